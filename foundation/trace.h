@@ -1,0 +1,32 @@
+// The one collector of trace lines, shown as the modal "Trace" window.
+// Callers test isOn() before they build a line: building it is the costly part.
+#pragma once
+
+#include <string>
+
+class TraceWindow {
+public:
+    static constexpr int initialLevel = 3;  // lines of levels 1 to 3 are kept
+
+    static TraceWindow& instance();
+
+    static bool isOn() { return instance().on_; }
+    static void switchOn() { instance().on_ = true; }
+    static void switchOff() { instance().on_ = false; }
+    // Empties the text, but only while tracing is on.
+    static void clear();
+    // Appends the line and "\r\n" while on, when its level does not exceed the collector's.
+    static void write(const std::string& line, const int& level);
+    // While on: switches off, then runs the window modally and returns how it closed; else 0.
+    static int show();
+
+    const std::string& text() const { return text_; }
+    int level() const { return level_; }
+
+private:
+    TraceWindow() = default;
+
+    bool on_ = false;
+    std::string text_;
+    int level_ = initialLevel;
+};

@@ -1,0 +1,19 @@
+// Whatever plays Excel for the add-in: the `corvalle` host program, or a test double.
+#pragma once
+
+#include "platform/xlcall.h"
+
+namespace platform {
+
+class ExcelHost {
+public:
+    virtual ~ExcelHost() = default;
+    // Answers one callback; `args` holds `count` non-null values.
+    virtual int call(int xlfn, XLOPER* result, int count, XLOPER* const* args) = 0;
+};
+
+// Installs the host that Excel4/Excel4v forward to; null uninstalls. Returns the previous one.
+ExcelHost* installExcelHost(ExcelHost* host);
+ExcelHost* installedExcelHost();
+
+}  // namespace platform

@@ -1,0 +1,67 @@
+// The windows the add-in shows a person: the trace window, message boxes, the splash dialog
+// and the help viewer. Two back ends: the console (standard error, for the host) and a
+// recorder (for tests). Neither ever waits for a person.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace platform {
+
+constexpr int dialogOk = 1;  // what a modal dialog closed with OK returns
+
+enum class HelpCommand { displayTopic = 0x00, helpContext = 0x0F };
+
+class UserInterface {
+public:
+    virtual ~UserInterface() = default;
+    // Runs the trace window modally over the whole trace text; returns how it was closed.
+    virtual int showTraceWindow(const std::string& text) = 0;
+    // A message box with an OK button; returns the button pressed.
+    virtual int showMessageBox(const std::string& text, const std::string& caption, unsigned style) = 0;
+    // Creates (or, while shown, updates) the modeless splash dialog.
+    virtual void showSplash(const std::string& edition, const std::string& message) = 0;
+    virtual void hideSplash() = 0;
+    // Opens the help file at its start or at a topic; returns false when it could not.
+    virtual bool openHelp(const std::string& file, HelpCommand command, long topic) = 0;
+};
+
+// Writes everything to standard error.
+class ConsoleUserInterface final : public UserInterface {
+public:
+    int showTraceWindow(const std::string& text) override;
+    int showMessageBox(const std::string& text, const std::string& caption, unsigned style) override;
+    void showSplash(const std::string& edition, const std::string& message) override;
+    void hideSplash() override;
+    bool openHelp(const std::string& file, HelpCommand command, long topic) override;
+};
+
+// Keeps what was shown, in order.
+class RecordingUserInterface final : public UserInterface {
+public:
+    enum class Kind { traceWindow, messageBox, splashShown, splashHidden, help };
+    struct Event {
+        Kind kind;
+        std::string text;     // trace text, message, splash message, help file
+        std::string caption;  // message-box caption, splash edition
+        long number = 0;      // message-box style, help command and topic
+        long topic = 0;
+    };
+
+    int showTraceWindow(const std::string& text) override;
+    int showMessageBox(const std::string& text, const std::string& caption, unsigned style) override;
+    void showSplash(const std::string& edition, const std::string& message) override;
+    void hideSplash() override;
+    bool openHelp(const std::string& file, HelpCommand command, long topic) override;
+
+    std::vector<Event> events;
+    bool splashVisible = false;
+    bool helpAvailable = true;  // what openHelp answers
+    std::vector<Event> eventsOf(Kind kind) const;
+};
+
+// The back end in use: the console one until another is installed. Returns the previous one.
+UserInterface* installUserInterface(UserInterface* ui);
+UserInterface& userInterface();
+
+}  // namespace platform

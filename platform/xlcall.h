@@ -1,0 +1,118 @@
+// The Excel value record and the callback entry points, as the add-in sees them.
+// On this platform Excel is played by whichever host installs itself (see excel_host.h).
+#pragma once
+
+#include <cstdint>
+
+#if defined(_WIN32)
+#define CORVALLE_EXPORT extern "C" __declspec(dllexport)
+#else
+#define CORVALLE_EXPORT extern "C" __attribute__((visibility("default")))
+#endif
+
+extern "C" {
+
+using XlWord = std::uint16_t;
+
+// Type codes of an Excel value.
+enum : XlWord {
+    xltypeNum = 0x0001,
+    xltypeStr = 0x0002,
+    xltypeBool = 0x0004,
+    xltypeRef = 0x0008,
+    xltypeErr = 0x0010,
+    xltypeMulti = 0x0040,
+    xltypeMissing = 0x0080,
+    xltypeNil = 0x0100,
+    xltypeSRef = 0x0400,
+    xltypeInt = 0x0800,
+};
+
+// Error codes carried by an error value.
+enum : XlWord {
+    xlerrNull = 0,
+    xlerrDiv0 = 7,
+    xlerrValue = 15,
+    xlerrRef = 23,
+    xlerrName = 29,
+    xlerrNum = 36,
+    xlerrNA = 42,
+};
+
+// Return codes of a callback; single bits.
+enum : int {
+    xlretSuccess = 0,
+    xlretAbort = 1,
+    xlretInvXlfn = 2,
+    xlretInvCount = 4,
+    xlretInvXloper = 8,
+    xlretStackOvfl = 16,
+    xlretFailed = 32,
+    xlretUncalced = 64,
+};
+
+// Function numbers the add-in calls back with.
+enum : int {
+    xlCommandFlag = 0x8000,
+    xlfCaller = 89,
+    xlcAlert = 118 | xlCommandFlag,
+    xlfRegister = 149,
+    xlfAddMenu = 152,
+    xlfDeleteMenu = 158,
+    xlfUnregister = 201,
+    xlfRegisterId = 267,
+    xlFree = 0x4000,
+    xlStack = 0x4001,
+    xlCoerce = 0x4002,
+    xlSheetId = 0x4004,
+    xlSheetNm = 0x4005,
+    xlGetName = 0x4009,
+};
+
+// One rectangular area of a sheet; rows and columns counted from 0.
+struct XLREF {
+    XlWord rwFirst;
+    XlWord rwLast;
+    std::uint8_t colFirst;
+    std::uint8_t colLast;
+};
+
+// A list of areas; `count` areas follow in place (the record is allocated for all of them).
+struct XLMREF {
+    XlWord count;
+    XLREF reftbl[1];
+};
+
+struct XLOPER {
+    union {
+        double num;
+        char* str;  // counted: length in byte 0, then the characters
+        XlWord xbool;
+        XlWord err;
+        std::int16_t w;
+        struct {
+            XlWord count;
+            XLREF ref;
+        } sref;
+        struct {
+            XLMREF* lpmref;
+            std::uint32_t idSheet;
+        } mref;
+        struct {
+            XLOPER* lparray;  // rows * columns values, row after row
+            XlWord rows;
+            XlWord columns;
+        } array;
+    } val;
+    XlWord xltype;
+};
+
+using LPXLOPER = XLOPER*;
+
+// Calls Excel: the function number, where to put the result (may be null), the argument count,
+// then the arguments. With no host installed the call fails with xlretFailed; a null argument
+// is answered with xlretInvXloper.
+int Excel4(int xlfn, LPXLOPER result, int count, ...);
+int Excel4v(int xlfn, LPXLOPER result, int count, LPXLOPER opers[]);
+
+}  // extern "C"

@@ -1,0 +1,63 @@
+#include "platform/excel_host.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Answers every call with a fixed code and remembers what it was asked.
+class FixedHost : public platform::ExcelHost {
+public:
+    explicit FixedHost(int code) : code_(code) {}
+    int call(int xlfn, XLOPER* result, int count, XLOPER* const* args) override
+    {
+        lastFunction = xlfn;
+        lastCount = count;
+        if (result != nullptr && count > 0) *result = *args[count - 1];
+        return code_;
+    }
+    int lastFunction = -1;
+    int lastCount = -1;
+
+private:
+    int code_;
+};
+
+class ExcelHostTest : public ::testing::Test {
+protected:
+    void TearDown() override { platform::installExcelHost(nullptr); }
+};
+
+TEST_F(ExcelHostTest, WithoutAHostEveryCallFails)
+{
+    XLOPER result{};
+    EXPECT_EQ(Excel4(xlGetName, &result, 0), xlretFailed);
+}
+
+TEST_F(ExcelHostTest, ForwardsToTheInstalledHost)
+{
+    FixedHost host(xlretSuccess);
+    platform::installExcelHost(&host);
+    XLOPER first{}, second{}, result{};
+    first.xltype = xltypeNum;
+    first.val.num = 1;
+    second.xltype = xltypeNum;
+    second.val.num = 2.5;
+    EXPECT_EQ(Excel4(xlCoerce, &result, 2, &first, &second), xlretSuccess);
+    EXPECT_EQ(host.lastFunction, xlCoerce);
+    EXPECT_EQ(host.lastCount, 2);
+    EXPECT_EQ(result.val.num, 2.5);
+}
+
+TEST_F(ExcelHostTest, NullArgumentsAreAnsweredWithInvalidValue)
+{
+    FixedHost host(xlretSuccess);
+    platform::installExcelHost(&host);
+    XLOPER value{};
+    EXPECT_EQ(Excel4(xlFree, nullptr, 2, &value, nullptr), xlretInvXloper);
+    LPXLOPER opers[] = {nullptr};
+    EXPECT_EQ(Excel4v(xlFree, nullptr, 1, opers), xlretInvXloper);
+    EXPECT_EQ(Excel4v(xlFree, nullptr, 1, nullptr), xlretInvCount);
+    EXPECT_EQ(host.lastCount, -1) << "the host must not be reached";
+}
+
+}  // namespace
