@@ -13,13 +13,15 @@ const char* const smallNumberWarning = "Warning: Small Number rounded to zero in
 
 using SafePowTest = TraceFixture;
 
+// Two operands and the expected result.
+struct BinaryCase {
+    const char* label;
+    double a, b, expected;
+};
+
 TEST_F(SafePowTest, AnswersTheDegenerateCasesWithoutFailing)
 {
-    struct Case {
-        const char* label;
-        double x, y, expected;
-    };
-    const Case cases[] = {
+    const BinaryCase cases[] = {
         {"zero to the zero", 0, 0, 1},
         {"zero to a negative power", 0, -1, 0},
         {"anything to the zero", 5, 0, 1},
@@ -28,7 +30,7 @@ TEST_F(SafePowTest, AnswersTheDegenerateCasesWithoutFailing)
         {"base just above the threshold", 1e-12, 1, 1e-12},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(SafePow(c.x, c.y), c.expected) << c.label << ": x = " << c.x << ", y = " << c.y;
+        EXPECT_EQ(SafePow(c.a, c.b), c.expected) << c.label << ": x = " << c.a << ", y = " << c.b;
     EXPECT_EQ(traceText(), "") << "no warning for these";
 }
 
@@ -54,11 +56,7 @@ TEST_F(SafePowTest, NegativeBaseWithAFractionalPowerIsNotANumber)
 
 TEST(GuardedDivision, GivesZeroWhenEitherSideIsZero)
 {
-    struct Case {
-        const char* label;
-        double p, q, expected;
-    };
-    const Case cases[] = {
+    const BinaryCase cases[] = {
         {"by zero", 5, 0, 0},
         {"zero by zero", 0, 0, 0},
         {"zero by three", 0, 3, 0},
@@ -66,7 +64,7 @@ TEST(GuardedDivision, GivesZeroWhenEitherSideIsZero)
         {"negative", -3, 4, -0.75},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(divideOrZero(c.p, c.q), c.expected) << c.label << ": p = " << c.p << ", q = " << c.q;
+        EXPECT_EQ(divideOrZero(c.a, c.b), c.expected) << c.label << ": p = " << c.a << ", q = " << c.b;
     EXPECT_EQ(reciprocalOrZero(0), 0);
     EXPECT_EQ(reciprocalOrZero(4), 0.25);
     EXPECT_EQ(reciprocalOrZero(-0.5), -2);

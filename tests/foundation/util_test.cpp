@@ -66,12 +66,7 @@ TEST(DoubleToText, BelowTheCapLargeNumbersKeepTheirWholePart)
 
 TEST(DoubleToText6, WritesSixSignificantDigits)
 {
-    struct Case {
-        const char* label;
-        double x;
-        const char* expected;
-    };
-    const Case cases[] = {
+    const DoubleCase cases[] = {
         {"whole", 44, "44"},
         {"rounded", 1234.5678, "1234.57"},
         {"exponent form", 1234567.0, "1.23457e+006"},
