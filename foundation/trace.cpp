@@ -1,5 +1,7 @@
 #include "foundation/trace.h"
 
+#include "foundation/error_context.h"
+#include "foundation/util.h"
 #include "platform/user_interface.h"
 
 TraceWindow& TraceWindow::instance()
@@ -28,4 +30,16 @@ int TraceWindow::show()
     if (!window.on_) return 0;
     window.on_ = false;
     return platform::userInterface().showTraceWindow(window.text_);
+}
+
+void traceResult(const ErrorContext& context, const std::string& label, double value, int level)
+{
+    if (!TraceWindow::isOn()) return;
+    TraceWindow::write(context.describe() + label + doubleToText(value), level);
+}
+
+void traceResult(const ErrorContext& context, const std::string& label, const std::string& value, int level)
+{
+    if (!TraceWindow::isOn()) return;
+    TraceWindow::write(context.describe() + label + value, level);
 }

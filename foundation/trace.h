@@ -4,6 +4,8 @@
 
 #include <string>
 
+class ErrorContext;
+
 class TraceWindow {
 public:
     static constexpr int initialLevel = 3;  // lines of levels 1 to 3 are kept
@@ -30,3 +32,9 @@ private:
     std::string text_;
     int level_ = initialLevel;
 };
+
+// The routines' usual line: the context's description, a label such as " : Result=" and the
+// value, written only while tracing is on (nothing is built otherwise).
+void traceResult(const ErrorContext& context, const std::string& label, double value, int level);
+// The same for a value that is text already (build it only after TraceWindow::isOn()).
+void traceResult(const ErrorContext& context, const std::string& label, const std::string& value, int level);
