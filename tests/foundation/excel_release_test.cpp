@@ -14,6 +14,11 @@ using Kind = platform::RecordingUserInterface::Kind;
 
 constexpr long foregroundOkStyle = 0x00010000;
 
+struct CodeCase {
+    int code;
+    const char* text;
+};
+
 class ExcelReleaseTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -43,11 +48,7 @@ TEST_F(ExcelReleaseTest, SuccessShowsNothingAndLogsNothing)
 
 TEST_F(ExcelReleaseTest, RefusalIsShownInAMessageBoxAndOtherwiseIgnored)
 {
-    struct Case {
-        int code;
-        const char* text;
-    };
-    const Case cases[] = {
+    const CodeCase cases[] = {
         {xlretUncalced, "XLFree: Cannot free XLOPER (uncalced cell)"},
         {3, "XLFree: Cannot free XLOPER (unspecified xl code error.)"},
     };
@@ -96,11 +97,7 @@ TEST_F(ExcelReleaseTest, FaultIsRaisedEvenWhenItCannotBeLogged)
 
 TEST(XlReturnCodeText, NamesEachSingleBitCode)
 {
-    struct Case {
-        int code;
-        const char* text;
-    };
-    const Case cases[] = {
+    const CodeCase cases[] = {
         {0, "success"},
         {1, "macro halted"},
         {2, "invalid function number"},
