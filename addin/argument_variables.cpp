@@ -33,3 +33,42 @@ CORVALLE_RANGE_VARIABLES(CORVALLE_DEFINE_RANGE_VARIABLE)
     }
 CORVALLE_OBJECT_VARIABLES(CORVALLE_DEFINE_OBJECT_VARIABLE)
 #undef CORVALLE_DEFINE_OBJECT_VARIABLE
+
+void resetValue(int& variable, const int& value) { variable = value; }
+void resetValue(double& variable, const double& value) { variable = value; }
+void resetValue(Date& variable) { variable.reset(); }
+void resetValue(AnnSeq& variable)
+{
+    variable.reset();
+    variable.applyPreset();
+}
+void resetValue(std::string& variable) { variable.clear(); }
+void resetValue(bool& variable) { variable = false; }
+
+void resetArgumentVariables()
+{
+    for (auto* range : {&Timebase(), &FromDates(), &ToDates(), &PmtDates(), &Dates(), &FcstFromDates(),
+                        &ReviewDates(), &GrowthDates()})
+        range->clear();
+    for (auto* range : {&EvenCashFlows(), &AnnualCashFlows(), &Cashflows(), &Pmts(), &AnnualRates(), &FcstVals(),
+                        &FcstValues(), &PmtsCalcd(), &AnnRents(), &GrowthRates(), &CalcdFcstValues(), &AmtsCalcdC(),
+                        &AmtsCalcd()})
+        range->clear();
+    for (auto* date : {&NPVDate(), &Start(), &StartAnnDate(), &RentStart(), &Finish(), &PmtDate(), &EvenTimeStart(),
+                       &StartFcst()})
+        resetValue(*date);
+    for (auto* number : {&DiscountRateAPR(), &IRRCalcd(), &PmtsPerYear(), &Total(), &Reserves(), &AnnualRate(),
+                         &Pmt(), &SCurvePower(), &SCurveWeight(), &PeriodicPaymentsOpt(), &NPVCalcd(),
+                         &PlateauShare(), &AbandonRate(), &RevDiscountOpt(), &DeclineParam(),
+                         &AdjustmentFactorCalcd()})
+        resetValue(*number, 0.0);
+    // Each month in a year: the usual interval of even cash flows and of forecasts.
+    constexpr int monthsPerYear = 12;
+    constexpr int decimalYearDayCount = 5;
+    resetValue(EvenTimeInterval(), monthsPerYear);
+    resetValue(FcstBase(), monthsPerYear);
+    resetValue(DayCount(), decimalYearDayCount);
+    for (auto* number : {&ReviewMonths(), &PmtInterval(), &ToStepOpt(), &FcstSwitchOpt()}) resetValue(*number, 0);
+    resetValue(Periods());
+    resetValue(CashBasis());
+}

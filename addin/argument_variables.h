@@ -192,3 +192,13 @@ CORVALLE_RANGE_VARIABLES(CORVALLE_DECLARE_RANGE_VARIABLE)
 #define CORVALLE_DECLARE_OBJECT_VARIABLE(type, name) type& name();
 CORVALLE_OBJECT_VARIABLES(CORVALLE_DECLARE_OBJECT_VARIABLE)
 #undef CORVALLE_DECLARE_OBJECT_VARIABLE
+
+// Setting variables back to their defaults; only resetArgumentVariables and the calculation
+// objects' own resets use these, and nothing calls resetArgumentVariables.
+void resetValue(int& variable, const int& value);
+void resetValue(double& variable, const double& value);
+void resetValue(Date& variable);
+void resetValue(AnnSeq& variable);
+void resetValue(std::string& variable);
+void resetValue(bool& variable);
+void resetArgumentVariables();

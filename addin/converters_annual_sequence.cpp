@@ -106,7 +106,6 @@ void assignCells(const XLOPER& value, AnnSeq& sequence, ErrorContext& context)
         if (TraceWindow::isOn())
             traceSetting(sequence, "Annual sequence set to a specific date sequence (", context);
     }
-    sequence.values().trimToNonZero(sequence.values());
 }
 
 void assignSequence(const XLOPER& value, AnnSeq& sequence, Requirement requirement, ErrorContext& context)

@@ -6,8 +6,10 @@
 #include <algorithm>
 #include <string>
 
+#include "foundation/error_context.h"
 #include "foundation/text_utils.h"
 #include "foundation/util.h"
+#include "platform/xlcall.h"
 
 class SheetArea {
 public:

@@ -112,7 +112,7 @@ TEST_F(ProtocolTest, ConverterNotesFallBetweenTheBrackets)
     TraceWindow::switchOn();
     datePlus(excel.number(37438), Host::missing());
     EXPECT_EQ(traceText(), initialised +
-                               traced("AssignCellOpt: Variable BusDaySwitch. : BusDaySwitch set to default value of 0 "
+                               traced("AssignCellOpt: Variable BusDaySwitch.  : BusDaySwitch set to default value of 0 "
                                       "(No Business Days: no days excluded)") +
                                inputComplete + concluded);
     EXPECT_EQ(BusDaySwitch(), 0);
@@ -178,6 +178,7 @@ TEST_F(ProtocolTest, AnyOtherExceptionIsUnspecified)
     ASSERT_NE(result, nullptr);
     EXPECT_EQ(result->xltype, xltypeErr);
     EXPECT_EQ(traceText(), traced("-------------------- ArgumentTestFailing Initialised    -------------------------") +
+                               traced("-------------------- ArgumentTestFailing Input Complete --------------------") +
                                traced("An unspecified exception error occurred"));
     EXPECT_EQ(ui.eventsOf(Kind::traceWindow).size(), 1u);
 }
