@@ -98,10 +98,14 @@ CellValue Calculator::valueOf(const CellAt& at, const Formula& formula)
             if (cell.state != Cell::State::calculating) continue;
             std::string cycle;
             const auto start = std::find(beingCalculated_.begin(), beingCalculated_.end(), dependency);
-            for (auto link = start; link != beingCalculated_.end(); ++link) cycle += nameOf(*link) + " -> ";
+            for (auto link = start; link != beingCalculated_.end(); ++link) {
+                cycle += nameOf(*link) + " -> ";
+                inCycle_.push_back(*link);
+            }
             report(at, "circular reference " + cycle + nameOf(dependency));
             return CellValue::ofError(xlerrRef);
         }
+        if (std::find(inCycle_.begin(), inCycle_.end(), at) != inCycle_.end()) return CellValue::ofError(xlerrRef);
         if (!progressed) {
             report(at, formula.name + " gave no value although the cells it needs are calculated");
             return CellValue::ofError(xlerrValue);

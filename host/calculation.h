@@ -37,4 +37,5 @@ private:
     HostExcel& excel_;
     std::ostream& diagnostics_;
     std::vector<CellAt> beingCalculated_;
+    std::vector<CellAt> inCycle_;
 };
