@@ -8,6 +8,7 @@
 #include <limits>
 #include <string>
 
+#include "foundation/calendar/date_helpers.h"
 #include "foundation/errors.h"
 
 namespace {
@@ -595,4 +596,47 @@ TEST(DateSmallMembers, WholeMonthsOfYearsAndMonthsTimesFour)
     EXPECT_TRUE(d.isWholeMonthsOfYears(1.0 / 12 + 1e-9));
     EXPECT_FALSE(d.isWholeMonthsOfYears(0.3));
     EXPECT_DOUBLE_EQ(d.monthsTimesFour(), 2002 * 48.0);
+}
+
+TEST(DateHelpers, SerialRuleAndMonthLookup)
+{
+    EXPECT_EQ(dtn(2002, 3, 25), 37340);
+    EXPECT_EQ(dtn(2001, 2, 31), 36953);
+    EXPECT_THROW(dtn(2002, 13, 1), errlibnonsensicaldate);
+    EXPECT_LT(dtn(INT_MIN, 1, 1), 1) << "a far year gives no date, not an overflow";
+    struct Case {
+        int dayOfYear;
+        bool leap;
+        int month;
+    };
+    const Case cases[] = {{1, false, 1},   {31, false, 1},  {32, false, 2},  {59, false, 2},  {60, false, 3},
+                          {60, true, 2},   {61, true, 3},   {336, true, 12}, {334, false, 11}, {365, false, 12},
+                          {366, true, 12}, {0, false, 1},   {-40, true, 1},  {400, false, 12}};
+    for (const Case& c : cases)
+        EXPECT_EQ(monthOfDayOfYear(c.dayOfYear, c.leap), c.month) << c.dayOfYear << (c.leap ? " leap" : " common");
+}
+
+TEST(DateHelpers, SmallNumericFunctions)
+{
+    EXPECT_EQ(safeDivide(3, 4), 0.75);
+    EXPECT_EQ(safeDivide(3, 0), 0.0);
+    EXPECT_TRUE(isWholeNumber(-3.0));
+    EXPECT_FALSE(isWholeNumber(2.5));
+    EXPECT_FALSE(isWholeNumber(std::numeric_limits<double>::quiet_NaN()));
+    EXPECT_TRUE(isNearWholeAbove(3.0000001, 1e-6));
+    EXPECT_FALSE(isNearWholeAbove(2.9999999, 1e-6));
+    EXPECT_EQ(wrapToRange(4, 1, 7), 4);
+    EXPECT_EQ(wrapToRange(-1, 1, 7), 6);
+    EXPECT_EQ(wrapToRange(7, 1, 7), 7);
+    EXPECT_EQ(wrapToRange(8, 1, 7), 1);
+    EXPECT_TRUE(isQuarterFraction(3.75));
+    EXPECT_TRUE(isQuarterFraction(2.0));
+    EXPECT_FALSE(isQuarterFraction(0.3));
+    EXPECT_FALSE(isQuarterFraction(-0.5)) << "a negative fraction never is";
+    EXPECT_EQ(truncateToInt(-2.9), -2);
+    EXPECT_EQ(truncateToInt(1e20), INT_MAX);
+    EXPECT_EQ(truncateToInt(-1e20), INT_MIN);
+    EXPECT_EQ(truncateToInt(std::numeric_limits<double>::quiet_NaN()), 0);
+    const Date d(2002, 3, 25);
+    EXPECT_EQ(dateRef(d), &d);
 }
