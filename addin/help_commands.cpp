@@ -63,16 +63,20 @@ std::string helpFailureText(const std::string& helpPath)
            helpPath + " exists.";
 }
 
-short CVCMD_Help()
+namespace {
+
+// Runs a help command's steps after the help file is found, with its step log open; any
+// failure shows the help failure in the trace window instead.
+template <typename OpenHelp>
+short runHelpCommand(const char* operation, const char* routine, OpenHelp openHelp)
 {
     LogFile log;
-    log.open("Help");
-    ErrorContext context("CVCMD_Help", "");
+    log.open(operation);
+    ErrorContext context(routine, "");
     std::string helpPath;
     try {
         findHelpFile(log, context, helpPath);
-        platform::userInterface().openHelp(helpPath, platform::HelpCommand::displayTopic, 0);
-        log.writeLine("4. HTML help called and returned");
+        openHelp(log, helpPath);
         log.close();
     }
     catch (...) {
@@ -81,23 +85,23 @@ short CVCMD_Help()
     return 0;
 }
 
+}  // namespace
+
+short CVCMD_Help()
+{
+    return runHelpCommand("Help", "CVCMD_Help", [](LogFile& log, const std::string& helpPath) {
+        platform::userInterface().openHelp(helpPath, platform::HelpCommand::displayTopic, 0);
+        log.writeLine("4. HTML help called and returned");
+    });
+}
+
 short CVCMD_ContextHelp()
 {
-    LogFile log;
-    log.open("ContextHelp");
-    ErrorContext context("CVCMD_ContextHelp", "");
-    std::string helpPath;
-    try {
-        findHelpFile(log, context, helpPath);
+    return runHelpCommand("ContextHelp", "CVCMD_ContextHelp", [](LogFile& log, const std::string& helpPath) {
         const int topic = GetGlobalLong(settingsColumn, helpTopicRow);
         log.writeLine("4. Topic Number obtained");
         log.writeLine("5. About to call HTMLHelp(" + helpPath + "," + intToText(topic) + ")");
         platform::userInterface().openHelp(helpPath, platform::HelpCommand::helpContext, topic);
         log.writeLine("6. HTML help called and returned");
-        log.close();
-    }
-    catch (...) {
-        reportHelpFailure(log, helpPath);
-    }
-    return 0;
+    });
 }

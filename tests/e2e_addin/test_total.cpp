@@ -2,6 +2,7 @@
 // converters read them (coerced to arrays, no value while an input is uncalculated).
 #include "addin/registration_table.h"
 #include "platform/xlcall.h"
+#include "tests/support/sum_through_excel.h"
 
 namespace {
 
@@ -15,18 +16,8 @@ const bool registered =
 CORVALLE_EXPORT LPXLOPER XLTestTotal(LPXLOPER a, LPXLOPER b, LPXLOPER c)
 {
     double sum = 0;
-    for (LPXLOPER argument : {a, b, c}) {
-        if (argument->xltype == xltypeMissing) continue;
-        XLOPER wanted{}, array{};
-        wanted.xltype = xltypeInt;
-        wanted.val.w = xltypeMulti;
-        const int code = Excel4(xlCoerce, &array, 2, argument, &wanted);
-        if (code == xlretUncalced) return nullptr;
-        if (code != xlretSuccess) continue;
-        for (int i = 0; i < array.val.array.rows * array.val.array.columns; ++i)
-            if (array.val.array.lparray[i].xltype == xltypeNum) sum += array.val.array.lparray[i].val.num;
-        Excel4(xlFree, nullptr, 1, &array);
-    }
+    bool refused = false;
+    if (!sumThroughExcel({a, b, c}, sum, refused)) return nullptr;
     total.xltype = xltypeNum;
     total.val.num = sum;
     return &total;

@@ -5,6 +5,8 @@
 #include <map>
 #include <sstream>
 
+#include "tests/support/sum_through_excel.h"
+
 namespace {
 
 // Worksheet functions written as the add-in writes them: they read their arguments through
@@ -35,19 +37,9 @@ std::map<std::string, std::string> typeNames = {
 LPXLOPER Total(LPXLOPER a, LPXLOPER b, LPXLOPER c)
 {
     double total = 0;
-    for (LPXLOPER argument : {a, b, c}) {
-        if (argument->xltype == xltypeMissing) continue;
-        XLOPER wanted{}, array{};
-        wanted.xltype = xltypeInt;
-        wanted.val.w = xltypeMulti;
-        const int code = Excel4(xlCoerce, &array, 2, argument, &wanted);
-        if (code == xlretUncalced) return nullptr;
-        if (code != xlretSuccess) return numberResult(-1);
-        for (int i = 0; i < array.val.array.rows * array.val.array.columns; ++i)
-            if (array.val.array.lparray[i].xltype == xltypeNum) total += array.val.array.lparray[i].val.num;
-        Excel4(xlFree, nullptr, 1, &array);
-    }
-    return numberResult(total);
+    bool refused = false;
+    if (!sumThroughExcel({a, b, c}, total, refused)) return nullptr;
+    return numberResult(refused ? -1 : total);
 }
 
 // The type codes the function was handed.
