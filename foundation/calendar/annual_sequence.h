@@ -71,7 +71,7 @@ private:
     Date asBoundary(const Date& d) const;
     void failValidation(const std::string& message);
 
-    mutable Range<double, capacity> values_;
+    Range<double, capacity> values_;
     int code_ = newCode;
     bool typeSet_ = false;
     bool inArrears_ = false;
