@@ -73,7 +73,7 @@ TEST(DateUtilsTest, YearsBetweenUsesDecimalYears)
     EXPECT_DOUBLE_EQ(yearsBetween(Date(2003, 1, 1), Date(2002, 1, 1)), -1.0);
     Date decimal;
     decimal.setFromNumber(2002.1);
-    EXPECT_DOUBLE_EQ(yearsBetween(Date(2002, 1, 1), decimal), 2002.1 - 2002) << "the stored count, not the day";
+    EXPECT_NEAR(yearsBetween(Date(2002, 1, 1), decimal), 0.1, 1e-9) << "the stored count, not the day";
 }
 
 TEST(DateUtilsTest, ReviewPeriodAtADate)

@@ -14,7 +14,10 @@
 
 namespace {
 
-constexpr double tolerance = 1e-12;
+// Decimal month counts near 24000 carry rounding of a few 1e-12 months.
+constexpr double tolerance = 1e-9;
+// Pure day counts carry only the rounding of one multiplication.
+constexpr double relativeTolerance = 1e-12;
 
 void fillPreset(AnnSeq& seq, const int& code, const int& busDaySwitch = 0)
 {
@@ -51,7 +54,7 @@ TEST(DayCountTest, ConventionsOverTheirExamples)
         {"actual/360", 2, Date(2002, 1, 1), Date(2002, 12, 31), 364.0 / 30},
         {"actual/365", 3, Date(2002, 1, 1), Date(2003, 1, 1), 12.0},
         {"decimal year", 5, Date(2002, 1, 1), Date(2002, 1, 16), 15.0 / 31},
-        {"decimal year across a month end", 5, Date(2002, 1, 16), Date(2002, 2, 15), 15.0 / 31 + 14.0 / 28},
+        {"decimal year across a month end", 5, Date(2002, 1, 16), Date(2002, 2, 15), 1 + 14.0 / 28 - 15.0 / 31},
         {"7 counts as decimal year", 7, Date(2002, 1, 1), Date(2002, 1, 16), 15.0 / 31},
         {"15 is not split in the plain count", 15, Date(2002, 1, 1), Date(2002, 1, 16), 15.0 / 31},
         {"negative code counts as decimal year", -1, Date(2002, 1, 1), Date(2002, 1, 16), 15.0 / 31},
@@ -125,7 +128,7 @@ TEST(DayCountTest, ActualAndThirtyDayCountsAgreeWithTheirDefinitions)
         };
         for (const auto& e : expectations) {
             const double months = simpleMonths(a, b, e.code);
-            EXPECT_NEAR(months, e.months, tolerance * std::max(1.0, std::fabs(e.months)))
+            EXPECT_NEAR(months, e.months, relativeTolerance * std::max(1.0, std::fabs(e.months)))
                 << "code " << e.code << ", " << a.toText() << " to " << b.toText();
         }
     }
@@ -353,7 +356,9 @@ TEST(DayCountTest, MonthStepsUnderADayCountLandOnTheCountedMonths)
         int code;
         Date expected;
     } const cases[] = {
-        {"decimal year: a plain month step", Date(2002, 1, 15), 1, 5, Date(2002, 2, 15)},
+        {"decimal year: from the first of a month", Date(2002, 1, 1), 1, 5, Date(2002, 2, 1)},
+        // 15 February counts 1 + 14/28 - 14/31 months, 14 February 1 + 13/28 - 14/31, the nearest.
+        {"decimal year: to the day nearest in counted months", Date(2002, 1, 15), 1, 5, Date(2002, 2, 14)},
         {"actual/360: 30 days a month", Date(2002, 1, 31), 1, 2, Date(2002, 3, 2)},
         {"actual/360: a year is 360 days", Date(2002, 1, 1), 12, 2, Date(2002, 12, 27)},
         {"actual/365: a year is 365 days", Date(2002, 3, 1), 12, 3, Date(2003, 3, 1)},

@@ -92,7 +92,7 @@ TEST(TimePeriodTest, FromNumbersReadsTheStartByTheDateRule)
 TEST(TimePeriodTest, LengthsInYearsMonthsAndDays)
 {
     const TimePeriod p = periodOf(Date(2002, 1, 1), Date(2002, 1, 16));
-    EXPECT_DOUBLE_EQ(p.months(), 15.0 / 31);
+    EXPECT_NEAR(p.months(), 15.0 / 31, 1e-9) << "decimal month counts near 24000 carry some rounding";
     EXPECT_EQ(p.days(), 15.0);
     const TimePeriod year = periodOf(Date(2002, 1, 1), Date(2003, 1, 1));
     EXPECT_EQ(year.years(), 12 * 0.08333333333333333);
