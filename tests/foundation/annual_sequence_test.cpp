@@ -6,18 +6,10 @@
 #include <gtest/gtest.h>
 
 #include "foundation/errors.h"
+#include "preset_sequence.h"
 #include "trace_fixture.h"
 
 namespace {
-
-// The way the converters fill a sequence from a preset code.
-void fillPreset(AnnSeq& seq, const int& code, const int& busDaySwitch = 0)
-{
-    seq.reset();
-    seq.setBusDaySwitch(busDaySwitch);
-    seq.setType(code);
-    seq.applyPreset();
-}
 
 void fillList(AnnSeq& seq, const std::vector<double>& list)
 {

@@ -6,6 +6,7 @@
 
 #include "foundation/calendar/annual_sequence.h"
 #include "foundation/errors.h"
+#include "preset_sequence.h"
 
 namespace {
 
@@ -108,9 +109,7 @@ TEST(DateUtilsTest, ReviewPeriodAtADate)
 TEST(DateUtilsTest, AnnualStepIntegralBetweenTwoDates)
 {
     AnnSeq seq;
-    seq.reset();
-    seq.setType(1);
-    seq.applyPreset();
+    fillPreset(seq, 1);
     ErrorContext ctx;
     const Date base(2000, 1, 1);
     const double result = annualStepIntegralBetween(100, 0.1, base, Date(2001, 1, 1), Date(2002, 7, 1), 5, seq, ctx);

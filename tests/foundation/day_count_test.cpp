@@ -9,6 +9,7 @@
 
 #include "foundation/calendar/annual_sequence.h"
 #include "foundation/errors.h"
+#include "preset_sequence.h"
 #include "foundation/util.h"
 #include "trace_fixture.h"
 
@@ -18,14 +19,6 @@ namespace {
 constexpr double tolerance = 1e-9;
 // Pure day counts carry only the rounding of one multiplication.
 constexpr double relativeTolerance = 1e-12;
-
-void fillPreset(AnnSeq& seq, const int& code, const int& busDaySwitch = 0)
-{
-    seq.reset();
-    seq.setBusDaySwitch(busDaySwitch);
-    seq.setType(code);
-    seq.applyPreset();
-}
 
 double simpleMonths(const Date& d1, const Date& d2, const int& code)
 {

@@ -7,6 +7,7 @@
 
 #include "foundation/calendar/annual_sequence.h"
 #include "foundation/errors.h"
+#include "preset_sequence.h"
 
 namespace {
 
@@ -15,13 +16,6 @@ TimePeriod periodOf(const Date& s, const Date& f)
     TimePeriod p;
     p.setDates(s, f);
     return p;
-}
-
-void fillPreset(AnnSeq& seq, const int& code)
-{
-    seq.reset();
-    seq.setType(code);
-    seq.applyPreset();
 }
 
 TEST(TimePeriodTest, NewPeriodIsNullAndHasNoLength)
