@@ -105,60 +105,53 @@ void assignEmpty(MiniString& target)
 
 }  // namespace
 
-void CellToDouble(const XLOPER& value, double& target, const ErrorContext& context)
+namespace {
+
+// The number rules shared by floats and integers: text and blanks read as zero with a warning
+// naming `kind`, #N/A as zero silently; `fromNumber` stores a number.
+template <class Number, class FromNumber>
+void cellToNumber(const XLOPER& value, Number& target, const char* kind, const ErrorContext& context,
+                  FromNumber fromNumber)
 {
     switch (value.xltype) {
     case xltypeNum:
-        target = value.val.num;
+        fromNumber(value.val.num);
         return;
     case xltypeStr:
-        target = 0.0;
-        warnAssumed("float", textString, assumingZero, context);
+        target = 0;
+        warnAssumed(kind, textString, assumingZero, context);
         return;
     case xltypeErr:
         refuseAllButNotAvailable(value, context);
-        target = 0.0;
+        target = 0;
         return;
     case xltypeMissing:
         throw missingarg(context);
     case xltypeNil:
-        target = 0.0;
-        warnAssumed("float", blankCell, assumingZero, context);
+        target = 0;
+        warnAssumed(kind, blankCell, assumingZero, context);
         return;
     default:
         throw inputerror(context);
     }
 }
 
+}  // namespace
+
+void CellToDouble(const XLOPER& value, double& target, const ErrorContext& context)
+{
+    cellToNumber(value, target, "float", context, [&](const double& given) { target = given; });
+}
+
 void CellToInteger(const XLOPER& value, int& target, const ErrorContext& context)
 {
-    switch (value.xltype) {
-    case xltypeNum: {
-        const double given = value.val.num;
+    cellToNumber(value, target, "integer", context, [&](const double& given) {
         target = truncatedToInt(given, context);
         if (fractionalPart(given) != 0.0 && TraceWindow::isOn())
             noteDecision("Warning - Floating point number (" + doubleToText(given) + ") truncated to integer " +
                              intToText(target) + " on input.",
                          noticeLevel, context);
-        return;
-    }
-    case xltypeStr:
-        target = 0;
-        warnAssumed("integer", textString, assumingZero, context);
-        return;
-    case xltypeErr:
-        refuseAllButNotAvailable(value, context);
-        target = 0;
-        return;
-    case xltypeMissing:
-        throw missingarg(context);
-    case xltypeNil:
-        target = 0;
-        warnAssumed("integer", blankCell, assumingZero, context);
-        return;
-    default:
-        throw inputerror(context);
-    }
+    });
 }
 
 void CellToDate(const XLOPER& value, Date& target, const ErrorContext& context)
@@ -303,25 +296,9 @@ void CellToBoolOpt(const XLOPER& value, bool& target, const bool& fallback, cons
 void CellToStringOpt(const XLOPER& value, std::string& target, const std::string& fallback,
                      const std::string& description, const ErrorContext& context)
 {
-    switch (value.xltype) {
-    case xltypeNum:
-        target.clear();
-        return;
-    case xltypeStr:
-    case xltypeNil:
-        xloperToString(value, target, context);
-        return;
-    case xltypeErr:
-        refuseAllButNotAvailable(value, context);
-        target.clear();
-        return;
-    case xltypeMissing:
-        target = fallback;
-        noteDefault(fallback, description, context);
-        return;
-    default:
-        throw inputerror(context);
-    }
+    if (value.xltype != xltypeMissing) return CellToString(value, target, context);
+    target = fallback;
+    noteDefault(fallback, description, context);
 }
 
 // The outer routines, one per target type.

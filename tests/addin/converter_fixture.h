@@ -9,9 +9,8 @@
 
 #include "foundation/error_context.h"
 #include "foundation/errors.h"
-#include "foundation/trace.h"
-#include "platform/user_interface.h"
 #include "tests/addin/sheet_excel_host.h"
+#include "tests/foundation/trace_fixture.h"
 
 // Kinds of worksheet value a converter may meet.
 enum class Given {
@@ -33,20 +32,11 @@ enum class Given {
     integerType,     // Excel's integer type, which no converter takes
 };
 
-class ConverterTest : public ::testing::Test {
+class ConverterTest : public TraceFixture {
 protected:
-    void SetUp() override
-    {
-        previousUi_ = platform::installUserInterface(&ui);
-        TraceWindow::switchOn();
-        TraceWindow::clear();
-    }
     void TearDown() override
     {
-        TraceWindow::switchOn();
-        TraceWindow::clear();
-        TraceWindow::switchOff();
-        platform::installUserInterface(previousUi_);
+        TraceFixture::TearDown();
         EXPECT_EQ(excel.outstanding(), 0u) << "every array Excel handed out must be freed";
     }
 
@@ -84,13 +74,7 @@ protected:
         }
     }
 
-    static std::string traceText() { return TraceWindow::instance().text(); }
-
     testing_excel::SheetExcelHost excel;
-    platform::RecordingUserInterface ui;
-
-private:
-    platform::UserInterface* previousUi_ = nullptr;
 };
 
 // An expected outcome starts with this text: a rendered value, or an error's code text.
