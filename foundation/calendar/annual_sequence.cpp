@@ -1,7 +1,6 @@
 #include "foundation/calendar/annual_sequence.h"
 
 #include <cmath>
-#include <cstdlib>
 
 #include "foundation/errors.h"
 #include "foundation/trace.h"
@@ -197,7 +196,8 @@ void AnnSeq::setCustom()
 void AnnSeq::setRegular(const Date& anchor, const int& busDaySwitch, const double& paymentsPerYear)
 {
     busDaySwitch_ = busDaySwitch;
-    const int stepMonths = static_cast<int>(divideOrZero(monthsInYear, std::fabs(paymentsPerYear)));
+    // Saturating: a tiny number of payments would otherwise overflow the step.
+    const int stepMonths = truncateToInt(divideOrZero(monthsInYear, std::fabs(paymentsPerYear)));
     fillEvery(stepMonths, anchor.month() + anchor.day() * 0.01);
     inArrears_ = (paymentsPerYear < 0);
 }
@@ -247,13 +247,13 @@ double AnnSeq::value(const int& i) const
 
 int AnnSeq::month(const int& i) const
 {
-    return std::abs(static_cast<int>(value(i)));
+    return truncateToInt(std::fabs(value(i)));
 }
 
 int AnnSeq::day(const int& i) const
 {
     const double entry = value(i);
-    return static_cast<int>((entry - static_cast<int>(entry)) * 100 + 0.5);
+    return truncateToInt((entry - std::trunc(entry)) * 100 + 0.5);
 }
 
 std::string AnnSeq::entryText(const int& i) const
