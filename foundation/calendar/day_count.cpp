@@ -6,10 +6,10 @@
 
 #include "foundation/calendar/annual_sequence.h"
 #include "foundation/calendar/date_helpers.h"
-#include "foundation/errors.h"
-#include "foundation/trace.h"
 #include "foundation/day_count_codes.h"
+#include "foundation/errors.h"
 #include "foundation/numeric_utils.h"
+#include "foundation/trace.h"
 #include "foundation/util.h"
 
 namespace {
