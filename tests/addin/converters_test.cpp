@@ -245,6 +245,50 @@ TEST_P(OptionalValueTest, IntegerWithDefault)
 INSTANTIATE_TEST_SUITE_P(AssignCellOptInt, OptionalValueTest, ::testing::ValuesIn(optionalIntegerCases),
                          [](const auto& info) { return std::to_string(info.index); });
 
+class OptionalBooleanTest : public SingleValueTest {};
+
+const Case optionalBooleanCases[] = {
+    {"missing takes the default", Given::missing, 0, "false",
+     "AssignCellOpt: Variable Rate.  : Rate set to default value of 0 (No)"},
+    {"0 is false", Given::number, 0, "false", ""},
+    {"1 is true", Given::number, 1, "true", ""},
+    {"another number leaves the target", Given::number, 7, "true",
+     "AssignCellOpt: Variable Rate.  : Warning - Boolean value (7) not understood on input."},
+    {"TRUE", Given::boolean, 0, "true", ""},
+    {"text is false with a warning", Given::text, 0, "false",
+     "Warning, the input boolean value refers to a text string, assuming false (Rate)"},
+    {"empty cell is false with a warning", Given::emptyCell, 0, "false",
+     "Warning, the input boolean value refers to a blank cell, assuming false (Rate)"},
+    {"#N/A is false", Given::notAvailable, 0, "false", ""},
+    {"#DIV/0! refused", Given::divideByZero, 0, errorInInput, ""},
+    {"blank given directly refused", Given::blank, 0, inputError, ""},
+};
+
+TEST_P(OptionalBooleanTest, BooleanWithDefault)
+{
+    const Case& c = GetParam();
+    const XLOPER given = value(c.given, c.number);
+    const std::string got = outcome([&] {
+        bool target = true;
+        AssignCellOpt(given, target, false, "No", contextFor("AssignCellOpt"));
+        return std::string(target ? "true" : "false");
+    });
+    EXPECT_TRUE(startsWith(got, c.expected)) << c.label;
+    EXPECT_EQ(traceText(), traced(c.traceLine)) << c.label;
+}
+INSTANTIATE_TEST_SUITE_P(AssignCellOptBool, OptionalBooleanTest, ::testing::ValuesIn(optionalBooleanCases),
+                         [](const auto& info) { return std::to_string(info.index); });
+
+TEST_F(ConverterTest, AnOmittedOptionalTextTakesTheDefaultText)
+{
+    std::string target;
+    AssignCellOpt(value(Given::missing), target, std::string("none"), "Nothing given", contextFor("AssignCellOpt"));
+    EXPECT_EQ(target, "none");
+    EXPECT_EQ(traceText(), traced("AssignCellOpt: Variable Rate.  : Rate set to default value of none (Nothing given)"));
+    AssignCellOpt(value(Given::text), target, std::string("none"), "Nothing given", contextFor("AssignCellOpt"));
+    EXPECT_EQ(target, "abc");
+}
+
 TEST_F(ConverterTest, OmittedPaymentsPerYearTakesMinusOneAndSaysSo)
 {
     double target = 7;
