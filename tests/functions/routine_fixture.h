@@ -1,0 +1,30 @@
+// Library routines read the worksheet's argument variables and write the trace collector: each
+// test starts with the variables at the values of a fresh load and tracing on with an empty text.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "addin/argument_variables.h"
+#include "foundation/trace.h"
+
+class RoutineTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        DayCount() = 0;
+        Day() = 0;
+        Mnth() = 0;
+        TraceWindow::switchOn();
+        TraceWindow::clear();
+    }
+    void TearDown() override
+    {
+        TraceWindow::clear();
+        TraceWindow::switchOff();
+    }
+
+    static const std::string& traceText() { return TraceWindow::instance().text(); }
+    static bool traced(const std::string& line) { return traceText().find(line + "\r\n") != std::string::npos; }
+};
