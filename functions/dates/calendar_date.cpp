@@ -1,6 +1,7 @@
 #include "functions/dates/calendar_date.h"
 
 #include "addin/argument_variables.h"
+#include "addin/worksheet_function.h"
 #include "foundation/calendar/annual_sequence.h"
 #include "foundation/calendar/time_period.h"
 #include "foundation/trace.h"
@@ -11,6 +12,10 @@ namespace {
 
 const char* const dateLabel = " : DateResult=";
 const char* const truthLabel = " : TrueFalse=";
+const int firstDayOfMonth = 1;
+const int lastPossibleDayOfMonth = 31;
+const int january = 1;
+const int december = 12;
 
 // The period placed in the sequence against its own start and finish.
 TimePeriod cashPeriod(ErrorContext& context, const TimePeriod& period, AnnSeq& sequence)
@@ -104,8 +109,9 @@ Date DateNum(const Date& date)
 Date DateYMD(const int& year, const int& month, const int& day)
 {
     ErrorContext context("DateYMD", "");
-    checkBounds(context, "Day", Day(), 1, 31);
-    checkBounds(context, "Mnth", Mnth(), 1, 12);
+    BoundChecks(context)
+        .within("Day", Day(), firstDayOfMonth, lastPossibleDayOfMonth)
+        .within("Mnth", Mnth(), january, december);
     Date result;
     result.setYMD(year, month, day);
     traceDateResult(context, dateLabel, result, resultLevel);

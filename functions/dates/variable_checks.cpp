@@ -1,21 +1,15 @@
 #include "functions/dates/variable_checks.h"
 
 #include "addin/argument_variables.h"
-#include "foundation/errors.h"
+#include "addin/worksheet_function.h"
 
-void checkBounds(ErrorContext& context, const char* variable, double value, double lowest, double highest)
+void checkDayCount(BoundChecks& bounds)
 {
-    if (value < lowest) {
-        context.setVariable(variable);
-        throw errlibmin(context);
-    }
-    if (value > highest) {
-        context.setVariable(variable);
-        throw errlibmax(context);
-    }
+    bounds.within("DayCount", DayCount(), lowestDayCount, highestDayCount);
 }
 
 void checkDayCountVariable(ErrorContext& context)
 {
-    checkBounds(context, "DayCount", DayCount(), lowestDayCount, highestDayCount);
+    BoundChecks bounds(context);
+    checkDayCount(bounds);
 }

@@ -1,16 +1,15 @@
-// Bound checks on the worksheet's argument variables. Library routines test the variable, not
-// their own argument, so a routine called by another routine is tested against whatever the
-// last worksheet call left in the variable.
+// Bound checks on the day count. The worksheet functions check the DayCount variable in their
+// "MaxMin" step, and the routines check the same variable again, not their own argument: a
+// routine called by another routine is tested against whatever the last worksheet call left.
 #pragma once
 
-#include "foundation/error_context.h"
+class BoundChecks;
+class ErrorContext;
 
 // Day-count codes: a single convention 0 to 9, or main (tens) and stub (units) conventions.
 constexpr int lowestDayCount = 0;
 constexpr int highestDayCount = 99;
 
-// Names the variable in the context and throws errlibmin below the lowest, errlibmax above the highest.
-void checkBounds(ErrorContext& context, const char* variable, double value, double lowest, double highest);
-
-// The check every routine that takes a day-count code makes on the DayCount variable.
+void checkDayCount(BoundChecks& bounds);
+// The routine's own check, in its context.
 void checkDayCountVariable(ErrorContext& context);
