@@ -68,14 +68,25 @@ LPXLOPER ScratchNum(double number)
     return value;
 }
 
+void writeLengthByte(char* counted)
+{
+    const std::size_t length = std::strlen(counted + 1);
+    counted[0] = static_cast<char>(length < longestCountedText ? length : longestCountedText);
+}
+
 LPXLOPER ScratchStr(char* counted)
 {
     LPXLOPER value = takeValue(xltypeStr);
     if (value == nullptr) return nullptr;
-    const std::size_t length = std::strlen(counted + 1);
-    counted[0] = static_cast<char>(length < longestCountedText ? length : longestCountedText);
+    writeLengthByte(counted);
     value->val.str = counted;
     return value;
+}
+
+char* CountedText::counted()
+{
+    writeLengthByte(bytes_.data());
+    return bytes_.data();
 }
 
 LPXLOPER ScratchBool(int flag)

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
+#include <string_view>
 
 #include "platform/xlcall.h"
 
@@ -30,6 +32,8 @@ LPXLOPER ScratchNum(double number);
 // `counted` is a writable buffer: a length byte, the characters, a zero byte. The length byte
 // is written here (at most 255); the value points at the buffer, which must outlive the call.
 LPXLOPER ScratchStr(char* counted);
+// Writes the length byte of a counted buffer (at most 255).
+void writeLengthByte(char* counted);
 LPXLOPER ScratchBool(int flag);
 LPXLOPER ScratchInt(int number);  // keeps the low 16 bits
 LPXLOPER ScratchErr(XlWord code);
@@ -43,3 +47,14 @@ LPXLOPER ScratchRowRef(int row);
 LPXLOPER ScratchColumnRef(int column);
 
 LPXLOPER SetBoolResult(bool flag, XLOPER& value);
+
+// A writable counted buffer over a fixed text, for ScratchStr or for a result Excel reads.
+class CountedText {
+public:
+    explicit CountedText(std::string_view text) : bytes_(" " + std::string(text)) {}
+    // The buffer with its length byte written.
+    char* counted();
+
+private:
+    std::string bytes_;
+};

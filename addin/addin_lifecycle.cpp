@@ -1,0 +1,130 @@
+#include "addin/addin_lifecycle.h"
+
+#include "addin/excel_scratch.h"
+#include "addin/registration_table.h"
+#include "foundation/trace.h"
+#include "platform/user_interface.h"
+
+namespace {
+
+constexpr int informationAlert = 2;      // xlcAlert's type of an information message
+constexpr double worksheetMenuBar = 1;   // xlfDeleteMenu's bar number
+constexpr int managerNameAction = 1;     // xlAddInManagerInfo: asked for the display name
+
+CountedText menuName{addinDisplayName};
+CountedText removalText{removalAlert};
+CountedText managerName{addinDisplayName};
+
+XLOPER addinPath;
+XLOPER managerInfoResult;
+XLOPER managerInfoAction;
+
+void reportRefusedRow(int rowNumber, int code)
+{
+    TraceWindow::switchOn();
+    TraceWindow::write(registrationFailureLine, 1);
+    platform::userInterface().showMessageBox(registrationFailureMessage(rowNumber, code), addinCaption,
+                                             okForegroundStyle);
+}
+
+// Returns Excel's code; the function help is made into a value like the rest of the row but
+// never handed to Excel.
+int registerRow(const RegistrationTable::Row& row)
+{
+    LPXLOPER texts[RegistrationTable::columnCount];
+    for (int column = 0; column < RegistrationTable::columnCount; ++column) texts[column] = ScratchStr(row[column]);
+    return CallExcelScratch(xlfRegister, nullptr, RegistrationTable::registeredColumnCount + 1, &addinPath, texts[0],
+                            texts[1], texts[2], texts[3], texts[4], texts[5], texts[6], texts[7]);
+}
+
+bool registerEveryRow(RegistrationTable& table)
+{
+    bool anyRefused = false;
+    for (int index = 0; index < table.rowCount(); ++index) {
+        const int code = registerRow(table.rows()[index]);
+        if (code == xlretSuccess) continue;
+        anyRefused = true;
+        reportRefusedRow(table.number(index), code);
+    }
+    return anyRefused;
+}
+
+void unregisterEveryRow(RegistrationTable& table, XLOPER& path)
+{
+    for (const auto* row = table.rows(); (*row)[RegistrationTable::procedure] != nullptr; ++row) {
+        XLOPER registerId{};
+        if (CallExcelScratch(xlfRegisterId, &registerId, 2, &path, ScratchStr((*row)[RegistrationTable::procedure])) !=
+            xlretSuccess)
+            continue;
+        CallExcelScratch(xlfUnregister, nullptr, 1, &registerId);
+    }
+}
+
+}  // namespace
+
+std::string registrationFailureMessage(int rowNumber, int code)
+{
+    return "xlfRegister for function " + std::to_string(rowNumber) + ", err = " + std::to_string(code);
+}
+
+int xlAutoOpen()
+{
+    RegistrationTable& table = RegistrationTable::instance();
+    const int nameCode = CallExcelScratch(xlGetName, &addinPath, 0);
+    table.writeLengthBytes();
+    if (nameCode == xlretSuccess) {
+        // Without its own path the add-in cannot name itself to xlfRegister: nothing is registered.
+        if (registerEveryRow(table)) TraceWindow::show();
+        CallExcelScratch(xlFree, nullptr, 1, &addinPath);
+    }
+    else {
+        platform::userInterface().showMessageBox("xlGetName for the add-in's path, err = " + std::to_string(nameCode),
+                                                 addinCaption, okForegroundStyle);
+    }
+    return 1;
+}
+
+int xlAutoClose()
+{
+    CallExcelScratch(xlfDeleteMenu, nullptr, 2, ScratchNum(worksheetMenuBar), ScratchStr(menuName.counted()));
+    return 1;
+}
+
+int UnregisterAll()
+{
+    XLOPER path{};
+    if (CallExcelScratch(xlGetName, &path, 0) == xlretSuccess) {
+        RegistrationTable& table = RegistrationTable::instance();
+        table.writeLengthBytes();
+        unregisterEveryRow(table, path);
+        CallExcelScratch(xlFree, nullptr, 1, &path);
+    }
+    return xlAutoClose();
+}
+
+short CVCMD_xlAutoClose()
+{
+    UnregisterAll();
+    return 0;
+}
+
+int xlAutoRemove()
+{
+    CallExcelScratch(xlcAlert, nullptr, 2, ScratchStr(removalText.counted()), ScratchInt(informationAlert));
+    return 1;
+}
+
+LPXLOPER xlAddInManagerInfo(LPXLOPER action)
+{
+    managerInfoAction = XLOPER{};
+    const int code = CallExcelScratch(xlCoerce, &managerInfoAction, 2, action, ScratchInt(xltypeInt));
+    if (code == xlretSuccess && managerInfoAction.xltype == xltypeInt && managerInfoAction.val.w == managerNameAction) {
+        managerInfoResult.xltype = xltypeStr;
+        managerInfoResult.val.str = managerName.counted();
+    }
+    else {
+        managerInfoResult.xltype = xltypeErr;
+        managerInfoResult.val.err = xlerrValue;
+    }
+    return &managerInfoResult;
+}

@@ -1,0 +1,27 @@
+// What Excel's add-in manager talks to: opening (registration of the whole table), closing,
+// removal and the add-in's display name.
+#pragma once
+
+#include <string>
+
+#include "platform/xlcall.h"
+
+CORVALLE_EXPORT int xlAutoOpen();
+CORVALLE_EXPORT int xlAutoClose();
+CORVALLE_EXPORT int xlAutoRemove();
+CORVALLE_EXPORT LPXLOPER xlAddInManagerInfo(LPXLOPER action);
+// Command: unregisters every row, then closes.
+CORVALLE_EXPORT short CVCMD_xlAutoClose();
+
+int UnregisterAll();
+
+// Texts the user sees.
+inline constexpr const char registrationFailureLine[] = "Failed to register function";
+inline constexpr const char addinDisplayName[] = "Corvalle";
+inline constexpr const char removalAlert[] = "Corvalle removed.  You can reload it using the Tools/Add-Ins menu.";
+// Caption of the shell's message boxes: the add-in's module name.
+inline constexpr const char addinCaption[] = "CorvalLb";
+// MB_OK with MB_SETFOREGROUND.
+inline constexpr unsigned okForegroundStyle = 0x00010000;
+
+std::string registrationFailureMessage(int rowNumber, int code);

@@ -1,0 +1,15 @@
+// The command macros Excel runs by name (the command rows of the registration table). Each
+// returns 0; CVCMD_xlAutoClose is with the add-in's life cycle, the help commands with the help.
+#pragma once
+
+#include "platform/xlcall.h"
+
+CORVALLE_EXPORT short CVCMD_TraceOn();
+CORVALLE_EXPORT short CVCMD_TraceShow();
+CORVALLE_EXPORT short CVCMD_WorksheetSettings();
+CORVALLE_EXPORT short CVCMD_PermanentSettings();
+CORVALLE_EXPORT short CVCMD_RunObjects();
+CORVALLE_EXPORT short CVCMD_ShowSplash();
+CORVALLE_EXPORT short CVCMD_HideSplash();
+CORVALLE_EXPORT short CVCMD_SetSemiRandom();
+CORVALLE_EXPORT short CVCMD_SplashMess();

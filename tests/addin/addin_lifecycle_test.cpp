@@ -1,0 +1,132 @@
+#include "addin/addin_lifecycle.h"
+
+#include "addin/registration_table.h"
+#include "tests/addin/shell_fixture.h"
+#include "tests/addin/test_worksheet_function.h"
+
+namespace {
+
+using Kind = platform::RecordingUserInterface::Kind;
+
+class LifecycleTest : public ShellTest {};
+
+TEST_F(LifecycleTest, OpenRegistersEveryRowWithThePathAndEightTexts)
+{
+    EXPECT_EQ(xlAutoOpen(), 1);
+    const auto registrations = excel.callsOf(xlfRegister);
+    ASSERT_EQ(static_cast<int>(registrations.size()), RegistrationTable::instance().rowCount());
+    for (const auto& call : registrations) {
+        ASSERT_EQ(call.arguments.size(), 9u) << "path and eight texts: the function help stays behind";
+        EXPECT_EQ(call.arguments[0], excel.addinPath);
+    }
+    EXPECT_EQ(registrations[0].arguments,
+              (std::vector<std::string>{excel.addinPath, "CVCMD_xlAutoClose", "I", "CVCMD_xlAutoClose", "", "2", "dummy",
+                                        "", ""}));
+    EXPECT_EQ(registrations[testFunctionRow].arguments[1], testFunctionProcedure);
+    EXPECT_EQ(excel.callsOf(xlFree).size(), 1u);
+    EXPECT_EQ(excel.outstandingTexts(), 0u) << "the path is given back";
+    EXPECT_EQ(ui.events.size(), 0u) << "nothing shown when every row registers";
+}
+
+TEST_F(LifecycleTest, RefusedRowsAreReportedOneByOneAndTheTraceShownOnceAfterTheLoop)
+{
+    struct Case {
+        const char* label;
+        std::map<std::string, int> refused;
+        std::vector<std::string> messages;
+    };
+    const Case cases[] = {
+        {"first worksheet function, code 8", {{testFunctionProcedure, xlretInvXloper}},
+         {"xlfRegister for function 12, err = 8"}},
+        {"two commands",
+         {{"CVCMD_TraceOn", xlretFailed}, {"CVCMD_SplashMess", xlretInvXlfn}},
+         {"xlfRegister for function 1, err = 32", "xlfRegister for function 11, err = 2"}},
+    };
+    for (const auto& c : cases) {
+        ui.events.clear();
+        resetTrace();
+        excel.refusedProcedures = c.refused;
+        EXPECT_EQ(xlAutoOpen(), 1) << c.label;
+        const auto boxes = ui.eventsOf(Kind::messageBox);
+        ASSERT_EQ(boxes.size(), c.messages.size()) << c.label;
+        for (std::size_t i = 0; i < boxes.size(); ++i) EXPECT_EQ(boxes[i].text, c.messages[i]) << c.label;
+        ASSERT_EQ(count(Kind::traceWindow), 1u) << c.label;
+        EXPECT_EQ(ui.events.back().kind, Kind::traceWindow) << c.label << ": the window comes after every message";
+        std::string expectedTrace;
+        for (std::size_t i = 0; i < c.messages.size(); ++i) expectedTrace += "Failed to register function\r\n";
+        EXPECT_EQ(ui.eventsOf(Kind::traceWindow)[0].text, expectedTrace) << c.label;
+        EXPECT_FALSE(TraceWindow::isOn()) << c.label << ": showing switches tracing off";
+        EXPECT_EQ(static_cast<int>(excel.callsOf(xlfRegister).size()) % RegistrationTable::instance().rowCount(), 0)
+            << c.label << ": every row is still offered";
+    }
+}
+
+TEST_F(LifecycleTest, WithoutItsPathTheAddinRegistersNothingAndSaysWhy)
+{
+    excel.getNameCode = xlretFailed;
+    EXPECT_EQ(xlAutoOpen(), 1);
+    EXPECT_TRUE(excel.callsOf(xlfRegister).empty());
+    EXPECT_TRUE(excel.callsOf(xlFree).empty()) << "nothing was handed out";
+    ASSERT_EQ(count(Kind::messageBox), 1u);
+    EXPECT_EQ(ui.events[0].text, "xlGetName for the add-in's path, err = 32");
+}
+
+TEST_F(LifecycleTest, ManagerInfoNamesTheAddinOnlyForActionOne)
+{
+    struct Case {
+        const char* label;
+        XLOPER action;
+        const char* expected;
+    };
+    XLOPER one{}, two{}, oneAsNumber{}, text{};
+    one.xltype = xltypeInt;
+    one.val.w = 1;
+    two.xltype = xltypeInt;
+    two.val.w = 2;
+    oneAsNumber.xltype = xltypeNum;
+    oneAsNumber.val.num = 1;
+    char counted[] = "\x01x";
+    text.xltype = xltypeStr;
+    text.val.str = counted;
+    const Case cases[] = {
+        {"1", one, "Corvalle"},
+        {"2", two, "err:15"},
+        {"1.0", oneAsNumber, "Corvalle"},
+        {"a text", text, "err:15"},
+    };
+    for (auto c : cases) {
+        LPXLOPER result = xlAddInManagerInfo(&c.action);
+        EXPECT_EQ(testing_excel::describe(*result), c.expected) << c.label;
+    }
+}
+
+TEST_F(LifecycleTest, RemovalAlertsHowToReload)
+{
+    EXPECT_EQ(xlAutoRemove(), 1);
+    const auto alerts = excel.callsOf(xlcAlert);
+    ASSERT_EQ(alerts.size(), 1u);
+    EXPECT_EQ(alerts[0].arguments, (std::vector<std::string>{
+                                       "Corvalle removed.  You can reload it using the Tools/Add-Ins menu.", "int:2"}));
+}
+
+TEST_F(LifecycleTest, CloseDeletesTheMenu)
+{
+    EXPECT_EQ(xlAutoClose(), 1);
+    const auto deletions = excel.callsOf(xlfDeleteMenu);
+    ASSERT_EQ(deletions.size(), 1u);
+    EXPECT_EQ(deletions[0].arguments, (std::vector<std::string>{"1", "Corvalle"}));
+}
+
+TEST_F(LifecycleTest, CloseCommandUnregistersEveryRowAndReturnsZeroEvenWhenRefused)
+{
+    excel.unregisterCode = xlretFailed;
+    EXPECT_EQ(CVCMD_xlAutoClose(), 0);
+    const auto ids = excel.callsOf(xlfRegisterId);
+    ASSERT_EQ(static_cast<int>(ids.size()), RegistrationTable::instance().rowCount());
+    EXPECT_EQ(ids[1].arguments, (std::vector<std::string>{excel.addinPath, "CVCMD_TraceOn"}));
+    EXPECT_EQ(excel.callsOf(xlfUnregister).size(), ids.size());
+    EXPECT_EQ(excel.callsOf(xlfDeleteMenu).size(), 1u);
+    EXPECT_EQ(excel.outstandingTexts(), 0u);
+}
+
+}  // namespace
