@@ -128,7 +128,7 @@ TEST_F(CalendarDateTest, DateYMDChecksTheDayAndMonthVariablesNotItsArguments)
 TEST_F(CalendarDateTest, CashBasisSpanOfAPeriod)
 {
     AnnSeq quarterly;
-    quarterly.setPreset(4);
+    usePreset(quarterly, 4);
     TimePeriod period;
     period.setDates(Date(2002, 2, 15), Date(2002, 8, 15));
 
@@ -142,7 +142,7 @@ TEST_F(CalendarDateTest, CashBasisSpanOfAPeriod)
 TEST_F(CalendarDateTest, CashBasisRoutinesCheckTheDayCountVariable)
 {
     AnnSeq quarterly;
-    quarterly.setPreset(4);
+    usePreset(quarterly, 4);
     TimePeriod period;
     period.setDates(Date(2002, 2, 15), Date(2002, 8, 15));
     DayCount() = 100;

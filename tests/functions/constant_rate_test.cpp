@@ -14,12 +14,6 @@ TimePeriod months(const Date& start, int base)
     return period;
 }
 
-AnnSeq preset(int code)
-{
-    AnnSeq sequence;
-    sequence.setPreset(code);
-    return sequence;
-}
 
 class ConstantRateTest : public RoutineTest {
 protected:
@@ -113,7 +107,8 @@ TEST_F(ConstantRateTest, ChecksTheDayCountVariableNotItsArgument)
         } catch (const cls_exception& error) {
             EXPECT_EQ(error.fullText(), c.fullText) << c.label;
         }
-        AnnSeq cashBasis = preset(1);
+        AnnSeq cashBasis;
+        usePreset(cashBasis, 1);
         EXPECT_THROW(ConC(months(Date(2002, 1, 1), 12), windowStart, windowFinish, annualRate, 5, cashBasis),
                      cls_exception)
             << c.label;
@@ -139,7 +134,8 @@ TEST_F(ConstantRateTest, CashBasisPaysWhatFallsDueInThePeriod)
         {"in arrears, after the window", months(Date(2010, 1, 1), 12), -1, 0},
     };
     for (const Case& c : cases) {
-        AnnSeq cashBasis = preset(c.cashBasis);
+        AnnSeq cashBasis;
+        usePreset(cashBasis, c.cashBasis);
         EXPECT_NEAR(ConC(c.time, windowStart, windowFinish, annualRate, 5, cashBasis), c.amount, 1e-9) << c.label;
         EXPECT_EQ(cashBasis.code(), 1000) << c.label;
     }
@@ -147,7 +143,8 @@ TEST_F(ConstantRateTest, CashBasisPaysWhatFallsDueInThePeriod)
 
 TEST_F(ConstantRateTest, CashBasisGoesOnOutsideTheWindow)
 {
-    AnnSeq cashBasis = preset(1);
+    AnnSeq cashBasis;
+        usePreset(cashBasis, 1);
     ConC(months(Date(1998, 1, 1), 12), Date(2002, 4, 1), windowFinish, annualRate, 5, cashBasis);
     EXPECT_EQ(traceText(), "ConC:  : Timeperiod 1-January-1998 to 1-January-1999\r\n"
                            "ConC:   Timeperiod falls outside Start and Finish dates, but may produce payment due to "

@@ -53,7 +53,7 @@ TEST_F(DateDifferenceTest, MonthsUnderADayCount)
 TEST_F(DateDifferenceTest, DayCountOfSixMakesTheSequenceAUserList)
 {
     AnnSeq quarterly;
-    quarterly.setPreset(4);
+    usePreset(quarterly, 4);
     EXPECT_DOUBLE_EQ(DiffMX(Date(2002, 1, 1), Date(2002, 7, 1), 6, quarterly), 6.0);
     EXPECT_EQ(quarterly.code(), 1000);
 }
@@ -127,7 +127,7 @@ TEST_F(DateDifferenceTest, ThirtyDayCountChoosesItsRuleByItsArgument)
 TEST_F(DateDifferenceTest, SequencePeriods)
 {
     AnnSeq quarterly;
-    quarterly.setPreset(4);
+    usePreset(quarterly, 4);
     const double periods = 1.0 + 45.0 / 90.0 + 45.0 / 92.0;
     EXPECT_DOUBLE_EQ(DiffPSeq(Date(2002, 2, 15), Date(2002, 8, 15), quarterly), periods);
     EXPECT_DOUBLE_EQ(DiffMSeq(Date(2002, 2, 15), Date(2002, 8, 15), quarterly), periods * 12.0 / 4.0);

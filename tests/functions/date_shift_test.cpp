@@ -110,7 +110,7 @@ TEST_F(DateShiftTest, DayCountShiftsCheckTheVariableWhateverTheirArgument)
 TEST_F(DateShiftTest, SequenceDatesAfterAndOnOrBefore)
 {
     AnnSeq quarterDays;
-    quarterDays.setPreset(13);
+    usePreset(quarterDays, 13);
     struct Case {
         const char* label;
         Date date;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "addin/argument_variables.h"
+#include "foundation/calendar/annual_sequence.h"
 #include "foundation/trace.h"
 
 class RoutineTest : public ::testing::Test {
@@ -27,4 +28,10 @@ protected:
 
     static const std::string& traceText() { return TraceWindow::instance().text(); }
     static bool traced(const std::string& line) { return traceText().find(line + "\r\n") != std::string::npos; }
+    // A preset code as the worksheet gives it: 1 annually, -1 in arrears, 4 quarterly, 13 quarter days.
+    static void usePreset(AnnSeq& sequence, int code)
+    {
+        sequence.setType(code);
+        sequence.applyPreset();
+    }
 };
