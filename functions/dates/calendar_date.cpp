@@ -50,61 +50,19 @@ double CashLenYrs(const TimePeriod& period, const int& dayCount, AnnSeq& sequenc
     return result;
 }
 
-int DaysInMonth(const Date& date)
-{
-    ErrorContext context("DaysInMonth", "");
-    const int result = date.daysInMonth();
-    traceIntResult(context, " : IntResult=", result, resultLevel);
-    return result;
-}
+int DaysInMonth(const Date& date) { return tracedResult("DaysInMonth", " : IntResult=", date.daysInMonth()); }
 
-Date MonthStart(const Date& date)
-{
-    ErrorContext context("MonthStart", "");
-    const Date result = date.firstOfMonth();
-    traceDateResult(context, dateLabel, result, resultLevel);
-    return result;
-}
+Date MonthStart(const Date& date) { return tracedResult("MonthStart", dateLabel, date.firstOfMonth()); }
 
-Date MonthEnd(const Date& date)
-{
-    ErrorContext context("MonthEnd", "");
-    const Date result = date.lastOfMonth();
-    traceDateResult(context, dateLabel, result, resultLevel);
-    return result;
-}
+Date MonthEnd(const Date& date) { return tracedResult("MonthEnd", dateLabel, date.lastOfMonth()); }
 
-bool IsLeap(const Date& date)
-{
-    ErrorContext context("IsLeap", "");
-    const bool result = date.isLeap();
-    traceTruthResult(context, truthLabel, result, resultLevel);
-    return result;
-}
+bool IsLeap(const Date& date) { return tracedResult("IsLeap", truthLabel, date.isLeap()); }
 
-double DYear(const Date& date)
-{
-    ErrorContext context("DYear", "");
-    const double result = date.decimalYears();
-    traceResult(context, " : DecYear=", result, resultLevel);
-    return result;
-}
+double DYear(const Date& date) { return tracedResult("DYear", " : DecYear=", date.decimalYears()); }
 
-double DMonth(const Date& date)
-{
-    ErrorContext context("DMonth", "");
-    const double result = date.decimalMonths();
-    traceResult(context, " : DecMonth=", result, resultLevel);
-    return result;
-}
+double DMonth(const Date& date) { return tracedResult("DMonth", " : DecMonth=", date.decimalMonths()); }
 
-Date DateNum(const Date& date)
-{
-    ErrorContext context("DateNum", "");
-    const Date result = date;
-    traceDateResult(context, dateLabel, result, resultLevel);
-    return result;
-}
+Date DateNum(const Date& date) { return tracedResult("DateNum", dateLabel, date); }
 
 Date DateYMD(const int& year, const int& month, const int& day)
 {
@@ -118,26 +76,11 @@ Date DateYMD(const int& year, const int& month, const int& day)
     return result;
 }
 
-std::string DayName(const Date& date)
-{
-    ErrorContext context("DayName", "");
-    const std::string result = date.dayName();
-    traceResult(context, " : Dayname=", result, resultLevel);
-    return result;
-}
+std::string DayName(const Date& date) { return tracedResult("DayName", " : Dayname=", date.dayName()); }
 
-std::string MonthName(const Date& date)
-{
-    ErrorContext context("MonthName", "");
-    const std::string result = date.monthName();
-    traceResult(context, " : Monthname=", result, resultLevel);
-    return result;
-}
+std::string MonthName(const Date& date) { return tracedResult("MonthName", " : Monthname=", date.monthName()); }
 
 bool IsAnniversary(const Date& first, const Date& second)
 {
-    ErrorContext context("IsAnniversary", "");
-    const bool result = first.month() == second.month() && first.day() == second.day();
-    traceTruthResult(context, truthLabel, result, resultLevel);
-    return result;
+    return tracedResult("IsAnniversary", truthLabel, first.month() == second.month() && first.day() == second.day());
 }

@@ -49,11 +49,9 @@ Date DpYX(const Date& date, const double& years, const int& dayCount, AnnSeq& se
 
 Date DpM(const Date& date, const double& months)
 {
-    ErrorContext context("DpM", "");
     Date result = date;
     result.addDecimalMonths(months);
-    traceDateResult(context, dateLabel, result, resultLevel);
-    return result;
+    return tracedResult("DpM", dateLabel, result);
 }
 
 Date DpMX(const Date& date, const double& months, const int& dayCount, AnnSeq& sequence)
@@ -81,16 +79,10 @@ Date DpD(const Date& date, const double& days)
 
 Date NextDateSeq(const Date& date, const AnnSeq& sequence)
 {
-    ErrorContext context("NextDateSeq", "");
-    const Date result = sequence.nextDate(date, sameDateCounts);
-    traceDateResult(context, dateLabel, result, resultLevel);
-    return result;
+    return tracedResult("NextDateSeq", dateLabel, sequence.nextDate(date, sameDateCounts));
 }
 
 Date PrevDateSeq(const Date& date, const AnnSeq& sequence)
 {
-    ErrorContext context("PrevDateSeq", "");
-    const Date result = sequence.previousDate(date, sameDateIsPrevious);
-    traceDateResult(context, dateLabel, result, resultLevel);
-    return result;
+    return tracedResult("PrevDateSeq", dateLabel, sequence.previousDate(date, sameDateIsPrevious));
 }

@@ -31,115 +31,102 @@ WorksheetFunction nextDateSeq(row(33, "NextDateSeq", "RRR", "TheDate, AnnDateSeq
 
 void noBounds(BoundChecks&) {}
 
-// The optional day count and sequence that every measure under a day count takes.
-void convertDayCountAndPeriods(WorksheetArguments& arguments, LPXLOPER dayCount, LPXLOPER periods)
+// The shapes these functions share. Each converts in the order of its registration row; those
+// under a day count take the optional DayCount and Periods last and check the day count.
+
+template <class Routine>
+LPXLOPER ofTheDate(WorksheetFunction& function, LPXLOPER theDate, Routine routine)
 {
-    arguments.cellOpt(CV_ARG(DayCount), dayCount, DayCountDefault);
-    arguments.annualSequenceOpt(CV_ARG(Periods), periods);
+    return function([&](WorksheetArguments& arguments) { arguments.cell(CV_ARG(TheDate), theDate); }, noBounds,
+                    [&] { return routine(TheDate()); });
+}
+
+template <class Routine>
+LPXLOPER betweenDates(WorksheetFunction& function, LPXLOPER date1, LPXLOPER date2, Routine routine)
+{
+    return function(
+        [&](WorksheetArguments& arguments) {
+            arguments.cell(CV_ARG(Date1), date1);
+            arguments.cell(CV_ARG(Date2), date2);
+        },
+        noBounds, [&] { return routine(Date1(), Date2()); });
+}
+
+template <class Routine>
+LPXLOPER betweenDatesByDayCount(WorksheetFunction& function, LPXLOPER date1, LPXLOPER date2, LPXLOPER dayCount,
+                                LPXLOPER periods, Routine routine)
+{
+    return function(
+        [&](WorksheetArguments& arguments) {
+            arguments.cell(CV_ARG(Date1), date1);
+            arguments.cell(CV_ARG(Date2), date2);
+            arguments.cellOpt(CV_ARG(DayCount), dayCount, DayCountDefault);
+            arguments.annualSequenceOpt(CV_ARG(Periods), periods);
+        },
+        checkDayCount, [&] { return routine(Date1(), Date2(), DayCount(), Periods()); });
+}
+
+// A date moved by an amount of time held in the number variable named.
+template <class Routine>
+LPXLOPER shift(WorksheetFunction& function, LPXLOPER theDate, const char* amountName, double& amount,
+               LPXLOPER amountValue, Routine routine)
+{
+    return function(
+        [&](WorksheetArguments& arguments) {
+            arguments.cell(CV_ARG(TheDate), theDate);
+            arguments.cell(amountName, amount, amountValue);
+        },
+        noBounds, [&] { return routine(TheDate(), amount); });
+}
+
+template <class Routine>
+LPXLOPER shiftByDayCount(WorksheetFunction& function, LPXLOPER theDate, const char* amountName, double& amount,
+                         LPXLOPER amountValue, LPXLOPER dayCount, LPXLOPER periods, Routine routine)
+{
+    return function(
+        [&](WorksheetArguments& arguments) {
+            arguments.cell(CV_ARG(TheDate), theDate);
+            arguments.cell(amountName, amount, amountValue);
+            arguments.cellOpt(CV_ARG(DayCount), dayCount, DayCountDefault);
+            arguments.annualSequenceOpt(CV_ARG(Periods), periods);
+        },
+        checkDayCount, [&] { return routine(TheDate(), amount, DayCount(), Periods()); });
 }
 
 }  // namespace
 
-LPXLOPER XLDayName(LPXLOPER theDate)
-{
-    return dayName([&](WorksheetArguments& arguments) { arguments.cell(CV_ARG(TheDate), theDate); }, noBounds,
-                   [] { return DayName(TheDate()); });
-}
+LPXLOPER XLDayName(LPXLOPER theDate) { return ofTheDate(dayName, theDate, DayName); }
 
-LPXLOPER XLDaysInMonth(LPXLOPER theDate)
-{
-    return daysInMonth([&](WorksheetArguments& arguments) { arguments.cell(CV_ARG(TheDate), theDate); }, noBounds,
-                       [] { return DaysInMonth(TheDate()); });
-}
+LPXLOPER XLDaysInMonth(LPXLOPER theDate) { return ofTheDate(daysInMonth, theDate, DaysInMonth); }
 
-LPXLOPER XLMonthName(LPXLOPER theDate)
-{
-    return monthName([&](WorksheetArguments& arguments) { arguments.cell(CV_ARG(TheDate), theDate); }, noBounds,
-                     [] { return MonthName(TheDate()); });
-}
+LPXLOPER XLMonthName(LPXLOPER theDate) { return ofTheDate(monthName, theDate, MonthName); }
 
-LPXLOPER XLDiffM(LPXLOPER date1, LPXLOPER date2)
-{
-    return diffM(
-        [&](WorksheetArguments& arguments) {
-            arguments.cell(CV_ARG(Date1), date1);
-            arguments.cell(CV_ARG(Date2), date2);
-        },
-        noBounds, [] { return DiffM(Date1(), Date2()); });
-}
+LPXLOPER XLDiffM(LPXLOPER date1, LPXLOPER date2) { return betweenDates(diffM, date1, date2, DiffM); }
 
 LPXLOPER XLDiffMX(LPXLOPER date1, LPXLOPER date2, LPXLOPER dayCount, LPXLOPER periods)
 {
-    return diffMX(
-        [&](WorksheetArguments& arguments) {
-            arguments.cell(CV_ARG(Date1), date1);
-            arguments.cell(CV_ARG(Date2), date2);
-            convertDayCountAndPeriods(arguments, dayCount, periods);
-        },
-        checkDayCount, [] { return DiffMX(Date1(), Date2(), DayCount(), Periods()); });
+    return betweenDatesByDayCount(diffMX, date1, date2, dayCount, periods, DiffMX);
 }
 
-LPXLOPER XLDiffY(LPXLOPER date1, LPXLOPER date2)
-{
-    return diffY(
-        [&](WorksheetArguments& arguments) {
-            arguments.cell(CV_ARG(Date1), date1);
-            arguments.cell(CV_ARG(Date2), date2);
-        },
-        noBounds, [] { return DiffY(Date1(), Date2()); });
-}
+LPXLOPER XLDiffY(LPXLOPER date1, LPXLOPER date2) { return betweenDates(diffY, date1, date2, DiffY); }
 
 LPXLOPER XLDiffYX(LPXLOPER date1, LPXLOPER date2, LPXLOPER dayCount, LPXLOPER periods)
 {
-    return diffYX(
-        [&](WorksheetArguments& arguments) {
-            arguments.cell(CV_ARG(Date1), date1);
-            arguments.cell(CV_ARG(Date2), date2);
-            convertDayCountAndPeriods(arguments, dayCount, periods);
-        },
-        checkDayCount, [] { return DiffYX(Date1(), Date2(), DayCount(), Periods()); });
+    return betweenDatesByDayCount(diffYX, date1, date2, dayCount, periods, DiffYX);
 }
 
-LPXLOPER XLDpM(LPXLOPER theDate, LPXLOPER months)
-{
-    return dpM(
-        [&](WorksheetArguments& arguments) {
-            arguments.cell(CV_ARG(TheDate), theDate);
-            arguments.cell(CV_ARG(Months), months);
-        },
-        noBounds, [] { return DpM(TheDate(), Months()); });
-}
+LPXLOPER XLDpM(LPXLOPER theDate, LPXLOPER months) { return shift(dpM, theDate, CV_ARG(Months), months, DpM); }
 
 LPXLOPER XLDpMX(LPXLOPER theDate, LPXLOPER months, LPXLOPER dayCount, LPXLOPER periods)
 {
-    return dpMX(
-        [&](WorksheetArguments& arguments) {
-            arguments.cell(CV_ARG(TheDate), theDate);
-            arguments.cell(CV_ARG(Months), months);
-            convertDayCountAndPeriods(arguments, dayCount, periods);
-        },
-        checkDayCount, [] { return DpMX(TheDate(), Months(), DayCount(), Periods()); });
+    return shiftByDayCount(dpMX, theDate, CV_ARG(Months), months, dayCount, periods, DpMX);
 }
 
-LPXLOPER XLDpY(LPXLOPER theDate, LPXLOPER yrs)
-{
-    return dpY(
-        [&](WorksheetArguments& arguments) {
-            arguments.cell(CV_ARG(TheDate), theDate);
-            arguments.cell(CV_ARG(Yrs), yrs);
-        },
-        noBounds, [] { return DpY(TheDate(), Yrs()); });
-}
+LPXLOPER XLDpY(LPXLOPER theDate, LPXLOPER yrs) { return shift(dpY, theDate, CV_ARG(Yrs), yrs, DpY); }
 
 LPXLOPER XLDpYX(LPXLOPER theDate, LPXLOPER yrs, LPXLOPER dayCount, LPXLOPER periods)
 {
-    return dpYX(
-        [&](WorksheetArguments& arguments) {
-            arguments.cell(CV_ARG(TheDate), theDate);
-            arguments.cell(CV_ARG(Yrs), yrs);
-            convertDayCountAndPeriods(arguments, dayCount, periods);
-        },
-        checkDayCount, [] { return DpYX(TheDate(), Yrs(), DayCount(), Periods()); });
+    return shiftByDayCount(dpYX, theDate, CV_ARG(Yrs), yrs, dayCount, periods, DpYX);
 }
 
 LPXLOPER XLNextDateSeq(LPXLOPER theDate, LPXLOPER annDateSequence)

@@ -14,3 +14,11 @@ void traceDateResult(const ErrorContext& context, const std::string& label, cons
 void traceIntResult(const ErrorContext& context, const std::string& label, int result, int level);
 // A truth value reads as the whole number 1 or 0.
 void traceTruthResult(const ErrorContext& context, const std::string& label, bool result, int level);
+
+// For a routine that checks nothing and computes without its context: its result line, under
+// its own name, and the result handed back.
+const Date& tracedResult(const char* routine, const char* label, const Date& result);
+double tracedResult(const char* routine, const char* label, double result);
+int tracedResult(const char* routine, const char* label, int result);
+bool tracedResult(const char* routine, const char* label, bool result);
+const std::string& tracedResult(const char* routine, const char* label, const std::string& result);

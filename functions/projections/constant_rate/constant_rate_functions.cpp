@@ -14,15 +14,23 @@ WorksheetFunction con({20, "XLCon", "RRRRRRRR", "Con", "Time, Base, Start, Finis
 WorksheetFunction conC({21, "XLConC", "RRRRRRRR", "ConC",
                         "Time, Base, Start, Finish, AnnualRate, [DayCount], [CashBasis]", "1", category});
 
-// Everything but the sequence, which each basis converts into its own variable.
-void convertRateArguments(WorksheetArguments& arguments, LPXLOPER time, LPXLOPER base, LPXLOPER start,
-                          LPXLOPER finish, LPXLOPER annualRate, LPXLOPER dayCount)
+// Both bases take the same arguments but for the sequence, which each converts into its own
+// variable and hands to its routine.
+template <class Routine>
+LPXLOPER project(WorksheetFunction& function, LPXLOPER time, LPXLOPER base, LPXLOPER start, LPXLOPER finish,
+                 LPXLOPER annualRate, LPXLOPER dayCount, const char* sequenceName, AnnSeq& sequence,
+                 LPXLOPER sequenceValue, Routine routine)
 {
-    arguments.timePeriod(CV_ARG(Time), time, base);
-    arguments.cell(CV_ARG(Start), start);
-    arguments.cell(CV_ARG(Finish), finish);
-    arguments.cell(CV_ARG(AnnualRate), annualRate);
-    arguments.cellOpt(CV_ARG(DayCount), dayCount, DayCountDefault);
+    return function(
+        [&](WorksheetArguments& arguments) {
+            arguments.timePeriod(CV_ARG(Time), time, base);
+            arguments.cell(CV_ARG(Start), start);
+            arguments.cell(CV_ARG(Finish), finish);
+            arguments.cell(CV_ARG(AnnualRate), annualRate);
+            arguments.cellOpt(CV_ARG(DayCount), dayCount, DayCountDefault);
+            arguments.annualSequenceOpt(sequenceName, sequence, sequenceValue);
+        },
+        checkDayCount, [&] { return routine(Time(), Start(), Finish(), AnnualRate(), DayCount(), sequence); });
 }
 
 }  // namespace
@@ -30,21 +38,11 @@ void convertRateArguments(WorksheetArguments& arguments, LPXLOPER time, LPXLOPER
 LPXLOPER XLCon(LPXLOPER time, LPXLOPER base, LPXLOPER start, LPXLOPER finish, LPXLOPER annualRate, LPXLOPER dayCount,
                LPXLOPER periods)
 {
-    return con(
-        [&](WorksheetArguments& arguments) {
-            convertRateArguments(arguments, time, base, start, finish, annualRate, dayCount);
-            arguments.annualSequenceOpt(CV_ARG(Periods), periods);
-        },
-        checkDayCount, [] { return Con(Time(), Start(), Finish(), AnnualRate(), DayCount(), Periods()); });
+    return project(con, time, base, start, finish, annualRate, dayCount, CV_ARG(Periods), periods, Con);
 }
 
 LPXLOPER XLConC(LPXLOPER time, LPXLOPER base, LPXLOPER start, LPXLOPER finish, LPXLOPER annualRate, LPXLOPER dayCount,
                 LPXLOPER cashBasis)
 {
-    return conC(
-        [&](WorksheetArguments& arguments) {
-            convertRateArguments(arguments, time, base, start, finish, annualRate, dayCount);
-            arguments.annualSequenceOpt(CV_ARG(CashBasis), cashBasis);
-        },
-        checkDayCount, [] { return ConC(Time(), Start(), Finish(), AnnualRate(), DayCount(), CashBasis()); });
+    return project(conC, time, base, start, finish, annualRate, dayCount, CV_ARG(CashBasis), cashBasis, ConC);
 }
