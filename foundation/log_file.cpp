@@ -1,0 +1,78 @@
+#include "foundation/log_file.h"
+
+#include "foundation/error_context.h"
+#include "foundation/text_utils.h"
+#include "platform/xlcall.h"
+
+namespace {
+
+// The add-in file's name as it is installed, in the two spellings it ships under.
+constexpr const char* addinFileNames[] = {"CorvalLb.XLL", "CorvalLb.xll"};
+constexpr const char* firstLinePrefix = "Corvalle Log File ";
+
+// Excel's path of the add-in file, or empty when Excel does not give it.
+std::string addinPathFromExcel()
+{
+    XLOPER name{};
+    if (Excel4(xlGetName, &name, 0) != xlretSuccess) return "";
+    std::string path;
+    try {
+        xloperToString(name, path, ErrorContext());
+    } catch (...) {
+        Excel4(xlFree, nullptr, 1, &name);
+        throw;
+    }
+    Excel4(xlFree, nullptr, 1, &name);
+    return path;
+}
+
+}  // namespace
+
+LogFile::~LogFile() { close(); }
+
+std::string LogFile::pathBeside(const std::string& addinPath, const std::string& operation)
+{
+    const std::size_t folderEnd = addinPath.find_last_of("\\/") + 1;  // 0 when there is no folder
+    std::string fileName = addinPath.substr(folderEnd);
+    const std::string original = fileName;
+    for (const char* addinName : addinFileNames) replaceAll(fileName, addinName, "cv_" + operation + ".txt");
+    if (fileName == original) return "";
+    return addinPath.substr(0, folderEnd) + fileName;
+}
+
+void LogFile::open(const std::string& operation)
+{
+    close();
+    try {
+        openBeside(addinPathFromExcel(), operation);
+    } catch (...) {
+        close();
+    }
+}
+
+void LogFile::openBeside(const std::string& addinPath, const std::string& operation)
+{
+    close();
+    try {
+        const std::string path = pathBeside(addinPath, operation);
+        if (path.empty()) return;
+        file_ = std::fopen(path.c_str(), "w");
+        writeLine(firstLinePrefix + path);
+    } catch (...) {
+        close();
+    }
+}
+
+void LogFile::writeLine(const std::string& line)
+{
+    if (file_ == nullptr) return;
+    std::fprintf(file_, "%s\n", line.c_str());
+    std::fflush(file_);
+}
+
+void LogFile::close()
+{
+    if (file_ == nullptr) return;
+    std::fclose(file_);
+    file_ = nullptr;
+}

@@ -1,0 +1,54 @@
+// An Excel for the foundation's tests: gives the add-in's path, answers xlFree and xlStack with
+// set values (or throws when asked to free one given value), and counts the calls. Installed for its lifetime.
+#pragma once
+
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/excel_host.h"
+
+class FakeExcelHost : public platform::ExcelHost {
+public:
+    FakeExcelHost() { previous_ = platform::installExcelHost(this); }
+    ~FakeExcelHost() override { platform::installExcelHost(previous_); }
+    FakeExcelHost(const FakeExcelHost&) = delete;
+    FakeExcelHost& operator=(const FakeExcelHost&) = delete;
+
+    void setAddinPath(const std::string& path)
+    {
+        name_.assign(1, static_cast<char>(path.size()));
+        name_ += path;
+    }
+
+    int call(int xlfn, XLOPER* result, int count, XLOPER* const* args) override
+    {
+        ++calls[xlfn];
+        switch (xlfn) {
+        case xlGetName:
+            if (getNameCode != xlretSuccess) return getNameCode;
+            result->xltype = xltypeStr;
+            result->val.str = name_.data();
+            return xlretSuccess;
+        case xlFree:
+            if (count == 1 && args[0] == faultyValue) throw std::runtime_error("Excel fell over");
+            return freeCode;
+        case xlStack:
+            result->xltype = xltypeInt;
+            result->val.w = stackBytes;
+            return xlretSuccess;
+        default: return xlretInvXlfn;
+        }
+    }
+
+    int getNameCode = xlretSuccess;
+    int freeCode = xlretSuccess;
+    const XLOPER* faultyValue = nullptr;
+    std::int16_t stackBytes = 0;
+    std::map<int, int> calls;
+
+private:
+    std::string name_ = std::string(1, '\0');
+    platform::ExcelHost* previous_ = nullptr;
+};

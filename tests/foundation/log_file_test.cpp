@@ -1,0 +1,113 @@
+#include "foundation/log_file.h"
+
+#include <gtest/gtest.h>
+
+#include "fake_excel_host.h"
+#include "temp_folder.h"
+
+namespace {
+
+TEST(LogFilePath, ReplacesTheAddinsNameInTheFileNameOnly)
+{
+    struct Case {
+        const char* label;
+        const char* addinPath;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"windows folder", "C:\\Addins\\CorvalLb.xll", "C:\\Addins\\cv_Help.txt"},
+        {"upper-case extension", "C:\\Addins\\CorvalLb.XLL", "C:\\Addins\\cv_Help.txt"},
+        {"posix folder", "/opt/corvalle/CorvalLb.xll", "/opt/corvalle/cv_Help.txt"},
+        {"folder named like the add-in", "/x/CorvalLb.xll/CorvalLb.xll", "/x/CorvalLb.xll/cv_Help.txt"},
+        {"no folder", "CorvalLb.xll", "cv_Help.txt"},
+        {"name in another case", "C:\\Addins\\corvallb.xll", ""},
+        {"another add-in", "C:\\CorvalLb.xll\\Other.xll", ""},
+        {"no path", "", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(LogFile::pathBeside(c.addinPath, "Help"), c.expected) << c.label;
+}
+
+class LogFileTest : public ::testing::Test {
+protected:
+    TempFolder folder;
+};
+
+TEST_F(LogFileTest, WritesBesideTheAddinWithTheFirstLineAndOneLineFeedPerStep)
+{
+    LogFile log;
+    log.openBeside(folder.file("CorvalLb.xll"), "Help");
+    EXPECT_TRUE(log.isOpen());
+    log.writeLine("1. XLL name obtained");
+    log.writeLine("   Establishing reference to required cell");
+    log.close();
+    log.writeLine("after closing");
+
+    EXPECT_EQ(folder.read("cv_Help.txt"), "Corvalle Log File " + folder.file("cv_Help.txt") +
+                                               "\n1. XLL name obtained\n   Establishing reference to required cell\n");
+    EXPECT_EQ(folder.fileCount(), 1u);
+}
+
+TEST_F(LogFileTest, ASecondRunLeavesOnlyItsOwnLines)
+{
+    for (const char* step : {"first run", "second run"}) {
+        LogFile log;
+        log.openBeside(folder.file("CorvalLb.XLL"), "SetSemiRandom");
+        log.writeLine(step);
+    }
+    EXPECT_EQ(folder.read("cv_SetSemiRandom.txt"),
+              "Corvalle Log File " + folder.file("cv_SetSemiRandom.txt") + "\nsecond run\n");
+}
+
+TEST_F(LogFileTest, NoFileWithoutTheAddinsName)
+{
+    for (const std::string& path : {std::string(), folder.file("corvallb.xll"), folder.file("Other.xll")}) {
+        LogFile log;
+        log.openBeside(path, "Help");
+        EXPECT_FALSE(log.isOpen()) << path;
+        log.writeLine("dropped");
+        log.close();
+    }
+    EXPECT_EQ(folder.fileCount(), 0u);
+}
+
+TEST_F(LogFileTest, NoFileWhenTheFolderCannotBeWritten)
+{
+    LogFile log;
+    log.openBeside(folder.file("missing") + "/CorvalLb.xll", "Help");
+    EXPECT_FALSE(log.isOpen());
+    log.writeLine("dropped");
+}
+
+TEST_F(LogFileTest, OpenAsksExcelForThePathAndFreesIt)
+{
+    FakeExcelHost excel;
+    excel.setAddinPath(folder.file("CorvalLb.xll"));
+    {
+        LogFile log;
+        log.open("ContextHelp");
+        log.writeLine("4. Topic Number obtained");
+    }
+    EXPECT_EQ(excel.calls[xlGetName], 1);
+    EXPECT_EQ(excel.calls[xlFree], 1);
+    EXPECT_EQ(folder.read("cv_ContextHelp.txt"),
+              "Corvalle Log File " + folder.file("cv_ContextHelp.txt") + "\n4. Topic Number obtained\n");
+}
+
+TEST_F(LogFileTest, NoFileWhenExcelGivesNoPath)
+{
+    {
+        FakeExcelHost excel;
+        excel.setAddinPath(folder.file("CorvalLb.xll"));
+        excel.getNameCode = xlretFailed;
+        LogFile log;
+        log.open("Help");
+        EXPECT_FALSE(log.isOpen());
+        EXPECT_EQ(excel.calls[xlFree], 0) << "nothing was allocated";
+    }
+    LogFile withoutExcel;
+    withoutExcel.open("Help");
+    EXPECT_FALSE(withoutExcel.isOpen());
+    EXPECT_EQ(folder.fileCount(), 0u);
+}
+
+}  // namespace
