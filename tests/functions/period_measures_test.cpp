@@ -31,10 +31,12 @@ TEST_F(PeriodMeasuresTest, LengthsInDaysMonthsAndYears)
         {"zero period", period(Date(2002, 5, 1), Date(2002, 5, 1)), 0, 0, 0},
         {"reversed", period(Date(2002, 4, 1), Date(2002, 1, 1)), -90, -3, -0.25},
     };
+    // Months are differences of two month counts near 24000, so they carry that count's rounding.
+    const double countRounding = 1e-9;
     for (const Case& c : cases) {
         EXPECT_EQ(TpD(c.time), c.days) << c.label;
-        EXPECT_NEAR(TpM(c.time), c.months, 1e-12) << c.label;
-        EXPECT_NEAR(TpY(c.time), c.years, 1e-12) << c.label;
+        EXPECT_NEAR(TpM(c.time), c.months, countRounding) << c.label;
+        EXPECT_NEAR(TpY(c.time), c.years, countRounding) << c.label;
     }
     EXPECT_NEAR(TpM(period(Date(2002, 1, 15), Date(2002, 2, 15))), 1.048387, 5e-7);
     EXPECT_TRUE(traced("TpM:  : Months=1.048"));

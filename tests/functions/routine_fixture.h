@@ -28,10 +28,12 @@ protected:
 
     static const std::string& traceText() { return TraceWindow::instance().text(); }
     static bool traced(const std::string& line) { return traceText().find(line + "\r\n") != std::string::npos; }
-    // A preset code as the worksheet gives it: 1 annually, -1 in arrears, 4 quarterly, 13 quarter days.
+    // A preset code as the worksheet gives it: 1 annually, -1 in arrears, 4 quarterly, 13 quarter
+    // days. The sequence's own notes are cleared, so the trace holds the routine's lines alone.
     static void usePreset(AnnSeq& sequence, int code)
     {
         sequence.setType(code);
         sequence.applyPreset();
+        TraceWindow::clear();
     }
 };
