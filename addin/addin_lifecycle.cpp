@@ -2,10 +2,13 @@
 
 #include "addin/excel_scratch.h"
 #include "addin/registration_table.h"
+#include "foundation/semi_random.h"
 #include "foundation/trace.h"
 #include "platform/user_interface.h"
 
 namespace {
+
+constexpr int initialSeed = 3167;
 
 constexpr int informationAlert = 2;      // xlcAlert's type of an information message
 constexpr double worksheetMenuBar = 1;   // xlfDeleteMenu's bar number
@@ -81,6 +84,7 @@ int xlAutoOpen()
         platform::userInterface().showMessageBox("xlGetName for the add-in's path, err = " + std::to_string(nameCode),
                                                  addinCaption, okForegroundStyle);
     }
+    seedRandom(initialSeed);
     return 1;
 }
 

@@ -1,6 +1,7 @@
 #include "addin/addin_lifecycle.h"
 
 #include "addin/registration_table.h"
+#include "foundation/semi_random.h"
 #include "tests/addin/shell_fixture.h"
 #include "tests/addin/test_worksheet_function.h"
 
@@ -26,6 +27,15 @@ TEST_F(LifecycleTest, OpenRegistersEveryRowWithThePathAndEightTexts)
     EXPECT_EQ(excel.callsOf(xlFree).size(), 1u);
     EXPECT_EQ(excel.outstandingTexts(), 0u) << "the path is given back";
     EXPECT_EQ(ui.events.size(), 0u) << "nothing shown when every row registers";
+}
+
+TEST_F(LifecycleTest, OpenSeedsTheGenerator)
+{
+    seedRandom(99);
+    xlAutoOpen();
+    const std::int32_t afterOpen = RandomSeed();
+    seedRandom(3167);
+    EXPECT_EQ(afterOpen, RandomSeed());
 }
 
 TEST_F(LifecycleTest, RefusedRowsAreReportedOneByOneAndTheTraceShownOnceAfterTheLoop)

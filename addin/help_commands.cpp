@@ -1,0 +1,107 @@
+#include "addin/help_commands.h"
+
+#include <filesystem>
+
+#include "addin/global_settings.h"
+#include "foundation/error_context.h"
+#include "foundation/errors.h"
+#include "foundation/log_file.h"
+#include "foundation/text_utils.h"
+#include "foundation/trace.h"
+#include "foundation/util.h"
+#include "platform/user_interface.h"
+
+namespace {
+
+// The add-in's path as Excel gives it; raises toolkiterror when Excel cannot.
+std::string addinPathFromExcel(ErrorContext& context)
+{
+    XLOPER name{};
+    if (Excel4(xlGetName, &name, 0) != xlretSuccess) throw toolkiterror(context);
+    std::string path;
+    try {
+        xloperToString(name, path, context);
+    }
+    catch (...) {
+        Excel4(xlFree, nullptr, 1, &name);
+        throw;
+    }
+    Excel4(xlFree, nullptr, 1, &name);
+    return path;
+}
+
+// The first three steps of both help commands; `helpPath` holds what was built when it raises.
+void findHelpFile(LogFile& log, ErrorContext& context, std::string& helpPath)
+{
+    const std::string addinPath = addinPathFromExcel(context);
+    log.writeLine("1. XLL name obtained");
+    log.writeLine("2. XLL name converted to standard string=" + addinPath);
+    helpPath = helpFilePath(addinPath);
+    log.writeLine("3. XLL help file suffix installed=" + helpPath);
+}
+
+void reportHelpFailure(LogFile& log, const std::string& helpPath)
+{
+    log.close();
+    TraceWindow::switchOn();
+    TraceWindow::clear();
+    TraceWindow::write(helpFailureText(helpPath), 1);
+    TraceWindow::show();
+}
+
+}  // namespace
+
+std::string helpFilePath(const std::string& addinPath)
+{
+    return (std::filesystem::path(addinPath).parent_path() / "Help" / "Corval.chm").string();
+}
+
+std::string helpFailureText(const std::string& helpPath)
+{
+    return "INTXX: Error trying to load help file.  Check the HTML Help system on your PC is functioning properly "
+           "and that the file " +
+           helpPath + " exists.";
+}
+
+namespace {
+
+// Runs a help command's steps after the help file is found, with its step log open; any
+// failure shows the help failure in the trace window instead.
+template <typename OpenHelp>
+short runHelpCommand(const char* operation, const char* routine, OpenHelp openHelp)
+{
+    LogFile log;
+    log.open(operation);
+    ErrorContext context(routine, "");
+    std::string helpPath;
+    try {
+        findHelpFile(log, context, helpPath);
+        openHelp(log, helpPath);
+        log.close();
+    }
+    catch (...) {
+        reportHelpFailure(log, helpPath);
+    }
+    return 0;
+}
+
+}  // namespace
+
+short CVCMD_Help()
+{
+    return runHelpCommand("Help", "CVCMD_Help", [](LogFile& log, const std::string& helpPath) {
+        platform::userInterface().openHelp(helpPath, platform::HelpCommand::displayTopic, 0);
+        log.writeLine("4. HTML help called and returned");
+    });
+}
+
+short CVCMD_ContextHelp()
+{
+    return runHelpCommand("ContextHelp", "CVCMD_ContextHelp", [](LogFile& log, const std::string& helpPath) {
+        const int topic = GetGlobalLong(settingsColumn, helpTopicRow);
+        log.writeLine("4. Topic Number obtained");
+        log.writeLine("5. About to call HTMLHelp(" + helpPath + "," + intToText(topic) + ")");
+        platform::userInterface().openHelp(helpPath, platform::HelpCommand::helpContext, topic);
+        log.writeLine("6. HTML help called and returned");
+    });
+}

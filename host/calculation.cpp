@@ -1,0 +1,146 @@
+#include "host/calculation.h"
+
+#include <algorithm>
+#include <ostream>
+
+#include "host/procedure_call.h"
+
+namespace {
+
+XLOPER referenceTo(const Area& area)
+{
+    XLOPER reference{};
+    reference.xltype = xltypeSRef;
+    reference.val.sref.count = 1;
+    reference.val.sref.ref = XLREF{static_cast<XlWord>(area.firstRow), static_cast<XlWord>(area.lastRow),
+                                   static_cast<std::uint8_t>(area.firstColumn),
+                                   static_cast<std::uint8_t>(area.lastColumn)};
+    return reference;
+}
+
+XLOPER missingValue()
+{
+    XLOPER missing{};
+    missing.xltype = xltypeMissing;
+    return missing;
+}
+
+}  // namespace
+
+void Calculator::calculate(Sheet& sheet)
+{
+    for (int row = 0; row < sheet.rowCount(); ++row)
+        for (int column = 0; column < sheet.columnCount(); ++column) {
+            Cell* cell = sheet.cell(row, column);
+            if (cell != nullptr && cell->state == Cell::State::pending) calculateCell({&sheet, row, column});
+        }
+}
+
+std::string Calculator::nameOf(const CellAt& at) const
+{
+    const std::string name = cellName(at.row, at.column);
+    if (beingCalculated_.empty() || beingCalculated_.front().sheet == at.sheet) return name;
+    return at.sheet->name() + "!" + name;
+}
+
+void Calculator::report(const CellAt& at, const std::string& problem)
+{
+    diagnostics_ << nameOf(at) << ": " << problem << '\n';
+}
+
+void Calculator::calculateCell(const CellAt& at)
+{
+    Cell& cell = *at.sheet->cell(at.row, at.column);
+    cell.state = Cell::State::calculating;
+    beingCalculated_.push_back(at);
+    if (!cell.syntaxError.empty()) {
+        report(at, "cannot read the formula " + cell.syntaxError);
+        cell.value = CellValue::ofError(xlerrValue);
+    }
+    else {
+        cell.value = valueOf(at, *cell.formula);
+    }
+    beingCalculated_.pop_back();
+    cell.state = Cell::State::calculated;
+}
+
+CellValue Calculator::valueOf(const CellAt& at, const Formula& formula)
+{
+    const RegisteredProcedure* function = excel_.function(formula.name);
+    if (function == nullptr) {
+        report(at, "no worksheet function is called " + formula.name);
+        return CellValue::ofError(xlerrName);
+    }
+    if (function->argumentCount() > maximumArguments) {
+        report(at, formula.name + " takes more arguments than the host can pass");
+        return CellValue::ofError(xlerrValue);
+    }
+    if (static_cast<int>(formula.arguments.size()) > function->argumentCount()) {
+        report(at, formula.name + " takes at most " + std::to_string(function->argumentCount()) + " arguments");
+        return CellValue::ofError(xlerrValue);
+    }
+    for (;;) {
+        if (auto value = callOnce(at, *function, formula)) return *value;
+        auto needed = excel_.takeUncalculatedCells();
+        if (needed.empty()) {
+            report(at, formula.name + " gave no value");
+            return CellValue::ofError(xlerrValue);
+        }
+        bool progressed = false;
+        for (const auto& [sheet, position] : needed) {
+            const CellAt dependency{sheet, position.first, position.second};
+            const Cell& cell = *sheet->cell(dependency.row, dependency.column);
+            if (cell.state == Cell::State::pending) {
+                calculateCell(dependency);
+                progressed = true;
+                continue;
+            }
+            if (cell.state != Cell::State::calculating) continue;
+            std::string cycle;
+            const auto start = std::find(beingCalculated_.begin(), beingCalculated_.end(), dependency);
+            for (auto link = start; link != beingCalculated_.end(); ++link) {
+                cycle += nameOf(*link) + " -> ";
+                inCycle_.push_back(*link);
+            }
+            report(at, "circular reference " + cycle + nameOf(dependency));
+            return CellValue::ofError(xlerrRef);
+        }
+        if (std::find(inCycle_.begin(), inCycle_.end(), at) != inCycle_.end()) return CellValue::ofError(xlerrRef);
+        if (!progressed) {
+            report(at, formula.name + " gave no value although the cells it needs are calculated");
+            return CellValue::ofError(xlerrValue);
+        }
+    }
+}
+
+std::optional<CellValue> Calculator::callOnce(const CellAt& at, const RegisteredProcedure& function,
+                                              const Formula& formula)
+{
+    HandedOutValues values;
+    std::vector<XLOPER> storage;
+    storage.reserve(static_cast<std::size_t>(function.argumentCount()));
+    for (const auto& argument : formula.arguments) {
+        switch (argument.kind) {
+        case FormulaArgument::Kind::value: storage.push_back(values.scalar(argument.value)); break;
+        case FormulaArgument::Kind::array: storage.push_back(values.array(argument.array)); break;
+        case FormulaArgument::Kind::missing: storage.push_back(missingValue()); break;
+        case FormulaArgument::Kind::reference: storage.push_back(referenceTo(argument.area)); break;
+        }
+    }
+    while (static_cast<int>(storage.size()) < function.argumentCount()) storage.push_back(missingValue());
+    std::vector<LPXLOPER> arguments;
+    for (auto& value : storage) arguments.push_back(&value);
+
+    excel_.setCurrentSheet(at.sheet);
+    excel_.takeUncalculatedCells();
+    LPXLOPER result = nullptr;
+    try {
+        result = callWorksheetFunction(function.address, arguments);
+    }
+    catch (...) {
+        report(at, formula.name + " failed with an exception");
+        return CellValue::ofError(xlerrValue);
+    }
+    if (result == nullptr) return std::nullopt;
+    return cellValueOf(*result);
+}

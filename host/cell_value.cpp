@@ -1,0 +1,95 @@
+#include "host/cell_value.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cmath>
+
+#include "platform/xlcall.h"
+
+namespace {
+
+struct ErrorName {
+    int code;
+    const char* name;
+};
+constexpr ErrorName errorNames[] = {
+    {xlerrNull, "#NULL!"}, {xlerrDiv0, "#DIV/0!"}, {xlerrValue, "#VALUE!"}, {xlerrRef, "#REF!"},
+    {xlerrName, "#NAME?"}, {xlerrNum, "#NUM!"},    {xlerrNA, "#N/A"},
+};
+
+std::string upper(std::string text)
+{
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::toupper(c); });
+    return text;
+}
+
+std::string trimmed(const std::string& text)
+{
+    const auto first = text.find_first_not_of(" \t");
+    if (first == std::string::npos) return "";
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+}  // namespace
+
+std::string errorName(int code)
+{
+    for (const auto& entry : errorNames)
+        if (entry.code == code) return entry.name;
+    return "#ERR" + std::to_string(code);
+}
+
+std::optional<int> errorCode(const std::string& name)
+{
+    const std::string wanted = upper(trimmed(name));
+    for (const auto& entry : errorNames)
+        if (wanted == entry.name) return entry.code;
+    return std::nullopt;
+}
+
+std::string numberText(double number)
+{
+    if (std::isnan(number)) return "nan";
+    if (std::isinf(number)) return number > 0 ? "inf" : "-inf";
+    if (number == 0) return "0";  // also for minus zero
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, number);
+    return std::string(buffer, result.ptr);
+}
+
+std::optional<double> parseNumber(const std::string& text)
+{
+    std::string number = trimmed(text);
+    if (!number.empty() && number.front() == '+') number.erase(0, 1);
+    if (number.empty()) return std::nullopt;
+    double value = 0;
+    const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (result.ec != std::errc() || result.ptr != number.data() + number.size()) return std::nullopt;
+    if (!std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
+CellValue parseTypedValue(const std::string& text)
+{
+    if (!text.empty() && text.front() == '\'') return CellValue::ofText(text.substr(1));
+    const std::string content = trimmed(text);
+    if (content.empty()) return CellValue::blankValue();
+    if (auto number = parseNumber(content)) return CellValue::ofNumber(*number);
+    const std::string word = upper(content);
+    if (word == "TRUE" || word == "FALSE") return CellValue::ofBoolean(word == "TRUE");
+    if (auto code = errorCode(content)) return CellValue::ofError(*code);
+    return CellValue::ofText(text);
+}
+
+std::string CellValue::display() const
+{
+    switch (kind) {
+    case Kind::blank: return "";
+    case Kind::number: return numberText(number);
+    case Kind::text: return text;
+    case Kind::boolean: return number != 0 ? "TRUE" : "FALSE";
+    case Kind::error: return errorName(error);
+    }
+    return "";
+}

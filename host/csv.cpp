@@ -1,0 +1,72 @@
+#include "host/csv.h"
+
+CsvRows parseCsv(const std::string& content)
+{
+    CsvRows rows;
+    std::vector<std::string> row;
+    std::string field;
+    bool quoted = false;
+    bool rowHasContent = false;
+    for (std::size_t i = 0; i < content.size(); ++i) {
+        const char c = content[i];
+        if (quoted) {
+            if (c != '"') field += c;
+            else if (i + 1 < content.size() && content[i + 1] == '"') field += content[++i];
+            else quoted = false;
+            continue;
+        }
+        if (c == '"' && field.empty()) {
+            quoted = true;
+            rowHasContent = true;
+        }
+        else if (c == ',') {
+            row.push_back(std::move(field));
+            field.clear();
+            rowHasContent = true;
+        }
+        else if (c == '\n') {
+            if (!field.empty() && field.back() == '\r') field.pop_back();
+            row.push_back(std::move(field));
+            field.clear();
+            rows.push_back(std::move(row));
+            row.clear();
+            rowHasContent = false;
+        }
+        else {
+            field += c;
+            rowHasContent = true;
+        }
+    }
+    if (!field.empty() && field.back() == '\r') field.pop_back();
+    if (rowHasContent || !field.empty()) {
+        row.push_back(std::move(field));
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+std::string csvField(const std::string& text)
+{
+    const bool needsQuotes = text.find_first_of(",\"\r\n") != std::string::npos ||
+                             (!text.empty() && (text.front() == ' ' || text.back() == ' '));
+    if (!needsQuotes) return text;
+    std::string quoted = "\"";
+    for (char c : text) {
+        if (c == '"') quoted += '"';
+        quoted += c;
+    }
+    return quoted + "\"";
+}
+
+std::string writeCsv(const CsvRows& rows)
+{
+    std::string text;
+    for (const auto& row : rows) {
+        for (std::size_t i = 0; i < row.size(); ++i) {
+            if (i > 0) text += ',';
+            text += csvField(row[i]);
+        }
+        text += '\n';
+    }
+    return text;
+}

@@ -1,0 +1,91 @@
+// The host's answers to the add-in's callbacks: the registration of procedures, the sheets the
+// add-in may read (references, coercions, sheet identifiers), alerts, and the memory it hands
+// out and takes back.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <iosfwd>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "host/excel_values.h"
+#include "host/sheet.h"
+#include "platform/excel_host.h"
+
+struct RegisteredProcedure {
+    double registerId = 0;
+    std::string procedure;
+    std::string typeText;
+    std::string functionText;
+    std::string argumentText;
+    std::string macroType;
+    std::string category;
+    void* address = nullptr;
+
+    bool isCommand() const { return macroType == "2"; }
+    // The number of arguments the type text declares (one letter is the result).
+    int argumentCount() const { return typeText.empty() ? 0 : static_cast<int>(typeText.size()) - 1; }
+};
+
+inline constexpr const char globalsSheetName[] = "[Corval.xla]Globals";
+
+class HostExcel : public platform::ExcelHost {
+public:
+    // Finds an exported procedure of the add-in by name; null when there is none.
+    using Resolver = std::function<void*(const std::string&)>;
+
+    HostExcel(std::string addinPath, Resolver resolver, std::ostream& messages);
+    ~HostExcel() override;
+    HostExcel(const HostExcel&) = delete;
+    HostExcel& operator=(const HostExcel&) = delete;
+
+    int call(int xlfn, XLOPER* result, int count, XLOPER* const* args) override;
+
+    // xlfRegister answers `code` for this procedure.
+    void refuseRegistration(const std::string& procedure, int code) { refused_[procedure] = code; }
+    const std::vector<RegisteredProcedure>& registered() const { return registered_; }
+    // By the name typed in a cell, letter case ignored; null when none is registered.
+    const RegisteredProcedure* function(const std::string& name) const;
+    const RegisteredProcedure* command(const std::string& name) const;
+
+    // Sheets the add-in can reach; the current one is the one being calculated.
+    void addSheet(Sheet& sheet);
+    void removeSheet(const Sheet& sheet);
+    void setCurrentSheet(Sheet* sheet) { current_ = sheet; }
+    // Cells a coercion met before they were calculated, since the last call.
+    std::vector<std::pair<Sheet*, std::pair<int, int>>> takeUncalculatedCells();
+
+    // Texts and arrays handed to the add-in and not yet given back.
+    std::size_t outstandingValues() const { return handedOut_.outstanding(); }
+    const std::string& addinPath() const { return addinPath_; }
+
+private:
+    int registerProcedure(XLOPER* result, int count, XLOPER* const* args);
+    int registerId(XLOPER* result, int count, XLOPER* const* args);
+    int unregister(XLOPER* result, int count, XLOPER* const* args);
+    int sheetId(XLOPER* result, int count, XLOPER* const* args);
+    int coerce(XLOPER* result, int count, XLOPER* const* args);
+    int alert(int count, XLOPER* const* args);
+    Sheet* sheetOf(const XLOPER& reference);
+    // The cells of a reference; false when one of them is not calculated yet.
+    bool readArea(Sheet& sheet, const XLREF& area, ValueGrid& cells);
+
+    std::string addinPath_;
+    Resolver resolver_;
+    std::ostream& messages_;
+    platform::ExcelHost* previousHost_;
+    std::vector<RegisteredProcedure> registered_;
+    std::map<std::string, int> refused_;
+    double nextRegisterId_ = 1;
+    std::map<std::uint32_t, Sheet*> sheets_;
+    std::uint32_t nextSheetId_ = 1;
+    Sheet* current_ = nullptr;
+    std::vector<std::pair<Sheet*, std::pair<int, int>>> uncalculated_;
+    HandedOutValues handedOut_;
+};
+
+// Coerces a value to one of the types in `mask` (0: to its plain value); false when none fits.
+bool coerceValue(const CellValue& value, int mask, CellValue& coerced);

@@ -1,0 +1,97 @@
+#include "host/host_session.h"
+
+#include <map>
+#include <ostream>
+#include <stdexcept>
+
+#include "host/procedure_call.h"
+
+namespace {
+
+constexpr const char* defaultSplashText = "Cash-flow modelling functions";
+
+int callEntryPoint(const AddinLibrary& library, const char* name)
+{
+    void* entry = library.symbol(name);
+    if (entry == nullptr) throw std::runtime_error(std::string("the add-in has no entry point ") + name);
+    return reinterpret_cast<int (*)()>(entry)();
+}
+
+}  // namespace
+
+CsvRows defaultGlobals()
+{
+    return {
+        {"Help topic", "1"},
+        {"", ""},
+        {"", ""},
+        {"Seed", "3167"},
+        {"Splash text", defaultSplashText},
+    };
+}
+
+HostSession::HostSession(const std::string& addinPath, const CsvRows& globals, std::ostream& diagnostics)
+    : diagnostics_(diagnostics), library_(std::make_unique<AddinLibrary>(addinPath))
+{
+    AddinLibrary& library = *library_;
+    excel_ = std::make_unique<HostExcel>(
+        addinPath, [&library](const std::string& name) { return library.symbol(name); }, diagnostics);
+    globals_ = std::make_unique<Sheet>(globalsSheetName, globals);
+    excel_->addSheet(*globals_);
+    callEntryPoint(library, "xlAutoOpen");
+    Calculator(*excel_, diagnostics_).calculate(*globals_);
+}
+
+HostSession::~HostSession()
+{
+    if (library_->symbol("xlAutoClose") != nullptr) callEntryPoint(*library_, "xlAutoClose");
+    excel_.reset();
+}
+
+bool HostSession::runCommand(const std::string& name)
+{
+    const RegisteredProcedure* command = excel_->command(name);
+    if (command == nullptr) return false;
+    callCommand(command->address);
+    return true;
+}
+
+CsvRows HostSession::calculate(const std::string& bookName, const CsvRows& book)
+{
+    Sheet sheet("[" + bookName + "]Sheet1", book);
+    excel_->addSheet(sheet);
+    Calculator(*excel_, diagnostics_).calculate(sheet);
+    excel_->removeSheet(sheet);
+    return sheet.values();
+}
+
+CellValue HostSession::evaluate(const std::string& formula)
+{
+    const std::string text = formula.starts_with("=") ? formula : "=" + formula;
+    Sheet sheet("[eval]Sheet1", {{text}});
+    excel_->addSheet(sheet);
+    Calculator(*excel_, diagnostics_).calculate(sheet);
+    excel_->removeSheet(sheet);
+    return sheet.cell(0, 0)->value;
+}
+
+std::string HostSession::describeRegistrations() const
+{
+    std::map<std::string, std::vector<const RegisteredProcedure*>> byCategory;
+    std::string commands;
+    for (const auto& procedure : excel_->registered()) {
+        if (procedure.isCommand())
+            commands += "  " + procedure.functionText + "\n";
+        else
+            byCategory[procedure.category].push_back(&procedure);
+    }
+    std::string text;
+    if (byCategory.empty()) text += "No worksheet functions are registered.\n";
+    for (const auto& [category, functions] : byCategory) {
+        text += category + "\n";
+        for (const auto* function : functions)
+            text += "  " + function->functionText + "(" + function->argumentText + ")\n";
+    }
+    text += "Command macros\n" + commands;
+    return text;
+}

@@ -1,0 +1,46 @@
+// One worksheet read from CSV: each cell a typed value or a formula, and what it calculated to.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "host/cell_value.h"
+#include "host/csv.h"
+#include "host/formula.h"
+
+struct Cell {
+    enum class State { calculated, pending, calculating };
+
+    std::string input;                   // as typed
+    std::optional<Formula> formula;      // when the input is a formula that reads
+    std::string syntaxError;             // when the input is a formula that does not
+    CellValue value;
+    State state = State::calculated;
+
+    bool isFormula() const { return formula.has_value() || !syntaxError.empty(); }
+};
+
+class Sheet {
+public:
+    // `name` as Excel writes it: "[Book.csv]Sheet1".
+    Sheet(std::string name, const CsvRows& rows);
+
+    const std::string& name() const { return name_; }
+    std::uint32_t id() const { return id_; }
+    void setId(std::uint32_t id) { id_ = id; }
+
+    int rowCount() const { return static_cast<int>(cells_.size()); }
+    int columnCount() const { return columns_; }
+    // Null outside the cells the sheet was given.
+    Cell* cell(int row, int column);
+    // Every cell's value as text, row by row.
+    CsvRows values() const;
+
+private:
+    std::string name_;
+    std::uint32_t id_ = 0;
+    std::vector<std::vector<Cell>> cells_;
+    int columns_ = 0;
+};

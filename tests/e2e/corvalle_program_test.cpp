@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+std::string readFile(const fs::path& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream content;
+    content << file.rdbuf();
+    return content.str();
+}
+
+std::string quoted(const std::string& word)
+{
+    std::string text = "'";
+    for (char c : word) text += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return text + "'";
+}
+
+// Runs corvalle in a folder of its own, as a person would from a shell.
+class CorvalleProgram : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        folder = fs::temp_directory_path() /
+                 ("corvalle-e2e-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+    }
+    void TearDown() override { fs::remove_all(folder); }
+
+    Outcome run(const std::vector<std::string>& words)
+    {
+        std::string command = "cd " + quoted(folder.string()) + " && " + quoted(CORVALLE_PROGRAM);
+        for (const auto& word : words) command += " " + quoted(word);
+        command += " > out.txt 2> err.txt < /dev/null";
+        const int status = std::system(command.c_str());
+        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, readFile(folder / "out.txt"), readFile(folder / "err.txt")};
+    }
+    void write(const std::string& name, const std::string& content) { std::ofstream(folder / name) << content; }
+
+    fs::path folder;
+};
+
+TEST_F(CorvalleProgram, FunctionsListsTheTwelveCommandMacros)
+{
+    const Outcome outcome = run({"functions"});
+    EXPECT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_EQ(outcome.err, "") << "every row registers";
+    for (const char* command : {"CVCMD_xlAutoClose", "CVCMD_TraceOn", "CVCMD_TraceShow", "CVCMD_WorksheetSettings",
+                                "CVCMD_PermanentSettings", "CVCMD_RunObjects", "CVCMD_Help", "CVCMD_ContextHelp",
+                                "CVCMD_ShowSplash", "CVCMD_HideSplash", "CVCMD_SetSemiRandom", "CVCMD_SplashMess"})
+        EXPECT_NE(outcome.out.find("  " + std::string(command) + "\n"), std::string::npos) << command;
+}
+
+TEST_F(CorvalleProgram, AWorkbookWithProblemsReportsThemAndCalculatesTheRest)
+{
+    write("book.csv",
+          "Label,Value\n"
+          "cycle,=TestTotal(B3)\n"
+          "cycle too,=TestTotal(B2)\n"
+          "unknown,=NoSuchFunction(1)\n"
+          "malformed,\"=TestTotal(1,,\"\n"
+          "sum,\"=TestTotal(B7:B8, {1,2}, 3)\",\"=TestTotal(B6, B7)\"\n"
+          "later,=TestTotal(10)\n"
+          "plain,4\n");
+    const Outcome outcome = run({"--addin", CORVALLE_TEST_ADDIN, "run", "book.csv"});
+    EXPECT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_EQ(outcome.out,
+              "Label,Value\n"
+              "cycle,#REF!\n"
+              "cycle too,#REF!\n"
+              "unknown,#NAME?\n"
+              "malformed,#VALUE!\n"
+              "sum,20,30\n"
+              "later,10\n"
+              "plain,4\n");
+    EXPECT_NE(outcome.err.find("B3: circular reference B2 -> B3 -> B2"), std::string::npos) << outcome.err;
+    EXPECT_NE(outcome.err.find("B4: no worksheet function is called NoSuchFunction"), std::string::npos) << outcome.err;
+    EXPECT_NE(outcome.err.find("B5: cannot read the formula at position 15: expected a value"), std::string::npos)
+        << outcome.err;
+}
+
+TEST_F(CorvalleProgram, EvalPrintsOneValueAndRunWritesTheFileAsked)
+{
+    Outcome outcome = run({"--addin", CORVALLE_TEST_ADDIN, "eval", "TestTotal(0.1, 0.2)"});
+    EXPECT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_EQ(outcome.out, "0.30000000000000004\n");
+
+    write("book.csv", "\"=TestTotal(1, 2)\",x\n");
+    outcome = run({"--addin", CORVALLE_TEST_ADDIN, "run", "book.csv", "-o", "values.csv"});
+    EXPECT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_EQ(outcome.out, "");
+    EXPECT_EQ(readFile(folder / "values.csv"), "3,x\n");
+}
+
+TEST_F(CorvalleProgram, CommandsShowWhatTheAddinShows)
+{
+    write("globals.csv", "Help topic,1234.9\n,\n,\nSeed,-7.5\nSplash text,Hello from the globals\n");
+    Outcome outcome = run({"--globals", "globals.csv", "command", "CVCMD_SplashMess"});
+    EXPECT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_NE(outcome.err.find(" Tessel Edition - Hello from the globals"), std::string::npos) << outcome.err;
+
+    outcome = run({"--globals", "globals.csv", "command", "CVCMD_ContextHelp"});
+    EXPECT_NE(outcome.err.find("Help/Corval.chm at topic 1234"), std::string::npos) << outcome.err;
+
+    outcome = run({"--trace", "command", "CVCMD_RunObjects"});
+    EXPECT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_NE(outcome.err.find("---- Trace ----"), std::string::npos) << "the trace is shown at the end";
+}
+
+TEST_F(CorvalleProgram, MistakesEndWithAClearMessageAndAFailingStatus)
+{
+    struct Case {
+        const char* label;
+        std::vector<std::string> words;
+        int status;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"no command", {}, 2, "corvalle: no command given"},
+        {"unknown option", {"--colour", "functions"}, 2, "corvalle: unknown option --colour"},
+        {"unknown command", {"calculate"}, 2, "corvalle: unknown command calculate"},
+        {"missing workbook", {"run", "absent.csv"}, 1, "corvalle: cannot read absent.csv"},
+        {"missing add-in", {"--addin", "nowhere/CorvalLb.xll", "functions"}, 1, "corvalle: there is no add-in at "},
+        {"not an add-in", {"--addin", "book.csv", "functions"}, 1, "corvalle: cannot load the add-in "},
+        {"unknown command macro", {"command", "CVCMD_Nothing"}, 1, "corvalle: no command macro is called CVCMD_Nothing"},
+    };
+    write("book.csv", "1\n");
+    for (const auto& c : cases) {
+        const Outcome outcome = run(c.words);
+        EXPECT_EQ(outcome.status, c.status) << c.label << ": " << outcome.err;
+        EXPECT_NE(outcome.err.find(c.message), std::string::npos) << c.label << ": " << outcome.err;
+    }
+    const Outcome help = run({"--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.out.find("Usage: corvalle"), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,85 @@
+#include "host/formula.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/xlcall.h"
+
+namespace {
+
+using Kind = FormulaArgument::Kind;
+
+TEST(Formula, ReadsEveryKindOfArgument)
+{
+    const Formula formula = parseFormula("=Con( B3, A1:C4, , 12.5, -2, \"say \"\"hi\"\"\", TRUE, #N/A, {1,2;3,\"x\"}, $D$7 )");
+    EXPECT_EQ(formula.name, "Con");
+    ASSERT_EQ(formula.arguments.size(), 10u);
+    const Kind kinds[] = {Kind::reference, Kind::reference, Kind::missing, Kind::value, Kind::value,
+                          Kind::value,     Kind::value,     Kind::value,   Kind::array, Kind::reference};
+    for (std::size_t i = 0; i < formula.arguments.size(); ++i)
+        EXPECT_EQ(formula.arguments[i].kind, kinds[i]) << "argument " << i;
+    EXPECT_EQ(formula.arguments[0].area, (Area{2, 2, 1, 1}));
+    EXPECT_EQ(formula.arguments[1].area, (Area{0, 3, 0, 2}));
+    EXPECT_EQ(formula.arguments[3].value, CellValue::ofNumber(12.5));
+    EXPECT_EQ(formula.arguments[4].value, CellValue::ofNumber(-2));
+    EXPECT_EQ(formula.arguments[5].value, CellValue::ofText("say \"hi\""));
+    EXPECT_EQ(formula.arguments[6].value, CellValue::ofBoolean(true));
+    EXPECT_EQ(formula.arguments[7].value, CellValue::ofError(xlerrNA));
+    const ValueGrid expectedArray{{CellValue::ofNumber(1), CellValue::ofNumber(2)},
+                                  {CellValue::ofNumber(3), CellValue::ofText("x")}};
+    EXPECT_EQ(formula.arguments[8].array, expectedArray);
+    EXPECT_EQ(formula.arguments[9].area, (Area{6, 6, 3, 3}));
+}
+
+TEST(Formula, OmittedArgumentsKeepTheirPlaces)
+{
+    struct Case {
+        const char* text;
+        std::size_t count;
+    };
+    const Case cases[] = {{"=F()", 0}, {"=F(,)", 2}, {"=F(1,,3)", 3}, {"F(1, )", 2}, {"=f(C4:A1)", 1}};
+    for (const auto& c : cases) EXPECT_EQ(parseFormula(c.text).arguments.size(), c.count) << c.text;
+    EXPECT_EQ(parseFormula("=f(C4:A1)").arguments[0].area, (Area{0, 3, 0, 2})) << "corners in any order";
+}
+
+TEST(Formula, ReportsWhereAFormulaStopsReading)
+{
+    struct Case {
+        const char* text;
+        std::size_t position;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"=Con(1, 2", 10, "expected ')'"},
+        {"=(1)", 2, "expected a function name"},
+        {"=Con(1) + 2", 9, "unexpected text after the closing bracket"},
+        {"=Con(\"open)", 12, "the text has no closing quote"},
+        {"=Con({1,2;3})", 13, "the rows of the array constant differ in length"},
+        {"=Con(Other(1))", 6, "a call inside a call is not supported"},
+        {"=Con(Rate)", 6, "unknown name 'Rate'"},
+        {"=Con(#BAD)", 6, "unknown error value"},
+        {"=Con(A1:)", 9, "expected a cell after ':'"},
+        {"=Con(A0)", 6, "unknown name 'A0'"},
+        {"=Con(IW1)", 6, "unknown name 'IW1'"},
+    };
+    for (const auto& c : cases) {
+        try {
+            parseFormula(c.text);
+            ADD_FAILURE() << c.text << " was read";
+        }
+        catch (const FormulaSyntaxError& error) {
+            EXPECT_EQ(error.position(), c.position) << c.text;
+            EXPECT_STREQ(error.what(), c.message) << c.text;
+        }
+    }
+}
+
+TEST(Formula, NamesCellsAndAreasInA1Style)
+{
+    EXPECT_EQ(cellName(0, 0), "A1");
+    EXPECT_EQ(cellName(9, 27), "AB10");
+    EXPECT_EQ(cellName(65535, 255), "IV65536");
+    EXPECT_EQ(areaName({0, 3, 0, 2}), "A1:C4");
+    EXPECT_EQ(areaName({2, 2, 1, 1}), "B3");
+}
+
+}  // namespace
