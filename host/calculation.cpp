@@ -50,22 +50,27 @@ void Calculator::report(const CellAt& at, const std::string& problem)
 
 void Calculator::calculateCell(const CellAt& at)
 {
-    Cell& cell = *at.sheet->cell(at.row, at.column);
-    cell.state = Cell::State::calculating;
+    at.sheet->cell(at.row, at.column)->state = Cell::State::calculating;
     beingCalculated_.push_back(at);
-    if (!cell.syntaxError.empty()) {
-        report(at, "cannot read the formula " + cell.syntaxError);
-        cell.value = CellValue::ofError(xlerrValue);
+    while (!beingCalculated_.empty()) {
+        const CellAt top = beingCalculated_.back();
+        auto value = attempt(top);
+        if (!value) continue;
+        Cell& cell = *top.sheet->cell(top.row, top.column);
+        cell.value = *value;
+        cell.state = Cell::State::calculated;
+        beingCalculated_.pop_back();
     }
-    else {
-        cell.value = valueOf(at, *cell.formula);
-    }
-    beingCalculated_.pop_back();
-    cell.state = Cell::State::calculated;
 }
 
-CellValue Calculator::valueOf(const CellAt& at, const Formula& formula)
+std::optional<CellValue> Calculator::attempt(const CellAt& at)
 {
+    const Cell& cell = *at.sheet->cell(at.row, at.column);
+    if (!cell.syntaxError.empty()) {
+        report(at, "cannot read the formula " + cell.syntaxError);
+        return CellValue::ofError(xlerrValue);
+    }
+    const Formula& formula = *cell.formula;
     const RegisteredProcedure* function = excel_.function(formula.name);
     if (function == nullptr) {
         report(at, "no worksheet function is called " + formula.name);
@@ -79,38 +84,41 @@ CellValue Calculator::valueOf(const CellAt& at, const Formula& formula)
         report(at, formula.name + " takes at most " + std::to_string(function->argumentCount()) + " arguments");
         return CellValue::ofError(xlerrValue);
     }
-    for (;;) {
-        if (auto value = callOnce(at, *function, formula)) return *value;
-        auto needed = excel_.takeUncalculatedCells();
-        if (needed.empty()) {
-            report(at, formula.name + " gave no value");
-            return CellValue::ofError(xlerrValue);
-        }
-        bool progressed = false;
-        for (const auto& [sheet, position] : needed) {
-            const CellAt dependency{sheet, position.first, position.second};
-            const Cell& cell = *sheet->cell(dependency.row, dependency.column);
-            if (cell.state == Cell::State::pending) {
-                calculateCell(dependency);
-                progressed = true;
-                continue;
-            }
-            if (cell.state != Cell::State::calculating) continue;
-            std::string cycle;
-            const auto start = std::find(beingCalculated_.begin(), beingCalculated_.end(), dependency);
-            for (auto link = start; link != beingCalculated_.end(); ++link) {
-                cycle += nameOf(*link) + " -> ";
-                inCycle_.push_back(*link);
-            }
-            report(at, "circular reference " + cycle + nameOf(dependency));
-            return CellValue::ofError(xlerrRef);
-        }
-        if (std::find(inCycle_.begin(), inCycle_.end(), at) != inCycle_.end()) return CellValue::ofError(xlerrRef);
-        if (!progressed) {
-            report(at, formula.name + " gave no value although the cells it needs are calculated");
-            return CellValue::ofError(xlerrValue);
+    if (std::find(inCycle_.begin(), inCycle_.end(), at) != inCycle_.end()) return CellValue::ofError(xlerrRef);
+    if (auto value = callOnce(at, *function, formula)) return value;
+    return calculateNeededCell(at, formula);
+}
+
+std::optional<CellValue> Calculator::calculateNeededCell(const CellAt& at, const Formula& formula)
+{
+    auto needed = excel_.takeUncalculatedCells();
+    if (needed.empty()) {
+        report(at, formula.name + " gave no value");
+        return CellValue::ofError(xlerrValue);
+    }
+    for (const auto& [sheet, position] : needed) {
+        const CellAt dependency{sheet, position.first, position.second};
+        Cell& cell = *sheet->cell(dependency.row, dependency.column);
+        if (cell.state == Cell::State::pending) {
+            cell.state = Cell::State::calculating;
+            beingCalculated_.push_back(dependency);
+            return std::nullopt;
         }
     }
+    for (const auto& [sheet, position] : needed) {
+        const CellAt dependency{sheet, position.first, position.second};
+        if (sheet->cell(dependency.row, dependency.column)->state != Cell::State::calculating) continue;
+        std::string cycle;
+        const auto start = std::find(beingCalculated_.begin(), beingCalculated_.end(), dependency);
+        for (auto link = start; link != beingCalculated_.end(); ++link) {
+            cycle += nameOf(*link) + " -> ";
+            inCycle_.push_back(*link);
+        }
+        report(at, "circular reference " + cycle + nameOf(dependency));
+        return CellValue::ofError(xlerrRef);
+    }
+    report(at, formula.name + " gave no value although the cells it needs are calculated");
+    return CellValue::ofError(xlerrValue);
 }
 
 std::optional<CellValue> Calculator::callOnce(const CellAt& at, const RegisteredProcedure& function,

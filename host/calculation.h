@@ -27,9 +27,15 @@ private:
         bool operator==(const CellAt& other) const = default;
     };
 
+    // Calculates the cell and, first, every cell it needs. The cells being calculated are kept on
+    // an explicit stack, so a long chain of cells needing later cells cannot exhaust the
+    // machine's stack.
     void calculateCell(const CellAt& at);
-    // Calls the cell's function until it gives a value; the error value when it cannot.
-    CellValue valueOf(const CellAt& at, const Formula& formula);
+    // The top cell's value, or nothing when a cell it needs has been put on the stack first.
+    std::optional<CellValue> attempt(const CellAt& at);
+    // Follows up a call that gave no value: puts the first cell it needs on the stack, or
+    // returns the error value when none can be calculated.
+    std::optional<CellValue> calculateNeededCell(const CellAt& at, const Formula& formula);
     std::optional<CellValue> callOnce(const CellAt& at, const RegisteredProcedure& function, const Formula& formula);
     std::string nameOf(const CellAt& at) const;
     void report(const CellAt& at, const std::string& problem);

@@ -60,6 +60,7 @@ public:
     Date plusMonths(const int& months) const;
     void addYears(const double& years, const ErrorContext& context);
     void addDecimalMonths(const double& months);
+    void addMonthsByDayCount(const double& months, const int& dayCount, class AnnSeq& sequence, ErrorContext& context);
     Date yearStartPlusYears(const double& years, const ErrorContext& context) const;
     Date plusYearGap(const Date& other, const ErrorContext& context) const;
     // The review grid from start every `months` months. With reviewOnDateIsNext set, a review

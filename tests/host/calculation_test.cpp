@@ -133,6 +133,17 @@ TEST_F(CalculationTest, CellsAreCalculatedAfterTheCellsTheyNeed)
     EXPECT_EQ(excel.outstandingValues(), 0u) << "every coerced array was given back";
 }
 
+TEST_F(CalculationTest, ALongChainOfCellsNeedingLaterCellsIsCalculated)
+{
+    constexpr int length = 50000;
+    CsvRows rows;
+    for (int row = 1; row < length; ++row) rows.push_back({"=Total(A" + std::to_string(row + 1) + ", 1)"});
+    rows.push_back({"1"});
+    const CsvRows values = calculate(rows);
+    EXPECT_EQ(values.front().front(), std::to_string(length));
+    EXPECT_EQ(diagnostics.str(), "");
+}
+
 TEST_F(CalculationTest, ArgumentsReachTheFunctionAsExcelPassesThem)
 {
     const CsvRows values = calculate({{"=Kinds(B1, {1,2}, )", "=Kinds(\"a\")", "=AsText(A2)"}, {"12.5"}});
