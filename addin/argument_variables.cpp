@@ -14,3 +14,61 @@ NumberVariables numbers;
     type& name() { return numbers.name; }
 CORVALLE_NUMBER_VARIABLES(CORVALLE_DEFINE_NUMBER_VARIABLE)
 #undef CORVALLE_DEFINE_NUMBER_VARIABLE
+
+// Function-local statics: built on the first call, destroyed in the reverse order at unload.
+#define CORVALLE_DEFINE_RANGE_VARIABLE(element, name)                          \
+    Range<element, argumentVariableCapacity>& name()                           \
+    {                                                                          \
+        static Range<element, argumentVariableCapacity> variable(#name);       \
+        return variable;                                                       \
+    }
+CORVALLE_RANGE_VARIABLES(CORVALLE_DEFINE_RANGE_VARIABLE)
+#undef CORVALLE_DEFINE_RANGE_VARIABLE
+
+#define CORVALLE_DEFINE_OBJECT_VARIABLE(type, name) \
+    type& name()                                    \
+    {                                               \
+        static type variable;                       \
+        return variable;                            \
+    }
+CORVALLE_OBJECT_VARIABLES(CORVALLE_DEFINE_OBJECT_VARIABLE)
+#undef CORVALLE_DEFINE_OBJECT_VARIABLE
+
+void resetValue(int& variable, const int& value) { variable = value; }
+void resetValue(double& variable, const double& value) { variable = value; }
+void resetValue(Date& variable) { variable.reset(); }
+void resetValue(AnnSeq& variable)
+{
+    variable.reset();
+    variable.applyPreset();
+}
+void resetValue(std::string& variable) { variable.clear(); }
+void resetValue(bool& variable) { variable = false; }
+
+void resetArgumentVariables()
+{
+    for (auto* range : {&Timebase(), &FromDates(), &ToDates(), &PmtDates(), &Dates(), &FcstFromDates(),
+                        &ReviewDates(), &GrowthDates()})
+        range->clear();
+    for (auto* range : {&EvenCashFlows(), &AnnualCashFlows(), &Cashflows(), &Pmts(), &AnnualRates(), &FcstVals(),
+                        &FcstValues(), &PmtsCalcd(), &AnnRents(), &GrowthRates(), &CalcdFcstValues(), &AmtsCalcdC(),
+                        &AmtsCalcd()})
+        range->clear();
+    for (auto* date : {&NPVDate(), &Start(), &StartAnnDate(), &RentStart(), &Finish(), &PmtDate(), &EvenTimeStart(),
+                       &StartFcst()})
+        resetValue(*date);
+    for (auto* number : {&DiscountRateAPR(), &IRRCalcd(), &PmtsPerYear(), &Total(), &Reserves(), &AnnualRate(),
+                         &Pmt(), &SCurvePower(), &SCurveWeight(), &PeriodicPaymentsOpt(), &NPVCalcd(),
+                         &PlateauShare(), &AbandonRate(), &RevDiscountOpt(), &DeclineParam(),
+                         &AdjustmentFactorCalcd()})
+        resetValue(*number, 0.0);
+    // Each month in a year: the usual interval of even cash flows and of forecasts.
+    constexpr int monthsPerYear = 12;
+    constexpr int decimalYearDayCount = 5;
+    resetValue(EvenTimeInterval(), monthsPerYear);
+    resetValue(FcstBase(), monthsPerYear);
+    resetValue(DayCount(), decimalYearDayCount);
+    for (auto* number : {&ReviewMonths(), &PmtInterval(), &ToStepOpt(), &FcstSwitchOpt()}) resetValue(*number, 0);
+    resetValue(Periods());
+    resetValue(CashBasis());
+}

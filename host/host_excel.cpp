@@ -8,6 +8,9 @@
 
 namespace {
 
+// What xlStack reports: the free stack in bytes, as Excel's 16-bit answer can hold it.
+constexpr std::uint16_t reportedFreeStack = 44000;
+
 std::string textOf(const XLOPER& value)
 {
     if (value.xltype != xltypeStr || value.val.str == nullptr) return "";
@@ -117,6 +120,13 @@ int HostExcel::call(int xlfn, XLOPER* result, int count, XLOPER* const* args)
         return xlretSuccess;
     case xlcAlert: return alert(count, args);
     case xlSheetId: return sheetId(result, count, args);
+    case xlSheetNm: return sheetName(result, count, args);
+    case xlStack:
+        if (result == nullptr) return xlretInvXloper;
+        *result = XLOPER{};
+        result->xltype = xltypeInt;
+        result->val.w = static_cast<std::int16_t>(reportedFreeStack);
+        return xlretSuccess;
     case xlCoerce: return coerce(result, count, args);
     case xlFree:
         for (int i = 0; i < count; ++i)
@@ -228,6 +238,16 @@ int HostExcel::sheetId(XLOPER* result, int count, XLOPER* const* args)
     result->xltype = xltypeRef;
     result->val.mref.lpmref = nullptr;
     result->val.mref.idSheet = sheet->id();
+    return xlretSuccess;
+}
+
+int HostExcel::sheetName(XLOPER* result, int count, XLOPER* const* args)
+{
+    if (count < 1 || result == nullptr) return xlretInvCount;
+    if (args[0]->xltype != xltypeRef && args[0]->xltype != xltypeSRef) return xlretInvXloper;
+    Sheet* sheet = sheetOf(*args[0]);
+    if (sheet == nullptr) return xlretFailed;
+    *result = handedOut_.text(sheet->name());
     return xlretSuccess;
 }
 

@@ -67,6 +67,7 @@ private:
     int registerId(XLOPER* result, int count, XLOPER* const* args);
     int unregister(XLOPER* result, int count, XLOPER* const* args);
     int sheetId(XLOPER* result, int count, XLOPER* const* args);
+    int sheetName(XLOPER* result, int count, XLOPER* const* args);
     int coerce(XLOPER* result, int count, XLOPER* const* args);
     int alert(int count, XLOPER* const* args);
     Sheet* sheetOf(const XLOPER& reference);

@@ -1,14 +1,13 @@
 #include "foundation/calendar/annual_sequence.h"
 
 #include <cmath>
-#include <cstdlib>
 
-#include "foundation/errors.h"
-#include "foundation/trace.h"
 #include "foundation/calendar/date_helpers.h"
 #include "foundation/calendar/day_serial.h"
 #include "foundation/calendar_names.h"
+#include "foundation/errors.h"
 #include "foundation/numeric_utils.h"
+#include "foundation/trace.h"
 #include "foundation/util.h"
 
 namespace {
@@ -17,31 +16,39 @@ constexpr int traceLevel = 3;
 constexpr int initialEntries = 20;
 constexpr int maxRollSteps = 30;  // the same bound as a plain date's roll
 constexpr int monthsInYear = 12;
+constexpr double firstOfJanuary = 1.01;
+constexpr int quarterMonths = 3;  // the default fill: calendar quarters in advance
+constexpr int quarterlyCode = 4;  // what a zero type stands for
 
-// Arrears presets are given negative so that setEntry records the timing from the first.
+// A preset is a list of entries, or a regular fill every few months from 1 January; presets
+// with neither (4, 999) and unknown codes take the default fill. Arrears lists are given
+// negative so that setEntry records the timing from the first.
 struct Preset {
     int code;
     const char* text;
+    int everyMonths;
     int count;
     double entries[12];
 };
 
-// count 0: filled by the regular fill (fillEvery) instead of a list.
 const Preset presets[] = {
-    {1, "Annually in advance (1 Jan)", 1, {1.01}},
-    {2, "Biannually in advance (1 Jan,1 Jul)", 2, {1.01, 7.01}},
-    {4, "Quarterly in advance (1 Jan,1 Apr,1Jul,1 Oct)", 0, {}},
-    {12, "Monthly in advance (first day of month)", 0, {}},
-    {13, "English Quarter Days (25 Mar,24 Jun,29 Sep,25 Dec)", 4, {3.25, 6.24, 9.29, 12.25}},
-    {999, "Default: Quarterly in advance (1 Jan,1 Apr,1 Jul,1 Oct)", 0, {}},
-    {-1, "Annually in arrear (31 Dec)", 1, {-12.31}},
-    {-2, "Biannually in arrear (30 Jun,31 Dec)", 2, {-6.30, -12.31}},
-    {-4, "Quarterly in arrear (31 Mar,30 Jun,31 Sep,31 Dec)", 4, {-3.31, -6.30, -9.30, -12.31}},
+    {1, "Annually in advance (1 Jan)", 0, 1, {1.01}},
+    {2, "Biannually in advance (1 Jan,1 Jul)", 0, 2, {1.01, 7.01}},
+    {4, "Quarterly in advance (1 Jan,1 Apr,1Jul,1 Oct)", 0, 0, {}},
+    {12, "Monthly in advance (first day of month)", 1, 0, {}},
+    {13, "English Quarter Days (25 Mar,24 Jun,29 Sep,25 Dec)", 0, 4, {3.25, 6.24, 9.29, 12.25}},
+    {999, "Default: Quarterly in advance (1 Jan,1 Apr,1 Jul,1 Oct)", 0, 0, {}},
+    {-1, "Annually in arrear (31 Dec)", 0, 1, {-12.31}},
+    {-2, "Biannually in arrear (30 Jun,31 Dec)", 0, 2, {-6.30, -12.31}},
+    {-4, "Quarterly in arrear (31 Mar,30 Jun,31 Sep,31 Dec)", 0, 4, {-3.31, -6.30, -9.30, -12.31}},
     {-12,
      "Monthly in arrear (last day of month)",
+     0,
      12,
      {-1.31, -2.28, -3.31, -4.30, -5.31, -6.30, -7.31, -8.31, -9.30, -10.31, -11.30, -12.31}},
 };
+
+constexpr const char* unknownPresetText = "Don't recognise this type of annual sequence";
 
 const Preset* findPreset(const int& code)
 {
@@ -51,11 +58,6 @@ const Preset* findPreset(const int& code)
     return nullptr;
 }
 
-constexpr const char* unknownPresetText = "Don't recognise this type of annual sequence";
-constexpr int monthlyCode = 12;
-constexpr double firstOfJanuary = 1.01;
-constexpr int quarterMonths = 3;
-
 const char* busDaySwitchText(const int& busDaySwitch)
 {
     if (busDaySwitch == 10) return "(Business Days exclude Weekends only)";
@@ -63,6 +65,7 @@ const char* busDaySwitchText(const int& busDaySwitch)
     return "";
 }
 
+// An annual entry is never 29 February, so a common year's month lengths hold for every year.
 int daysInCommonMonth(const int& month)
 {
     return daySerial::daysInMonth(month, false);
@@ -80,7 +83,6 @@ AnnSeq::AnnSeq()
     try {
         values_.setName("AnnualSequence");
         values_.dimension(initialEntries);
-        for (int i = 1; i <= initialEntries; ++i) values_.set(i, 0.0);
         context_.setClass("AnnSeq");
     } catch (...) {
         throw errlibconstructorerror(context_);
@@ -131,9 +133,9 @@ void AnnSeq::setType(const int& n)
     if (n == 0) {
         if (TraceWindow::isOn()) {
             traceStep("Zero value for preset date sequence found, assuming 'Quarterly in Advance'" +
-                      intToText(4));
+                      intToText(quarterlyCode));
         }
-        code_ = 4;
+        code_ = quarterlyCode;
         typeSet_ = true;
         return;
     }
@@ -155,8 +157,8 @@ void AnnSeq::applyPreset()
         fillList(preset->entries, preset->count);
         return;
     }
-    if (code_ == monthlyCode) {
-        fillEvery(1, firstOfJanuary);
+    if (preset != nullptr && preset->everyMonths > 0) {
+        fillEvery(preset->everyMonths, firstOfJanuary);
         return;
     }
     if (TraceWindow::isOn()) {
@@ -197,7 +199,8 @@ void AnnSeq::setCustom()
 void AnnSeq::setRegular(const Date& anchor, const int& busDaySwitch, const double& paymentsPerYear)
 {
     busDaySwitch_ = busDaySwitch;
-    const int stepMonths = static_cast<int>(divideOrZero(monthsInYear, std::fabs(paymentsPerYear)));
+    // Saturating: a tiny number of payments would otherwise overflow the step.
+    const int stepMonths = truncateToInt(divideOrZero(monthsInYear, std::fabs(paymentsPerYear)));
     fillEvery(stepMonths, anchor.month() + anchor.day() * 0.01);
     inArrears_ = (paymentsPerYear < 0);
 }
@@ -247,13 +250,13 @@ double AnnSeq::value(const int& i) const
 
 int AnnSeq::month(const int& i) const
 {
-    return std::abs(static_cast<int>(value(i)));
+    return truncateToInt(std::fabs(value(i)));
 }
 
 int AnnSeq::day(const int& i) const
 {
     const double entry = value(i);
-    return static_cast<int>((entry - static_cast<int>(entry)) * 100 + 0.5);
+    return truncateToInt((entry - std::trunc(entry)) * 100 + 0.5);
 }
 
 std::string AnnSeq::entryText(const int& i) const

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "foundation/calendar/annual_sequence.h"
+#include "foundation/calendar/date_helpers.h"
 #include "foundation/errors.h"
 #include "foundation/trace.h"
 #include "foundation/day_count_codes.h"
@@ -96,7 +97,7 @@ void correctToDayCountMonths(Date& date, const Date& origin, const double& month
     trial = date;
     for (int pass = 1;; ++pass) {
         if (pass == maxCorrectionPasses) throw errliboveriterated(ctx);
-        const int step = (diff > 1 || diff < -1) ? static_cast<int>(diff) : (diff > 0 ? 1 : -1);
+        const int step = (diff > 1 || diff < -1) ? truncateToInt(diff) : (diff > 0 ? 1 : -1);
         trial.addDays(step);
         const double trialDiff = shortfallInDays(trial);
         if (trialDiff == 0) {

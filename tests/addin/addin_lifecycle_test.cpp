@@ -9,10 +9,35 @@ namespace {
 
 using Kind = platform::RecordingUserInterface::Kind;
 
+// A row numbered beyond its place in the table, as when the rows before it are not built yet.
+constexpr int lastRowNumber = 68;
+const bool lastRowAdded =
+    addRegistrationRow({lastRowNumber, "XLShellTestLast", "RR", "ShellTestLast", "Value", "1", "CV - Shell Tests"});
+
 class LifecycleTest : public ShellTest {};
+
+std::vector<std::string> tableBytes()
+{
+    std::vector<std::string> bytes;
+    const RegistrationTable& table = RegistrationTable::instance();
+    for (int index = 0; index < table.rowCount(); ++index)
+        for (const char* text : table.rows()[index]) bytes.emplace_back(text, std::string(text + 1).size() + 1);
+    return bytes;
+}
+
+TEST_F(LifecycleTest, ASecondOpenWritesTheSameLengthBytes)
+{
+    xlAutoOpen();
+    const auto first = tableBytes();
+    xlAutoOpen();
+    EXPECT_EQ(tableBytes(), first);
+    EXPECT_EQ(static_cast<unsigned char>(first[RegistrationTable::argumentText][0]), 0) << "an empty text counts 0";
+    EXPECT_EQ(static_cast<unsigned char>(first[RegistrationTable::procedure][0]), std::string("CVCMD_xlAutoClose").size());
+}
 
 TEST_F(LifecycleTest, OpenRegistersEveryRowWithThePathAndEightTexts)
 {
+    ASSERT_TRUE(lastRowAdded);
     EXPECT_EQ(xlAutoOpen(), 1);
     const auto registrations = excel.callsOf(xlfRegister);
     ASSERT_EQ(static_cast<int>(registrations.size()), RegistrationTable::instance().rowCount());
@@ -48,6 +73,8 @@ TEST_F(LifecycleTest, RefusedRowsAreReportedOneByOneAndTheTraceShownOnceAfterThe
     const Case cases[] = {
         {"first worksheet function, code 8", {{testFunctionProcedure, xlretInvXloper}},
          {"xlfRegister for function 12, err = 8"}},
+        {"a row numbered beyond its place", {{"XLShellTestLast", xlretFailed}},
+         {"xlfRegister for function 68, err = 32"}},
         {"two commands",
          {{"CVCMD_TraceOn", xlretFailed}, {"CVCMD_SplashMess", xlretInvXlfn}},
          {"xlfRegister for function 1, err = 32", "xlfRegister for function 11, err = 2"}},
@@ -79,6 +106,15 @@ TEST_F(LifecycleTest, WithoutItsPathTheAddinRegistersNothingAndSaysWhy)
     EXPECT_TRUE(excel.callsOf(xlFree).empty()) << "nothing was handed out";
     ASSERT_EQ(count(Kind::messageBox), 1u);
     EXPECT_EQ(ui.events[0].text, "xlGetName for the add-in's path, err = 32");
+}
+
+TEST_F(LifecycleTest, CloseCommandWithoutThePathStillDeletesTheMenu)
+{
+    excel.getNameCode = xlretFailed;
+    EXPECT_EQ(CVCMD_xlAutoClose(), 0);
+    EXPECT_TRUE(excel.callsOf(xlfRegisterId).empty());
+    EXPECT_TRUE(excel.callsOf(xlFree).empty());
+    EXPECT_EQ(excel.callsOf(xlfDeleteMenu).size(), 1u);
 }
 
 TEST_F(LifecycleTest, ManagerInfoNamesTheAddinOnlyForActionOne)

@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -27,7 +29,8 @@ protected:
     {
         ShellTest::SetUp();
         folder = std::filesystem::temp_directory_path() /
-                 ("corvalle-shell-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                 ("corvalle-shell-" + std::to_string(getpid()) + "-" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
         excel.addinPath = (folder / "CorvalLb.xll").string();

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -38,7 +40,8 @@ protected:
     void SetUp() override
     {
         folder = fs::temp_directory_path() /
-                 ("corvalle-e2e-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                 ("corvalle-e2e-" + std::to_string(getpid()) + "-" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(folder);
         fs::create_directories(folder);
     }

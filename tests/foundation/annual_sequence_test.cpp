@@ -205,6 +205,7 @@ TEST(AnnSeqTest, ValidationRefusesImpossibleAndUnorderedLists)
         {"32 January", {1.32}, "More than 31 days in a month"},
         {"month 13", {13.01}, "Month is not in the range 1 to 12"},
         {"month 0", {0.15}, "Month is not in the range 1 to 12"},
+        {"beyond any month number", {1e20}, "Month is not in the range 1 to 12"},
         {"descending", {6.24, 3.25}, "Annual Sequence values must be ascending"},
         {"28 February", {2.28}, ""},
         {"31 December", {12.31}, ""},
@@ -425,7 +426,7 @@ TEST(AnnSeqTest, RegularSequenceOfTheMonthEndNeverLeavesItsMonth)
 
 TEST(AnnSeqTest, RegularSequenceOutsideOneToTwelvePaymentsLeavesTheEntries)
 {
-    for (double paymentsPerYear : {0.0, 13.0, 0.5}) {
+    for (double paymentsPerYear : {0.0, 13.0, 0.5, 1e-12}) {
         AnnSeq seq;
         fillPreset(seq, 2);
         seq.setRegular(Date(2002, 3, 15), 0, paymentsPerYear);

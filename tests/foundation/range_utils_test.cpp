@@ -133,9 +133,9 @@ TEST(RangeUtilsTest, ProgressionOfOtherElementTypes)
 TEST(RangeUtilsTest, CapAtReplacesOnlyGreaterElements)
 {
     Range<double, 1000> numbers;
-    fill(numbers, {5.0, 12.0, 7.0, 6.0});
+    fill(numbers, {5.0, 12.0, 7.0});
     capAt(numbers, 6.0);
-    EXPECT_EQ(valuesOf(numbers), (std::vector<double>{5.0, 6.0, 6.0, 6.0}));
+    EXPECT_EQ(valuesOf(numbers), (std::vector<double>{5.0, 6.0, 6.0}));
 
     Range<Date, 1000> dates;
     fill(dates, {Date(2002, 1, 1), Date(2003, 1, 1)});

@@ -1,0 +1,31 @@
+// A worksheet value as the array Excel makes of it. Excel owns the array's memory, so it is
+// handed back when this object goes, also when a conversion throws on the way.
+#pragma once
+
+#include "foundation/error_context.h"
+#include "platform/xlcall.h"
+
+class CoercedArray {
+public:
+    // An uncalculated cell throws uncalc; any other refusal, or an array of no cells, inputerror.
+    CoercedArray(const XLOPER& source, const ErrorContext& context);
+    CoercedArray(const CoercedArray&) = delete;
+    CoercedArray& operator=(const CoercedArray&) = delete;
+
+    int rows() const { return owned_.value.val.array.rows; }
+    int columns() const { return owned_.value.val.array.columns; }
+    int count() const { return rows() * columns(); }
+    // Cells row after row, counted from 0.
+    const XLOPER& cell(int index) const { return owned_.value.val.array.lparray[index]; }
+
+private:
+    struct ExcelOwned {
+        XLOPER value{};
+        bool filled = false;
+        ExcelOwned() = default;
+        ExcelOwned(const ExcelOwned&) = delete;
+        ExcelOwned& operator=(const ExcelOwned&) = delete;
+        ~ExcelOwned();
+    };
+    ExcelOwned owned_;
+};

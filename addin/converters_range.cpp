@@ -1,0 +1,110 @@
+#include "addin/converters_range.h"
+
+#include "addin/converters_coercion.h"
+#include "addin/converters_whole_number.h"
+#include "foundation/errors.h"
+
+namespace {
+
+// The number an element stands for: text, blanks, #VALUE! and #N/A count as 0.
+double elementNumber(const XLOPER& cell, const ErrorContext& context)
+{
+    switch (cell.xltype) {
+    case xltypeNum:
+        return cell.val.num;
+    case xltypeStr:
+    case xltypeNil:
+        return 0.0;
+    case xltypeErr:
+        if (cell.val.err == xlerrValue || cell.val.err == xlerrNA) return 0.0;
+        throw errinputrange(context);
+    case xltypeMissing:
+        throw missingarg(context);
+    default:
+        throw inputerrorrange(context);
+    }
+}
+
+int truncatedToInt(const double& x, const ErrorContext& context)
+{
+    if (!truncatesIntoInt(x)) throw inputerrorrange(context);
+    return static_cast<int>(x);
+}
+
+template <class Target, class Element>
+void fillFromArray(const XLOPER& value, Target& target, const ErrorContext& context, Element element)
+{
+    const CoercedArray cells(value, context);
+    target.dimension(cells.count(), cells.columns());
+    for (int index = 0; index < cells.count(); ++index) element(cells.cell(index), target, index + 1, context);
+}
+
+template <class Target, class Element>
+void assignRange(const XLOPER& value, Target& target, const ErrorContext& context, Element element)
+{
+    switch (value.xltype) {
+    case xltypeNum:
+    case xltypeStr:
+    case xltypeErr:
+        // One value is a range of one: converted at once, then again from Excel's array of it.
+        target.dimension(1, 1);
+        element(value, target, 1, context);
+        fillFromArray(value, target, context, element);
+        return;
+    case xltypeRef:
+    case xltypeSRef:
+    case xltypeMulti:
+        fillFromArray(value, target, context, element);
+        return;
+    case xltypeMissing:
+        throw missingarg(context);
+    default:
+        throw inputerror(context);
+    }
+}
+
+}  // namespace
+
+void RangeToDoubles(const XLOPER& cell, Range<double, argumentVariableCapacity>& target, const int& position,
+                    const ErrorContext& context)
+{
+    target.set(position, elementNumber(cell, context));
+}
+
+void RangeToDates(const XLOPER& cell, Range<Date, argumentVariableCapacity>& target, const int& position,
+                  const ErrorContext& context)
+{
+    static Date element;
+    element.setFromNumber(elementNumber(cell, context));
+    target.set(position, element);
+}
+
+void RangeToInts(const XLOPER& cell, Range<int, argumentVariableCapacity>& target, const int& position,
+                 const ErrorContext& context)
+{
+    target.set(position, truncatedToInt(elementNumber(cell, context), context));
+}
+
+void AssignRange(const XLOPER& value, Range<double, argumentVariableCapacity>& target, const ErrorContext& context)
+{
+    assignRange(value, target, context, RangeToDoubles);
+}
+
+void AssignRange(const XLOPER& value, Range<Date, argumentVariableCapacity>& target, const ErrorContext& context)
+{
+    assignRange(value, target, context, RangeToDates);
+}
+
+void AssignRange(const XLOPER& value, Range<int, argumentVariableCapacity>& target, const ErrorContext& context)
+{
+    assignRange(value, target, context, RangeToInts);
+}
+
+void AssignRangeOpt(const XLOPER& value, Range<Date, argumentVariableCapacity>& target, const ErrorContext& context)
+{
+    if (value.xltype == xltypeMissing) {
+        target.dimension(0, 0);
+        return;
+    }
+    AssignRange(value, target, context);
+}

@@ -1,0 +1,35 @@
+// A two-line message shown without stopping Excel, and a progress bar for long operations.
+// Nothing in the add-in opens either yet; they are kept for operations that will report to
+// the user.
+#pragma once
+
+#include <string>
+
+class MessageDialog {
+public:
+    // Shows the two texts under the add-in's caption; a failure to show is ignored.
+    void show(const std::string& first, const std::string& second);
+
+private:
+    std::string first_;
+    std::string second_;
+};
+
+MessageDialog& MessageDialogInstance();
+
+class ProgressDialog {
+public:
+    static constexpr int fullPosition = 100;
+
+    void show() { text_ = "Running, press ESC to cancel"; }
+    // Positions beyond the end of the bar are shown at its end.
+    void setPosition(const int& position) { position_ = position < fullPosition ? position : fullPosition; }
+    void done() { text_ = "Completed"; }
+
+    int position() const { return position_; }
+    const std::string& text() const { return text_; }
+
+private:
+    std::string text_;
+    int position_ = 0;
+};

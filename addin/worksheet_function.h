@@ -1,0 +1,107 @@
+// What every worksheet function shares: the one result value Excel reads, the bracket lines of
+// the trace, the order of its steps and the ladder that turns every failure into an Excel error.
+// A worksheet function is a WorksheetFunction object (its registration row and its context)
+// and a short exported entry point that names its conversions, bounds and routine.
+#pragma once
+
+#include <string>
+
+#include "addin/registration_table.h"
+#include "addin/worksheet_arguments.h"
+#include "foundation/error_context.h"
+#include "platform/xlcall.h"
+
+class Date;
+class MiniString;
+
+// The result value shared by all worksheet functions; each call overwrites it.
+XLOPER& SharedResult();
+void SetNumberResult(const double& number);
+void SetIntResult(const int& number);
+void SetDateResult(const Date& date);
+// A counted text holds at most 255 characters; a longer text is cut, and the length byte
+// always counts the characters that follow it.
+void SetStringResult(const std::string& text);
+void SetMiniStringResult(const MiniString& text);
+void SetErrorResult();  // #NUM!
+
+void TraceInitialised(const std::string& routineName);
+void TraceInputComplete(const std::string& routineName);
+void TraceConcluded(const std::string& routineName);
+
+// The bound checks of step 4: each names its argument in the context before it throws.
+class BoundChecks {
+public:
+    explicit BoundChecks(ErrorContext& context) : context_(context) {}
+
+    template <class T>
+    BoundChecks& atLeast(const char* variable, const T& value, const T& minimum)
+    {
+        if (value < minimum) failBelow(variable);
+        return *this;
+    }
+    template <class T>
+    BoundChecks& atMost(const char* variable, const T& value, const T& maximum)
+    {
+        if (value > maximum) failAbove(variable);
+        return *this;
+    }
+    template <class T>
+    BoundChecks& within(const char* variable, const T& value, const T& minimum, const T& maximum)
+    {
+        return atLeast(variable, value, minimum).atMost(variable, value, maximum);
+    }
+
+private:
+    [[noreturn]] void failBelow(const char* variable);
+    [[noreturn]] void failAbove(const char* variable);
+
+    ErrorContext& context_;
+};
+
+class WorksheetFunction {
+public:
+    // Registers the row with the add-in's table; its function text names the trace lines.
+    explicit WorksheetFunction(const RegistrationRow& row);
+
+    const std::string& name() const { return name_; }
+    const ErrorContext& context() const { return context_; }
+
+    // convert(WorksheetArguments&) converts each argument into its variable, check(BoundChecks&)
+    // runs the bounds, compute() calls the routine; its result type picks the result's form.
+    // Returns the shared result, or null when an input has not been calculated yet.
+    template <class Convert, class Check, class Compute>
+    LPXLOPER operator()(Convert&& convert, Check&& check, Compute&& compute)
+    {
+        try {
+            TraceInitialised(name_);
+            WorksheetArguments arguments(context_);
+            convert(arguments);
+            context_.setNameAndVariable(boundsContextName, "");
+            BoundChecks bounds(context_);
+            check(bounds);
+            TraceInputComplete(name_);
+            storeResult(compute());
+            TraceConcluded(name_);
+            return &SharedResult();
+        } catch (...) {
+            return failed();
+        }
+    }
+
+private:
+    static constexpr const char* boundsContextName = "MaxMin";
+
+    static void storeResult(const double& number) { SetNumberResult(number); }
+    static void storeResult(const int& number) { SetIntResult(number); }
+    static void storeResult(const Date& date) { SetDateResult(date); }
+    static void storeResult(const std::string& text) { SetStringResult(text); }
+    // The handler ladder, for the exception in flight.
+    static LPXLOPER failed();
+
+    std::string name_;
+    ErrorContext context_;
+};
+
+// An argument's variable: its name for the context and its accessor, from one word.
+#define CV_ARG(variable) #variable, variable()

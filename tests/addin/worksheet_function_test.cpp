@@ -1,0 +1,233 @@
+// The worksheet-function protocol: the shared result and its forms, the bracket lines, the bound
+// checks and the handler ladder, shown through a test-only worksheet function.
+#include "addin/worksheet_function.h"
+
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+
+#include "addin/argument_variables.h"
+#include "foundation/calendar/date.h"
+#include "tests/addin/argument_test_function.h"
+#include "tests/addin/converter_fixture.h"
+
+namespace {
+
+using Host = testing_excel::SheetExcelHost;
+using Kind = platform::RecordingUserInterface::Kind;
+
+std::string resultText(const XLOPER& result)
+{
+    return std::string(result.val.str + 1, static_cast<unsigned char>(result.val.str[0]));
+}
+
+TEST(SharedResult, TextsAreCountedAndCutTo255)
+{
+    struct Case {
+        const char* label;
+        std::string given;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"empty", "", ""},
+        {"200 characters", std::string(200, 'a'), std::string(200, 'a')},
+        {"255 characters", std::string(255, 'b'), std::string(255, 'b')},
+        {"300 characters are cut", std::string(300, 'c'), std::string(255, 'c')},
+        {"a zero character ends the text", std::string("ab\0cd", 5), "ab"},
+    };
+    for (const Case& c : cases) {
+        SetStringResult(c.given);
+        const XLOPER& result = SharedResult();
+        ASSERT_EQ(result.xltype, xltypeStr) << c.label;
+        EXPECT_EQ(static_cast<unsigned char>(result.val.str[0]), c.expected.size()) << c.label;
+        EXPECT_EQ(resultText(result), c.expected) << c.label;
+        EXPECT_EQ(result.val.str[c.expected.size() + 1], '\0') << c.label << ": the text ends with a zero byte";
+    }
+}
+
+TEST(SharedResult, NumbersAreReturnedUnchanged)
+{
+    const double cases[] = {0.0, -0.0, 1.5, -1e308, 1e-320, std::numeric_limits<double>::infinity(),
+                            -std::numeric_limits<double>::infinity()};
+    for (double given : cases) {
+        SetNumberResult(given);
+        EXPECT_EQ(SharedResult().xltype, xltypeNum);
+        EXPECT_EQ(SharedResult().val.num, given);
+        EXPECT_EQ(std::signbit(SharedResult().val.num), std::signbit(given));
+    }
+    SetNumberResult(std::numeric_limits<double>::quiet_NaN());
+    EXPECT_TRUE(std::isnan(SharedResult().val.num));
+}
+
+TEST(SharedResult, WholeNumbersAndDatesAreNumbers)
+{
+    SetIntResult(-2147483647 - 1);
+    EXPECT_EQ(SharedResult().xltype, xltypeNum);
+    EXPECT_EQ(SharedResult().val.num, -2147483648.0);
+
+    SetDateResult(Date(1900, 1, 1));
+    EXPECT_EQ(SharedResult().val.num, 1.0) << "1 January 1900 is serial 1";
+    SetDateResult(Date(2002, 7, 1));
+    EXPECT_EQ(SharedResult().val.num, 37438.0);
+}
+
+class ProtocolTest : public ConverterTest {
+protected:
+    void SetUp() override
+    {
+        ConverterTest::SetUp();
+        TraceWindow::switchOff();
+    }
+    LPXLOPER datePlus(XLOPER theDate, XLOPER busDaySwitch) { return XLArgumentTestDatePlus(&theDate, &busDaySwitch); }
+
+    static std::string bracket(const std::string& ending)
+    {
+        return traced("-------------------- ArgumentTestDatePlus " + ending);
+    }
+    const std::string initialised = bracket("Initialised    -------------------------");
+    const std::string inputComplete = bracket("Input Complete --------------------");
+    const std::string concluded = bracket("Concluded      ---------------------");
+};
+
+TEST_F(ProtocolTest, ASuccessfulCallReturnsTheDateAsItsSerial)
+{
+    const LPXLOPER result = datePlus(excel.number(37438), excel.number(3));
+    ASSERT_EQ(result, &SharedResult());
+    EXPECT_EQ(result->xltype, xltypeNum);
+    EXPECT_EQ(result->val.num, 37441.0);
+    EXPECT_EQ(traceText(), "");
+}
+
+TEST_F(ProtocolTest, TracingOnBracketsTheCallWithoutShowingTheWindow)
+{
+    TraceWindow::switchOn();
+    datePlus(excel.number(37438), excel.number(3));
+    EXPECT_EQ(traceText(), initialised + inputComplete + concluded);
+    EXPECT_EQ(ui.eventsOf(Kind::traceWindow).size(), 0u);
+    EXPECT_TRUE(TraceWindow::isOn());
+}
+
+TEST_F(ProtocolTest, ConverterNotesFallBetweenTheBrackets)
+{
+    TraceWindow::switchOn();
+    datePlus(excel.number(37438), Host::missing());
+    EXPECT_EQ(traceText(), initialised +
+                               traced("AssignCellOpt: Variable BusDaySwitch.  : BusDaySwitch set to default value of 0 "
+                                      "(No Business Days: no days excluded)") +
+                               inputComplete + concluded);
+    EXPECT_EQ(BusDaySwitch(), 0);
+}
+
+TEST_F(ProtocolTest, ABoundFailureTracesTheFullTextAndShowsTheWindow)
+{
+    TraceWindow::switchOn();
+    const LPXLOPER result = datePlus(excel.number(37438), excel.number(31));
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(result->xltype, xltypeErr);
+    EXPECT_EQ(result->val.err, xlerrNum);
+    const std::string fullText = "Error LIB16: Value greater than maximum allowed value MaxMin: Variable BusDaySwitch. ";
+    EXPECT_EQ(traceText(), initialised + traced(fullText));
+    ASSERT_EQ(ui.eventsOf(Kind::traceWindow).size(), 1u);
+    EXPECT_EQ(ui.eventsOf(Kind::traceWindow)[0].text, initialised + traced(fullText));
+    EXPECT_FALSE(TraceWindow::isOn()) << "showing the window switches tracing off";
+    EXPECT_EQ(BusDaySwitch(), 31) << "the refused value stays in its variable";
+}
+
+TEST_F(ProtocolTest, ALowerBoundFailureIsTheMinimumError)
+{
+    TraceWindow::switchOn();
+    datePlus(excel.number(37438), excel.number(-1));
+    EXPECT_EQ(traceText(),
+              initialised + traced("Error LIB17: Value less than minimum allowed value MaxMin: Variable BusDaySwitch. "));
+}
+
+TEST_F(ProtocolTest, WithTracingOffAFailureWritesAndShowsNothing)
+{
+    const LPXLOPER result = datePlus(excel.text("abc"), excel.number(1));
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(result->xltype, xltypeErr);
+    EXPECT_EQ(result->val.err, xlerrNum);
+    EXPECT_EQ(traceText(), "");
+    EXPECT_EQ(ui.events.size(), 0u);
+}
+
+TEST_F(ProtocolTest, ConverterErrorsNameTheConverterAndTheArgument)
+{
+    TraceWindow::switchOn();
+    datePlus(excel.text("abc"), excel.number(1));
+    EXPECT_EQ(traceText(),
+              initialised + traced("Error INP08: Expected a number, didn't get one AssignCell: Variable TheDate. "));
+    EXPECT_EQ(ui.eventsOf(Kind::traceWindow).size(), 1u);
+}
+
+TEST_F(ProtocolTest, AnUncalculatedInputGivesANullResult)
+{
+    TraceWindow::switchOn();
+    EXPECT_EQ(datePlus(excel.reference({excel.number(37438)}, 1, true), excel.number(1)), nullptr);
+    EXPECT_EQ(traceText(), initialised + traced("Error INP18: UnCalced Cell AssignCell: Variable TheDate. "));
+    EXPECT_EQ(ui.eventsOf(Kind::traceWindow).size(), 1u);
+}
+
+// The ladder and the result forms, through functions declared on the spot.
+TEST_F(ProtocolTest, AnyOtherExceptionIsUnspecified)
+{
+    WorksheetFunction failing({901, "XLArgumentTestFailing", "R", "ArgumentTestFailing", "", "1", "CV - Test"});
+    TraceWindow::switchOn();
+    const LPXLOPER result =
+        failing([](WorksheetArguments&) {}, [](BoundChecks&) {}, []() -> double { throw std::runtime_error("x"); });
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(result->xltype, xltypeErr);
+    EXPECT_EQ(traceText(), traced("-------------------- ArgumentTestFailing Initialised    -------------------------") +
+                               traced("-------------------- ArgumentTestFailing Input Complete --------------------") +
+                               traced("An unspecified exception error occurred"));
+    EXPECT_EQ(ui.eventsOf(Kind::traceWindow).size(), 1u);
+}
+
+TEST_F(ProtocolTest, TheRoutineResultPicksTheResultForm)
+{
+    WorksheetFunction forms({902, "XLArgumentTestForms", "R", "ArgumentTestForms", "", "1", "CV - Test"});
+    const auto none = [](WorksheetArguments&) {};
+    const auto unbounded = [](BoundChecks&) {};
+
+    LPXLOPER result = forms(none, unbounded, [] { return std::string("Monday"); });
+    ASSERT_EQ(result->xltype, xltypeStr);
+    EXPECT_EQ(resultText(*result), "Monday");
+
+    result = forms(none, unbounded, [] { return 31; });
+    ASSERT_EQ(result->xltype, xltypeNum);
+    EXPECT_EQ(result->val.num, 31.0);
+
+    result = forms(none, unbounded, [] { return 0.25; });
+    EXPECT_EQ(result->val.num, 0.25);
+}
+
+TEST_F(ProtocolTest, TheContextKeepsWhatAConverterLeftInIt)
+{
+    WorksheetFunction sequence({903, "XLArgumentTestSequence", "RR", "ArgumentTestSequence", "AnnDateSequence", "1",
+                                "CV - Test"});
+    const XLOPER illegal = excel.number(3);
+    const XLOPER legal = excel.number(13);
+    const auto convertFrom = [&](const XLOPER& given) {
+        return [&given](WorksheetArguments& in) {
+            in.annualSequence(CV_ARG(AnnDateSequence), const_cast<LPXLOPER>(&given));
+        };
+    };
+    sequence(convertFrom(illegal), [](BoundChecks&) {}, [] { return 0.0; });
+    sequence(convertFrom(legal), [](BoundChecks&) {}, [] { return 0.0; });
+    EXPECT_EQ(sequence.context().message(), "Illegal single figure for a Date Sequence 3)");
+}
+
+TEST(WorksheetFunctionRow, TheDeclarationRegistersItsRow)
+{
+    const RegistrationTable& table = RegistrationTable::instance();
+    bool found = false;
+    for (int index = 0; index < table.rowCount(); ++index)
+        if (table.number(index) == argumentTestFunctionRow) {
+            found = true;
+            EXPECT_STREQ(table.rows()[index][RegistrationTable::procedure] + 1, "XLArgumentTestDatePlus");
+            EXPECT_STREQ(table.rows()[index][RegistrationTable::argumentText] + 1, "TheDate, [BusDaySwitch]");
+        }
+    EXPECT_TRUE(found);
+}
+
+}  // namespace

@@ -1,0 +1,94 @@
+#include "host/host_excel.h"
+
+#include "tests/host/host_fixture.h"
+
+namespace {
+
+using HostExcelTest = host_testing::HostTest;
+
+TEST_F(HostExcelTest, RegistrationIsRefusedForMissingProceduresAndOnRequest)
+{
+    EXPECT_EQ(registerFunction("Absent", "RR"), xlretFailed);
+    excel.refuseRegistration("AsText", xlretInvXloper);
+    EXPECT_EQ(registerFunction("AsText", "RR"), xlretInvXloper);
+    EXPECT_EQ(excel.function("Absent"), nullptr);
+    ASSERT_NE(excel.function("astext"), nullptr) << "names are found whatever their letter case";
+    EXPECT_EQ(excel.registered().size(), 3u) << "registering again replaces, never doubles";
+}
+
+TEST_F(HostExcelTest, FreeingWhatTheHostDidNotHandOutIsRefused)
+{
+    char counted[] = "\x03" "abc";
+    XLOPER foreign{};
+    foreign.xltype = xltypeStr;
+    foreign.val.str = counted;
+    EXPECT_EQ(Excel4(xlFree, nullptr, 1, &foreign), xlretInvXloper);
+    XLOPER name{};
+    ASSERT_EQ(Excel4(xlGetName, &name, 0), xlretSuccess);
+    EXPECT_EQ(excel.outstandingValues(), 1u);
+    EXPECT_EQ(Excel4(xlFree, nullptr, 1, &name), xlretSuccess);
+    EXPECT_EQ(Excel4(xlFree, nullptr, 1, &name), xlretInvXloper) << "freeing twice";
+    EXPECT_EQ(excel.outstandingValues(), 0u);
+}
+
+TEST_F(HostExcelTest, CoercionFollowsTheTypeAsked)
+{
+    struct Case {
+        const char* label;
+        CellValue value;
+        int mask;
+        bool converts;
+        CellValue expected;
+    };
+    const Case cases[] = {
+        {"text to number", CellValue::ofText(" 42 "), xltypeNum, true, CellValue::ofNumber(42)},
+        {"word to number", CellValue::ofText("abc"), xltypeNum, false, {}},
+        {"blank to number", CellValue::blankValue(), xltypeNum, true, CellValue::ofNumber(0)},
+        {"true to number", CellValue::ofBoolean(true), xltypeNum, true, CellValue::ofNumber(1)},
+        {"number to text", CellValue::ofNumber(2.5), xltypeStr, true, CellValue::ofText("2.5")},
+        {"number to boolean", CellValue::ofNumber(-3), xltypeBool, true, CellValue::ofBoolean(true)},
+        {"text to boolean", CellValue::ofText("false"), xltypeBool, true, CellValue::ofBoolean(false)},
+        {"error to number", CellValue::ofError(xlerrNA), xltypeNum, false, {}},
+        {"error kept", CellValue::ofError(xlerrNA), xltypeNum | xltypeErr, true, CellValue::ofError(xlerrNA)},
+        {"no type", CellValue::ofText("x"), 0, true, CellValue::ofText("x")},
+    };
+    for (const auto& c : cases) {
+        CellValue coerced;
+        EXPECT_EQ(coerceValue(c.value, c.mask, coerced), c.converts) << c.label;
+        if (c.converts) {
+            EXPECT_EQ(coerced, c.expected) << c.label;
+        }
+    }
+}
+
+TEST_F(HostExcelTest, SheetsAreFoundByNameAndNamedByReference)
+{
+    Sheet globals(globalsSheetName, {{"Help topic", "7"}});
+    excel.addSheet(globals);
+    std::string storage;
+    XLOPER name = host_testing::countedValue(storage, "[corval.xla]globals");
+    XLOPER reference{};
+    ASSERT_EQ(Excel4(xlSheetId, &reference, 1, &name), xlretSuccess) << "letter case does not matter";
+    EXPECT_EQ(reference.xltype, xltypeRef);
+    EXPECT_EQ(reference.val.mref.idSheet, globals.id());
+
+    XLMREF area{1, {{0, 0, 1, 1}}};
+    reference.val.mref.lpmref = &area;
+    XLOPER value{}, sheetName{};
+    ASSERT_EQ(Excel4(xlCoerce, &value, 1, &reference), xlretSuccess);
+    EXPECT_EQ(value.xltype, xltypeNum);
+    EXPECT_EQ(value.val.num, 7);
+    ASSERT_EQ(Excel4(xlSheetNm, &sheetName, 1, &reference), xlretSuccess);
+    EXPECT_EQ(std::string(sheetName.val.str + 1), globalsSheetName);
+    Excel4(xlFree, nullptr, 1, &sheetName);
+
+    XLOPER unknown = host_testing::countedValue(storage, "[Other.xls]Sheet1");
+    EXPECT_EQ(Excel4(xlSheetId, &reference, 1, &unknown), xlretFailed);
+    EXPECT_EQ(Excel4(xlSheetId, &reference, 0), xlretFailed) << "no sheet is being calculated";
+    XLOPER stack{};
+    ASSERT_EQ(Excel4(xlStack, &stack, 0), xlretSuccess);
+    EXPECT_EQ(static_cast<std::uint16_t>(stack.val.w), 44000);
+    excel.removeSheet(globals);
+}
+
+}  // namespace
