@@ -1,49 +1,14 @@
 // The date and constant-rate worksheet functions as Excel calls them: their registration rows,
 // their defaults, their bound checks and what they trace.
-#include <gtest/gtest.h>
-
 #include <string>
 
-#include "addin/argument_variables.h"
 #include "addin/registration_table.h"
-#include "foundation/trace.h"
 #include "functions/dates/date_worksheet_functions.h"
 #include "functions/projections/constant_rate/constant_rate_functions.h"
-#include "platform/user_interface.h"
+#include "tests/addin/sheet_excel_host.h"
+#include "tests/functions/routine_fixture.h"
 
 namespace {
-
-XLOPER number(double value)
-{
-    XLOPER result{};
-    result.xltype = xltypeNum;
-    result.val.num = value;
-    return result;
-}
-
-XLOPER missing()
-{
-    XLOPER result{};
-    result.xltype = xltypeMissing;
-    return result;
-}
-
-XLOPER blank()
-{
-    XLOPER result{};
-    result.xltype = xltypeNil;
-    return result;
-}
-
-// A counted text over a buffer that outlives the value.
-XLOPER text(std::string& buffer)
-{
-    buffer.insert(buffer.begin(), static_cast<char>(buffer.size()));
-    XLOPER result{};
-    result.xltype = xltypeStr;
-    result.val.str = buffer.data();
-    return result;
-}
 
 std::string shown(const XLOPER* result)
 {
@@ -63,29 +28,14 @@ const double serial1January2010 = 40179;
 const double serial15January2001 = 36906;
 const double serial15December1999 = 36509;
 
-class WorksheetFunctionsTest : public ::testing::Test {
+// Tracing on and recorded, the argument variables as a fresh load leaves them, and an Excel to
+// build the values of the arguments.
+class WorksheetFunctionsTest : public RoutineTest {
 protected:
-    void SetUp() override
-    {
-        previous_ = platform::installUserInterface(&ui);
-        TraceWindow::switchOn();
-        TraceWindow::clear();
-    }
-    void TearDown() override
-    {
-        TraceWindow::switchOn();
-        TraceWindow::clear();
-        TraceWindow::switchOff();
-        platform::installUserInterface(previous_);
-    }
+    XLOPER number(double value) { return excel.number(value); }
+    static XLOPER missing() { return testing_excel::SheetExcelHost::missing(); }
 
-    static const std::string& traceText() { return TraceWindow::instance().text(); }
-    static bool traced(const std::string& line) { return traceText().find(line + "\r\n") != std::string::npos; }
-
-    platform::RecordingUserInterface ui;
-
-private:
-    platform::UserInterface* previous_ = nullptr;
+    testing_excel::SheetExcelHost excel;
 };
 
 TEST(WorksheetFunctionRows, EachFunctionRegistersItsRowInTheTablesOrder)
@@ -188,11 +138,10 @@ TEST_F(WorksheetFunctionsTest, ADayCountOutOfBoundsFailsInTheMaxMinStep)
 
 TEST_F(WorksheetFunctionsTest, TheConvertersAssumptionsReachTheRoutines)
 {
-    XLOPER empty = blank();
+    XLOPER empty = testing_excel::SheetExcelHost::blank();
     EXPECT_EQ(shown(XLDayName(&empty)), "Sunday");
 
-    std::string buffer = "two";
-    XLOPER date = number(serial15January2001), years = text(buffer);
+    XLOPER date = number(serial15January2001), years = excel.text("two");
     EXPECT_EQ(shown(XLDpY(&date, &years)), std::to_string(serial15January2001));
 
     XLOPER sequence = missing();
