@@ -1,6 +1,7 @@
 // Nanoseconds per day count, as the projection and present-value loops call them: the plain
 // counts 0 to 5 with no sequence, the sequence count 6 and a composite code over a quarterly
-// sequence.
+// sequence. The direct serial difference times the stored constant is the floor to compare
+// the plain counts with (their ratio to it is the cost of clipping and orientation).
 #include <array>
 #include <utility>
 
@@ -46,6 +47,16 @@ void plainCount(benchmark::State& state)
     }
 }
 BENCHMARK(plainCount)->DenseRange(0, 5)->ArgName("code");
+
+void directActual365(benchmark::State& state)
+{
+    size_t i = 0;
+    for (auto _ : state) {
+        const auto& [d1, d2] = spans()[i++ % spans().size()];
+        benchmark::DoNotOptimize((d2.serial() - d1.serial()) * twelveOver365);
+    }
+}
+BENCHMARK(directActual365);
 
 void sequenceCount(benchmark::State& state)
 {

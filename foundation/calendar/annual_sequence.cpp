@@ -310,6 +310,7 @@ Date AnnSeq::entryDateInYearOf(const Date& d, const int& i) const
 
 Date AnnSeq::rolled(const Date& d) const
 {
+    if (busDaySwitch_ == 0) return d;
     Date result;
     d.rollToBusinessDay(result, busDaySwitch_);
     return result;

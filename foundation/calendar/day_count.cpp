@@ -6,10 +6,10 @@
 
 #include "foundation/calendar/annual_sequence.h"
 #include "foundation/calendar/date_helpers.h"
-#include "foundation/errors.h"
-#include "foundation/trace.h"
 #include "foundation/day_count_codes.h"
+#include "foundation/errors.h"
 #include "foundation/numeric_utils.h"
+#include "foundation/trace.h"
 #include "foundation/util.h"
 
 namespace {
@@ -127,10 +127,9 @@ double TimePeriod::dayCountMonths(const Date& d1, const Date& d2, const int& cod
     if (reversed && !allowNegative) return 0.0;
     const Date& workStart = reversed ? finish_ : start_;
     const Date& workFinish = reversed ? start_ : finish_;
-    static Date a;
-    static Date b;
-    a = d1 > workStart ? d1 : workStart;
-    b = d2 < workFinish ? d2 : workFinish;
+    // The clipped dates are only read, so they refer to the originals rather than copy them.
+    const Date& a = d1 > workStart ? d1 : workStart;
+    const Date& b = d2 < workFinish ? d2 : workFinish;
     if (a >= b) return 0.0;
     double months = monthsByCode(a, b, code, ctx);
     if (reversed) months = -months;
@@ -142,11 +141,7 @@ double TimePeriod::dayCountMonthsWithin(const Date& d1, const Date& d2, const in
                                         const bool& allowNegative, ErrorContext& ctx) const
 {
     if (d1 >= d2) return 0.0;
-    static Date from;
-    static Date to;
     static TimePeriod oriented;
-    from = d1;
-    to = d2;
     const bool reversed = start_ > finish_;
     if (reversed && !allowNegative) return 0.0;
     if (reversed) {
@@ -156,12 +151,12 @@ double TimePeriod::dayCountMonthsWithin(const Date& d1, const Date& d2, const in
     }
     double months = 0.0;
     if (seq.code() == AnnSeq::customCode) {
-        months = oriented.periodDayCountMonths(from, to, code, seq, ctx);
+        months = oriented.periodDayCountMonths(d1, d2, code, seq, ctx);
     } else if (code >= withinSequence) {
         seq.setType(AnnSeq::customCode);
-        months = oriented.periodDayCountMonths(from, to, code, seq, ctx);
+        months = oriented.periodDayCountMonths(d1, d2, code, seq, ctx);
     } else {
-        months = oriented.dayCountMonths(from, to, code, allowNegative, ctx);
+        months = oriented.dayCountMonths(d1, d2, code, allowNegative, ctx);
     }
     return reversed ? -months : months;
 }
@@ -197,11 +192,7 @@ double TimePeriod::periodDayCountMonths(const Date& d1, const Date& d2, const in
 double TimePeriod::sequenceMonthsWithin(const Date& d1, const Date& d2, AnnSeq& seq, ErrorContext& ctx) const
 {
     if (d1 >= d2) return 0.0;
-    static Date a;
-    static Date b;
-    a = d1 > start_ ? d1 : start_;
-    b = d2 < finish_ ? d2 : finish_;
-    return seq.monthsBetween(a, b, ctx);
+    return seq.monthsBetween(d1 > start_ ? d1 : start_, d2 < finish_ ? d2 : finish_, ctx);
 }
 
 double TimePeriod::dayCountYears(const int& code, AnnSeq& seq, const bool& allowNegative, ErrorContext& ctx) const

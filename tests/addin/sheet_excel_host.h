@@ -112,14 +112,6 @@ public:
     }
 
     std::size_t outstanding() const { return handedOut_.size(); }
-    // Drops the cells, texts and arrays built so far; values made from them become void.
-    void forget()
-    {
-        blocks_.clear();
-        texts_.clear();
-        arrays_.clear();
-        lists_.clear();
-    }
 
     int coerceCode = xlretSuccess;  // answers every coercion with this code when not success
     int calls = 0;
