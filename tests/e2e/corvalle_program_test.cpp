@@ -1,64 +1,6 @@
-#include <gtest/gtest.h>
-
-#include <cstdlib>
-#include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-#include <string>
-#include <vector>
+#include "corvalle_program.h"
 
 namespace {
-
-namespace fs = std::filesystem;
-
-struct Outcome {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-std::string readFile(const fs::path& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream content;
-    content << file.rdbuf();
-    return content.str();
-}
-
-std::string quoted(const std::string& word)
-{
-    std::string text = "'";
-    for (char c : word) text += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return text + "'";
-}
-
-// Runs corvalle in a folder of its own, as a person would from a shell.
-class CorvalleProgram : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        folder = fs::temp_directory_path() /
-                 ("corvalle-e2e-" + std::to_string(getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-    }
-    void TearDown() override { fs::remove_all(folder); }
-
-    Outcome run(const std::vector<std::string>& words)
-    {
-        std::string command = "cd " + quoted(folder.string()) + " && " + quoted(CORVALLE_PROGRAM);
-        for (const auto& word : words) command += " " + quoted(word);
-        command += " > out.txt 2> err.txt < /dev/null";
-        const int status = std::system(command.c_str());
-        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, readFile(folder / "out.txt"), readFile(folder / "err.txt")};
-    }
-    void write(const std::string& name, const std::string& content) { std::ofstream(folder / name) << content; }
-
-    fs::path folder;
-};
 
 TEST_F(CorvalleProgram, FunctionsListsTheTwelveCommandMacros)
 {

@@ -1,0 +1,88 @@
+#include "functions/dates/date_shift.h"
+
+#include <cmath>
+#include <limits>
+
+#include "foundation/calendar/annual_sequence.h"
+#include "foundation/calendar/day_count.h"
+#include "foundation/errors.h"
+#include "functions/dates/result_trace.h"
+#include "functions/dates/variable_checks.h"
+
+namespace {
+
+const char* const dateLabel = " : DateResult=";
+const double monthsInYear = 12.0;
+// The sequence look-ups: a sequence date on the given date is passed over by the next date and
+// taken by the previous date.
+const bool sameDateCounts = false;
+const bool sameDateIsPrevious = false;
+
+Date movedByDayCount(ErrorContext& context, const Date& date, const double& months, const int& dayCount,
+                     AnnSeq& sequence)
+{
+    Date result = date;
+    result.addMonthsByDayCount(months, dayCount, sequence, context);
+    return result;
+}
+
+}  // namespace
+
+Date DpY(const Date& date, const double& years)
+{
+    ErrorContext context("DpY", "");
+    Date result = date;
+    result.addYears(years, context);
+    traceDateResult(context, dateLabel, result, resultLevel);
+    return result;
+}
+
+Date DpYX(const Date& date, const double& years, const int& dayCount, AnnSeq& sequence)
+{
+    ErrorContext context("DpYX", "");
+    checkDayCountVariable(context);
+    const double months = years * monthsInYear;
+    const Date result = movedByDayCount(context, date, months, dayCount, sequence);
+    traceDateResult(context, dateLabel, result, resultLevel);
+    return result;
+}
+
+Date DpM(const Date& date, const double& months)
+{
+    Date result = date;
+    result.addDecimalMonths(months);
+    return tracedResult("DpM", dateLabel, result);
+}
+
+Date DpMX(const Date& date, const double& months, const int& dayCount, AnnSeq& sequence)
+{
+    ErrorContext context("DpMX", "");
+    checkDayCountVariable(context);
+    const Date result = movedByDayCount(context, date, months, dayCount, sequence);
+    traceDateResult(context, dateLabel, result, resultLevel);
+    return result;
+}
+
+Date DpD(const Date& date, const double& days)
+{
+    ErrorContext context("DpD", "");
+    // No count of days beyond the whole-number range can land on a date the calendar holds.
+    if (!(std::fabs(days) < static_cast<double>(std::numeric_limits<int>::max()))) {
+        context.setVariable("Days");
+        throw errlibdateoutofrange(context);
+    }
+    Date result = date;
+    result.addDays(static_cast<int>(days));
+    traceDateResult(context, dateLabel, result, resultLevel);
+    return result;
+}
+
+Date NextDateSeq(const Date& date, const AnnSeq& sequence)
+{
+    return tracedResult("NextDateSeq", dateLabel, sequence.nextDate(date, sameDateCounts));
+}
+
+Date PrevDateSeq(const Date& date, const AnnSeq& sequence)
+{
+    return tracedResult("PrevDateSeq", dateLabel, sequence.previousDate(date, sameDateIsPrevious));
+}

@@ -1,0 +1,24 @@
+// Result lines for the values the foundation's traceResult does not format: dates, whole
+// numbers and truth values. Each builds its text only while tracing is on.
+#pragma once
+
+#include <string>
+
+class Date;
+class ErrorContext;
+
+// The routines' result lines are of level 1.
+constexpr int resultLevel = 1;
+
+void traceDateResult(const ErrorContext& context, const std::string& label, const Date& result, int level);
+void traceIntResult(const ErrorContext& context, const std::string& label, int result, int level);
+// A truth value reads as the whole number 1 or 0.
+void traceTruthResult(const ErrorContext& context, const std::string& label, bool result, int level);
+
+// For a routine that checks nothing and computes without its context: its result line, under
+// its own name, and the result handed back.
+const Date& tracedResult(const char* routine, const char* label, const Date& result);
+double tracedResult(const char* routine, const char* label, double result);
+int tracedResult(const char* routine, const char* label, int result);
+bool tracedResult(const char* routine, const char* label, bool result);
+const std::string& tracedResult(const char* routine, const char* label, const std::string& result);

@@ -1,0 +1,74 @@
+#include "functions/projections/constant_rate/constant_rate.h"
+
+#include "foundation/calendar/annual_sequence.h"
+#include "foundation/calendar/date.h"
+#include "foundation/calendar/time_period.h"
+#include "foundation/trace.h"
+#include "functions/dates/result_trace.h"
+#include "functions/dates/variable_checks.h"
+
+namespace {
+
+const int noteLevel = 3;
+const bool negativeAllowed = false;
+
+// The opening shared by both bases: the check, the period's line, and the zero period, for
+// which it writes its note and answers true.
+bool isZeroPeriod(ErrorContext& context, const TimePeriod& time)
+{
+    checkDayCountVariable(context);
+    if (TraceWindow::isOn())
+        TraceWindow::write(context.describe() + " : " + "Timeperiod " + time.toText(), 1);
+    if (time.finish() > time.start())
+        return false;
+    if (TraceWindow::isOn())
+        TraceWindow::write(context.describe() + " : Zero timeperiod leading to zero result.", noteLevel);
+    return true;
+}
+
+// A period that ends exactly on the window's start, or starts on its finish, is not outside:
+// it measures to zero instead.
+bool liesOutside(const TimePeriod& time, const Date& start, const Date& finish)
+{
+    return time.finish() < start || time.start() > finish;
+}
+
+}  // namespace
+
+double Con(const TimePeriod& time, const Date& start, const Date& finish, const double& annualRate,
+           const int& dayCount, AnnSeq& periods)
+{
+    ErrorContext context("Con", "");
+    if (isZeroPeriod(context, time))
+        return 0.0;
+    if (liesOutside(time, start, finish)) {
+        if (TraceWindow::isOn())
+            TraceWindow::write(context.describe() + " : Timeperiod (" + time.toText() + ") falls outside Start (" +
+                                   start.toText() + ") and Finish (" + finish.toText() +
+                                   ") dates, leading to zero result.",
+                               noteLevel);
+        return 0.0;
+    }
+    const double years = time.dayCountYearsBetween(start, finish, dayCount, periods, negativeAllowed, context);
+    const double amount = years * annualRate;
+    traceResult(context, " : AmtCalcd=", amount, resultLevel);
+    return amount;
+}
+
+double ConC(const TimePeriod& time, const Date& start, const Date& finish, const double& annualRate,
+            const int& dayCount, AnnSeq& cashBasis)
+{
+    ErrorContext context("ConC", "");
+    if (isZeroPeriod(context, time))
+        return 0.0;
+    // Accrual inside the window may still fall due in a period outside it.
+    if (liesOutside(time, start, finish) && TraceWindow::isOn())
+        TraceWindow::write(context.describe() +
+                               "  Timeperiod falls outside Start and Finish dates, but may produce payment due to "
+                               "timing of cash payment.",
+                           noteLevel);
+    const TimePeriod cashPeriod = time.placeInSequence(cashBasis, start, finish);
+    const double amount = Con(cashPeriod, start, finish, annualRate, dayCount, cashBasis);
+    traceResult(context, " : AmtCalcdC=", amount, resultLevel);
+    return amount;
+}

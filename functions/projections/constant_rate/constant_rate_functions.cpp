@@ -1,0 +1,48 @@
+#include "functions/projections/constant_rate/constant_rate_functions.h"
+
+#include "addin/argument_variables.h"
+#include "addin/worksheet_function.h"
+#include "functions/dates/variable_checks.h"
+#include "functions/projections/constant_rate/constant_rate.h"
+
+namespace {
+
+const char* const category = "CV - Constant Rate Projections";
+
+WorksheetFunction con({20, "XLCon", "RRRRRRRR", "Con", "Time, Base, Start, Finish, AnnualRate, [DayCount], [Periods]",
+                       "1", category});
+WorksheetFunction conC({21, "XLConC", "RRRRRRRR", "ConC",
+                        "Time, Base, Start, Finish, AnnualRate, [DayCount], [CashBasis]", "1", category});
+
+// Both bases take the same arguments but for the sequence, which each converts into its own
+// variable and hands to its routine.
+template <class Routine>
+LPXLOPER project(WorksheetFunction& function, LPXLOPER time, LPXLOPER base, LPXLOPER start, LPXLOPER finish,
+                 LPXLOPER annualRate, LPXLOPER dayCount, const char* sequenceName, AnnSeq& sequence,
+                 LPXLOPER sequenceValue, Routine routine)
+{
+    return function(
+        [&](WorksheetArguments& arguments) {
+            arguments.timePeriod(CV_ARG(Time), time, base);
+            arguments.cell(CV_ARG(Start), start);
+            arguments.cell(CV_ARG(Finish), finish);
+            arguments.cell(CV_ARG(AnnualRate), annualRate);
+            arguments.cellOpt(CV_ARG(DayCount), dayCount, DayCountDefault);
+            arguments.annualSequenceOpt(sequenceName, sequence, sequenceValue);
+        },
+        checkDayCount, [&] { return routine(Time(), Start(), Finish(), AnnualRate(), DayCount(), sequence); });
+}
+
+}  // namespace
+
+LPXLOPER XLCon(LPXLOPER time, LPXLOPER base, LPXLOPER start, LPXLOPER finish, LPXLOPER annualRate, LPXLOPER dayCount,
+               LPXLOPER periods)
+{
+    return project(con, time, base, start, finish, annualRate, dayCount, CV_ARG(Periods), periods, Con);
+}
+
+LPXLOPER XLConC(LPXLOPER time, LPXLOPER base, LPXLOPER start, LPXLOPER finish, LPXLOPER annualRate, LPXLOPER dayCount,
+                LPXLOPER cashBasis)
+{
+    return project(conC, time, base, start, finish, annualRate, dayCount, CV_ARG(CashBasis), cashBasis, ConC);
+}

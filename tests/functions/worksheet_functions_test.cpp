@@ -1,0 +1,165 @@
+// The date and constant-rate worksheet functions as Excel calls them: their registration rows,
+// their defaults, their bound checks and what they trace.
+#include <string>
+
+#include "addin/registration_table.h"
+#include "functions/dates/date_worksheet_functions.h"
+#include "functions/projections/constant_rate/constant_rate_functions.h"
+#include "tests/addin/sheet_excel_host.h"
+#include "tests/functions/routine_fixture.h"
+
+namespace {
+
+std::string shown(const XLOPER* result)
+{
+    if (result == nullptr)
+        return "null";
+    switch (result->xltype) {
+    case xltypeNum: return std::to_string(result->val.num);
+    case xltypeStr: return std::string(result->val.str + 1, static_cast<unsigned char>(result->val.str[0]));
+    case xltypeErr: return result->val.err == xlerrNum ? "#NUM!" : "error " + std::to_string(result->val.err);
+    default: return "type " + std::to_string(result->xltype);
+    }
+}
+
+const double serial1January2000 = 36526;
+const double serial1January2002 = 37257;
+const double serial1January2010 = 40179;
+const double serial15January2001 = 36906;
+const double serial15December1999 = 36509;
+
+// Tracing on and recorded, the argument variables as a fresh load leaves them, and an Excel to
+// build the values of the arguments.
+class WorksheetFunctionsTest : public RoutineTest {
+protected:
+    XLOPER number(double value) { return excel.number(value); }
+    static XLOPER missing() { return testing_excel::SheetExcelHost::missing(); }
+
+    testing_excel::SheetExcelHost excel;
+};
+
+TEST(WorksheetFunctionRows, EachFunctionRegistersItsRowInTheTablesOrder)
+{
+    struct Case {
+        int number;
+        const char* procedure;
+        const char* typeText;
+        const char* argumentText;
+        const char* category;
+    };
+    const char* const dates = "CV - Date and Time Calculations";
+    const char* const constantRate = "CV - Constant Rate Projections";
+    const Case cases[] = {
+        {20, "XLCon", "RRRRRRRR", "Time, Base, Start, Finish, AnnualRate, [DayCount], [Periods]", constantRate},
+        {21, "XLConC", "RRRRRRRR", "Time, Base, Start, Finish, AnnualRate, [DayCount], [CashBasis]", constantRate},
+        {22, "XLDayName", "RR", "TheDate", dates},
+        {23, "XLDaysInMonth", "RR", "TheDate", dates},
+        {24, "XLMonthName", "RR", "TheDate", dates},
+        {25, "XLDiffM", "RRR", "Date1, Date2", dates},
+        {26, "XLDiffMX", "RRRRR", "Date1, Date2, [DayCount], [Periods]", dates},
+        {27, "XLDiffY", "RRR", "Date1, Date2", dates},
+        {28, "XLDiffYX", "RRRRR", "Date1, Date2, [DayCount], [Periods]", dates},
+        {29, "XLDpM", "RRR", "TheDate, Months", dates},
+        {30, "XLDpMX", "RRRRR", "TheDate, Months, [DayCount], [Periods]", dates},
+        {31, "XLDpY", "RRR", "TheDate, Yrs", dates},
+        {32, "XLDpYX", "RRRRR", "TheDate, Yrs, [DayCount], [Periods]", dates},
+        {33, "XLNextDateSeq", "RRR", "TheDate, AnnDateSequence", dates},
+    };
+    // Reading a stored text past its placeholder byte works before and after the length bytes.
+    const auto column = [](const RegistrationTable::Row& row, int column) { return std::string(row[column] + 1); };
+    const RegistrationTable& table = RegistrationTable::instance();
+    for (const Case& c : cases) {
+        int index = 0;
+        while (index < table.rowCount() && table.number(index) != c.number)
+            ++index;
+        ASSERT_LT(index, table.rowCount()) << c.procedure << " is not in the table";
+        const RegistrationTable::Row& row = table.rows()[index];
+        EXPECT_EQ(column(row, RegistrationTable::procedure), c.procedure);
+        EXPECT_EQ(column(row, RegistrationTable::typeText), c.typeText) << c.procedure;
+        EXPECT_EQ(column(row, RegistrationTable::functionText), std::string(c.procedure + 2)) << c.procedure;
+        EXPECT_EQ(column(row, RegistrationTable::argumentText), c.argumentText) << c.procedure;
+        EXPECT_EQ(column(row, RegistrationTable::macroType), "1") << c.procedure;
+        EXPECT_EQ(column(row, RegistrationTable::category), c.category) << c.procedure;
+        EXPECT_EQ(column(row, RegistrationTable::shortcut), "") << c.procedure;
+    }
+    // Keeps both libraries' declarations linked into this test.
+    EXPECT_NE(&XLCon, nullptr);
+    EXPECT_NE(&XLDpM, nullptr);
+}
+
+TEST_F(WorksheetFunctionsTest, ACallTracesItsBracketsAndItsRoutine)
+{
+    XLOPER date = number(serial15January2001), months = number(-13);
+    EXPECT_EQ(shown(XLDpM(&date, &months)), std::to_string(serial15December1999));
+    EXPECT_EQ(traceText(), "-------------------- DpM Initialised    -------------------------\r\n"
+                           "-------------------- DpM Input Complete --------------------\r\n"
+                           "DpM:  : DateResult=15-December-1999\r\n"
+                           "-------------------- DpM Concluded      ---------------------\r\n");
+    EXPECT_TRUE(ui.events.empty());
+}
+
+TEST_F(WorksheetFunctionsTest, AnOmittedDayCountIsDecimalMonths)
+{
+    XLOPER first = number(serial1January2000), second = number(serial15January2001), dayCount = missing(),
+           periods = missing();
+    const std::string measured = shown(XLDiffMX(&first, &second, &dayCount, &periods));
+    EXPECT_TRUE(traced("AssignCellOpt: Variable DayCount.  : DayCount set to default value of 5 "
+                       "(Decimal Year (ACTM/12): ActualMonths / 12)"));
+    EXPECT_EQ(DayCount(), 5);
+    EXPECT_EQ(measured, shown(XLDiffM(&first, &second)));
+}
+
+TEST_F(WorksheetFunctionsTest, ADayCountOutOfBoundsFailsInTheMaxMinStep)
+{
+    struct Case {
+        const char* label;
+        double dayCount;
+        const char* fullText;
+    };
+    const Case cases[] = {
+        {"-1", -1, "Error LIB17: Value less than minimum allowed value MaxMin: Variable DayCount. "},
+        {"100", 100, "Error LIB16: Value greater than maximum allowed value MaxMin: Variable DayCount. "},
+    };
+    for (const Case& c : cases) {
+        TraceWindow::switchOn();
+        TraceWindow::clear();
+        ui.events.clear();
+        XLOPER time = number(serial1January2002), base = number(12), start = number(serial1January2000),
+               finish = number(serial1January2010), rate = number(1200), dayCount = number(c.dayCount),
+               periods = missing();
+        EXPECT_EQ(shown(XLCon(&time, &base, &start, &finish, &rate, &dayCount, &periods)), "#NUM!") << c.label;
+        EXPECT_TRUE(traced(c.fullText)) << c.label << "\n" << traceText();
+        EXPECT_EQ(traceText().find("Input Complete"), std::string::npos) << c.label;
+        ASSERT_EQ(ui.events.size(), 1u) << c.label;
+        EXPECT_EQ(ui.events[0].kind, platform::RecordingUserInterface::Kind::traceWindow) << c.label;
+        EXPECT_FALSE(TraceWindow::isOn()) << c.label << ": showing the window switches tracing off";
+    }
+}
+
+TEST_F(WorksheetFunctionsTest, TheConvertersAssumptionsReachTheRoutines)
+{
+    XLOPER empty = testing_excel::SheetExcelHost::blank();
+    EXPECT_EQ(shown(XLDayName(&empty)), "Sunday");
+
+    XLOPER date = number(serial15January2001), years = excel.text("two");
+    EXPECT_EQ(shown(XLDpY(&date, &years)), std::to_string(serial15January2001));
+
+    XLOPER sequence = missing();
+    TraceWindow::switchOn();
+    EXPECT_EQ(shown(XLNextDateSeq(&date, &sequence)), "#NUM!");
+    EXPECT_TRUE(traced("Error INP10: An argument that is mandatory was missing Assignannseq: Variable AnnDateSequence. "))
+        << traceText();
+}
+
+TEST_F(WorksheetFunctionsTest, AnOmittedSequenceIsNotTheLastCallsSequence)
+{
+    XLOPER first = number(serial1January2002), second = number(serial1January2002 + 181), sixWithinPeriod = number(6),
+           quarterDays = number(13), omitted = missing();
+    TraceWindow::switchOff();
+    const std::string byQuarterDays = shown(XLDiffMX(&first, &second, &sixWithinPeriod, &quarterDays));
+    const std::string byDefault = shown(XLDiffMX(&first, &second, &sixWithinPeriod, &omitted));
+    EXPECT_NE(byQuarterDays, byDefault);
+    EXPECT_EQ(byDefault, shown(XLDiffMX(&first, &second, &sixWithinPeriod, &omitted)));
+}
+
+}  // namespace
