@@ -1,6 +1,5 @@
 #include "addin/converters.h"
 
-#include <cmath>
 
 #include "addin/converters_coercion.h"
 #include "addin/converters_whole_number.h"

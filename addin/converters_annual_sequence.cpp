@@ -179,3 +179,13 @@ void CellToAnnSeqEntry(const XLOPER& cell, AnnSeq& sequence, const int& position
         throw illegalannualsequence(context);
     }
 }
+
+void rectifyAnnSeqEntry(double& x)
+{
+    constexpr double beyondMonths = 13.0;
+    constexpr double daysInAYear = 365.0;
+    constexpr double monthsPerYear = 12.0;
+    if (!(x > beyondMonths && x < daysInAYear)) return;
+    x = std::fmod(x, monthsPerYear);
+    if (TraceWindow::isOn()) TraceWindow::write("Warning: Annual Sequence entry rectified: " + doubleToText(x), 1);
+}

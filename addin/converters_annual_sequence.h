@@ -18,5 +18,9 @@ void Assignannseq(const XLOPER& value, AnnSeq& sequence, ErrorContext& context);
 // A missing sequence is the default calendar quarters, marked as not supplied.
 void AssignannseqOpt(const XLOPER& value, AnnSeq& sequence, ErrorContext& context);
 
+// A day of the year given where a month.day was meant becomes its remainder by 12; nothing
+// calls it.
+void rectifyAnnSeqEntry(double& x);
+
 // One month.day cell of a range into entry `position`.
 void CellToAnnSeqEntry(const XLOPER& cell, AnnSeq& sequence, const int& position, const ErrorContext& context);

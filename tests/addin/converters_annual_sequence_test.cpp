@@ -196,4 +196,21 @@ TEST_F(AnnualSequenceConverterTest, OneEntryOutsideTheYearIsRefused)
     EXPECT_EQ(sequence.value(1), 0.0);
 }
 
+TEST_F(AnnualSequenceConverterTest, RectifyingTakesADayOfTheYearToItsRemainderBy12)
+{
+    struct Case {
+        double given;
+        double expected;
+    };
+    const Case cases[] = {{13.0, 13.0}, {13.5, 1.5}, {100.0, 4.0}, {364.9, 364.9 - 360.0}, {365.0, 365.0}, {3.25, 3.25}};
+    for (const Case& c : cases) {
+        double x = c.given;
+        rectifyAnnSeqEntry(x);
+        EXPECT_DOUBLE_EQ(x, c.expected) << "given " << c.given;
+    }
+    EXPECT_EQ(traceText(), traced("Warning: Annual Sequence entry rectified: 1.5") +
+                               traced("Warning: Annual Sequence entry rectified: 4") +
+                               traced("Warning: Annual Sequence entry rectified: 4.9"));
+}
+
 }  // namespace

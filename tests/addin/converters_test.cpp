@@ -31,7 +31,17 @@ struct Case {
 
 void PrintTo(const Case& c, std::ostream* out) { *out << c.label; }
 
-class SingleValueTest : public ConverterTest, public ::testing::WithParamInterface<Case> {};
+class SingleValueTest : public ConverterTest, public ::testing::WithParamInterface<Case> {
+protected:
+    // Converts the row's value; `convert` renders what it stored.
+    void check(const std::function<std::string(const XLOPER&)>& convert)
+    {
+        const Case& c = GetParam();
+        const XLOPER given = value(c.given, c.number);
+        EXPECT_TRUE(startsWith(outcome([&] { return convert(given); }), c.expected)) << c.label;
+        EXPECT_EQ(traceText(), traced(c.traceLine)) << c.label;
+    }
+};
 
 const std::string floatText = "Warning, the input float value refers to a text string, assuming zero (Rate)";
 const std::string floatBlank = "Warning, the input float value refers to a blank cell, assuming zero (Rate)";
@@ -58,15 +68,11 @@ const Case doubleCases[] = {
 
 TEST_P(SingleValueTest, Number)
 {
-    const Case& c = GetParam();
-    const XLOPER given = value(c.given, c.number);
-    const std::string got = outcome([&] {
+    check([](const XLOPER& given) {
         double target = -99;
         AssignCell(given, target, contextFor("AssignCell"));
         return doubleToText(target);
     });
-    EXPECT_TRUE(startsWith(got, c.expected)) << c.label;
-    EXPECT_EQ(traceText(), traced(c.traceLine)) << c.label;
 }
 INSTANTIATE_TEST_SUITE_P(AssignCellDouble, SingleValueTest, ::testing::ValuesIn(doubleCases),
                          [](const auto& info) { return std::to_string(info.index); });
@@ -98,15 +104,11 @@ const Case integerCases[] = {
 
 TEST_P(WholeNumberTest, Integer)
 {
-    const Case& c = GetParam();
-    const XLOPER given = value(c.given, c.number);
-    const std::string got = outcome([&] {
+    check([](const XLOPER& given) {
         int target = -99;
         AssignCell(given, target, contextFor("AssignCell"));
         return intToText(target);
     });
-    EXPECT_TRUE(startsWith(got, c.expected)) << c.label;
-    EXPECT_EQ(traceText(), traced(c.traceLine)) << c.label;
 }
 INSTANTIATE_TEST_SUITE_P(AssignCellInt, WholeNumberTest, ::testing::ValuesIn(integerCases),
                          [](const auto& info) { return std::to_string(info.index); });
@@ -132,15 +134,11 @@ const Case dateCases[] = {
 
 TEST_P(DateValueTest, Date)
 {
-    const Case& c = GetParam();
-    const XLOPER given = value(c.given, c.number);
-    const std::string got = outcome([&] {
+    check([](const XLOPER& given) {
         Date target(2001, 5, 5);
         AssignCell(given, target, contextFor("AssignCell"));
         return intToText(target.serial());
     });
-    EXPECT_TRUE(startsWith(got, c.expected)) << c.label;
-    EXPECT_EQ(traceText(), traced(c.traceLine)) << c.label;
 }
 INSTANTIATE_TEST_SUITE_P(AssignCellDate, DateValueTest, ::testing::ValuesIn(dateCases),
                          [](const auto& info) { return std::to_string(info.index); });
@@ -162,15 +160,11 @@ const Case booleanCases[] = {
 
 TEST_P(BooleanValueTest, Boolean)
 {
-    const Case& c = GetParam();
-    const XLOPER given = value(c.given, c.number);
-    const std::string got = outcome([&] {
+    check([](const XLOPER& given) {
         bool target = false;
         AssignCell(given, target, contextFor("AssignCell"));
         return std::string(target ? "true" : "false");
     });
-    EXPECT_TRUE(startsWith(got, c.expected)) << c.label;
-    EXPECT_EQ(traceText(), traced(c.traceLine)) << c.label;
 }
 INSTANTIATE_TEST_SUITE_P(AssignCellBool, BooleanValueTest, ::testing::ValuesIn(booleanCases),
                          [](const auto& info) { return std::to_string(info.index); });
@@ -189,15 +183,11 @@ const Case textCases[] = {
 
 TEST_P(TextValueTest, Text)
 {
-    const Case& c = GetParam();
-    const XLOPER given = value(c.given, c.number);
-    const std::string got = outcome([&] {
+    check([](const XLOPER& given) {
         std::string target = "before";
         AssignCell(given, target, contextFor("AssignCell"));
         return "'" + target + "'";
     });
-    EXPECT_TRUE(startsWith(got, c.expected)) << c.label;
-    EXPECT_EQ(traceText(), traced(c.traceLine)) << c.label;
 }
 INSTANTIATE_TEST_SUITE_P(AssignCellString, TextValueTest, ::testing::ValuesIn(textCases),
                          [](const auto& info) { return std::to_string(info.index); });
@@ -232,18 +222,54 @@ const Case optionalIntegerCases[] = {
 
 TEST_P(OptionalValueTest, IntegerWithDefault)
 {
-    const Case& c = GetParam();
-    const XLOPER given = value(c.given, c.number);
-    const std::string got = outcome([&] {
+    check([](const XLOPER& given) {
         int target = -99;
         AssignCellOpt(given, target, DayCountDefault.value, DayCountDefault.description, contextFor("AssignCellOpt"));
         return intToText(target);
     });
-    EXPECT_TRUE(startsWith(got, c.expected)) << c.label;
-    EXPECT_EQ(traceText(), traced(c.traceLine)) << c.label;
 }
 INSTANTIATE_TEST_SUITE_P(AssignCellOptInt, OptionalValueTest, ::testing::ValuesIn(optionalIntegerCases),
                          [](const auto& info) { return std::to_string(info.index); });
+
+class OptionalBooleanTest : public SingleValueTest {};
+
+const Case optionalBooleanCases[] = {
+    {"missing takes the default", Given::missing, 0, "false",
+     "AssignCellOpt: Variable Rate.  : Rate set to default value of 0 (No)"},
+    {"0 is false", Given::number, 0, "false", ""},
+    {"1 is true", Given::number, 1, "true", ""},
+    {"another number leaves the target", Given::number, 7, "true",
+     "AssignCellOpt: Variable Rate.  : Warning - Boolean value (7) not understood on input."},
+    {"TRUE", Given::boolean, 0, "true", ""},
+    {"text is false with a warning", Given::text, 0, "false",
+     "Warning, the input boolean value refers to a text string, assuming false (Rate)"},
+    {"empty cell is false with a warning", Given::emptyCell, 0, "false",
+     "Warning, the input boolean value refers to a blank cell, assuming false (Rate)"},
+    {"#N/A is false", Given::notAvailable, 0, "false", ""},
+    {"#DIV/0! refused", Given::divideByZero, 0, errorInInput, ""},
+    {"blank given directly refused", Given::blank, 0, inputError, ""},
+};
+
+TEST_P(OptionalBooleanTest, BooleanWithDefault)
+{
+    check([](const XLOPER& given) {
+        bool target = true;
+        AssignCellOpt(given, target, false, "No", contextFor("AssignCellOpt"));
+        return std::string(target ? "true" : "false");
+    });
+}
+INSTANTIATE_TEST_SUITE_P(AssignCellOptBool, OptionalBooleanTest, ::testing::ValuesIn(optionalBooleanCases),
+                         [](const auto& info) { return std::to_string(info.index); });
+
+TEST_F(ConverterTest, AnOmittedOptionalTextTakesTheDefaultText)
+{
+    std::string target;
+    AssignCellOpt(value(Given::missing), target, std::string("none"), "Nothing given", contextFor("AssignCellOpt"));
+    EXPECT_EQ(target, "none");
+    EXPECT_EQ(traceText(), traced("AssignCellOpt: Variable Rate.  : Rate set to default value of none (Nothing given)"));
+    AssignCellOpt(value(Given::text), target, std::string("none"), "Nothing given", contextFor("AssignCellOpt"));
+    EXPECT_EQ(target, "abc");
+}
 
 TEST_F(ConverterTest, OmittedPaymentsPerYearTakesMinusOneAndSaysSo)
 {
