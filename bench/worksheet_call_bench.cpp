@@ -1,6 +1,7 @@
 // The cost of a worksheet call: each exported function called with Excel values, beside its
 // library routine called directly with the same inputs, tracing off. After the runs, the
 // overhead per call (conversions, checks, result and bracket lines) is printed for each pair.
+// On a busy machine: bench_worksheet_call_bench --benchmark_repetitions=9 (medians compared).
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -102,14 +103,20 @@ BENCHMARK(directDiffYX);
 BENCHMARK(worksheetCon);
 BENCHMARK(directCon);
 
-// Keeps each run's time per iteration so the pairs can be compared once all have run.
+// Keeps each benchmark's time per iteration (the median when runs are repeated) so the pairs
+// can be compared once all have run.
 class OverheadReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
         ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-            nanoseconds_[run.benchmark_name()] = run.GetAdjustedRealTime();
+        for (const Run& run : runs) {
+            const std::string& name = run.run_name.function_name;
+            if (run.run_type == Run::RT_Iteration && nanoseconds_.count(name) == 0)
+                nanoseconds_[name] = run.GetAdjustedRealTime();
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
+                nanoseconds_[name] = run.GetAdjustedRealTime();
+        }
     }
 
     void printOverheads() const

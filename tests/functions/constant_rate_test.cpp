@@ -52,6 +52,33 @@ TEST_F(ConstantRateTest, AccruedAmountOverThePartOfThePeriodInTheWindow)
     }
 }
 
+// A rate of 12 a year accrues one per month, so the amount reads as the months the day count
+// gives: by quarters of the sequence (code 6), or a composite of whole quarters by Actual/Actual
+// and broken ends by decimal months (code 15). The window is the period, so that the sequence's
+// boundaries inside the window are those inside the period.
+TEST_F(ConstantRateTest, SequenceDayCountsMeasureAcrossThePeriods)
+{
+    const Date midFebruary(2002, 2, 15), midAugust(2002, 8, 15);
+    TimePeriod midFebruaryToMidAugust;
+    midFebruaryToMidAugust.setDates(midFebruary, midAugust);
+    struct Case {
+        const char* label;
+        int dayCount;
+        double months;
+    };
+    const Case cases[] = {
+        {"quarters of the sequence", 6, (45.0 / 90 + 1 + 45.0 / 92) * 3},
+        {"Actual/Actual core, decimal-month stubs", 15, (1 + 14.0 / 28) + 12.0 * 91 / 365 + (1 + 14.0 / 31)},
+    };
+    for (const Case& c : cases) {
+        AnnSeq quarterly;
+        usePreset(quarterly, 4);
+        EXPECT_NEAR(Con(midFebruaryToMidAugust, midFebruary, midAugust, 12, c.dayCount, quarterly), c.months, 1e-9)
+            << c.label;
+        EXPECT_EQ(quarterly.code(), 1000) << c.label << ": the sequence becomes the user's own list";
+    }
+}
+
 TEST_F(ConstantRateTest, TracesThePeriodAndTheAmount)
 {
     AnnSeq periods;

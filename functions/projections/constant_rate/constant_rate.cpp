@@ -12,14 +12,21 @@ namespace {
 const int noteLevel = 3;
 const bool negativeAllowed = false;
 
+// The period's ends as day serials, read once: each read of a period's date is a copy.
+struct PeriodEnds {
+    explicit PeriodEnds(const TimePeriod& time) : start(time.start().serial()), finish(time.finish().serial()) {}
+    int start;
+    int finish;
+};
+
 // The opening shared by both bases: the check, the period's line, and the zero period, for
 // which it writes its note and answers true.
-bool isZeroPeriod(ErrorContext& context, const TimePeriod& time)
+bool isZeroPeriod(ErrorContext& context, const TimePeriod& time, const PeriodEnds& ends)
 {
     checkDayCountVariable(context);
     if (TraceWindow::isOn())
         TraceWindow::write(context.describe() + " : " + "Timeperiod " + time.toText(), 1);
-    if (time.finish() > time.start())
+    if (ends.finish > ends.start)
         return false;
     if (TraceWindow::isOn())
         TraceWindow::write(context.describe() + " : Zero timeperiod leading to zero result.", noteLevel);
@@ -28,9 +35,9 @@ bool isZeroPeriod(ErrorContext& context, const TimePeriod& time)
 
 // A period that ends exactly on the window's start, or starts on its finish, is not outside:
 // it measures to zero instead.
-bool liesOutside(const TimePeriod& time, const Date& start, const Date& finish)
+bool liesOutside(const PeriodEnds& ends, const Date& start, const Date& finish)
 {
-    return time.finish() < start || time.start() > finish;
+    return ends.finish < start.serial() || ends.start > finish.serial();
 }
 
 }  // namespace
@@ -39,9 +46,10 @@ double Con(const TimePeriod& time, const Date& start, const Date& finish, const 
            const int& dayCount, AnnSeq& periods)
 {
     ErrorContext context("Con", "");
-    if (isZeroPeriod(context, time))
+    const PeriodEnds ends(time);
+    if (isZeroPeriod(context, time, ends))
         return 0.0;
-    if (liesOutside(time, start, finish)) {
+    if (liesOutside(ends, start, finish)) {
         if (TraceWindow::isOn())
             TraceWindow::write(context.describe() + " : Timeperiod (" + time.toText() + ") falls outside Start (" +
                                    start.toText() + ") and Finish (" + finish.toText() +
@@ -59,10 +67,11 @@ double ConC(const TimePeriod& time, const Date& start, const Date& finish, const
             const int& dayCount, AnnSeq& cashBasis)
 {
     ErrorContext context("ConC", "");
-    if (isZeroPeriod(context, time))
+    const PeriodEnds ends(time);
+    if (isZeroPeriod(context, time, ends))
         return 0.0;
     // Accrual inside the window may still fall due in a period outside it.
-    if (liesOutside(time, start, finish) && TraceWindow::isOn())
+    if (liesOutside(ends, start, finish) && TraceWindow::isOn())
         TraceWindow::write(context.describe() +
                                "  Timeperiod falls outside Start and Finish dates, but may produce payment due to "
                                "timing of cash payment.",
