@@ -1,5 +1,6 @@
-// Step 3 of a worksheet call: each argument is converted into its variable after the function's
-// context has been pointed at the converter and the argument, so every failure names both.
+// Converting the arguments of a worksheet call: each argument goes into its variable after the
+// function's context has been pointed at the converter and the argument, so every failure
+// names both.
 #pragma once
 
 #include "addin/converters.h"

@@ -29,7 +29,8 @@ void TraceInitialised(const std::string& routineName);
 void TraceInputComplete(const std::string& routineName);
 void TraceConcluded(const std::string& routineName);
 
-// The bound checks of step 4: each names its argument in the context before it throws.
+// The bounds a worksheet function checks once its arguments are converted: each failure names its
+// argument in the context before it throws.
 class BoundChecks {
 public:
     explicit BoundChecks(ErrorContext& context) : context_(context) {}
