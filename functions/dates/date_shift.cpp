@@ -4,7 +4,6 @@
 #include <limits>
 
 #include "foundation/calendar/annual_sequence.h"
-#include "foundation/calendar/day_count.h"
 #include "foundation/errors.h"
 #include "functions/dates/result_trace.h"
 #include "functions/dates/variable_checks.h"
@@ -13,10 +12,9 @@ namespace {
 
 const char* const dateLabel = " : DateResult=";
 const double monthsInYear = 12.0;
-// The sequence look-ups: a sequence date on the given date is passed over by the next date and
-// taken by the previous date.
-const bool sameDateCounts = false;
-const bool sameDateIsPrevious = false;
+// NextDateSeq passes over a sequence date on the given date; PrevDateSeq takes it.
+const bool nextIncludesTheDate = false;
+const bool previousExcludesTheDate = false;
 
 Date movedByDayCount(ErrorContext& context, const Date& date, const double& months, const int& dayCount,
                      AnnSeq& sequence)
@@ -79,10 +77,10 @@ Date DpD(const Date& date, const double& days)
 
 Date NextDateSeq(const Date& date, const AnnSeq& sequence)
 {
-    return tracedResult("NextDateSeq", dateLabel, sequence.nextDate(date, sameDateCounts));
+    return tracedResult("NextDateSeq", dateLabel, sequence.nextDate(date, nextIncludesTheDate));
 }
 
 Date PrevDateSeq(const Date& date, const AnnSeq& sequence)
 {
-    return tracedResult("PrevDateSeq", dateLabel, sequence.previousDate(date, sameDateIsPrevious));
+    return tracedResult("PrevDateSeq", dateLabel, sequence.previousDate(date, previousExcludesTheDate));
 }
