@@ -49,7 +49,8 @@ Date DpM(const Date& date, const double& months)
 {
     Date result = date;
     result.addDecimalMonths(months);
-    return tracedResult("DpM", dateLabel, result);
+    traceDateResult("DpM", dateLabel, result);
+    return result;
 }
 
 Date DpMX(const Date& date, const double& months, const int& dayCount, AnnSeq& sequence)
@@ -77,10 +78,14 @@ Date DpD(const Date& date, const double& days)
 
 Date NextDateSeq(const Date& date, const AnnSeq& sequence)
 {
-    return tracedResult("NextDateSeq", dateLabel, sequence.nextDate(date, nextIncludesTheDate));
+    Date result = sequence.nextDate(date, nextIncludesTheDate);
+    traceDateResult("NextDateSeq", dateLabel, result);
+    return result;
 }
 
 Date PrevDateSeq(const Date& date, const AnnSeq& sequence)
 {
-    return tracedResult("PrevDateSeq", dateLabel, sequence.previousDate(date, previousExcludesTheDate));
+    Date result = sequence.previousDate(date, previousExcludesTheDate);
+    traceDateResult("PrevDateSeq", dateLabel, result);
+    return result;
 }
