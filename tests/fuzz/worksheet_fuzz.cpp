@@ -36,14 +36,21 @@ struct Options {
     std::string xll;
 };
 
-// Shows nothing and keeps nothing: the fuzzer only needs the calls not to fail.
+// Shows nothing and keeps nothing but a count of message boxes: the add-in shows one for each
+// row the host refused to register.
 class SilentUserInterface final : public platform::UserInterface {
 public:
     int showTraceWindow(const std::string&) override { return platform::dialogOk; }
-    int showMessageBox(const std::string&, const std::string&, unsigned) override { return platform::dialogOk; }
+    int showMessageBox(const std::string&, const std::string&, unsigned) override
+    {
+        ++messageBoxes;
+        return platform::dialogOk;
+    }
     void showSplash(const std::string&, const std::string&) override {}
     void hideSplash() override {}
     bool openHelp(const std::string&, platform::HelpCommand, long) override { return true; }
+
+    int messageBoxes = 0;
 };
 
 [[noreturn]] void fail(const std::string& who, const std::string& what)
@@ -337,6 +344,7 @@ int main(int argc, char** argv)
     auto open = reinterpret_cast<int (*)()>(dlsym(addin, "xlAutoOpen"));
     if (open == nullptr) fail("xlAutoOpen", "is not exported");
     open();
+    if (silent.messageBoxes != 0) fail("xlAutoOpen", "could not register every row (a procedure not exported?)");
 
     std::vector<RegisteredProcedure> targets;
     for (const RegisteredProcedure& procedure : excel.registered())
