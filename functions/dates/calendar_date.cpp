@@ -52,9 +52,19 @@ double CashLenYrs(const TimePeriod& period, const int& dayCount, AnnSeq& sequenc
 
 int DaysInMonth(const Date& date) { return tracedResult("DaysInMonth", " : IntResult=", date.daysInMonth()); }
 
-Date MonthStart(const Date& date) { return tracedResult("MonthStart", dateLabel, date.firstOfMonth()); }
+Date MonthStart(const Date& date)
+{
+    Date result = date.firstOfMonth();
+    traceDateResult("MonthStart", dateLabel, result);
+    return result;
+}
 
-Date MonthEnd(const Date& date) { return tracedResult("MonthEnd", dateLabel, date.lastOfMonth()); }
+Date MonthEnd(const Date& date)
+{
+    Date result = date.lastOfMonth();
+    traceDateResult("MonthEnd", dateLabel, result);
+    return result;
+}
 
 bool IsLeap(const Date& date) { return tracedResult("IsLeap", truthLabel, date.isLeap()); }
 
@@ -62,7 +72,12 @@ double DYear(const Date& date) { return tracedResult("DYear", " : DecYear=", dat
 
 double DMonth(const Date& date) { return tracedResult("DMonth", " : DecMonth=", date.decimalMonths()); }
 
-Date DateNum(const Date& date) { return tracedResult("DateNum", dateLabel, date); }
+Date DateNum(const Date& date)
+{
+    Date result = date;
+    traceDateResult("DateNum", dateLabel, result);
+    return result;
+}
 
 Date DateYMD(const int& year, const int& month, const int& day)
 {

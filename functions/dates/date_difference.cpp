@@ -23,6 +23,7 @@ const int thirty360Code = 0;
 const int thirty360EuropeanCode = 4;
 const int daysInThirtyDayMonth = 30;
 const int daysInThirtyDayYear = 360;
+const int thirtyFirst = 31;
 
 struct ThirtyDayCount {
     int years;
@@ -39,10 +40,10 @@ ThirtyDayCount thirtyDayCount(const Date& first, const Date& second, int dayCoun
 {
     ThirtyDayCount count{second.year() - first.year(), second.month() - first.month(), second.day(), first.day()};
     if (dayCount == thirty360Code) {
-        if (count.endDay == 31 && count.startDay > 30)
-            count.endDay = 30;
-        if (count.startDay >= 30)
-            count.startDay = 30;
+        if (count.endDay == thirtyFirst && count.startDay > daysInThirtyDayMonth)
+            count.endDay = daysInThirtyDayMonth;
+        if (count.startDay >= daysInThirtyDayMonth)
+            count.startDay = daysInThirtyDayMonth;
     } else {
         count.startDay = std::min(count.startDay, daysInThirtyDayMonth);
         count.endDay = std::min(count.endDay, daysInThirtyDayMonth);

@@ -4,7 +4,6 @@
 #include <limits>
 
 #include "foundation/calendar/annual_sequence.h"
-#include "foundation/calendar/day_count.h"
 #include "foundation/errors.h"
 #include "functions/dates/result_trace.h"
 #include "functions/dates/variable_checks.h"
@@ -13,10 +12,9 @@ namespace {
 
 const char* const dateLabel = " : DateResult=";
 const double monthsInYear = 12.0;
-// The sequence look-ups: a sequence date on the given date is passed over by the next date and
-// taken by the previous date.
-const bool sameDateCounts = false;
-const bool sameDateIsPrevious = false;
+// NextDateSeq passes over a sequence date on the given date; PrevDateSeq takes it.
+const bool nextIncludesTheDate = false;
+const bool previousExcludesTheDate = false;
 
 Date movedByDayCount(ErrorContext& context, const Date& date, const double& months, const int& dayCount,
                      AnnSeq& sequence)
@@ -51,7 +49,8 @@ Date DpM(const Date& date, const double& months)
 {
     Date result = date;
     result.addDecimalMonths(months);
-    return tracedResult("DpM", dateLabel, result);
+    traceDateResult("DpM", dateLabel, result);
+    return result;
 }
 
 Date DpMX(const Date& date, const double& months, const int& dayCount, AnnSeq& sequence)
@@ -79,10 +78,14 @@ Date DpD(const Date& date, const double& days)
 
 Date NextDateSeq(const Date& date, const AnnSeq& sequence)
 {
-    return tracedResult("NextDateSeq", dateLabel, sequence.nextDate(date, sameDateCounts));
+    Date result = sequence.nextDate(date, nextIncludesTheDate);
+    traceDateResult("NextDateSeq", dateLabel, result);
+    return result;
 }
 
 Date PrevDateSeq(const Date& date, const AnnSeq& sequence)
 {
-    return tracedResult("PrevDateSeq", dateLabel, sequence.previousDate(date, sameDateIsPrevious));
+    Date result = sequence.previousDate(date, previousExcludesTheDate);
+    traceDateResult("PrevDateSeq", dateLabel, result);
+    return result;
 }

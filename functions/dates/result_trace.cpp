@@ -31,11 +31,10 @@ void traceTruthResult(const ErrorContext& context, const std::string& label, boo
     traceIntResult(context, label, result ? 1 : 0, level);
 }
 
-const Date& tracedResult(const char* routine, const char* label, const Date& result)
+void traceDateResult(const char* routine, const char* label, const Date& result)
 {
     if (TraceWindow::isOn())
         writeResult(routine, label, result.toText());
-    return result;
 }
 
 double tracedResult(const char* routine, const char* label, double result)

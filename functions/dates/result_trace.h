@@ -16,8 +16,9 @@ void traceIntResult(const ErrorContext& context, const std::string& label, int r
 void traceTruthResult(const ErrorContext& context, const std::string& label, bool result, int level);
 
 // For a routine that checks nothing and computes without its context: its result line, under
-// its own name, and the result handed back.
-const Date& tracedResult(const char* routine, const char* label, const Date& result);
+// its own name, and the result handed back. A date is not handed back: a routine returns its own
+// date variable, which saves a copy of the date.
+void traceDateResult(const char* routine, const char* label, const Date& result);
 double tracedResult(const char* routine, const char* label, double result);
 int tracedResult(const char* routine, const char* label, int result);
 bool tracedResult(const char* routine, const char* label, bool result);
