@@ -16,8 +16,6 @@ constexpr int nullYear = 1900;
 constexpr int heldYear = 2999;      // years beyond are held at this one
 constexpr int latestCheckedYear = 3000;  // the date check passes years up to this one
 constexpr double nullDateMonths = 22800.0;  // 1900 x 12
-// The double nearest 1/12, by which month counts become years everywhere in the library.
-constexpr double oneTwelfth = 1.0 / 12.0;
 
 // The decimal-month arithmetic works in whole units of 10^-12 month.
 constexpr long long monthUnits = 1'000'000'000'000LL;

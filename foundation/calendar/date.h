@@ -7,6 +7,10 @@
 
 #include "foundation/error_context.h"
 
+// The stored one-twelfth (the double nearest 1/12): month counts become years by multiplying by
+// it, never by dividing by 12, and the results users compare against depend on that exactly.
+inline constexpr double oneTwelfth = 0.08333333333333333;
+
 class Date {
 public:
     // The last day the date can stand on: 31 December 3000, the end of the latest year the date

@@ -12,9 +12,8 @@
 
 class AnnSeq;
 
-// Divisions by 12, 30 and 365 are multiplications by these stored reciprocals; the results
-// users compare against depend on them exactly.
-constexpr double oneTwelfth = 0.08333333333333333;   // the double nearest 1/12
+// Divisions by 30 and 365 are multiplications by these stored reciprocals (as by the stored
+// one-twelfth of date.h); the results users compare against depend on them exactly.
 constexpr double oneThirtieth = 0.03333333333333333;  // the double nearest 1/30
 constexpr double twelveOver365 = 0.03287671232876713;  // one unit in the last place above 12/365
 
