@@ -65,9 +65,17 @@ Date::Date(const int& year, const int& month, const int& day) : year_(year), mon
     context_.setClass("Date");
 }
 
-Date::Date(const Date& other) { *this = other; }
+Date::Date(const Date& other) : context_(other.context_) { copyValueFrom(other); }
 
 Date& Date::operator=(const Date& other)
+{
+    copyValueFrom(other);
+    context_ = other.context_;
+    return *this;
+}
+
+// A copy stores the count of the day the source stands on, not the source's stored count.
+void Date::copyValueFrom(const Date& other)
 {
     year_ = other.year_;
     month_ = other.month_;
@@ -75,8 +83,6 @@ Date& Date::operator=(const Date& other)
     leap_ = other.leap_;
     storedMonths_ = other.decimalMonths();
     serial_ = other.serial_;
-    context_ = other.context_;
-    return *this;
 }
 
 void Date::reset()
@@ -127,14 +133,7 @@ void Date::setFromNumber(const double& x)
     recomputeFromSerial();
 }
 
-int Date::daysInMonth() const { return daySerial::daysInMonth(month_, leap_); }
-
 int Date::daysBeforeMonth() const { return daySerial::daysBeforeMonth(month_, leap_); }
-
-double Date::decimalMonths() const
-{
-    return year_ * 12.0 + (month_ - 1) + safeDivide(day_ - 1, daysInMonth());
-}
 
 double Date::decimalYears() const { return storedMonths_ * oneTwelfth; }
 
@@ -171,7 +170,7 @@ Date Date::plusDays(const int& days) const
     return moved;
 }
 
-Date Date::addMonths(const int& months)
+Date& Date::addMonths(const int& months)
 {
     const long long monthIndex = static_cast<long long>(month_) - 1 + months;
     const long long yearShift = floorDivide(monthIndex, 12);
@@ -191,7 +190,8 @@ Date Date::addMonths(const int& months)
 Date Date::plusMonths(const int& months) const
 {
     Date moved(*this);
-    return moved.addMonths(months);
+    moved.addMonths(months);
+    return moved;
 }
 
 void Date::addYears(const double& years, const ErrorContext&)
