@@ -18,13 +18,6 @@ public:
         name_ = routineName;
         variable_ = variable;
     }
-    // Worksheet functions rename their context at every argument, always from literal texts:
-    // assigning those directly spares building two temporary strings per argument.
-    void setNameAndVariable(const char* routineName, const char* variable)
-    {
-        name_ = routineName;
-        variable_ = variable;
-    }
 
     std::string name() const { return name_; }
     std::string variable() const { return variable_; }

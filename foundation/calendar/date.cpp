@@ -418,14 +418,21 @@ void Date::fromMonths(const long long& offsetSeconds)
 
 void Date::assertValid() const { checkFields(year_, month_, day_, storedMonths_); }
 
+// Runs after every change of a date: the test is kept apart from the texts of its failures.
 void Date::checkFields(int year, int month, int day, double storedMonths) const
+{
+    const bool fieldsInRange = month >= 1 && month <= 12 && day >= 1 && day <= 31;
+    if (!fieldsInRange || year > latestCheckedYear || storedMonths < 0) refuseFields(year, month, day);
+}
+
+void Date::refuseFields(int year, int month, int day) const
 {
     if (month < 1 || month > 12 || day < 1 || day > 31) {
         context_.setMessage("routine 'assert' reported a date of " + intToText(day) + "/" + intToText(month) + "/" +
                             intToText(year));
         throw errlibnonsensicaldate(context_);
     }
-    if (year > latestCheckedYear || storedMonths < 0) reportYearOutOfRange(year);
+    reportYearOutOfRange(year);
 }
 
 void Date::reportYearOutOfRange(int year) const

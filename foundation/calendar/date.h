@@ -126,6 +126,8 @@ private:
     void recomputeFromSerial();
     void recomputeFromMonths(const long long& offsetSeconds);
     void checkFields(int year, int month, int day, double storedMonths) const;
+    // Called only for fields that fail the check.
+    [[noreturn]] void refuseFields(int year, int month, int day) const;
     [[noreturn]] void reportYearOutOfRange(int year) const;
     [[noreturn]] void failOutOfRange(const std::string& message) const;
     // Refuses a count no year of the calendar can hold, before anything is stored.
