@@ -39,6 +39,7 @@ TEST(Formula, OmittedArgumentsKeepTheirPlaces)
     const Case cases[] = {{"=F()", 0}, {"=F(,)", 2}, {"=F(1,,3)", 3}, {"F(1, )", 2}, {"=f(C4:A1)", 1}};
     for (const auto& c : cases) EXPECT_EQ(parseFormula(c.text).arguments.size(), c.count) << c.text;
     EXPECT_EQ(parseFormula("=f(C4:A1)").arguments[0].area, (Area{0, 3, 0, 2})) << "corners in any order";
+    EXPECT_EQ(parseFormula("=f($a$1:iv65536)").arguments[0].area, (Area{0, 65535, 0, 255})) << "the whole sheet";
 }
 
 TEST(Formula, ReportsWhereAFormulaStopsReading)
@@ -58,8 +59,14 @@ TEST(Formula, ReportsWhereAFormulaStopsReading)
         {"=Con(Rate)", 6, "unknown name 'Rate'"},
         {"=Con(#BAD)", 6, "unknown error value"},
         {"=Con(A1:)", 9, "expected a cell after ':'"},
-        {"=Con(A0)", 6, "unknown name 'A0'"},
-        {"=Con(IW1)", 6, "unknown name 'IW1'"},
+        {"=Con(A0)", 6, "A0 lies outside the sheet, which runs from A1 to IV65536"},
+        {"=Con(IW1)", 6, "IW1 lies outside the sheet, which runs from A1 to IV65536"},
+        {"=Con(A70000)", 6, "A70000 lies outside the sheet, which runs from A1 to IV65536"},
+        {"=Con(A1:$Z$100000)", 9, "$Z$100000 lies outside the sheet, which runs from A1 to IV65536"},
+        {"=Con(A1:B2x)", 9, "expected a cell after ':'"},
+        {"=Con(ABCD1)", 6, "unknown name 'ABCD1'"},
+        {"=Con(1e400)", 6, "the number is beyond what a cell can hold"},
+        {"=Con(2, -1e-400)", 9, "the number is beyond what a cell can hold"},
     };
     for (const auto& c : cases) {
         try {
