@@ -81,7 +81,8 @@ std::optional<CellValue> Calculator::attempt(const CellAt& at)
         return CellValue::ofError(xlerrValue);
     }
     if (static_cast<int>(formula.arguments.size()) > function->argumentCount()) {
-        report(at, formula.name + " takes at most " + std::to_string(function->argumentCount()) + " arguments");
+        const int most = function->argumentCount();
+        report(at, formula.name + " takes at most " + std::to_string(most) + (most == 1 ? " argument" : " arguments"));
         return CellValue::ofError(xlerrValue);
     }
     if (std::find(inCycle_.begin(), inCycle_.end(), at) != inCycle_.end()) return CellValue::ofError(xlerrRef);

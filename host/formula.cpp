@@ -115,6 +115,7 @@ private:
         }
         for (const auto& row : rows)
             if (row.size() != rows.front().size()) fail("the rows of the array constant differ in length");
+        if (!fitsExcelArray(rows)) fail("the array constant has more rows or columns than Excel can count");
         return rows;
     }
 

@@ -45,10 +45,13 @@ TEST(Formula, OmittedArgumentsKeepTheirPlaces)
 TEST(Formula, ReportsWhereAFormulaStopsReading)
 {
     struct Case {
-        const char* text;
+        std::string text;
         std::size_t position;
         const char* message;
     };
+    std::string tallColumn = "=Con({1";
+    for (int row = 1; row <= 65535; ++row) tallColumn += ";1";
+    tallColumn += "})";
     const Case cases[] = {
         {"=Con(1, 2", 10, "expected ')'"},
         {"=(1)", 2, "expected a function name"},
@@ -67,6 +70,7 @@ TEST(Formula, ReportsWhereAFormulaStopsReading)
         {"=Con(ABCD1)", 6, "unknown name 'ABCD1'"},
         {"=Con(1e400)", 6, "the number is beyond what a cell can hold"},
         {"=Con(2, -1e-400)", 9, "the number is beyond what a cell can hold"},
+        {tallColumn, tallColumn.size(), "the array constant has more rows or columns than Excel can count"},
     };
     for (const auto& c : cases) {
         try {
