@@ -45,7 +45,8 @@ std::string Calculator::nameOf(const CellAt& at) const
 
 void Calculator::report(const CellAt& at, const std::string& problem)
 {
-    diagnostics_ << nameOf(at) << ": " << problem << '\n';
+    if (nameCells_) diagnostics_ << nameOf(at) << ": ";
+    diagnostics_ << problem << '\n';
 }
 
 void Calculator::calculateCell(const CellAt& at)

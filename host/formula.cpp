@@ -270,3 +270,8 @@ std::string areaName(const Area& area)
 }
 
 Formula parseFormula(const std::string& text) { return Parser(text).formula(); }
+
+std::string whereReadingStopped(const FormulaSyntaxError& error)
+{
+    return "at position " + std::to_string(error.position()) + ": " + error.what();
+}
