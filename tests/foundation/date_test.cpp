@@ -365,14 +365,39 @@ TEST(DateMonths, MonthEndCarriesOnFromADayThatBecameOne)
     expectFields(d, {2003, 3, 31}, "30 Jan + 1 + 1");
 }
 
-TEST(DateMonths, RefusesYearsBeyond3000)
+TEST(DateMonths, RefusedStepsLeaveTheDateAsItWas)
 {
+    struct Case {
+        const char* label;
+        Ymd from;
+        void (*step)(Date&);
+        int reportedYear;
+        // A step refused by its lookup of the target month fails from the lookup date, so the
+        // stepped date's own context stays without a message.
+        bool ownContextReports;
+    };
+    const Case cases[] = {
+        {"months beyond 3000", {2999, 6, 1}, [](Date& d) { d.addMonths(24); }, 3001, true},
+        {"months before year 0", {1900, 1, 15}, [](Date& d) { d.addMonths(-1900 * 12 - 1); }, -1, false},
+        {"whole years before year 0", {2002, 3, 25}, [](Date& d) { d.addYears(-2010, ErrorContext()); }, -8, false},
+        {"fields before year 0", {2002, 3, 25}, [](Date& d) { d.setYMD(-3, 1, 1); }, -3, true},
+    };
+    for (const Case& c : cases) {
+        Date d(c.from.year, c.from.month, c.from.day);
+        const int serial = d.serial();
+        EXPECT_EQ(fullTextOf<errlibdateoutofrange>([&] { c.step(d); }),
+                  "Error LIB01: Date out of acceptable range (years 1900 - 3000) Message: routine 'assert' reported "
+                  "a year of " +
+                      std::to_string(c.reportedYear) + ". Class 'Date'. ")
+            << c.label;
+        expectFields(d, c.from, c.label);
+        EXPECT_EQ(d.serial(), serial) << c.label;
+        EXPECT_EQ(d.context().message().empty(), !c.ownContextReports) << c.label;
+    }
     Date d(2999, 6, 1);
-    EXPECT_EQ(fullTextOf<errlibdateoutofrange>([&] { d.addMonths(24); }),
-              "Error LIB01: Date out of acceptable range (years 1900 - 3000) Message: routine 'assert' reported a "
-              "year of 3001. Class 'Date'. ");
-    expectFields(d, {2999, 6, 1}, "left as it was");
     EXPECT_THROW(d.addMonths(INT_MAX), errlibdateoutofrange);
+    EXPECT_THROW(d.addMonths(INT_MIN), errlibdateoutofrange);
+    expectFields(d, {2999, 6, 1}, "far steps");
 }
 
 TEST(DateMonths, BeforeTheFirstDayIsNoDate)
