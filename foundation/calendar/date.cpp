@@ -29,8 +29,9 @@ constexpr long long secondsPerDay = 86400;
 // Up to and including 12:00:00 into a day stays on that day; anything later moves on.
 constexpr long long roundToNearestDay = 43199;
 constexpr long long dayOfTheInstant = 0;
-// Month counts far beyond any year the library holds, yet safely inside the unit arithmetic.
-constexpr double largestMonthCount = 12.0 * 100000;
+// The largest count whose whole years, in units, still fit the 64-bit unit arithmetic; larger
+// counts (years far beyond 2999, which the date holds at 2999 anyway) would overflow it.
+constexpr double largestMonthCount = 12.0 * static_cast<double>(LLONG_MAX / (12 * monthUnits));
 
 // One day in months at the finest resolution of a decimal year: one part in 5184000.
 constexpr double wholeMonthsTolerance = 1.9290123456790122e-07;

@@ -457,6 +457,8 @@ TEST(DateDecimalMonths, FractionsGoToTheNearestDayOrTheDayOfTheInstant)
         {"0.3 of January: the day of the instant", {2002, 1, 1}, 0.3, {2002, 1, 10}},
         {"a whole number is the month rule", {2003, 1, 31}, 1.0, {2003, 2, 28}},
         {"one and a half", {2002, 1, 1}, 1.5, {2002, 2, 15}},
+        // 2424027.274 months: year 202002, 3.274 months in, 8.23 days into April: the 9th, held at 2999.
+        {"a far count is held at 2999", {2002, 3, 25}, 2400000.5, {2999, 4, 9}},
     };
     for (const Case& c : cases) {
         Date d(c.from.year, c.from.month, c.from.day);
@@ -471,7 +473,7 @@ TEST(DateDecimalMonths, FractionsGoToTheNearestDayOrTheDayOfTheInstant)
 TEST(DateDecimalMonths, RefusesCountsNoYearCanHold)
 {
     const double refused[] = {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
-                              -std::numeric_limits<double>::infinity(), 1e9 + 0.5, -30000.5};
+                              -std::numeric_limits<double>::infinity(), 1e9 + 0.5, 12.0 * 768615 + 0.5, -30000.5};
     for (double months : refused) {
         Date d(2002, 3, 25);
         EXPECT_THROW(d.addDecimalMonths(months), errlibdateoutofrange) << months;
