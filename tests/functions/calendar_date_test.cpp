@@ -59,6 +59,12 @@ TEST_F(CalendarDateTest, LeapYearAndDecimalCounts)
     EXPECT_DOUBLE_EQ(DMonth(Date(2000, 1, 16)), 24000.0 + 15.0 / 31.0);
     EXPECT_DOUBLE_EQ(DYear(Date(2000, 1, 1)), 2000.0);
     EXPECT_TRUE(traced("DYear:  : DecYear=2000"));
+
+    // The decimal year is the one the date was made from, not the day it lies on (7 February).
+    Date fromDecimalYear;
+    fromDecimalYear.setFromNumber(2002.1);
+    EXPECT_DOUBLE_EQ(DYear(fromDecimalYear), 2002.1);
+    EXPECT_DOUBLE_EQ(DMonth(fromDecimalYear), 24025.0 + 6.0 / 28.0);
 }
 
 TEST_F(CalendarDateTest, NamesOfDayAndMonth)
