@@ -1,6 +1,7 @@
 #include "functions/dates/date_shift.h"
 
 #include <functional>
+#include <limits>
 #include <random>
 #include <sstream>
 
@@ -66,7 +67,16 @@ TEST_F(DateShiftTest, DaysAreTruncatedTowardZero)
     EXPECT_EQ(ymd(DpD(Date(2001, 1, 1), 2.9)), "2001-1-3");
     EXPECT_EQ(ymd(DpD(Date(2001, 1, 1), -0.5)), "2001-1-1");
     EXPECT_EQ(ymd(DpD(Date(2001, 1, 1), -2.9)), "2000-12-30");
-    EXPECT_THROW(DpD(Date(2001, 1, 1), 1e12), errlibdateoutofrange);
+    // Counts no whole number holds are refused rather than converted.
+    for (const double days : {1e12, -1e12, std::numeric_limits<double>::quiet_NaN()}) {
+        try {
+            DpD(Date(2001, 1, 1), days);
+            ADD_FAILURE() << days << ": no error";
+        } catch (const errlibdateoutofrange& error) {
+            EXPECT_NE(error.fullText().find("DpD: Variable Days. "), std::string::npos)
+                << days << ": " << error.fullText();
+        }
+    }
 }
 
 TEST_F(DateShiftTest, MonthsUnderADayCountMeasureExactly)
