@@ -101,6 +101,24 @@ TEST_F(WorksheetFunctionsTest, ACallTracesItsBracketsAndItsRoutine)
     EXPECT_TRUE(ui.events.empty());
 }
 
+// The road of a projection: the defaults of the omitted arguments, the bounds, then the routine's
+// period, its measure and its amount.
+TEST_F(WorksheetFunctionsTest, ConTracesItsRoadFromConversionsToAmount)
+{
+    XLOPER time = number(serial1January2002), base = number(3), start = number(serial1January2000),
+           finish = number(serial1January2010), rate = number(1200), dayCount = missing(), periods = missing();
+    EXPECT_EQ(shown(XLCon(&time, &base, &start, &finish, &rate, &dayCount, &periods)), std::to_string(300.0));
+    EXPECT_EQ(traceText(), "-------------------- Con Initialised    -------------------------\r\n"
+                           "AssignCellOpt: Variable DayCount.  : DayCount set to default value of 5 "
+                           "(Decimal Year (ACTM/12): ActualMonths / 12)\r\n"
+                           "Annual Sequence set to the default of calendar quarters (1 Jan,1 Apr,1 Jul,1 Oct\r\n"
+                           "-------------------- Con Input Complete --------------------\r\n"
+                           "Con:  : Timeperiod 1-January-2002 to 1-April-2002\r\n"
+                           "Con:  : Months=3\r\n"
+                           "Con:  : AmtCalcd=300\r\n"
+                           "-------------------- Con Concluded      ---------------------\r\n");
+}
+
 TEST_F(WorksheetFunctionsTest, AnOmittedDayCountIsDecimalMonths)
 {
     XLOPER first = number(serial1January2000), second = number(serial15January2001), dayCount = missing(),
