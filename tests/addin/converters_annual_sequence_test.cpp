@@ -74,6 +74,8 @@ TEST_F(AnnualSequenceConverterTest, SingleNumbers)
     const Case cases[] = {
         {"0 is the calendar quarters", 0, 4, 0, {1.01, 4.01, 7.01, 10.01}, false},
         {"13 is the English quarter days", 13, 13, 0, {3.25, 6.24, 9.29, 12.25}, false},
+        {"17 is a preset that reads as the calendar quarters", 17, 17, 0, {1.01, 4.01, 7.01, 10.01}, false},
+        {"-4 is the calendar quarters in arrears", -4, -4, 0, {3.31, 6.30, 9.30, 12.31}, true},
         {"a business-day switch leaves the preset reset", 25, 999, 25, {1.01, 4.01, 7.01, 10.01}, false},
         {"one month.day value", 3.25, 1000, 0, {3.25}, false},
         {"a negative month.day value is in arrears", -6.3, 1000, 0, {6.3}, true},
