@@ -86,15 +86,27 @@ TEST_F(SheetRoutinesTest, RefPlusMovesTheCallersArea)
 
 TEST_F(SheetRoutinesTest, RefPlusChecksTheArgumentVariables)
 {
-    Rows() = -1;
-    try {
-        RefPlus(area, 5, 5);
-        FAIL() << "a negative Rows must be refused";
-    } catch (const errlibmin& error) {
-        EXPECT_EQ(error.fullText(), "Error LIB17: Value less than minimum allowed value RefPlus: Variable Rows. ");
+    struct Case {
+        int rows, cols;
+        const char* named;
+    };
+    const Case cases[] = {{-1, 0, "Rows"}, {0, -1, "Cols"}, {-1, -1, "Cols"}};
+    for (const Case& c : cases) {
+        Rows() = c.rows;
+        Cols() = c.cols;
+        std::string got = "accepted";
+        try {
+            RefPlus(area, 5, 5);
+        } catch (const errlibmin& error) {
+            got = error.fullText();
+        }
+        EXPECT_EQ(got, std::string("Error LIB17: Value less than minimum allowed value RefPlus: Variable ") + c.named +
+                           ". ")
+            << "Rows " << c.rows << ", Cols " << c.cols;
+        EXPECT_EQ(area.firstRow(), 2) << "a refused move leaves the area";
     }
-    EXPECT_EQ(area.firstRow(), 2) << "a refused move leaves the area";
     Rows() = 0;
+    Cols() = 0;
     EXPECT_EQ(RefPlus(area, -1, 0), "'Data'!B1:D9") << "the parameters themselves are not checked";
 }
 
