@@ -107,15 +107,10 @@ TEST_F(AnnualSequenceConverterTest, PresetAndSingleValueNotes)
     convert(excel.number(3.25));
     convert(excel.number(3.25), true);
     const std::string head = "Assignannseq: Variable Periods.  : ";
-    AnnSeq quarterDays;
-    quarterDays.setType(13);
-    AnnSeq single;
-    single.dimension(1);
-    single.setEntry(1, 3.25);
-    single.setType(1000);
     const std::string notes[] = {
-        traced(head + "Annual Sequence Preset set to a preset option of 13 (" + quarterDays.describe(true) + ")"),
-        traced(head + "Annual Sequence set to a single specific date sequence of 3.25(" + single.describe(true) + ")"),
+        traced(head + "Annual Sequence Preset set to a preset option of 13 (English Quarter Days (25 Mar,24 Jun,"
+                      "29 Sep,25 Dec))"),
+        traced(head + "Annual Sequence set to a single specific date sequence of 3.25(Mar 25  in advance)"),
         traced(head + "Annual Sequence set to a single specific date sequence of 3.25"),
     };
     std::size_t from = 0;
@@ -134,6 +129,10 @@ TEST_F(AnnualSequenceConverterTest, ARangeIsReadUntilTheFirstBlank)
     EXPECT_EQ(entries(), (std::vector<double>{3.25, 9.29}));
     EXPECT_NE(traceText().find(traced("Blank cell encountered during annual sequence, assume data stops here.")),
               std::string::npos);
+    EXPECT_NE(traceText().find(traced("Assignannseq: Variable Periods.  : Annual sequence set to a specific date "
+                                      "sequence (Mar 25 Sep 29  in advance)")),
+              std::string::npos)
+        << traceText();
 }
 
 TEST_F(AnnualSequenceConverterTest, AFirstBlankCellReadsAsTheCalendarQuarters)
