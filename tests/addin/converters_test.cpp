@@ -110,6 +110,15 @@ TEST_P(WholeNumberTest, Integer)
         return intToText(target);
     });
 }
+// The second integer type follows the same rows.
+TEST_P(WholeNumberTest, SecondIntegerType)
+{
+    check([](const XLOPER& given) {
+        long target = -99;
+        AssignCell(given, target, contextFor("AssignCell"));
+        return std::to_string(target);
+    });
+}
 INSTANTIATE_TEST_SUITE_P(AssignCellInt, WholeNumberTest, ::testing::ValuesIn(integerCases),
                          [](const auto& info) { return std::to_string(info.index); });
 

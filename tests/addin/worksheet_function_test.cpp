@@ -8,6 +8,7 @@
 
 #include "addin/argument_variables.h"
 #include "foundation/calendar/date.h"
+#include "foundation/range/mini_string.h"
 #include "tests/addin/argument_test_function.h"
 #include "tests/addin/converter_fixture.h"
 
@@ -42,6 +43,29 @@ TEST(SharedResult, TextsAreCountedAndCutTo255)
         EXPECT_EQ(static_cast<unsigned char>(result.val.str[0]), c.expected.size()) << c.label;
         EXPECT_EQ(resultText(result), c.expected) << c.label;
         EXPECT_EQ(result.val.str[c.expected.size() + 1], '\0') << c.label << ": the text ends with a zero byte";
+    }
+}
+
+TEST(SharedResult, AShortStringIsReturnedWithAtMost32Characters)
+{
+    struct Case {
+        const char* label;
+        std::string given;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"three characters", "abc", "abc"},
+        {"40 characters are cut", std::string(40, 'x'), std::string(32, 'x')},
+    };
+    for (const Case& c : cases) {
+        MiniString shortText;
+        const std::string counted = std::string(1, static_cast<char>(c.given.size())) + c.given;
+        MiniStringAssign(shortText, counted.c_str());
+        SetMiniStringResult(shortText);
+        const XLOPER& result = SharedResult();
+        ASSERT_EQ(result.xltype, xltypeStr) << c.label;
+        EXPECT_EQ(resultText(result), c.expected) << c.label;
+        EXPECT_EQ(result.val.str[c.expected.size() + 1], '\0') << c.label;
     }
 }
 
