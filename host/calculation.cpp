@@ -45,7 +45,8 @@ std::string Calculator::nameOf(const CellAt& at) const
 
 void Calculator::report(const CellAt& at, const std::string& problem)
 {
-    diagnostics_ << nameOf(at) << ": " << problem << '\n';
+    if (nameCells_) diagnostics_ << nameOf(at) << ": ";
+    diagnostics_ << problem << '\n';
 }
 
 void Calculator::calculateCell(const CellAt& at)
@@ -81,7 +82,8 @@ std::optional<CellValue> Calculator::attempt(const CellAt& at)
         return CellValue::ofError(xlerrValue);
     }
     if (static_cast<int>(formula.arguments.size()) > function->argumentCount()) {
-        report(at, formula.name + " takes at most " + std::to_string(function->argumentCount()) + " arguments");
+        const int most = function->argumentCount();
+        report(at, formula.name + " takes at most " + std::to_string(most) + (most == 1 ? " argument" : " arguments"));
         return CellValue::ofError(xlerrValue);
     }
     if (std::find(inCycle_.begin(), inCycle_.end(), at) != inCycle_.end()) return CellValue::ofError(xlerrRef);

@@ -14,7 +14,10 @@
 
 class Calculator {
 public:
-    Calculator(HostExcel& excel, std::ostream& diagnostics) : excel_(excel), diagnostics_(diagnostics) {}
+    // Reports begin with the cell's address unless `nameCells` is false (a lone formula has none
+    // that a person wrote).
+    Calculator(HostExcel& excel, std::ostream& diagnostics, bool nameCells = true)
+        : excel_(excel), diagnostics_(diagnostics), nameCells_(nameCells) {}
 
     // Every formula cell of the sheet, which must have been added to the host.
     void calculate(Sheet& sheet);
@@ -42,6 +45,7 @@ private:
 
     HostExcel& excel_;
     std::ostream& diagnostics_;
+    bool nameCells_;
     std::vector<CellAt> beingCalculated_;
     std::vector<CellAt> inCycle_;
 };

@@ -307,6 +307,7 @@ int HostExcel::coerce(XLOPER* result, int count, XLOPER* const* args)
         cells = {{plainCellValue(source)}};
     }
     if ((mask & xltypeMulti) || (mask == 0 && isArea)) {
+        if (!fitsExcelArray(cells)) return xlretFailed;
         *result = handedOut_.array(cells);
         return xlretSuccess;
     }

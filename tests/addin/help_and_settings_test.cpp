@@ -113,6 +113,31 @@ TEST_F(HelpAndSettingsTest, AHelpFailureShowsOnlyItsMessageEvenWithTracingOff)
     EXPECT_EQ(count(Kind::traceWindow), 2u);
 }
 
+TEST_F(HelpAndSettingsTest, APathThatCannotBeReadIsLoggedAsObtainedAndShowsTheFailureAlone)
+{
+    struct Case {
+        const char* label;
+        short (*command)();
+        const char* operation;
+    };
+    const Case cases[] = {{"help", CVCMD_Help, "Help"}, {"context help", CVCMD_ContextHelp, "ContextHelp"}};
+    for (const auto& c : cases) {
+        ui.events.clear();
+        TraceWindow::switchOn();
+        TraceWindow::write("an earlier line", 1);
+        TraceWindow::switchOff();
+        excel.readablePaths = 1;  // the log's own request is answered, the command's is not
+        EXPECT_EQ(c.command(), 0) << c.label;
+        EXPECT_EQ(log(c.operation), (std::vector<std::string>{logHeader(c.operation), "1. XLL name obtained"}))
+            << c.label;
+        const auto windows = ui.eventsOf(Kind::traceWindow);
+        ASSERT_EQ(windows.size(), 1u) << c.label;
+        EXPECT_EQ(windows[0].text, helpFailureText("") + "\r\n") << c.label;
+        EXPECT_TRUE(ui.eventsOf(Kind::help).empty()) << c.label;
+    }
+    EXPECT_EQ(excel.outstandingTexts(), 0u);
+}
+
 TEST_F(HelpAndSettingsTest, SeedCommandSeedsWithTheTruncatedCell)
 {
     excel.setGlobalNumber(seedRow, settingsColumn, -7.5);

@@ -41,7 +41,7 @@ TEST_F(CalculationTest, ProblemsNameTheirCellAndTheRestIsStillCalculated)
 {
     const CsvRows values = calculate({
         {"=Total(B1)", "=Total(A1)", "=Nowhere(1)", "=Total(1,", "=Total(1, 2)"},
-        {"=Total(1, 2, 3, 4)", "=Total(B2)", "=AsText(#N/A)"},
+        {"=Total(1, 2, 3, 4)", "=Total(B2)", "=AsText(#N/A)", "=AsText(1, 2)"},
     });
     EXPECT_EQ(values[0][0], "#REF!") << "every cell of the cycle";
     EXPECT_EQ(values[0][1], "#REF!");
@@ -57,6 +57,15 @@ TEST_F(CalculationTest, ProblemsNameTheirCellAndTheRestIsStillCalculated)
     EXPECT_NE(report.find("D1: cannot read the formula at position 10: expected a value"), std::string::npos) << report;
     EXPECT_NE(report.find("A2: Total takes at most 3 arguments"), std::string::npos) << report;
     EXPECT_NE(report.find("B2: circular reference B2 -> B2"), std::string::npos) << report;
+    EXPECT_NE(report.find("D2: AsText takes at most 1 argument\n"), std::string::npos) << report;
+}
+
+TEST_F(CalculationTest, AnAreaTallerThanAnExcelArrayIsRefusedRatherThanMiscounted)
+{
+    const CsvRows values = calculate({{"=Total(B1:B65536)", "1"}, {"=Total(B1:B65535, C1:IV1)", "2"}});
+    EXPECT_EQ(values[0][0], "-1") << "65536 rows do not fit the 16-bit row count";
+    EXPECT_EQ(values[1][0], "3") << "65535 rows and 255 columns do";
+    EXPECT_EQ(excel.outstandingValues(), 0u);
 }
 
 }  // namespace
