@@ -294,6 +294,18 @@ TEST(AnnSeqTest, LookupsAgreeWithASearchOfTheSequenceDates)
     }
 }
 
+TEST(AnnSeqTest, LookupsNeedAnEntryThatMakesADate)
+{
+    AnnSeq empty;
+    fillList(empty, {});
+    EXPECT_THROW(empty.nextDate(Date(2002, 3, 1), true), outofrange);
+    EXPECT_THROW(empty.previousDate(Date(2002, 3, 1), true), outofrange);
+    AnnSeq dayZero;
+    fillList(dayZero, {3.00});
+    ASSERT_NO_THROW(dayZero.validate()) << "a day of 0 passes the list's check";
+    EXPECT_THROW(dayZero.nextDate(Date(2002, 2, 1), true), errlibnonsensicaldate);
+}
+
 TEST(AnnSeqTest, OneEntrySequenceMovesAWholeYearOffItsOwnDate)
 {
     AnnSeq seq;
