@@ -155,7 +155,8 @@ TEST_F(AnnualSequenceConverterTest, AnIllegalElementSaysWhichAndTheMessageStays)
 
 TEST_F(AnnualSequenceConverterTest, Refusals)
 {
-    std::vector<XLOPER> tooMany(101, excel.number(3.25));
+    // Illegal cells, so that reading any of them before the size is checked would show.
+    std::vector<XLOPER> tooMany(101, excel.number(3));
     struct Case {
         const char* label;
         XLOPER given;
