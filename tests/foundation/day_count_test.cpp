@@ -10,7 +10,6 @@
 #include "foundation/calendar/annual_sequence.h"
 #include "foundation/errors.h"
 #include "preset_sequence.h"
-#include "foundation/util.h"
 #include "trace_fixture.h"
 
 namespace {
@@ -328,23 +327,24 @@ TEST_F(DayCountTraceTest, PlainCountTracesItsDaysAndMonths)
     EXPECT_EQ(traceText(), "") << "an empty span writes nothing";
 }
 
-TEST_F(DayCountTraceTest, CompositeTraceShowsTheThreeParts)
+TEST_F(DayCountTraceTest, CompositeTraceShowsTheThreePartsInTheOrderCounted)
 {
     AnnSeq seq;
     fillPreset(seq, 4);
     TraceWindow::clear();
     ErrorContext ctx("Caller", "");
-    const double total = signedMonthsBetween(Date(2002, 2, 15), Date(2002, 8, 15), 15, seq, false, ctx);
-    const std::string text = traceText();
-    EXPECT_EQ(text.rfind("Caller:  : Main Period:Actual/Actual (365 or 366). Stub Periods:Actual Days/Actual Days "
-                         "In Month ('Decimal Year').\r\n",
-                         0),
-              0u)
-        << text;
-    const std::string last = "Caller:  : Months=" + doubleToText(total) + " (" + doubleToText(1.5) + "+" +
-                             doubleToText(12 * 91.0 / 365) + "+" + doubleToText(1 + 14.0 / 31) + ")\r\n";
-    ASSERT_GE(text.size(), last.size());
-    EXPECT_EQ(text.substr(text.size() - last.size()), last) << text;
+    signedMonthsBetween(Date(2002, 2, 15), Date(2002, 8, 15), 15, seq, false, ctx);
+    // Stubs by decimal months (15 February to 1 April: 1 + 14/28; 1 July to 15 August: 1 + 14/31),
+    // then the core quarter by actual/actual (12 x 91 / 365, from 181 and -90 days into the year).
+    EXPECT_EQ(traceText(),
+              "Caller:  : Main Period:Actual/Actual (365 or 366). Stub Periods:Actual Days/Actual Days In Month "
+              "('Decimal Year').\r\n"
+              "Caller:  : Months=1.5\r\n"
+              "Caller:  : Months=1.452\r\n"
+              "DiffD:  : Days=181\r\n"
+              "DiffD:  : Days=-90\r\n"
+              "Caller:  : Months=2.992\r\n"
+              "Caller:  : Months=5.943 (1.5+2.992+1.452)\r\n");
 }
 
 TEST(DayCountTest, DiscountFactors)
