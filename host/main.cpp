@@ -84,6 +84,16 @@ std::string readFile(const std::string& path)
     return content.str();
 }
 
+CsvRows readCsvFile(const std::string& path)
+{
+    try {
+        return parseCsv(readFile(path));
+    }
+    catch (const CsvError& error) {
+        throw std::runtime_error("cannot read " + path + ": " + error.what());
+    }
+}
+
 std::string defaultAddinPath()
 {
     std::error_code error;
@@ -108,8 +118,8 @@ int runCommandLine(const Options& options)
 
     const std::string addin = std::filesystem::absolute(options.addin.empty() ? defaultAddinPath() : options.addin);
     if (!std::filesystem::exists(addin)) throw std::runtime_error("there is no add-in at " + addin);
-    const CsvRows globals = options.globals.empty() ? defaultGlobals() : parseCsv(readFile(options.globals));
-    const std::string book = command == "run" ? readFile(options.words[1]) : "";
+    const CsvRows globals = options.globals.empty() ? defaultGlobals() : readCsvFile(options.globals);
+    const CsvRows book = command == "run" ? readCsvFile(options.words[1]) : CsvRows{};
 
     HostSession session(addin, globals, std::cerr);
     if (options.trace && !session.runCommand("CVCMD_TraceOn"))
@@ -130,7 +140,7 @@ int runCommandLine(const Options& options)
     }
     else {
         const std::string values =
-            writeCsv(session.calculate(std::filesystem::path(options.words[1]).filename().string(), parseCsv(book)));
+            writeCsv(session.calculate(std::filesystem::path(options.words[1]).filename().string(), book));
         if (options.output.empty()) {
             std::cout << values;
         }

@@ -91,12 +91,15 @@ TEST_F(CorvalleProgram, MistakesEndWithAClearMessageAndAFailingStatus)
         {"not an add-in", {"--addin", "book.csv", "functions"}, 1, "corvalle: cannot load the add-in "},
         {"unknown command macro", {"command", "CVCMD_Nothing"}, 1, "corvalle: no command macro is called CVCMD_Nothing"},
         {"a folder for a workbook", {"run", "."}, 1, "corvalle: cannot read .: it is a folder"},
+        {"a quote never closed", {"run", "open.csv"}, 1,
+         "corvalle: cannot read open.csv: the quote opened on line 2 is never closed"},
         {"unknown option after the command", {"run", "book.csv", "--colour"}, 2, "corvalle: unknown option --colour"},
         {"eval of a formula that does not read", {"eval", "DaysInMonth(1"}, 1,
          "corvalle: cannot read the formula at position 14: expected ')'"},
         {"eval with a cell", {"eval", "DaysInMonth(B2)"}, 1, "corvalle: a lone formula has no cells, so B2 cannot be read"},
     };
     write("book.csv", "1\n");
+    write("open.csv", "1\n\"=TestTotal(1,\n2\n");
     for (const auto& c : cases) {
         const Outcome outcome = run(c.words);
         EXPECT_EQ(outcome.status, c.status) << c.label << ": " << outcome.err;
