@@ -1,7 +1,18 @@
 #include "host/csv.h"
 
-CsvRows parseCsv(const std::string& content)
+#include <string_view>
+
+namespace {
+
+// Spreadsheet programs often begin a UTF-8 CSV file with this mark; it belongs to no cell.
+constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+
+}  // namespace
+
+CsvRows parseCsv(const std::string& text)
 {
+    const std::string_view content =
+        std::string_view(text).starts_with(byteOrderMark) ? std::string_view(text).substr(byteOrderMark.size()) : text;
     CsvRows rows;
     std::vector<std::string> row;
     std::string field;

@@ -11,6 +11,12 @@ TEST(Csv, QuotedFieldsHoldCommasQuotesAndLineEnds)
     EXPECT_EQ(rows, expected);
 }
 
+TEST(Csv, AByteOrderMarkAtTheStartBelongsToNoCell)
+{
+    const CsvRows expected{{"=Con(1)", "2"}};
+    EXPECT_EQ(parseCsv("\xEF\xBB\xBF=Con(1),2\n"), expected);
+}
+
 TEST(Csv, AQuoteNeverClosedIsReportedWithItsLine)
 {
     struct Case {
