@@ -142,15 +142,33 @@ void CellToDouble(const XLOPER& value, double& target, const ErrorContext& conte
     cellToNumber(value, target, "float", context, [&](const double& given) { target = given; });
 }
 
-void CellToInteger(const XLOPER& value, int& target, const ErrorContext& context)
+namespace {
+
+// Both integer types hold 32 bits: a number is truncated toward zero, with a warning when it
+// had a fraction.
+template <class Whole>
+void cellToWholeNumber(const XLOPER& value, Whole& target, const ErrorContext& context)
 {
     cellToNumber(value, target, "integer", context, [&](const double& given) {
-        target = truncatedToInt(given, context);
+        const int whole = truncatedToInt(given, context);
+        target = whole;
         if (fractionalPart(given) != 0.0 && TraceWindow::isOn())
             noteDecision("Warning - Floating point number (" + doubleToText(given) + ") truncated to integer " +
-                             intToText(target) + " on input.",
+                             intToText(whole) + " on input.",
                          noticeLevel, context);
     });
+}
+
+}  // namespace
+
+void CellToInteger(const XLOPER& value, int& target, const ErrorContext& context)
+{
+    cellToWholeNumber(value, target, context);
+}
+
+void CellToInt(const XLOPER& value, long& target, const ErrorContext& context)
+{
+    cellToWholeNumber(value, target, context);
 }
 
 void CellToDate(const XLOPER& value, Date& target, const ErrorContext& context)
@@ -309,6 +327,7 @@ void CellToStringOpt(const XLOPER& value, std::string& target, const std::string
     }
 CORVALLE_ASSIGN_CELL(double, CellToDouble)
 CORVALLE_ASSIGN_CELL(int, CellToInteger)
+CORVALLE_ASSIGN_CELL(long, CellToInt)
 CORVALLE_ASSIGN_CELL(Date, CellToDate)
 CORVALLE_ASSIGN_CELL(bool, CellToBool)
 CORVALLE_ASSIGN_CELL(std::string, CellToString)

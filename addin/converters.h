@@ -31,6 +31,8 @@ inline const ArgumentDefault<double> PmtsPerYearOptDefault{
 // A mandatory single value: a reference must name one cell; an array is refused.
 void AssignCell(const XLOPER& value, double& target, const ErrorContext& context);
 void AssignCell(const XLOPER& value, int& target, const ErrorContext& context);
+// The second integer type: the same 32-bit rules as int.
+void AssignCell(const XLOPER& value, long& target, const ErrorContext& context);
 void AssignCell(const XLOPER& value, Date& target, const ErrorContext& context);
 void AssignCell(const XLOPER& value, bool& target, const ErrorContext& context);
 void AssignCell(const XLOPER& value, std::string& target, const ErrorContext& context);
@@ -53,6 +55,7 @@ void AssignTP(const XLOPER& time, TimePeriod& period, const XLOPER& base, const 
 // The inner converters, for one value or one cell of a reference.
 void CellToDouble(const XLOPER& value, double& target, const ErrorContext& context);
 void CellToInteger(const XLOPER& value, int& target, const ErrorContext& context);
+void CellToInt(const XLOPER& value, long& target, const ErrorContext& context);
 void CellToDate(const XLOPER& value, Date& target, const ErrorContext& context);
 void CellToBool(const XLOPER& value, bool& target, const ErrorContext& context);
 void CellToString(const XLOPER& value, std::string& target, const ErrorContext& context);

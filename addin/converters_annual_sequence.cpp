@@ -7,6 +7,7 @@
 #include "foundation/calendar/annual_sequence.h"
 #include "foundation/errors.h"
 #include "foundation/numeric_utils.h"
+#include "foundation/range/range_utils.h"
 #include "foundation/trace.h"
 #include "foundation/util.h"
 
@@ -106,6 +107,8 @@ void assignCells(const XLOPER& value, AnnSeq& sequence, ErrorContext& context)
         if (TraceWindow::isOn())
             traceSetting(sequence, "Annual sequence set to a specific date sequence (", context);
     }
+    // The list never ends in empty entries.
+    trimToNonZero(sequence.values(), sequence.values());
 }
 
 void assignSequence(const XLOPER& value, AnnSeq& sequence, Requirement requirement, ErrorContext& context)

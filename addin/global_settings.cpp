@@ -1,6 +1,5 @@
 #include "addin/global_settings.h"
 
-#include <cmath>
 #include <limits>
 
 #include "foundation/error_context.h"
@@ -39,12 +38,24 @@ private:
     XLMREF area_{};
 };
 
-int truncatedToInt(double number)
+bool fitsInt(double number)
 {
-    if (!std::isfinite(number) || number <= std::numeric_limits<int>::min() - 1.0 ||
-        number >= std::numeric_limits<int>::max() + 1.0)
+    return number > std::numeric_limits<int>::min() - 1.0 && number < std::numeric_limits<int>::max() + 1.0;
+}
+
+// The cell's number truncated toward zero; 0, and a line in the log saying why, when the cell
+// holds no number or one no 32-bit integer can hold.
+int wholeNumberOf(const XLOPER& value, LogFile& log)
+{
+    if (value.xltype != xltypeNum) {
+        log.writeLine("   The cell holds no number: 0 is used");
         return 0;
-    return static_cast<int>(number);
+    }
+    if (!fitsInt(value.val.num)) {
+        log.writeLine("   The number is beyond a 32-bit integer: 0 is used");
+        return 0;
+    }
+    return static_cast<int>(value.val.num);
 }
 
 }  // namespace
@@ -62,8 +73,7 @@ int GetGlobalLong(const int& column, const int& row)
     const bool read = located && cell.read(value);
     if (read) log.writeLine("3. Got a number from that cell");
     else log.writeLine("3. Could not get a value from that cell");
-    const int result = read && value.xltype == xltypeNum ? truncatedToInt(value.val.num) : 0;
-    if (read && value.xltype != xltypeNum) log.writeLine("   The cell holds no number: 0 is used");
+    const int result = read ? wholeNumberOf(value, log) : 0;
     log.writeLine("4. Shall be returning the value " + intToText(result));
     log.writeLine("5. Just freeing up some resources now...");
     if (read) Excel4(xlFree, nullptr, 1, &value);

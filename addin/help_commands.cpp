@@ -13,11 +13,13 @@
 
 namespace {
 
-// The add-in's path as Excel gives it; raises toolkiterror when Excel cannot.
-std::string addinPathFromExcel(ErrorContext& context)
+// The add-in's path as Excel gives it, logging each step; raises toolkiterror when Excel cannot
+// give it and errlibstring when it cannot be read as a text.
+std::string addinPathFromExcel(LogFile& log, ErrorContext& context)
 {
     XLOPER name{};
     if (Excel4(xlGetName, &name, 0) != xlretSuccess) throw toolkiterror(context);
+    log.writeLine("1. XLL name obtained");
     std::string path;
     try {
         xloperToString(name, path, context);
@@ -26,6 +28,7 @@ std::string addinPathFromExcel(ErrorContext& context)
         Excel4(xlFree, nullptr, 1, &name);
         throw;
     }
+    log.writeLine("2. XLL name converted to standard string=" + path);
     Excel4(xlFree, nullptr, 1, &name);
     return path;
 }
@@ -33,10 +36,7 @@ std::string addinPathFromExcel(ErrorContext& context)
 // The first three steps of both help commands; `helpPath` holds what was built when it raises.
 void findHelpFile(LogFile& log, ErrorContext& context, std::string& helpPath)
 {
-    const std::string addinPath = addinPathFromExcel(context);
-    log.writeLine("1. XLL name obtained");
-    log.writeLine("2. XLL name converted to standard string=" + addinPath);
-    helpPath = helpFilePath(addinPath);
+    helpPath = helpFilePath(addinPathFromExcel(log, context));
     log.writeLine("3. XLL help file suffix installed=" + helpPath);
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <ostream>
+#include <set>
+#include <tuple>
 
 #include "host/procedure_call.h"
 
@@ -39,27 +41,34 @@ void Calculator::calculate(Sheet& sheet)
 std::string Calculator::nameOf(const CellAt& at) const
 {
     const std::string name = cellName(at.row, at.column);
-    if (beingCalculated_.empty() || beingCalculated_.front().sheet == at.sheet) return name;
+    if (waiting_.empty() || waiting_.front().sheet == at.sheet) return name;
     return at.sheet->name() + "!" + name;
 }
 
 void Calculator::report(const CellAt& at, const std::string& problem)
 {
-    diagnostics_ << nameOf(at) << ": " << problem << '\n';
+    if (nameCells_) diagnostics_ << nameOf(at) << ": ";
+    diagnostics_ << problem << '\n';
 }
 
 void Calculator::calculateCell(const CellAt& at)
 {
-    at.sheet->cell(at.row, at.column)->state = Cell::State::calculating;
-    beingCalculated_.push_back(at);
-    while (!beingCalculated_.empty()) {
-        const CellAt top = beingCalculated_.back();
+    at.sheet->cell(at.row, at.column)->state = Cell::State::queued;
+    waiting_.push_back(at);
+    while (!waiting_.empty()) {
+        const CellAt top = waiting_.back();
+        Cell& cell = *top.sheet->cell(top.row, top.column);
+        // A cell needed by several others is queued by each; the first time it comes up settles it.
+        if (cell.state == Cell::State::calculated) {
+            waiting_.pop_back();
+            continue;
+        }
+        cell.state = Cell::State::calculating;
         auto value = attempt(top);
         if (!value) continue;
-        Cell& cell = *top.sheet->cell(top.row, top.column);
         cell.value = *value;
         cell.state = Cell::State::calculated;
-        beingCalculated_.pop_back();
+        waiting_.pop_back();
     }
 }
 
@@ -81,44 +90,60 @@ std::optional<CellValue> Calculator::attempt(const CellAt& at)
         return CellValue::ofError(xlerrValue);
     }
     if (static_cast<int>(formula.arguments.size()) > function->argumentCount()) {
-        report(at, formula.name + " takes at most " + std::to_string(function->argumentCount()) + " arguments");
+        const int most = function->argumentCount();
+        report(at, formula.name + " takes at most " + std::to_string(most) + (most == 1 ? " argument" : " arguments"));
         return CellValue::ofError(xlerrValue);
     }
     if (std::find(inCycle_.begin(), inCycle_.end(), at) != inCycle_.end()) return CellValue::ofError(xlerrRef);
     if (auto value = callOnce(at, *function, formula)) return value;
-    return calculateNeededCell(at, formula);
+    return calculateNeededCells(at, formula);
 }
 
-std::optional<CellValue> Calculator::calculateNeededCell(const CellAt& at, const Formula& formula)
+std::optional<CellValue> Calculator::calculateNeededCells(const CellAt& at, const Formula& formula)
 {
     auto needed = excel_.takeUncalculatedCells();
     if (needed.empty()) {
         report(at, formula.name + " gave no value");
         return CellValue::ofError(xlerrValue);
     }
-    for (const auto& [sheet, position] : needed) {
-        const CellAt dependency{sheet, position.first, position.second};
-        Cell& cell = *sheet->cell(dependency.row, dependency.column);
-        if (cell.state == Cell::State::pending) {
-            cell.state = Cell::State::calculating;
-            beingCalculated_.push_back(dependency);
-            return std::nullopt;
-        }
+    // A cell that has started and not finished is waiting, directly or through others, for the
+    // cell now being calculated.
+    for (const auto& [sheet, position] : needed)
+        if (sheet->cell(position.first, position.second)->state == Cell::State::calculating)
+            return reportCycle(at, {sheet, position.first, position.second});
+    bool queuedAny = false;
+    // Last first, so the first cell needed comes up first.
+    for (auto need = needed.rbegin(); need != needed.rend(); ++need) {
+        Cell& cell = *need->first->cell(need->second.first, need->second.second);
+        if (cell.state != Cell::State::pending && cell.state != Cell::State::queued) continue;
+        cell.state = Cell::State::queued;
+        waiting_.push_back({need->first, need->second.first, need->second.second});
+        queuedAny = true;
     }
-    for (const auto& [sheet, position] : needed) {
-        const CellAt dependency{sheet, position.first, position.second};
-        if (sheet->cell(dependency.row, dependency.column)->state != Cell::State::calculating) continue;
-        std::string cycle;
-        const auto start = std::find(beingCalculated_.begin(), beingCalculated_.end(), dependency);
-        for (auto link = start; link != beingCalculated_.end(); ++link) {
-            cycle += nameOf(*link) + " -> ";
-            inCycle_.push_back(*link);
-        }
-        report(at, "circular reference " + cycle + nameOf(dependency));
-        return CellValue::ofError(xlerrRef);
-    }
+    if (queuedAny) return std::nullopt;
     report(at, formula.name + " gave no value although the cells it needs are calculated");
     return CellValue::ofError(xlerrValue);
+}
+
+CellValue Calculator::reportCycle(const CellAt& at, const CellAt& dependency)
+{
+    // Cells that have started and not finished form one chain, each at its last place on the
+    // stack, from the dependency up to this cell; cells queued in between are not part of it.
+    std::vector<CellAt> chain;
+    std::set<std::tuple<const Sheet*, int, int>> seen;
+    for (auto link = waiting_.rbegin(); link != waiting_.rend(); ++link) {
+        if (link->sheet->cell(link->row, link->column)->state != Cell::State::calculating) continue;
+        if (!seen.insert({link->sheet, link->row, link->column}).second) continue;
+        chain.push_back(*link);
+        if (*link == dependency) break;
+    }
+    std::string cycle;
+    for (auto link = chain.rbegin(); link != chain.rend(); ++link) {
+        cycle += nameOf(*link) + " -> ";
+        inCycle_.push_back(*link);
+    }
+    report(at, "circular reference " + cycle + nameOf(dependency));
+    return CellValue::ofError(xlerrRef);
 }
 
 std::optional<CellValue> Calculator::callOnce(const CellAt& at, const RegisteredProcedure& function,

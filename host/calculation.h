@@ -14,7 +14,10 @@
 
 class Calculator {
 public:
-    Calculator(HostExcel& excel, std::ostream& diagnostics) : excel_(excel), diagnostics_(diagnostics) {}
+    // Reports begin with the cell's address unless `nameCells` is false (a lone formula has none
+    // that a person wrote).
+    Calculator(HostExcel& excel, std::ostream& diagnostics, bool nameCells = true)
+        : excel_(excel), diagnostics_(diagnostics), nameCells_(nameCells) {}
 
     // Every formula cell of the sheet, which must have been added to the host.
     void calculate(Sheet& sheet);
@@ -27,21 +30,25 @@ private:
         bool operator==(const CellAt& other) const = default;
     };
 
-    // Calculates the cell and, first, every cell it needs. The cells being calculated are kept on
-    // an explicit stack, so a long chain of cells needing later cells cannot exhaust the
-    // machine's stack.
+    // Calculates the cell and, first, every cell it needs. The cells waiting to be calculated
+    // are kept on an explicit stack, so a long chain of cells needing later cells cannot exhaust
+    // the machine's stack.
     void calculateCell(const CellAt& at);
-    // The top cell's value, or nothing when a cell it needs has been put on the stack first.
+    // The top cell's value, or nothing when cells it needs have been put on the stack first.
     std::optional<CellValue> attempt(const CellAt& at);
-    // Follows up a call that gave no value: puts the first cell it needs on the stack, or
-    // returns the error value when none can be calculated.
-    std::optional<CellValue> calculateNeededCell(const CellAt& at, const Formula& formula);
+    // Follows up a call that gave no value: puts every cell it needs that is not calculated on
+    // the stack, so the call is made again only once they all are; or returns the error value
+    // when none can be calculated.
+    std::optional<CellValue> calculateNeededCells(const CellAt& at, const Formula& formula);
+    // The error value of a cell that needs `dependency`, which is waiting for that cell.
+    CellValue reportCycle(const CellAt& at, const CellAt& dependency);
     std::optional<CellValue> callOnce(const CellAt& at, const RegisteredProcedure& function, const Formula& formula);
     std::string nameOf(const CellAt& at) const;
     void report(const CellAt& at, const std::string& problem);
 
     HostExcel& excel_;
     std::ostream& diagnostics_;
-    std::vector<CellAt> beingCalculated_;
+    bool nameCells_;
+    std::vector<CellAt> waiting_;
     std::vector<CellAt> inCycle_;
 };

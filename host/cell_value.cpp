@@ -33,6 +33,11 @@ std::string trimmed(const std::string& text)
 
 }  // namespace
 
+bool fitsExcelArray(const ValueGrid& rows)
+{
+    return rows.size() <= longestArraySide && (rows.empty() || rows.front().size() <= longestArraySide);
+}
+
 std::string errorName(int code)
 {
     for (const auto& entry : errorNames)

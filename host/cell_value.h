@@ -2,6 +2,7 @@
 // error, as a person types and reads them ("12.5", "TRUE", "#N/A").
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -28,6 +29,10 @@ struct CellValue {
 
 // Rows of values, as an array constant {1,2;3,4} or a coerced range.
 using ValueGrid = std::vector<std::vector<CellValue>>;
+
+// Excel counts an array's rows, and its columns, in one 16-bit word each.
+inline constexpr std::size_t longestArraySide = 0xFFFF;
+bool fitsExcelArray(const ValueGrid& rows);
 
 // "#N/A" for code 42 and so on; an unknown code gives "#ERR<code>".
 std::string errorName(int code);

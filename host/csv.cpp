@@ -1,14 +1,28 @@
 #include "host/csv.h"
 
-CsvRows parseCsv(const std::string& content)
+#include <string_view>
+
+namespace {
+
+// Spreadsheet programs often begin a UTF-8 CSV file with this mark; it belongs to no cell.
+constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+
+}  // namespace
+
+CsvRows parseCsv(const std::string& text)
 {
+    const std::string_view content =
+        std::string_view(text).starts_with(byteOrderMark) ? std::string_view(text).substr(byteOrderMark.size()) : text;
     CsvRows rows;
     std::vector<std::string> row;
     std::string field;
     bool quoted = false;
     bool rowHasContent = false;
+    std::size_t line = 1;
+    std::size_t quoteLine = 0;
     for (std::size_t i = 0; i < content.size(); ++i) {
         const char c = content[i];
+        if (c == '\n') ++line;
         if (quoted) {
             if (c != '"') field += c;
             else if (i + 1 < content.size() && content[i + 1] == '"') field += content[++i];
@@ -17,6 +31,7 @@ CsvRows parseCsv(const std::string& content)
         }
         if (c == '"' && field.empty()) {
             quoted = true;
+            quoteLine = line;
             rowHasContent = true;
         }
         else if (c == ',') {
@@ -37,6 +52,7 @@ CsvRows parseCsv(const std::string& content)
             rowHasContent = true;
         }
     }
+    if (quoted) throw CsvError("the quote opened on line " + std::to_string(quoteLine) + " is never closed");
     if (!field.empty() && field.back() == '\r') field.pop_back();
     if (rowHasContent || !field.empty()) {
         row.push_back(std::move(field));

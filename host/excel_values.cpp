@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <stdexcept>
 
 namespace {
 
@@ -78,6 +79,7 @@ XLOPER HandedOutValues::elementOf(const CellValue& value)
 
 XLOPER HandedOutValues::array(const ValueGrid& rows)
 {
+    if (!fitsExcelArray(rows)) throw std::length_error("an array too large for Excel to count");
     const std::size_t rowCount = rows.size();
     const std::size_t columnCount = rows.empty() ? 0 : rows.front().size();
     auto* elements = new XLOPER[std::max<std::size_t>(rowCount * columnCount, 1)]{};

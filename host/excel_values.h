@@ -18,6 +18,7 @@ public:
 
     XLOPER scalar(const CellValue& value);
     XLOPER text(const std::string& text);  // cut to the 255 characters a counted text holds
+    // Throws std::length_error when `rows` does not fit an Excel array.
     XLOPER array(const ValueGrid& rows);
     // Frees a text or array made here; false (nothing freed) for any other text or array.
     // Values without memory of their own (numbers, booleans...) need no freeing: true.

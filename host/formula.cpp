@@ -7,6 +7,10 @@
 
 namespace {
 
+// Longer letter and digit runs are names, not cells out of reach.
+constexpr int longestColumnName = 3;
+constexpr int longestRowNumber = 9;
+
 bool isNameStart(char c) { return std::isalpha(static_cast<unsigned char>(c)) || c == '_'; }
 bool isNameChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '.'; }
 
@@ -111,6 +115,7 @@ private:
         }
         for (const auto& row : rows)
             if (row.size() != rows.front().size()) fail("the rows of the array constant differ in length");
+        if (!fitsExcelArray(rows)) fail("the array constant has more rows or columns than Excel can count");
         return rows;
     }
 
@@ -174,6 +179,10 @@ private:
         double value = 0;
         const char* first = text_.data() + at_;
         const auto result = std::from_chars(first, text_.data() + text_.size(), value);
+        if (result.ec == std::errc::result_out_of_range) {
+            at_ = start;
+            fail("the number is beyond what a cell can hold");
+        }
         if (result.ec != std::errc() || result.ptr == first) {
             at_ = start;
             fail("expected a number");
@@ -197,31 +206,44 @@ private:
             area.firstColumn = std::min(first->second, last->second);
             area.lastColumn = std::max(first->second, last->second);
         }
-        if (isNameChar(peek()) || peek() == '(') return std::nullopt;
         return area;
     }
 
+    // A1 or $A$1 as (row, column) from 0; nothing read when the text does not have a cell's
+    // shape. A cell's shape beyond the sheet's last row or column stops the reading.
     std::optional<std::pair<int, int>> cell()
     {
+        const std::size_t start = at_;
         if (peek() == '$') ++at_;
         int column = 0;
         int letters = 0;
-        while (std::isalpha(static_cast<unsigned char>(peek())) && letters < 4) {
+        while (std::isalpha(static_cast<unsigned char>(peek())) && letters <= longestColumnName) {
             column = column * 26 + (std::toupper(static_cast<unsigned char>(peek())) - 'A' + 1);
             ++at_;
             ++letters;
         }
-        if (letters == 0 || letters > 3 || column > sheetColumns) return std::nullopt;
+        if (letters == 0 || letters > longestColumnName) return notACell(start);
         if (peek() == '$') ++at_;
         long row = 0;
         int digits = 0;
-        while (std::isdigit(static_cast<unsigned char>(peek())) && digits < 7) {
+        while (std::isdigit(static_cast<unsigned char>(peek())) && digits < longestRowNumber) {
             row = row * 10 + (peek() - '0');
             ++at_;
             ++digits;
         }
-        if (digits == 0 || row < 1 || row > sheetRows) return std::nullopt;
+        if (digits == 0 || isNameChar(peek()) || peek() == '(') return notACell(start);
+        if (row < 1 || row > sheetRows || column > sheetColumns) {
+            const std::string name = text_.substr(start, at_ - start);
+            at_ = start;
+            fail(name + " lies outside the sheet, which runs from A1 to " + cellName(sheetRows - 1, sheetColumns - 1));
+        }
         return std::make_pair(static_cast<int>(row - 1), column - 1);
+    }
+
+    std::nullopt_t notACell(std::size_t start)
+    {
+        at_ = start;
+        return std::nullopt;
     }
 
     const std::string& text_;
@@ -248,3 +270,8 @@ std::string areaName(const Area& area)
 }
 
 Formula parseFormula(const std::string& text) { return Parser(text).formula(); }
+
+std::string whereReadingStopped(const FormulaSyntaxError& error)
+{
+    return "at position " + std::to_string(error.position()) + ": " + error.what();
+}

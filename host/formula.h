@@ -52,3 +52,5 @@ private:
 
 // Reads "=Name(...)" (the "=" may be left out); throws FormulaSyntaxError.
 Formula parseFormula(const std::string& text);
+// "at position 14: expected a value".
+std::string whereReadingStopped(const FormulaSyntaxError& error);

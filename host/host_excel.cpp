@@ -283,6 +283,8 @@ int HostExcel::coerce(XLOPER* result, int count, XLOPER* const* args)
     if (count > 1) {
         CellValue type;
         if (!coerceValue(plainCellValue(*args[1]), xltypeNum, type)) return xlretInvXloper;
+        // Type codes are bits of one 16-bit word; anything else is no type at all.
+        if (!(type.number >= 0 && type.number <= 0xFFFF)) return xlretInvXloper;
         mask = static_cast<int>(type.number);
     }
     ValueGrid cells;
@@ -307,6 +309,7 @@ int HostExcel::coerce(XLOPER* result, int count, XLOPER* const* args)
         cells = {{plainCellValue(source)}};
     }
     if ((mask & xltypeMulti) || (mask == 0 && isArea)) {
+        if (!fitsExcelArray(cells)) return xlretFailed;
         *result = handedOut_.array(cells);
         return xlretSuccess;
     }

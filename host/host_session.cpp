@@ -67,10 +67,21 @@ CsvRows HostSession::calculate(const std::string& bookName, const CsvRows& book)
 
 CellValue HostSession::evaluate(const std::string& formula)
 {
-    const std::string text = formula.starts_with("=") ? formula : "=" + formula;
-    Sheet sheet("[eval]Sheet1", {{text}});
+    Formula parsed;
+    try {
+        parsed = parseFormula(formula);
+    }
+    catch (const FormulaSyntaxError& error) {
+        throw std::runtime_error("cannot read the formula " + whereReadingStopped(error));
+    }
+    for (const auto& argument : parsed.arguments)
+        if (argument.kind == FormulaArgument::Kind::reference)
+            throw std::runtime_error("a lone formula has no cells, so " + areaName(argument.area) +
+                                     " cannot be read: put the formula in a workbook for corvalle run");
+    const bool marked = formula[formula.find_first_not_of(" \t")] == '=';  // it read, so it is not blank
+    Sheet sheet("[eval]Sheet1", {{marked ? formula : "=" + formula}});
     excel_->addSheet(sheet);
-    Calculator(*excel_, diagnostics_).calculate(sheet);
+    Calculator(*excel_, diagnostics_, false).calculate(sheet);
     excel_->removeSheet(sheet);
     return sheet.cell(0, 0)->value;
 }

@@ -17,14 +17,19 @@ Plays Excel for the Corvalle add-in (CorvalLb.xll): loads it, opens it (register
 worksheet functions and command macros) and then does one of these:
 
   eval 'Name(arguments)'   prints the value of one worksheet-function call, for example
-                           corvalle eval 'DaysInMonth(2024.1)'
+                           corvalle eval 'DaysInMonth(2024.1)'; its arguments are values
+                           and array constants, since it has no cells
   run BOOK.csv             calculates a workbook and writes its values as CSV
   functions                lists the registered worksheet functions and command macros
   command NAME             runs a command macro, for example CVCMD_ShowSplash
 
 A workbook is a CSV file. Each cell holds a value (12.5, some text, TRUE, #N/A) or a formula
 =Name(argument, ...) whose arguments are values, array constants {1,2;3,4}, omitted
-arguments, cells (B3) and ranges (A1:C4).
+arguments, cells (B3) and ranges (A1:C4) within A1:IV65536.
+
+Exit status: 0 when the command ran (a cell may still hold an error value), 1 when it could
+not (no add-in, a file that cannot be read, a formula for eval that cannot be read), 2 for a
+mistake on the command line.
 
 Options:
   --addin PATH      the add-in to load (default: CorvalLb.xll beside this program)
@@ -62,7 +67,7 @@ Options parseOptions(int argc, char** argv, bool& helpAsked)
         else if (word == "--globals") options.globals = value(word);
         else if (word == "-o" || word == "--output") options.output = value(word);
         else if (word == "--trace") options.trace = true;
-        else if (word.size() > 1 && word.front() == '-' && options.words.empty()) throw UsageError("unknown option " + word);
+        else if (word.size() > 1 && word.front() == '-') throw UsageError("unknown option " + word);
         else options.words.push_back(word);
     }
     return options;
@@ -70,11 +75,23 @@ Options parseOptions(int argc, char** argv, bool& helpAsked)
 
 std::string readFile(const std::string& path)
 {
+    // A folder opens like a file here and then reads as empty.
+    if (std::filesystem::is_directory(path)) throw std::runtime_error("cannot read " + path + ": it is a folder");
     std::ifstream file(path, std::ios::binary);
     if (!file) throw std::runtime_error("cannot read " + path);
     std::ostringstream content;
     content << file.rdbuf();
     return content.str();
+}
+
+CsvRows readCsvFile(const std::string& path)
+{
+    try {
+        return parseCsv(readFile(path));
+    }
+    catch (const CsvError& error) {
+        throw std::runtime_error("cannot read " + path + ": " + error.what());
+    }
 }
 
 std::string defaultAddinPath()
@@ -101,8 +118,8 @@ int runCommandLine(const Options& options)
 
     const std::string addin = std::filesystem::absolute(options.addin.empty() ? defaultAddinPath() : options.addin);
     if (!std::filesystem::exists(addin)) throw std::runtime_error("there is no add-in at " + addin);
-    const CsvRows globals = options.globals.empty() ? defaultGlobals() : parseCsv(readFile(options.globals));
-    const std::string book = command == "run" ? readFile(options.words[1]) : "";
+    const CsvRows globals = options.globals.empty() ? defaultGlobals() : readCsvFile(options.globals);
+    const CsvRows book = command == "run" ? readCsvFile(options.words[1]) : CsvRows{};
 
     HostSession session(addin, globals, std::cerr);
     if (options.trace && !session.runCommand("CVCMD_TraceOn"))
@@ -123,7 +140,7 @@ int runCommandLine(const Options& options)
     }
     else {
         const std::string values =
-            writeCsv(session.calculate(std::filesystem::path(options.words[1]).filename().string(), parseCsv(book)));
+            writeCsv(session.calculate(std::filesystem::path(options.words[1]).filename().string(), book));
         if (options.output.empty()) {
             std::cout << values;
         }

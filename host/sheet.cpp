@@ -18,7 +18,7 @@ Cell readCell(const std::string& input)
         cell.formula = parseFormula(input);
     }
     catch (const FormulaSyntaxError& error) {
-        cell.syntaxError = "at position " + std::to_string(error.position()) + ": " + error.what();
+        cell.syntaxError = whereReadingStopped(error);
     }
     return cell;
 }

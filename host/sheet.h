@@ -11,7 +11,8 @@
 #include "host/formula.h"
 
 struct Cell {
-    enum class State { calculated, pending, calculating };
+    // queued: waiting on the calculator's stack; calculating: started and waiting for cells it needs.
+    enum class State { calculated, pending, queued, calculating };
 
     std::string input;                   // as typed
     std::optional<Formula> formula;      // when the input is a formula that reads

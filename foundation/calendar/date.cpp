@@ -15,6 +15,7 @@ namespace {
 constexpr int nullYear = 1900;
 constexpr int heldYear = 2999;      // years beyond are held at this one
 constexpr int latestCheckedYear = 3000;  // the date check passes years up to this one
+constexpr int earliestCountedYear = 0;   // earlier years have a negative month count, which the check refuses
 constexpr double nullDateMonths = 22800.0;  // 1900 x 12
 
 // The decimal-month arithmetic works in whole units of 10^-12 month.
@@ -28,8 +29,9 @@ constexpr long long secondsPerDay = 86400;
 // Up to and including 12:00:00 into a day stays on that day; anything later moves on.
 constexpr long long roundToNearestDay = 43199;
 constexpr long long dayOfTheInstant = 0;
-// Month counts far beyond any year the library holds, yet safely inside the unit arithmetic.
-constexpr double largestMonthCount = 12.0 * 100000;
+// The largest count whose whole years, in units, still fit the 64-bit unit arithmetic; larger
+// counts (years far beyond 2999, which the date holds at 2999 anyway) would overflow it.
+constexpr double largestMonthCount = 12.0 * static_cast<double>(LLONG_MAX / (12 * monthUnits));
 
 // One day in months at the finest resolution of a decimal year: one part in 5184000.
 constexpr double wholeMonthsTolerance = 1.9290123456790122e-07;
@@ -45,6 +47,20 @@ long long floorDivide(long long a, long long b)
 {
     const long long quotient = a / b;
     return quotient - ((a % b != 0) && ((a < 0) != (b < 0)));
+}
+
+std::string yearOutOfRangeMessage(int year) { return "routine 'assert' reported a year of " + intToText(year); }
+
+// The month and year steps look the target month's length up on a date of the target year. A
+// year that date refuses fails the step from the lookup date's context, before the stepped date
+// changes, so the stepped date keeps its fields and its own message.
+void checkLookupYear(int year)
+{
+    if (year >= earliestCountedYear) return;
+    ErrorContext lookup;
+    lookup.setClass("Date");
+    lookup.setMessage(yearOutOfRangeMessage(year));
+    throw errlibdateoutofrange(lookup);
 }
 
 }  // namespace
@@ -105,6 +121,7 @@ void Date::setYMD(const int& year, const int& month, const int& day)
 {
     // Checked before anything is stored, so that a refused date keeps its old, valid fields.
     dtn(year, month, day);
+    if (year < earliestCountedYear) reportYearOutOfRange(year);
     year_ = year;
     month_ = month;
     day_ = day;
@@ -176,6 +193,7 @@ Date& Date::addMonths(const int& months)
     const long long yearShift = floorDivide(monthIndex, 12);
     const int newMonth = static_cast<int>(monthIndex - 12 * yearShift) + 1;
     const int newYear = saturatedInt(year_ + yearShift);
+    checkLookupYear(newYear);
     const int targetLength = daySerial::daysInMonth(newMonth, daySerial::isLeap(heldYearOf(newYear)));
     int newDay = day_;
     if (!isFirstOfMonth() && (isMonthEnd() || day_ > targetLength)) newDay = targetLength;
@@ -200,7 +218,9 @@ void Date::addYears(const double& years, const ErrorContext&)
         addDecimalMonths(years * 12);
         return;
     }
-    year_ = truncateToInt(year_ + years);
+    const int newYear = truncateToInt(year_ + years);
+    checkLookupYear(newYear);
+    year_ = newYear;
     day_ = std::min(day_, daySerial::daysInMonth(month_, daySerial::isLeap(heldYearOf(year_))));
     recomputeFromFields();
 }
@@ -437,7 +457,7 @@ void Date::refuseFields(int year, int month, int day) const
 
 void Date::reportYearOutOfRange(int year) const
 {
-    failOutOfRange("routine 'assert' reported a year of " + intToText(year));
+    failOutOfRange(yearOutOfRangeMessage(year));
 }
 
 void Date::failOutOfRange(const std::string& message) const

@@ -75,8 +75,8 @@ double monthsByCode(const Date& a, const Date& b, const int& code, ErrorContext&
     }
 }
 
-// One piece of a composite count: a sequence-period count for code 6, else the plain count.
-double pieceMonths(const TimePeriod& period, const Date& d1, const Date& d2, const int& code, AnnSeq& seq,
+// One segment of a composite count: a sequence-period count for code 6, else the plain count.
+double segmentMonths(const TimePeriod& period, const Date& d1, const Date& d2, const int& code, AnnSeq& seq,
                    ErrorContext& ctx)
 {
     if (code == withinSequence) return period.sequenceMonthsWithin(d1, d2, seq, ctx);
@@ -178,9 +178,9 @@ double TimePeriod::periodDayCountMonths(const Date& d1, const Date& d2, const in
     c1 = boundary < d2 ? boundary : d2;
     boundary = seq.previousBoundary(d2, true);
     c2 = boundary > c1 ? boundary : c1;
-    const double stub1 = pieceMonths(*this, d1, c1, stubCode, seq, ctx);
-    const double stub2 = pieceMonths(*this, c2, d2, stubCode, seq, ctx);
-    const double core = pieceMonths(*this, c1, c2, mainCode, seq, ctx);
+    const double stub1 = segmentMonths(*this, d1, c1, stubCode, seq, ctx);
+    const double stub2 = segmentMonths(*this, c2, d2, stubCode, seq, ctx);
+    const double core = segmentMonths(*this, c1, c2, mainCode, seq, ctx);
     const double total = core + stub2 + stub1;
     if (TraceWindow::isOn()) {
         traceStep(ctx, "Months=" + doubleToText(total) + " (" + doubleToText(stub1) + "+" + doubleToText(core) + "+" +

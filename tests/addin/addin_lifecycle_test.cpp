@@ -86,7 +86,11 @@ TEST_F(LifecycleTest, RefusedRowsAreReportedOneByOneAndTheTraceShownOnceAfterThe
         EXPECT_EQ(xlAutoOpen(), 1) << c.label;
         const auto boxes = ui.eventsOf(Kind::messageBox);
         ASSERT_EQ(boxes.size(), c.messages.size()) << c.label;
-        for (std::size_t i = 0; i < boxes.size(); ++i) EXPECT_EQ(boxes[i].text, c.messages[i]) << c.label;
+        constexpr long okAndForeground = 0x00010000;  // MB_OK | MB_SETFOREGROUND
+        for (std::size_t i = 0; i < boxes.size(); ++i) {
+            EXPECT_EQ(boxes[i].text, c.messages[i]) << c.label;
+            EXPECT_EQ(boxes[i].number, okAndForeground) << c.label;
+        }
         ASSERT_EQ(count(Kind::traceWindow), 1u) << c.label;
         EXPECT_EQ(ui.events.back().kind, Kind::traceWindow) << c.label << ": the window comes after every message";
         std::string expectedTrace;

@@ -74,6 +74,8 @@ TEST_F(AnnualSequenceConverterTest, SingleNumbers)
     const Case cases[] = {
         {"0 is the calendar quarters", 0, 4, 0, {1.01, 4.01, 7.01, 10.01}, false},
         {"13 is the English quarter days", 13, 13, 0, {3.25, 6.24, 9.29, 12.25}, false},
+        {"17 is a preset that reads as the calendar quarters", 17, 17, 0, {1.01, 4.01, 7.01, 10.01}, false},
+        {"-4 is the calendar quarters in arrears", -4, -4, 0, {3.31, 6.30, 9.30, 12.31}, true},
         {"a business-day switch leaves the preset reset", 25, 999, 25, {1.01, 4.01, 7.01, 10.01}, false},
         {"one month.day value", 3.25, 1000, 0, {3.25}, false},
         {"a negative month.day value is in arrears", -6.3, 1000, 0, {6.3}, true},
@@ -105,15 +107,10 @@ TEST_F(AnnualSequenceConverterTest, PresetAndSingleValueNotes)
     convert(excel.number(3.25));
     convert(excel.number(3.25), true);
     const std::string head = "Assignannseq: Variable Periods.  : ";
-    AnnSeq quarterDays;
-    quarterDays.setType(13);
-    AnnSeq single;
-    single.dimension(1);
-    single.setEntry(1, 3.25);
-    single.setType(1000);
     const std::string notes[] = {
-        traced(head + "Annual Sequence Preset set to a preset option of 13 (" + quarterDays.describe(true) + ")"),
-        traced(head + "Annual Sequence set to a single specific date sequence of 3.25(" + single.describe(true) + ")"),
+        traced(head + "Annual Sequence Preset set to a preset option of 13 (English Quarter Days (25 Mar,24 Jun,"
+                      "29 Sep,25 Dec))"),
+        traced(head + "Annual Sequence set to a single specific date sequence of 3.25(Mar 25  in advance)"),
         traced(head + "Annual Sequence set to a single specific date sequence of 3.25"),
     };
     std::size_t from = 0;
@@ -132,6 +129,10 @@ TEST_F(AnnualSequenceConverterTest, ARangeIsReadUntilTheFirstBlank)
     EXPECT_EQ(entries(), (std::vector<double>{3.25, 9.29}));
     EXPECT_NE(traceText().find(traced("Blank cell encountered during annual sequence, assume data stops here.")),
               std::string::npos);
+    EXPECT_NE(traceText().find(traced("Assignannseq: Variable Periods.  : Annual sequence set to a specific date "
+                                      "sequence (Mar 25 Sep 29  in advance)")),
+              std::string::npos)
+        << traceText();
 }
 
 TEST_F(AnnualSequenceConverterTest, AFirstBlankCellReadsAsTheCalendarQuarters)
@@ -154,7 +155,8 @@ TEST_F(AnnualSequenceConverterTest, AnIllegalElementSaysWhichAndTheMessageStays)
 
 TEST_F(AnnualSequenceConverterTest, Refusals)
 {
-    std::vector<XLOPER> tooMany(101, excel.number(3.25));
+    // Illegal cells, so that reading any of them before the size is checked would show.
+    std::vector<XLOPER> tooMany(101, excel.number(3));
     struct Case {
         const char* label;
         XLOPER given;

@@ -140,11 +140,15 @@ TEST_F(RangeConverterTest, CategoryCodesAreTruncatedTowardZero)
 TEST_F(RangeConverterTest, DateElementsFollowTheDateRule)
 {
     DateRange dates("Dates");
-    const std::vector<XLOPER> cells = {excel.number(45000), excel.number(0), excel.number(-3), Host::error(xlerrNA),
-                                       Host::blank()};
+    const std::vector<XLOPER> cells = {excel.number(45000), excel.number(0),  excel.number(-3),
+                                       Host::error(xlerrNA), Host::blank(),     excel.number(2003.5)};
     AssignRange(excel.reference(cells, 1), dates, rangeContext);
-    const int expectedSerials[] = {45000, 1, 1, 1, 1};
-    for (int i = 1; i <= 5; ++i) EXPECT_EQ(dates.get(i).serial(), expectedSerials[i - 1]) << "position " << i;
+    // 1 July 2002 is serial 37438; the middle of 2003, 1 July 2003, is 365 days later.
+    const int expectedSerials[] = {45000, 1, 1, 1, 1, 37438 + 365};
+    for (int i = 1; i <= 6; ++i) EXPECT_EQ(dates.get(i).serial(), expectedSerials[i - 1]) << "position " << i;
+
+    EXPECT_THROW(AssignRange(excel.reference({excel.number(1000)}, 1), dates, rangeContext), errlibmindate)
+        << "a number between 0 and 1900 is neither a date nor nothing";
 }
 
 TEST_F(RangeConverterTest, AnOmittedOptionalRangeIsEmptyEvenAfterAnEarlierFill)

@@ -110,6 +110,15 @@ TEST_P(WholeNumberTest, Integer)
         return intToText(target);
     });
 }
+// The second integer type follows the same rows.
+TEST_P(WholeNumberTest, SecondIntegerType)
+{
+    check([](const XLOPER& given) {
+        long target = -99;
+        AssignCell(given, target, contextFor("AssignCell"));
+        return std::to_string(target);
+    });
+}
 INSTANTIATE_TEST_SUITE_P(AssignCellInt, WholeNumberTest, ::testing::ValuesIn(integerCases),
                          [](const auto& info) { return std::to_string(info.index); });
 
@@ -349,11 +358,32 @@ TEST_F(ConverterTest, TimeAndBaseMakeOnePeriod)
 
 TEST_F(ConverterTest, BaseInYearsIsWarnedAboutAndCountedInMonths)
 {
-    TimePeriod period;
-    AssignTP(excel.number(37257), period, excel.number(2), true, contextFor("AssignTP"));
-    EXPECT_EQ(period.finish().serial(), 37257 + 365 + 365);
-    EXPECT_EQ(traceText(), traced("AssignTP: Variable Rate.  : Warning - You have specified a Base (2) of more than 1 "
-                                  "year and you may have meant to specify months.  Are you sure you meant years?"));
+    const std::string head = "AssignTP: Variable Rate.  : Warning - ";
+    struct YearsCase {
+        const char* label;
+        double base;
+        int finishSerial;  // from 1 January 2002, serial 37257
+        std::string warning;
+    };
+    const YearsCase cases[] = {
+        {"one year, no warning", 1, 37622, ""},
+        {"two years may have meant months", 2, 37987,
+         head + "You have specified a Base (2) of more than 1 year and you may have meant to specify months.  Are "
+                "you sure you meant years?"},
+        {"thirty years look very large", 30, 48214,
+         head + "Your Base (30), which should be in years, a decimal year or a date number, looks very large.  Are "
+                "you sure you intended a timeperiod this long?"},
+        {"a date is warned about but not multiplied", 37622, 37622,
+         head + "Your Base (37622), which should be in years, a decimal year or a date number, looks very large.  "
+                "Are you sure you intended a timeperiod this long?"},
+    };
+    for (const YearsCase& c : cases) {
+        TraceWindow::clear();
+        TimePeriod period;
+        AssignTP(excel.number(37257), period, excel.number(c.base), true, contextFor("AssignTP"));
+        EXPECT_EQ(period.finish().serial(), c.finishSerial) << c.label;
+        EXPECT_EQ(traceText(), traced(c.warning)) << c.label;
+    }
 }
 
 TEST_F(ConverterTest, TimePeriodRefusesAMissingBase)

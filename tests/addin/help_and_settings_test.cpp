@@ -1,5 +1,6 @@
 #include <unistd.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 
@@ -113,6 +114,31 @@ TEST_F(HelpAndSettingsTest, AHelpFailureShowsOnlyItsMessageEvenWithTracingOff)
     EXPECT_EQ(count(Kind::traceWindow), 2u);
 }
 
+TEST_F(HelpAndSettingsTest, APathThatCannotBeReadIsLoggedAsObtainedAndShowsTheFailureAlone)
+{
+    struct Case {
+        const char* label;
+        short (*command)();
+        const char* operation;
+    };
+    const Case cases[] = {{"help", CVCMD_Help, "Help"}, {"context help", CVCMD_ContextHelp, "ContextHelp"}};
+    for (const auto& c : cases) {
+        ui.events.clear();
+        TraceWindow::switchOn();
+        TraceWindow::write("an earlier line", 1);
+        TraceWindow::switchOff();
+        excel.readablePaths = 1;  // the log's own request is answered, the command's is not
+        EXPECT_EQ(c.command(), 0) << c.label;
+        EXPECT_EQ(log(c.operation), (std::vector<std::string>{logHeader(c.operation), "1. XLL name obtained"}))
+            << c.label;
+        const auto windows = ui.eventsOf(Kind::traceWindow);
+        ASSERT_EQ(windows.size(), 1u) << c.label;
+        EXPECT_EQ(windows[0].text, helpFailureText("") + "\r\n") << c.label;
+        EXPECT_TRUE(ui.eventsOf(Kind::help).empty()) << c.label;
+    }
+    EXPECT_EQ(excel.outstandingTexts(), 0u);
+}
+
 TEST_F(HelpAndSettingsTest, SeedCommandSeedsWithTheTruncatedCell)
 {
     excel.setGlobalNumber(seedRow, settingsColumn, -7.5);
@@ -151,6 +177,28 @@ TEST_F(HelpAndSettingsTest, SettingsThatCannotBeReadGiveZeroAndAnEmptyText)
         EXPECT_EQ(text, "") << c.label;
     }
     EXPECT_EQ(excel.outstandingTexts(), 0u);
+}
+
+TEST_F(HelpAndSettingsTest, NumbersAreTruncatedTowardZeroAndThoseBeyondAnIntGiveZero)
+{
+    struct Case {
+        double cell;
+        int expected;
+        bool beyond;
+    };
+    const Case cases[] = {
+        {2147483647.9, 2147483647, false}, {-2147483648.9, -2147483648, false}, {-0.5, 0, false},
+        {2147483648.0, 0, true},           {-2147483649.0, 0, true},           {1e300, 0, true},
+        {std::nan(""), 0, true},
+    };
+    for (const auto& c : cases) {
+        excel.setGlobalNumber(seedRow, settingsColumn, c.cell);
+        EXPECT_EQ(GetGlobalLong(settingsColumn, seedRow), c.expected) << "cell " << c.cell;
+        const auto lines = log("GetGlobalLong");
+        const bool noted =
+            std::find(lines.begin(), lines.end(), "   The number is beyond a 32-bit integer: 0 is used") != lines.end();
+        EXPECT_EQ(noted, c.beyond) << "cell " << c.cell;
+    }
 }
 
 TEST_F(HelpAndSettingsTest, SplashTextComesFromTheGlobalsSheet)

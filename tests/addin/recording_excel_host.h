@@ -82,6 +82,9 @@ public:
     // Settings of the stand-in.
     std::string addinPath = "/opt/addins/CorvalLb.xll";
     int getNameCode = xlretSuccess;
+    // Paths xlGetName still gives readably; at 0 it answers a text without its characters, at -1
+    // it always gives them.
+    int readablePaths = -1;
     int sheetIdCode = xlretSuccess;
     int coerceCode = xlretSuccess;
     int unregisterCode = xlretSuccess;
@@ -123,7 +126,8 @@ private:
         case xlGetName:
             if (getNameCode != xlretSuccess) return getNameCode;
             result->xltype = xltypeStr;
-            result->val.str = handOut(addinPath);
+            result->val.str = readablePaths == 0 ? nullptr : handOut(addinPath);
+            if (readablePaths > 0) --readablePaths;
             return xlretSuccess;
         case xlfRegister: {
             auto refused = refusedProcedures.find(countedText(args[1]->val.str));
@@ -170,7 +174,7 @@ private:
 
     int release(const XLOPER& value)
     {
-        if (value.xltype != xltypeStr) return xlretSuccess;
+        if (value.xltype != xltypeStr || value.val.str == nullptr) return xlretSuccess;
         auto found = handedOut_.find(value.val.str);
         if (found == handedOut_.end()) return xlretInvXloper;
         delete[] *found;

@@ -3,9 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "addin/argument_variables.h"
 #include "foundation/errors.h"
 #include "foundation/trace.h"
+#include "platform/excel_host.h"
 
 namespace {
 
@@ -83,16 +86,136 @@ TEST_F(SheetRoutinesTest, RefPlusMovesTheCallersArea)
 
 TEST_F(SheetRoutinesTest, RefPlusChecksTheArgumentVariables)
 {
-    Rows() = -1;
-    try {
-        RefPlus(area, 5, 5);
-        FAIL() << "a negative Rows must be refused";
-    } catch (const errlibmin& error) {
-        EXPECT_EQ(error.fullText(), "Error LIB17: Value less than minimum allowed value RefPlus: Variable Rows. ");
+    struct Case {
+        int rows, cols;
+        const char* named;
+    };
+    const Case cases[] = {{-1, 0, "Rows"}, {0, -1, "Cols"}, {-1, -1, "Cols"}};
+    for (const Case& c : cases) {
+        Rows() = c.rows;
+        Cols() = c.cols;
+        std::string got = "accepted";
+        try {
+            RefPlus(area, 5, 5);
+        } catch (const errlibmin& error) {
+            got = error.fullText();
+        }
+        EXPECT_EQ(got, std::string("Error LIB17: Value less than minimum allowed value RefPlus: Variable ") + c.named +
+                           ". ")
+            << "Rows " << c.rows << ", Cols " << c.cols;
+        EXPECT_EQ(area.firstRow(), 2) << "a refused move leaves the area";
     }
-    EXPECT_EQ(area.firstRow(), 2) << "a refused move leaves the area";
     Rows() = 0;
+    Cols() = 0;
     EXPECT_EQ(RefPlus(area, -1, 0), "'Data'!B1:D9") << "the parameters themselves are not checked";
+}
+
+// Excel for CellToReference: a reference coerces to itself, the sheet is "[Book1]Data", and
+// every value handed out must come back.
+class ReferenceExcelHost : public platform::ExcelHost {
+public:
+    ReferenceExcelHost() { previous_ = platform::installExcelHost(this); }
+    ~ReferenceExcelHost() override { platform::installExcelHost(previous_); }
+    ReferenceExcelHost(const ReferenceExcelHost&) = delete;
+    ReferenceExcelHost& operator=(const ReferenceExcelHost&) = delete;
+
+    int call(int xlfn, XLOPER* result, int, XLOPER* const* args) override
+    {
+        functions.push_back(xlfn);
+        switch (xlfn) {
+        case xlCoerce:
+            if (coerceCode != xlretSuccess) return coerceCode;
+            requestedType = args[1]->val.w;
+            coerced_.count = 1;
+            coerced_.reftbl[0] = args[0]->val.mref.lpmref->reftbl[0];
+            result->xltype = xltypeRef;
+            result->val.mref.lpmref = &coerced_;
+            ++outstanding;
+            return xlretSuccess;
+        case xlSheetNm:
+            result->xltype = xltypeStr;
+            result->val.str = sheetName_;
+            ++outstanding;
+            return xlretSuccess;
+        case xlcAlert:
+            alerted = std::string(args[0]->val.str + 1, static_cast<unsigned char>(args[0]->val.str[0]));
+            return xlretSuccess;
+        case xlFree:
+            --outstanding;
+            return xlretSuccess;
+        default:
+            return xlretFailed;
+        }
+    }
+
+    int coerceCode = xlretSuccess;
+    int requestedType = 0;
+    int outstanding = 0;
+    std::string alerted;
+    std::vector<int> functions;
+
+private:
+    platform::ExcelHost* previous_;
+    XLMREF coerced_{};
+    char sheetName_[13] = "\x0b[Book1]Data";
+};
+
+XLOPER ofType(XlWord type)
+{
+    XLOPER value{};
+    value.xltype = type;
+    return value;
+}
+
+TEST(CellToReference, FillsTheAreaCountedFromOne)
+{
+    ReferenceExcelHost excel;
+    XLMREF list{1, {{4, 9, 1, 3}}};
+    XLOPER given = ofType(xltypeRef);
+    given.val.mref.lpmref = &list;
+    SheetArea area;
+    CellToReference(given, area, ErrorContext("CellToReference", "Area"));
+    EXPECT_EQ(area.text(), "'[Book1]Data'!B5:D10");
+    EXPECT_EQ(excel.requestedType, xltypeRef);
+    EXPECT_EQ(excel.alerted, "[Book1]Data") << "the sheet name is shown in an alert";
+    EXPECT_EQ(excel.outstanding, 0) << "the reference and the sheet name are handed back";
+}
+
+TEST(CellToReference, Refusals)
+{
+    struct Case {
+        const char* label;
+        XLOPER given;
+        int coerceCode;
+        std::string expected;
+    };
+    XLMREF list{1, {{0, 0, 0, 0}}};
+    XLOPER reference = ofType(xltypeRef);
+    reference.val.mref.lpmref = &list;
+    const Case cases[] = {
+        {"number", ofType(xltypeNum), xlretSuccess, notaref::codeText},
+        {"text", ofType(xltypeStr), xlretSuccess, notaref::codeText},
+        {"error", ofType(xltypeErr), xlretSuccess, notaref::codeText},
+        {"missing", ofType(xltypeMissing), xlretSuccess, missingarg::codeText},
+        {"boolean", ofType(xltypeBool), xlretSuccess, inputerror::codeText},
+        {"blank", ofType(xltypeNil), xlretSuccess, inputerror::codeText},
+        {"type 0", ofType(0), xlretSuccess, inputerror::codeText},
+        {"uncalculated", reference, xlretUncalced, uncalc::codeText},
+    };
+    for (const Case& c : cases) {
+        ReferenceExcelHost excel;
+        excel.coerceCode = c.coerceCode;
+        SheetArea area;
+        std::string got = "accepted";
+        try {
+            CellToReference(c.given, area, ErrorContext("CellToReference", "Area"));
+        } catch (const cls_exception& error) {
+            got = error.fullText();
+        }
+        EXPECT_EQ(got.rfind(c.expected, 0), 0u) << c.label << ": got " << got;
+        EXPECT_EQ(excel.outstanding, 0) << c.label;
+        EXPECT_EQ(area.text(), "''!0:0") << c.label << ": a refusal leaves the area";
+    }
 }
 
 }  // namespace

@@ -5,9 +5,11 @@
 #include <cmath>
 #include <limits>
 #include <stdexcept>
+#include <vector>
 
 #include "addin/argument_variables.h"
 #include "foundation/calendar/date.h"
+#include "foundation/range/mini_string.h"
 #include "tests/addin/argument_test_function.h"
 #include "tests/addin/converter_fixture.h"
 
@@ -42,6 +44,29 @@ TEST(SharedResult, TextsAreCountedAndCutTo255)
         EXPECT_EQ(static_cast<unsigned char>(result.val.str[0]), c.expected.size()) << c.label;
         EXPECT_EQ(resultText(result), c.expected) << c.label;
         EXPECT_EQ(result.val.str[c.expected.size() + 1], '\0') << c.label << ": the text ends with a zero byte";
+    }
+}
+
+TEST(SharedResult, AShortStringIsReturnedWithAtMost32Characters)
+{
+    struct Case {
+        const char* label;
+        std::string given;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"three characters", "abc", "abc"},
+        {"40 characters are cut", std::string(40, 'x'), std::string(32, 'x')},
+    };
+    for (const Case& c : cases) {
+        MiniString shortText;
+        const std::string counted = std::string(1, static_cast<char>(c.given.size())) + c.given;
+        MiniStringAssign(shortText, counted.c_str());
+        SetMiniStringResult(shortText);
+        const XLOPER& result = SharedResult();
+        ASSERT_EQ(result.xltype, xltypeStr) << c.label;
+        EXPECT_EQ(resultText(result), c.expected) << c.label;
+        EXPECT_EQ(result.val.str[c.expected.size() + 1], '\0') << c.label;
     }
 }
 
@@ -166,6 +191,95 @@ TEST_F(ProtocolTest, AnUncalculatedInputGivesANullResult)
     EXPECT_EQ(datePlus(excel.reference({excel.number(37438)}, 1, true), excel.number(1)), nullptr);
     EXPECT_EQ(traceText(), initialised + traced("Error INP18: UnCalced Cell AssignCell: Variable TheDate. "));
     EXPECT_EQ(ui.eventsOf(Kind::traceWindow).size(), 1u);
+}
+
+// Every kind of conversion, through a function that takes each kind of argument.
+class ArgumentKindsTest : public ProtocolTest {
+protected:
+    void SetUp() override
+    {
+        ProtocolTest::SetUp();
+        giveAcceptableArguments();
+    }
+    void giveAcceptableArguments()
+    {
+        given = {excel.number(37257),
+                 excel.number(12),
+                 excel.reference({excel.number(1), excel.number(2)}, 1),
+                 excel.reference({excel.number(37257), excel.number(37438)}, 1),
+                 excel.reference({excel.number(1), excel.number(2)}, 1),
+                 excel.number(13),
+                 excel.number(1),
+                 Host::missing(),
+                 Host::missing(),
+                 Host::missing(),
+                 Host::missing()};
+    }
+    LPXLOPER summary()
+    {
+        return XLArgumentTestSummary(&given[0], &given[1], &given[2], &given[3], &given[4], &given[5], &given[6],
+                                     &given[7], &given[8], &given[9], &given[10]);
+    }
+
+    enum Argument { time, base, values, dates, categories, annDateSequence, chosenCategory, dayCount, pmtsPerYearOpt,
+                    periods, holDates };
+    std::vector<XLOPER> given;
+};
+
+TEST_F(ArgumentKindsTest, OmittedOptionalArgumentsTakeTheirDefaults)
+{
+    DayCount() = 0;
+    HolDates().dimension(3);
+    ASSERT_EQ(summary()->xltype, xltypeStr);
+    EXPECT_EQ(Time().finish().serial(), 37257 + 365) << "12 months after 1 January 2002";
+    EXPECT_EQ(Values().length(), 2);
+    EXPECT_EQ(AnnDateSequence().code(), 13);
+    EXPECT_EQ(DayCount(), 5);
+    EXPECT_EQ(PmtsPerYearOpt(), -1.0);
+    EXPECT_TRUE(Periods().notSupplied());
+    EXPECT_EQ(HolDates().length(), 0);
+}
+
+TEST_F(ArgumentKindsTest, EachFailureNamesItsConverterAndArgument)
+{
+    struct Case {
+        const char* label;
+        Argument argument;
+        XLOPER value;
+        std::string fullText;
+    };
+    // The annual sequences come last: the message they leave stays in the function's context.
+    const Case cases[] = {
+        {"time", time, Host::error(xlerrDiv0), "Error INP01: Error value in Input AssignTP: Variable Time. "},
+        {"base", base, Host::missing(),
+         "Error INP10: An argument that is mandatory was missing AssignTP: Variable Time. "},
+        {"range", values, excel.reference({excel.number(1), Host::error(xlerrDiv0)}, 1),
+         "Error INP14: An error value existed in a range. AssignRange: Variable Values. "},
+        {"optional range", holDates, Host::boolean(true),
+         "Error INP05: General Input Error AssignRangeOpt: Variable HolDates. "},
+        {"whole number", chosenCategory, Host::error(xlerrDiv0),
+         "Error INP01: Error value in Input AssignCell: Variable ChosenCategory. "},
+        {"optional number", pmtsPerYearOpt, Host::blank(),
+         "Error INP05: General Input Error AssignCellOpt: Variable PmtsPerYearOpt. "},
+        {"bound", dayCount, excel.number(100),
+         "Error LIB16: Value greater than maximum allowed value MaxMin: Variable DayCount. "},
+        {"annual sequence", annDateSequence, excel.number(3),
+         "Error LIB10: Erroneous Annual Sequence Assignannseq: Variable AnnDateSequence. Message: Illegal single "
+         "figure for a Date Sequence 3). "},
+        {"optional annual sequence", periods, excel.number(5),
+         "Error LIB10: Erroneous Annual Sequence AssignannseqOpt: Variable Periods. Message: Illegal single figure "
+         "for a Date Sequence 5). "},
+    };
+    for (const Case& c : cases) {
+        giveAcceptableArguments();
+        given[c.argument] = c.value;
+        TraceWindow::switchOn();
+        TraceWindow::clear();
+        const LPXLOPER result = summary();
+        ASSERT_NE(result, nullptr) << c.label;
+        EXPECT_EQ(result->xltype, xltypeErr) << c.label;
+        EXPECT_NE(traceText().find(traced(c.fullText)), std::string::npos) << c.label << ":\n" << traceText();
+    }
 }
 
 // The ladder and the result forms, through functions declared on the spot.

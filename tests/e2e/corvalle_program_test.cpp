@@ -47,6 +47,11 @@ TEST_F(CorvalleProgram, EvalPrintsOneValueAndRunWritesTheFileAsked)
     EXPECT_EQ(outcome.status, 0) << outcome.err;
     EXPECT_EQ(outcome.out, "0.30000000000000004\n");
 
+    outcome = run({"--addin", CORVALLE_TEST_ADDIN, "eval", "=NoSuchFunction(1)"});
+    EXPECT_EQ(outcome.status, 0) << "an error value is a value";
+    EXPECT_EQ(outcome.out, "#NAME?\n");
+    EXPECT_EQ(outcome.err, "no worksheet function is called NoSuchFunction\n") << "no cell to name";
+
     write("book.csv", "\"=TestTotal(1, 2)\",x\n");
     outcome = run({"--addin", CORVALLE_TEST_ADDIN, "run", "book.csv", "-o", "values.csv"});
     EXPECT_EQ(outcome.status, 0) << outcome.err;
@@ -85,8 +90,16 @@ TEST_F(CorvalleProgram, MistakesEndWithAClearMessageAndAFailingStatus)
         {"missing add-in", {"--addin", "nowhere/CorvalLb.xll", "functions"}, 1, "corvalle: there is no add-in at "},
         {"not an add-in", {"--addin", "book.csv", "functions"}, 1, "corvalle: cannot load the add-in "},
         {"unknown command macro", {"command", "CVCMD_Nothing"}, 1, "corvalle: no command macro is called CVCMD_Nothing"},
+        {"a folder for a workbook", {"run", "."}, 1, "corvalle: cannot read .: it is a folder"},
+        {"a quote never closed", {"run", "open.csv"}, 1,
+         "corvalle: cannot read open.csv: the quote opened on line 2 is never closed"},
+        {"unknown option after the command", {"run", "book.csv", "--colour"}, 2, "corvalle: unknown option --colour"},
+        {"eval of a formula that does not read", {"eval", "DaysInMonth(1"}, 1,
+         "corvalle: cannot read the formula at position 14: expected ')'"},
+        {"eval with a cell", {"eval", "DaysInMonth(B2)"}, 1, "corvalle: a lone formula has no cells, so B2 cannot be read"},
     };
     write("book.csv", "1\n");
+    write("open.csv", "1\n\"=TestTotal(1,\n2\n");
     for (const auto& c : cases) {
         const Outcome outcome = run(c.words);
         EXPECT_EQ(outcome.status, c.status) << c.label << ": " << outcome.err;

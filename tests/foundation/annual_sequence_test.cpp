@@ -1,5 +1,6 @@
 #include "foundation/calendar/annual_sequence.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -258,6 +259,53 @@ TEST(AnnSeqTest, LookupsOnQuarterlyInAdvance)
     for (const auto& c : previous) EXPECT_EQ(text(seq.previousDate(c.d, c.flag)), text(c.expected)) << c.label;
 }
 
+const int everyPreset[] = {1, 2, 4, 12, 13, -1, -2, -4, -12};
+
+// Every date of the sequence from the year before to the year after, in order.
+std::vector<Date> sequenceDatesAround(const AnnSeq& seq, const int& year)
+{
+    std::vector<Date> dates;
+    for (int y = year - 1; y <= year + 1; ++y) {
+        for (int i = 1; i <= seq.entries(); ++i) dates.push_back(Date(y, seq.month(i), seq.day(i)));
+    }
+    std::sort(dates.begin(), dates.end());
+    return dates;
+}
+
+TEST(AnnSeqTest, LookupsAgreeWithASearchOfTheSequenceDates)
+{
+    for (int code : everyPreset) {
+        AnnSeq seq;
+        fillPreset(seq, code);
+        // Across a leap year, whose 29 February no preset holds.
+        for (Date d(2003, 12, 1); d < Date(2005, 2, 1); d.addDays(1)) {
+            const std::vector<Date> dates = sequenceDatesAround(seq, d.year());
+            for (bool flag : {true, false}) {
+                const auto next =
+                    std::find_if(dates.begin(), dates.end(), [&](const Date& x) { return flag ? x >= d : x > d; });
+                const auto previous =
+                    std::find_if(dates.rbegin(), dates.rend(), [&](const Date& x) { return flag ? x < d : x <= d; });
+                const std::string label = "code " + std::to_string(code) + ", " + text(d) + ", flag " +
+                                          std::to_string(flag);
+                EXPECT_EQ(text(seq.nextDate(d, flag)), text(*next)) << label;
+                EXPECT_EQ(text(seq.previousDate(d, flag)), text(*previous)) << label;
+            }
+        }
+    }
+}
+
+TEST(AnnSeqTest, LookupsNeedAnEntryThatMakesADate)
+{
+    AnnSeq empty;
+    fillList(empty, {});
+    EXPECT_THROW(empty.nextDate(Date(2002, 3, 1), true), outofrange);
+    EXPECT_THROW(empty.previousDate(Date(2002, 3, 1), true), outofrange);
+    AnnSeq dayZero;
+    fillList(dayZero, {3.00});
+    ASSERT_NO_THROW(dayZero.validate()) << "a day of 0 passes the list's check";
+    EXPECT_THROW(dayZero.nextDate(Date(2002, 2, 1), true), errlibnonsensicaldate);
+}
+
 TEST(AnnSeqTest, OneEntrySequenceMovesAWholeYearOffItsOwnDate)
 {
     AnnSeq seq;
@@ -349,6 +397,45 @@ TEST(AnnSeqTest, CountPeriodsCases)
     ErrorContext ctx;
     for (const Case& c : cases) {
         EXPECT_DOUBLE_EQ(c.seq.countPeriods(c.d1, c.d2, ctx), c.expected) << c.label;
+    }
+}
+
+// Whole periods up to the one that holds d, plus the part of that period before d, in days.
+double periodPosition(const std::vector<Date>& boundaries, const Date& d)
+{
+    size_t j = 0;
+    while (boundaries[j + 1] <= d) ++j;
+    return j + static_cast<double>(d.serial() - boundaries[j].serial()) /
+                   (boundaries[j + 1].serial() - boundaries[j].serial());
+}
+
+TEST(AnnSeqTest, CountPeriodsIsTheDistanceInPeriodPositions)
+{
+    ErrorContext ctx;
+    for (int code : everyPreset) {
+        AnnSeq seq;
+        fillPreset(seq, code);
+        for (Date d1(2003, 12, 1); d1 < Date(2005, 2, 1); d1.addDays(3)) {
+            for (int span : {1, 20, 45, 100, 400}) {
+                const Date d2 = d1.plusDays(span);
+                std::vector<Date> boundaries = sequenceDatesAround(seq, d1.year());
+                const std::vector<Date> later = sequenceDatesAround(seq, d2.year() + 1);
+                boundaries.insert(boundaries.end(), later.begin(), later.end());
+                std::sort(boundaries.begin(), boundaries.end());
+                boundaries.erase(std::unique(boundaries.begin(), boundaries.end()), boundaries.end());
+                bool onArrearsDate = false;
+                for (Date& b : boundaries) {
+                    if (!seq.inArrears()) continue;
+                    onArrearsDate = onArrearsDate || b == d1 || b == d2;
+                    b = b.plusDays(1);
+                }
+                // An arrears date itself counts from the boundary after it (see the cases above).
+                if (onArrearsDate) continue;
+                const double expected = periodPosition(boundaries, d2) - periodPosition(boundaries, d1);
+                EXPECT_NEAR(seq.countPeriods(d1, d2, ctx), expected, 1e-12)
+                    << "code " << code << ", " << text(d1) << " to " << text(d2);
+            }
+        }
     }
 }
 

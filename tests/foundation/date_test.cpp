@@ -365,14 +365,39 @@ TEST(DateMonths, MonthEndCarriesOnFromADayThatBecameOne)
     expectFields(d, {2003, 3, 31}, "30 Jan + 1 + 1");
 }
 
-TEST(DateMonths, RefusesYearsBeyond3000)
+TEST(DateMonths, RefusedStepsLeaveTheDateAsItWas)
 {
+    struct Case {
+        const char* label;
+        Ymd from;
+        void (*step)(Date&);
+        int reportedYear;
+        // A step refused by its lookup of the target month fails from the lookup date, so the
+        // stepped date's own context stays without a message.
+        bool ownContextReports;
+    };
+    const Case cases[] = {
+        {"months beyond 3000", {2999, 6, 1}, [](Date& d) { d.addMonths(24); }, 3001, true},
+        {"months before year 0", {1900, 1, 15}, [](Date& d) { d.addMonths(-1900 * 12 - 1); }, -1, false},
+        {"whole years before year 0", {2002, 3, 25}, [](Date& d) { d.addYears(-2010, ErrorContext()); }, -8, false},
+        {"fields before year 0", {2002, 3, 25}, [](Date& d) { d.setYMD(-3, 1, 1); }, -3, true},
+    };
+    for (const Case& c : cases) {
+        Date d(c.from.year, c.from.month, c.from.day);
+        const int serial = d.serial();
+        EXPECT_EQ(fullTextOf<errlibdateoutofrange>([&] { c.step(d); }),
+                  "Error LIB01: Date out of acceptable range (years 1900 - 3000) Message: routine 'assert' reported "
+                  "a year of " +
+                      std::to_string(c.reportedYear) + ". Class 'Date'. ")
+            << c.label;
+        expectFields(d, c.from, c.label);
+        EXPECT_EQ(d.serial(), serial) << c.label;
+        EXPECT_EQ(d.context().message().empty(), !c.ownContextReports) << c.label;
+    }
     Date d(2999, 6, 1);
-    EXPECT_EQ(fullTextOf<errlibdateoutofrange>([&] { d.addMonths(24); }),
-              "Error LIB01: Date out of acceptable range (years 1900 - 3000) Message: routine 'assert' reported a "
-              "year of 3001. Class 'Date'. ");
-    expectFields(d, {2999, 6, 1}, "left as it was");
     EXPECT_THROW(d.addMonths(INT_MAX), errlibdateoutofrange);
+    EXPECT_THROW(d.addMonths(INT_MIN), errlibdateoutofrange);
+    expectFields(d, {2999, 6, 1}, "far steps");
 }
 
 TEST(DateMonths, BeforeTheFirstDayIsNoDate)
@@ -432,6 +457,8 @@ TEST(DateDecimalMonths, FractionsGoToTheNearestDayOrTheDayOfTheInstant)
         {"0.3 of January: the day of the instant", {2002, 1, 1}, 0.3, {2002, 1, 10}},
         {"a whole number is the month rule", {2003, 1, 31}, 1.0, {2003, 2, 28}},
         {"one and a half", {2002, 1, 1}, 1.5, {2002, 2, 15}},
+        // 2424027.274 months: year 202002, 3.274 months in, 8.23 days into April: the 9th, held at 2999.
+        {"a far count is held at 2999", {2002, 3, 25}, 2400000.5, {2999, 4, 9}},
     };
     for (const Case& c : cases) {
         Date d(c.from.year, c.from.month, c.from.day);
@@ -446,7 +473,7 @@ TEST(DateDecimalMonths, FractionsGoToTheNearestDayOrTheDayOfTheInstant)
 TEST(DateDecimalMonths, RefusesCountsNoYearCanHold)
 {
     const double refused[] = {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
-                              -std::numeric_limits<double>::infinity(), 1e9 + 0.5, -30000.5};
+                              -std::numeric_limits<double>::infinity(), 1e9 + 0.5, 12.0 * 768615 + 0.5, -30000.5};
     for (double months : refused) {
         Date d(2002, 3, 25);
         EXPECT_THROW(d.addDecimalMonths(months), errlibdateoutofrange) << months;

@@ -10,7 +10,6 @@
 #include "foundation/calendar/annual_sequence.h"
 #include "foundation/errors.h"
 #include "preset_sequence.h"
-#include "foundation/util.h"
 #include "trace_fixture.h"
 
 namespace {
@@ -67,12 +66,48 @@ TEST(DayCountTest, StoredReciprocalsAreTheOnesUsed)
 
 // An independent day number (the proleptic Gregorian calendar agrees with the library's from
 // March 1900 to February 2100).
-int civilDays(const Date& d)
+int civilDays(int y, int m, int d)
 {
     using namespace std::chrono;
-    return sys_days{year{d.year()} / month{static_cast<unsigned>(d.month())} / day{static_cast<unsigned>(d.day())}}
+    return sys_days{year{y} / month{static_cast<unsigned>(m)} / day{static_cast<unsigned>(d)}}
         .time_since_epoch()
         .count();
+}
+
+int civilDays(const Date& d)
+{
+    return civilDays(d.year(), d.month(), d.day());
+}
+
+// Days into the year and the lengths of the year and the month, all from the independent count.
+int civilDayOfYear(const Date& d)
+{
+    return civilDays(d) - civilDays(d.year(), 1, 1);
+}
+
+int civilYearLength(const Date& d)
+{
+    return civilDays(d.year() + 1, 1, 1) - civilDays(d.year(), 1, 1);
+}
+
+int civilMonthLength(const Date& d)
+{
+    using namespace std::chrono;
+    const year_month_day_last last{year{d.year()} / month{static_cast<unsigned>(d.month())} / std::chrono::last};
+    return static_cast<int>(static_cast<unsigned>(last.day()));
+}
+
+double civilDecimalMonths(const Date& d)
+{
+    return d.year() * 12 + d.month() - 1 + (d.day() - 1.0) / civilMonthLength(d);
+}
+
+// 30/360 with its day rule: an end on the 31st counts as the 30th only after a start on the 31st.
+int thirty360Days(const Date& a, const Date& b)
+{
+    const int startDay = std::min(a.day(), 30);
+    const int endDay = b.day() == 31 && a.day() == 31 ? 30 : b.day();
+    return 360 * (b.year() - a.year()) + 30 * (b.month() - a.month()) + endDay - startDay;
 }
 
 class DatePairs {
@@ -103,7 +138,7 @@ private:
     unsigned state_ = 20021;
 };
 
-TEST(DayCountTest, ActualAndThirtyDayCountsAgreeWithTheirDefinitions)
+TEST(DayCountTest, EverySingleConventionAgreesWithItsDefinition)
 {
     DatePairs pairs;
     for (int k = 0; k < 400; ++k) {
@@ -111,17 +146,23 @@ TEST(DayCountTest, ActualAndThirtyDayCountsAgreeWithTheirDefinitions)
         const int days = civilDays(b) - civilDays(a);
         const int days30E = 360 * (b.year() - a.year()) + 30 * (b.month() - a.month()) + std::min(b.day(), 30) -
                             std::min(a.day(), 30);
+        const double actualActual = 12 * (b.year() - a.year()) + 12.0 * civilDayOfYear(b) / civilYearLength(b) -
+                                    12.0 * civilDayOfYear(a) / civilYearLength(a);
         struct Expectation {
             int code;
             double months;
         } const expectations[] = {
+            {0, days == 0 ? 0.0 : thirty360Days(a, b) / 30.0},
+            {1, days == 0 ? 0.0 : actualActual},
+            {5, days == 0 ? 0.0 : civilDecimalMonths(b) - civilDecimalMonths(a)},
             {2, days == 0 ? 0.0 : days / 30.0},
             {3, days == 0 ? 0.0 : days * 12.0 / 365},
             {4, days == 0 ? 0.0 : days30E / 30.0},
         };
         for (const auto& e : expectations) {
             const double months = simpleMonths(a, b, e.code);
-            EXPECT_NEAR(months, e.months, relativeTolerance * std::max(1.0, std::fabs(e.months)))
+            const double allowed = e.code == 5 ? tolerance : relativeTolerance * std::max(1.0, std::fabs(e.months));
+            EXPECT_NEAR(months, e.months, allowed)
                 << "code " << e.code << ", " << a.toText() << " to " << b.toText();
         }
     }
@@ -274,28 +315,36 @@ TEST_F(DayCountTraceTest, PlainCountTracesItsDaysAndMonths)
     period.dayCountMonths(Date(2002, 1, 1), Date(2002, 12, 31), 2, false, ctx);
     EXPECT_EQ(traceText(), "DiffD:  : Days=364\r\nCaller:  : Months=12.133\r\n");
 
+    // Actual/actual: the days into the end's year, then back to the start's year start.
+    TraceWindow::clear();
+    period.setDates(Date(2002, 7, 1), Date(2003, 3, 1));
+    period.dayCountMonths(Date(2002, 7, 1), Date(2003, 3, 1), 1, false, ctx);
+    EXPECT_EQ(traceText(), "DiffD:  : Days=59\r\nDiffD:  : Days=-181\r\nCaller:  : Months=7.989\r\n")
+        << "12 + 12 x 59 / 365 - 12 x 181 / 365";
+
     TraceWindow::clear();
     period.dayCountMonths(Date(2002, 12, 31), Date(2002, 12, 31), 6, false, ctx);
     EXPECT_EQ(traceText(), "") << "an empty span writes nothing";
 }
 
-TEST_F(DayCountTraceTest, CompositeTraceShowsTheThreeParts)
+TEST_F(DayCountTraceTest, CompositeTraceShowsTheThreePartsInTheOrderCounted)
 {
     AnnSeq seq;
     fillPreset(seq, 4);
     TraceWindow::clear();
     ErrorContext ctx("Caller", "");
-    const double total = signedMonthsBetween(Date(2002, 2, 15), Date(2002, 8, 15), 15, seq, false, ctx);
-    const std::string text = traceText();
-    EXPECT_EQ(text.rfind("Caller:  : Main Period:Actual/Actual (365 or 366). Stub Periods:Actual Days/Actual Days "
-                         "In Month ('Decimal Year').\r\n",
-                         0),
-              0u)
-        << text;
-    const std::string last = "Caller:  : Months=" + doubleToText(total) + " (" + doubleToText(1.5) + "+" +
-                             doubleToText(12 * 91.0 / 365) + "+" + doubleToText(1 + 14.0 / 31) + ")\r\n";
-    ASSERT_GE(text.size(), last.size());
-    EXPECT_EQ(text.substr(text.size() - last.size()), last) << text;
+    signedMonthsBetween(Date(2002, 2, 15), Date(2002, 8, 15), 15, seq, false, ctx);
+    // Stubs by decimal months (15 February to 1 April: 1 + 14/28; 1 July to 15 August: 1 + 14/31),
+    // then the core quarter by actual/actual (12 x 91 / 365, from 181 and -90 days into the year).
+    EXPECT_EQ(traceText(),
+              "Caller:  : Main Period:Actual/Actual (365 or 366). Stub Periods:Actual Days/Actual Days In Month "
+              "('Decimal Year').\r\n"
+              "Caller:  : Months=1.5\r\n"
+              "Caller:  : Months=1.452\r\n"
+              "DiffD:  : Days=181\r\n"
+              "DiffD:  : Days=-90\r\n"
+              "Caller:  : Months=2.992\r\n"
+              "Caller:  : Months=5.943 (1.5+2.992+1.452)\r\n");
 }
 
 TEST(DayCountTest, DiscountFactors)

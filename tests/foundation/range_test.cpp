@@ -5,6 +5,7 @@
 #include <string>
 
 #include "foundation/calendar/date.h"
+#include "foundation/calendar/time_period.h"
 #include "foundation/errors.h"
 #include "foundation/range/mini_string.h"
 
@@ -62,10 +63,14 @@ TEST(RangeConstruction, SlotsOfClassTypeStartAsTheirDefaults)
     Range<Date, 100> dates;
     Range<std::string, 100> texts;
     Range<MiniString, 100> shortStrings;
+    Range<TimePeriod, 100> periods;
     dates.dimension(100);
     texts.dimension(100);
     shortStrings.dimension(100);
+    periods.dimension(100);
     EXPECT_TRUE(dates.get(100).isNull());
+    EXPECT_TRUE(periods.get(7).start().isNull());
+    EXPECT_TRUE(periods.get(7).finish().isNull());
     EXPECT_EQ(texts.get(50), "");
     EXPECT_EQ(shortStrings.get(1).length(), 0);
 }

@@ -25,6 +25,10 @@ TEST(TimePeriodTest, NewPeriodIsNullAndHasNoLength)
     EXPECT_TRUE(p.finish().isNull());
     EXPECT_EQ(p.days(), 0.0);
     EXPECT_EQ(p.context().className(), "TimePeriod");
+
+    TimePeriod used = periodOf(Date(2002, 1, 1), Date(2003, 1, 1));
+    used.reset();
+    EXPECT_EQ(used.toText(), "1-January-1900 to 1-January-1900") << "reset: both dates null again";
 }
 
 TEST(TimePeriodTest, BaseRuleTurnsMonthsOrDateNumbersIntoTheFinish)
@@ -69,6 +73,13 @@ TEST(TimePeriodTest, BaseRuleRefusesNegativeAndFractionalMonths)
         }
         EXPECT_EQ(p.finish().toText(), Date(2002, 5, 1).toText()) << "base " << base << ": finish kept";
     }
+}
+
+TEST(TimePeriodTest, MonthsBeyondTheCalendarFailAsTheDateDoes)
+{
+    TimePeriod p;
+    p.setStart(Date(2990, 1, 15));
+    EXPECT_THROW(p.setFinishFromBase(1899), errlibdateoutofrange) << "1899 months on is the year 3148";
 }
 
 TEST(TimePeriodTest, FromNumbersReadsTheStartByTheDateRule)

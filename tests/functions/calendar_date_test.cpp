@@ -1,5 +1,7 @@
 #include "functions/dates/calendar_date.h"
 
+#include <functional>
+
 #include "foundation/calendar/annual_sequence.h"
 #include "foundation/calendar/time_period.h"
 #include "foundation/errors.h"
@@ -57,6 +59,12 @@ TEST_F(CalendarDateTest, LeapYearAndDecimalCounts)
     EXPECT_DOUBLE_EQ(DMonth(Date(2000, 1, 16)), 24000.0 + 15.0 / 31.0);
     EXPECT_DOUBLE_EQ(DYear(Date(2000, 1, 1)), 2000.0);
     EXPECT_TRUE(traced("DYear:  : DecYear=2000"));
+
+    // The decimal year is the one the date was made from, not the day it lies on (7 February).
+    Date fromDecimalYear;
+    fromDecimalYear.setFromNumber(2002.1);
+    EXPECT_DOUBLE_EQ(DYear(fromDecimalYear), 2002.1);
+    EXPECT_DOUBLE_EQ(DMonth(fromDecimalYear), 24025.0 + 6.0 / 28.0);
 }
 
 TEST_F(CalendarDateTest, NamesOfDayAndMonth)
@@ -151,6 +159,42 @@ TEST_F(CalendarDateTest, CashBasisRoutinesCheckTheDayCountVariable)
     DayCount() = -1;
     EXPECT_THROW(CashLenYrs(period, 5, quarterly), errlibmin);
     EXPECT_EQ(traceText(), "");
+}
+
+// Each routine ends with one line: its name, its own label and the result as text.
+TEST_F(CalendarDateTest, EachRoutineEndsWithItsResultLine)
+{
+    TimePeriod period;
+    period.setDates(Date(2002, 2, 15), Date(2002, 8, 15));
+    AnnSeq quarterly;
+    usePreset(quarterly, 4);
+    Day() = 25;
+    Mnth() = 3;
+    struct Case {
+        const char* line;
+        std::function<void()> call;
+    };
+    const Case cases[] = {
+        {"CashStart:  : DateResult=1-January-2002", [&] { CashStart(period, 5, quarterly); }},
+        {"CashFinish:  : DateResult=1-October-2002", [&] { CashFinish(period, 5, quarterly); }},
+        {"CashLenYrs:  : Yrs=0.75", [&] { CashLenYrs(period, 5, quarterly); }},
+        {"DaysInMonth:  : IntResult=29", [] { DaysInMonth(Date(2000, 2, 10)); }},
+        {"MonthStart:  : DateResult=1-December-2001", [] { MonthStart(Date(2001, 12, 31)); }},
+        {"MonthEnd:  : DateResult=29-February-2000", [] { MonthEnd(Date(2000, 2, 10)); }},
+        {"IsLeap:  : TrueFalse=1", [] { IsLeap(Date(1900, 6, 1)); }},
+        {"DYear:  : DecYear=2000", [] { DYear(Date(2000, 1, 1)); }},
+        {"DMonth:  : DecMonth=22800", [] { DMonth(Date(1900, 1, 1)); }},
+        {"DateNum:  : DateResult=25-March-2002", [] { DateNum(Date(2002, 3, 25)); }},
+        {"DateYMD:  : DateResult=25-March-2002", [] { DateYMD(2002, 3, 25); }},
+        {"DayName:  : Dayname=Saturday", [] { DayName(Date(2000, 1, 1)); }},
+        {"MonthName:  : Monthname=March", [] { MonthName(Date(2002, 3, 25)); }},
+        {"IsAnniversary:  : TrueFalse=1", [] { IsAnniversary(Date(1990, 3, 25), Date(2020, 3, 25)); }},
+    };
+    for (const Case& c : cases) {
+        TraceWindow::clear();
+        c.call();
+        EXPECT_TRUE(tracedLast(c.line)) << c.line << "\ntrace:\n" << traceText();
+    }
 }
 
 }  // namespace

@@ -14,7 +14,6 @@ TimePeriod months(const Date& start, int base)
     return period;
 }
 
-
 class ConstantRateTest : public RoutineTest {
 protected:
     const Date windowStart{2000, 1, 1};
@@ -88,13 +87,27 @@ TEST_F(ConstantRateTest, TracesThePeriodAndTheAmount)
                            "Con:  : AmtCalcd=1200\r\n");
 }
 
-TEST_F(ConstantRateTest, APeriodEndingOnTheWindowsStartMeasuresToZero)
+TEST_F(ConstantRateTest, APeriodTouchingTheWindowMeasuresToZero)
 {
-    AnnSeq periods;
-    Con(months(Date(1999, 1, 1), 12), windowStart, windowFinish, annualRate, 0, periods);
-    EXPECT_TRUE(traced("Con:  : Timeperiod 1-January-1999 to 1-January-2000"));
-    EXPECT_TRUE(traced("Con:  : AmtCalcd=0"));
-    EXPECT_EQ(traceText().find("falls outside"), std::string::npos);
+    struct Case {
+        const char* label;
+        TimePeriod time;
+        const char* periodLine;
+    };
+    const Case cases[] = {
+        {"ends on the window's start", months(Date(1999, 1, 1), 12),
+         "Con:  : Timeperiod 1-January-1999 to 1-January-2000"},
+        {"starts on the window's finish", months(Date(2010, 1, 1), 12),
+         "Con:  : Timeperiod 1-January-2010 to 1-January-2011"},
+    };
+    for (const Case& c : cases) {
+        TraceWindow::clear();
+        AnnSeq periods;
+        EXPECT_EQ(Con(c.time, windowStart, windowFinish, annualRate, 0, periods), 0.0) << c.label;
+        EXPECT_TRUE(traced(c.periodLine)) << c.label << "\n" << traceText();
+        EXPECT_TRUE(tracedLast("Con:  : AmtCalcd=0")) << c.label << "\n" << traceText();
+        EXPECT_EQ(traceText().find("falls outside"), std::string::npos) << c.label;
+    }
 }
 
 TEST_F(ConstantRateTest, APeriodOutsideTheWindowGivesZeroWithItsNote)
@@ -135,7 +148,7 @@ TEST_F(ConstantRateTest, ChecksTheDayCountVariableNotItsArgument)
             EXPECT_EQ(error.fullText(), c.fullText) << c.label;
         }
         AnnSeq cashBasis;
-        usePreset(cashBasis, 1);
+    usePreset(cashBasis, 1);
         EXPECT_THROW(ConC(months(Date(2002, 1, 1), 12), windowStart, windowFinish, annualRate, 5, cashBasis),
                      cls_exception)
             << c.label;
@@ -171,7 +184,7 @@ TEST_F(ConstantRateTest, CashBasisPaysWhatFallsDueInThePeriod)
 TEST_F(ConstantRateTest, CashBasisGoesOnOutsideTheWindow)
 {
     AnnSeq cashBasis;
-        usePreset(cashBasis, 1);
+    usePreset(cashBasis, 1);
     ConC(months(Date(1998, 1, 1), 12), Date(2002, 4, 1), windowFinish, annualRate, 5, cashBasis);
     EXPECT_EQ(traceText(), "ConC:  : Timeperiod 1-January-1998 to 1-January-1999\r\n"
                            "ConC:   Timeperiod falls outside Start and Finish dates, but may produce payment due to "

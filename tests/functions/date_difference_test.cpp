@@ -1,5 +1,7 @@
 #include "functions/dates/date_difference.h"
 
+#include <functional>
+
 #include "foundation/calendar/annual_sequence.h"
 #include "foundation/errors.h"
 #include "tests/functions/routine_fixture.h"
@@ -133,6 +135,31 @@ TEST_F(DateDifferenceTest, SequencePeriods)
     EXPECT_DOUBLE_EQ(DiffMSeq(Date(2002, 2, 15), Date(2002, 8, 15), quarterly), periods * 12.0 / 4.0);
     EXPECT_EQ(DiffPSeq(Date(2002, 8, 15), Date(2002, 2, 15), quarterly), 0.0);
     EXPECT_EQ(DiffMSeq(Date(2002, 8, 15), Date(2002, 8, 15), quarterly), 0.0);
+}
+
+// Each routine ends with its result line, after the notes its measure writes.
+TEST_F(DateDifferenceTest, EachRoutineEndsWithItsResultLine)
+{
+    AnnSeq quarterly;
+    usePreset(quarterly, 4);
+    struct Case {
+        const char* line;
+        std::function<void()> call;
+    };
+    const Case cases[] = {
+        {"DiffM:  : Months=3", [] { DiffM(Date(2002, 1, 1), Date(2002, 4, 1)); }},
+        {"DiffY:  : Yrs=1", [] { DiffY(Date(2000, 1, 1), Date(2001, 1, 1)); }},
+        {"DiffMX:  : Months=2", [&] { DiffMX(Date(2002, 1, 31), Date(2002, 3, 31), 0, quarterly); }},
+        {"DiffYX:  : Yrs=1", [&] { DiffYX(Date(2002, 1, 1), Date(2003, 1, 1), 0, quarterly); }},
+        {"DiffPSeq:  : Result=2", [&] { DiffPSeq(Date(2002, 1, 1), Date(2002, 7, 1), quarterly); }},
+        {"DiffMSeq:  : Months=6", [&] { DiffMSeq(Date(2002, 1, 1), Date(2002, 7, 1), quarterly); }},
+        {"DiffDX:  : Days=60", [] { DiffDX(Date(2001, 1, 31), Date(2001, 3, 31), 0); }},
+    };
+    for (const Case& c : cases) {
+        TraceWindow::clear();
+        c.call();
+        EXPECT_TRUE(tracedLast(c.line)) << c.line << "\ntrace:\n" << traceText();
+    }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "functions/dates/date_shift.h"
 
+#include <functional>
+#include <limits>
 #include <random>
 #include <sstream>
 
@@ -65,7 +67,16 @@ TEST_F(DateShiftTest, DaysAreTruncatedTowardZero)
     EXPECT_EQ(ymd(DpD(Date(2001, 1, 1), 2.9)), "2001-1-3");
     EXPECT_EQ(ymd(DpD(Date(2001, 1, 1), -0.5)), "2001-1-1");
     EXPECT_EQ(ymd(DpD(Date(2001, 1, 1), -2.9)), "2000-12-30");
-    EXPECT_THROW(DpD(Date(2001, 1, 1), 1e12), errlibdateoutofrange);
+    // Counts no whole number holds are refused rather than converted.
+    for (const double days : {1e12, -1e12, std::numeric_limits<double>::quiet_NaN()}) {
+        try {
+            DpD(Date(2001, 1, 1), days);
+            ADD_FAILURE() << days << ": no error";
+        } catch (const errlibdateoutofrange& error) {
+            EXPECT_NE(error.fullText().find("DpD: Variable Days. "), std::string::npos)
+                << days << ": " << error.fullText();
+        }
+    }
 }
 
 TEST_F(DateShiftTest, MonthsUnderADayCountMeasureExactly)
@@ -203,6 +214,31 @@ TEST_F(DateShiftTest, WholeMonthsAgreeWithEdateOrEomonthAtMonthEnds)
                                       << " months: expected " << expected.year << "-" << expected.month << "-"
                                       << expected.day;
         ++compared;
+    }
+}
+
+TEST_F(DateShiftTest, EachRoutineEndsWithItsResultLine)
+{
+    AnnSeq sequence;
+    struct Case {
+        const char* line;
+        int preset;
+        std::function<void()> call;
+    };
+    const Case cases[] = {
+        {"DpY:  : DateResult=28-February-2001", 4, [] { DpY(Date(2000, 2, 29), 1); }},
+        {"DpYX:  : DateResult=1-January-2003", 4, [&] { DpYX(Date(2002, 1, 1), 1, 3, sequence); }},
+        {"DpM:  : DateResult=15-December-1999", 4, [] { DpM(Date(2001, 1, 15), -13); }},
+        {"DpMX:  : DateResult=27-December-2002", 4, [&] { DpMX(Date(2002, 1, 1), 12, 2, sequence); }},
+        {"DpD:  : DateResult=3-January-2001", 4, [] { DpD(Date(2001, 1, 1), 2.9); }},
+        {"NextDateSeq:  : DateResult=24-June-2002", 13, [&] { NextDateSeq(Date(2002, 3, 25), sequence); }},
+        {"PrevDateSeq:  : DateResult=25-December-2001", 13, [&] { PrevDateSeq(Date(2002, 3, 24), sequence); }},
+    };
+    for (const Case& c : cases) {
+        sequence = AnnSeq();  // a preset is set once in a sequence's life
+        usePreset(sequence, c.preset);
+        c.call();
+        EXPECT_TRUE(tracedLast(c.line)) << c.line << "\ntrace:\n" << traceText();
     }
 }
 

@@ -1,5 +1,6 @@
 // The date and constant-rate worksheet functions as Excel calls them: their registration rows,
 // their defaults, their bound checks and what they trace.
+#include <functional>
 #include <string>
 
 #include "addin/registration_table.h"
@@ -81,6 +82,8 @@ TEST(WorksheetFunctionRows, EachFunctionRegistersItsRowInTheTablesOrder)
         EXPECT_EQ(column(row, RegistrationTable::macroType), "1") << c.procedure;
         EXPECT_EQ(column(row, RegistrationTable::category), c.category) << c.procedure;
         EXPECT_EQ(column(row, RegistrationTable::shortcut), "") << c.procedure;
+        EXPECT_EQ(column(row, RegistrationTable::helpTopic), "") << c.procedure;
+        EXPECT_EQ(column(row, RegistrationTable::functionHelp), "") << c.procedure;
     }
     // Keeps both libraries' declarations linked into this test.
     EXPECT_NE(&XLCon, nullptr);
@@ -98,6 +101,24 @@ TEST_F(WorksheetFunctionsTest, ACallTracesItsBracketsAndItsRoutine)
     EXPECT_TRUE(ui.events.empty());
 }
 
+// The road of a projection: the defaults of the omitted arguments, the bounds, then the routine's
+// period, its measure and its amount.
+TEST_F(WorksheetFunctionsTest, ConTracesItsRoadFromConversionsToAmount)
+{
+    XLOPER time = number(serial1January2002), base = number(3), start = number(serial1January2000),
+           finish = number(serial1January2010), rate = number(1200), dayCount = missing(), periods = missing();
+    EXPECT_EQ(shown(XLCon(&time, &base, &start, &finish, &rate, &dayCount, &periods)), std::to_string(300.0));
+    EXPECT_EQ(traceText(), "-------------------- Con Initialised    -------------------------\r\n"
+                           "AssignCellOpt: Variable DayCount.  : DayCount set to default value of 5 "
+                           "(Decimal Year (ACTM/12): ActualMonths / 12)\r\n"
+                           "Annual Sequence set to the default of calendar quarters (1 Jan,1 Apr,1 Jul,1 Oct\r\n"
+                           "-------------------- Con Input Complete --------------------\r\n"
+                           "Con:  : Timeperiod 1-January-2002 to 1-April-2002\r\n"
+                           "Con:  : Months=3\r\n"
+                           "Con:  : AmtCalcd=300\r\n"
+                           "-------------------- Con Concluded      ---------------------\r\n");
+}
+
 TEST_F(WorksheetFunctionsTest, AnOmittedDayCountIsDecimalMonths)
 {
     XLOPER first = number(serial1January2000), second = number(serial15January2001), dayCount = missing(),
@@ -107,32 +128,51 @@ TEST_F(WorksheetFunctionsTest, AnOmittedDayCountIsDecimalMonths)
                        "(Decimal Year (ACTM/12): ActualMonths / 12)"));
     EXPECT_EQ(DayCount(), 5);
     EXPECT_EQ(measured, shown(XLDiffM(&first, &second)));
+    const double twelveMonthsAndFourteenDaysOfJanuary = 12 + 14.0 / 31;
+    EXPECT_NEAR(XLDiffMX(&first, &second, &dayCount, &periods)->val.num, twelveMonthsAndFourteenDaysOfJanuary, 1e-9);
 }
 
+// Every function that takes a day count refuses it in its own "MaxMin" step, before its routine
+// could refuse it under the routine's name.
 TEST_F(WorksheetFunctionsTest, ADayCountOutOfBoundsFailsInTheMaxMinStep)
 {
-    struct Case {
-        const char* label;
+    XLOPER time = number(serial1January2002), base = number(12), start = number(serial1January2000),
+           finish = number(serial1January2010), rate = number(1200), date = number(serial15January2001),
+           amount = number(1), periods = missing();
+    struct Function {
+        const char* name;
+        std::function<LPXLOPER(XLOPER*)> call;
+    };
+    const Function functions[] = {
+        {"Con", [&](XLOPER* dayCount) { return XLCon(&time, &base, &start, &finish, &rate, dayCount, &periods); }},
+        {"ConC", [&](XLOPER* dayCount) { return XLConC(&time, &base, &start, &finish, &rate, dayCount, &periods); }},
+        {"DiffMX", [&](XLOPER* dayCount) { return XLDiffMX(&start, &date, dayCount, &periods); }},
+        {"DiffYX", [&](XLOPER* dayCount) { return XLDiffYX(&start, &date, dayCount, &periods); }},
+        {"DpMX", [&](XLOPER* dayCount) { return XLDpMX(&date, &amount, dayCount, &periods); }},
+        {"DpYX", [&](XLOPER* dayCount) { return XLDpYX(&date, &amount, dayCount, &periods); }},
+    };
+    struct Bound {
         double dayCount;
         const char* fullText;
     };
-    const Case cases[] = {
-        {"-1", -1, "Error LIB17: Value less than minimum allowed value MaxMin: Variable DayCount. "},
-        {"100", 100, "Error LIB16: Value greater than maximum allowed value MaxMin: Variable DayCount. "},
+    const Bound bounds[] = {
+        {-1, "Error LIB17: Value less than minimum allowed value MaxMin: Variable DayCount. "},
+        {100, "Error LIB16: Value greater than maximum allowed value MaxMin: Variable DayCount. "},
     };
-    for (const Case& c : cases) {
-        TraceWindow::switchOn();
-        TraceWindow::clear();
-        ui.events.clear();
-        XLOPER time = number(serial1January2002), base = number(12), start = number(serial1January2000),
-               finish = number(serial1January2010), rate = number(1200), dayCount = number(c.dayCount),
-               periods = missing();
-        EXPECT_EQ(shown(XLCon(&time, &base, &start, &finish, &rate, &dayCount, &periods)), "#NUM!") << c.label;
-        EXPECT_TRUE(traced(c.fullText)) << c.label << "\n" << traceText();
-        EXPECT_EQ(traceText().find("Input Complete"), std::string::npos) << c.label;
-        ASSERT_EQ(ui.events.size(), 1u) << c.label;
-        EXPECT_EQ(ui.events[0].kind, platform::RecordingUserInterface::Kind::traceWindow) << c.label;
-        EXPECT_FALSE(TraceWindow::isOn()) << c.label << ": showing the window switches tracing off";
+    for (const Function& f : functions) {
+        for (const Bound& b : bounds) {
+            const std::string label = std::string(f.name) + " with DayCount " + std::to_string(b.dayCount);
+            TraceWindow::switchOn();
+            TraceWindow::clear();
+            ui.events.clear();
+            XLOPER dayCount = number(b.dayCount);
+            EXPECT_EQ(shown(f.call(&dayCount)), "#NUM!") << label;
+            EXPECT_TRUE(traced(b.fullText)) << label << "\n" << traceText();
+            EXPECT_EQ(traceText().find("Input Complete"), std::string::npos) << label;
+            ASSERT_EQ(ui.events.size(), 1u) << label;
+            EXPECT_EQ(ui.events[0].kind, platform::RecordingUserInterface::Kind::traceWindow) << label;
+            EXPECT_FALSE(TraceWindow::isOn()) << label << ": showing the window switches tracing off";
+        }
     }
 }
 
@@ -140,9 +180,16 @@ TEST_F(WorksheetFunctionsTest, TheConvertersAssumptionsReachTheRoutines)
 {
     XLOPER empty = testing_excel::SheetExcelHost::blank();
     EXPECT_EQ(shown(XLDayName(&empty)), "Sunday");
+    EXPECT_NE(traceText().find("Warning, the input date value refers to a blank cell, assuming zero date (1/1/1900) "
+                               "(TheDate)"),
+              std::string::npos)
+        << traceText();
 
     XLOPER date = number(serial15January2001), years = excel.text("two");
     EXPECT_EQ(shown(XLDpY(&date, &years)), std::to_string(serial15January2001));
+    EXPECT_NE(traceText().find("Warning, the input float value refers to a text string, assuming zero (Yrs)"),
+              std::string::npos)
+        << traceText();
 
     XLOPER sequence = missing();
     TraceWindow::switchOn();
@@ -156,10 +203,28 @@ TEST_F(WorksheetFunctionsTest, AnOmittedSequenceIsNotTheLastCallsSequence)
     XLOPER first = number(serial1January2002), second = number(serial1January2002 + 181), sixWithinPeriod = number(6),
            quarterDays = number(13), omitted = missing();
     TraceWindow::switchOff();
-    const std::string byQuarterDays = shown(XLDiffMX(&first, &second, &sixWithinPeriod, &quarterDays));
-    const std::string byDefault = shown(XLDiffMX(&first, &second, &sixWithinPeriod, &omitted));
-    EXPECT_NE(byQuarterDays, byDefault);
-    EXPECT_EQ(byDefault, shown(XLDiffMX(&first, &second, &sixWithinPeriod, &omitted)));
+    // 1 January to 1 July 2002 by periods of three months: two calendar quarters, or 83 of the 90
+    // days from 25 December to 25 March, the quarter to 24 June and 7 of the 97 days to 29 September.
+    const double byCalendarQuarters = 6;
+    const double byQuarterDays = (83.0 / 90 + 1 + 7.0 / 97) * 3;
+    EXPECT_NEAR(XLDiffMX(&first, &second, &sixWithinPeriod, &quarterDays)->val.num, byQuarterDays, 1e-9);
+    EXPECT_NEAR(XLDiffMX(&first, &second, &sixWithinPeriod, &omitted)->val.num, byCalendarQuarters, 1e-9);
+    EXPECT_NEAR(XLDiffMX(&first, &second, &sixWithinPeriod, &omitted)->val.num, byCalendarQuarters, 1e-9);
+}
+
+// A cell Excel has not calculated yet stops the call with a null result, so that Excel calls
+// again; what was converted before it keeps its new value.
+TEST_F(WorksheetFunctionsTest, AnUncalculatedInputGivesANullResult)
+{
+    XLOPER time = number(serial1January2010), base = number(3),
+           start = excel.reference({number(serial1January2000)}, 1, true), finish = number(serial1January2010),
+           rate = number(1200), dayCount = missing(), periods = missing();
+    EXPECT_EQ(XLCon(&time, &base, &start, &finish, &rate, &dayCount, &periods), nullptr);
+    EXPECT_TRUE(traced("Error INP18: UnCalced Cell AssignCell: Variable Start. ")) << traceText();
+    EXPECT_EQ(traceText().find("Input Complete"), std::string::npos);
+    ASSERT_EQ(ui.events.size(), 1u);
+    EXPECT_EQ(ui.events[0].kind, platform::RecordingUserInterface::Kind::traceWindow);
+    EXPECT_EQ(Time().start().serial(), serial1January2010);
 }
 
 }  // namespace

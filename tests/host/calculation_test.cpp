@@ -29,6 +29,41 @@ TEST_F(CalculationTest, ALongChainOfCellsNeedingLaterCellsIsCalculated)
     EXPECT_EQ(diagnostics.str(), "");
 }
 
+TEST_F(CalculationTest, ACallNeedingManyLaterCellsWaitsForAllOfThemAtOnce)
+{
+    constexpr int length = 5000;
+    CsvRows rows{{"=Total(A2:A" + std::to_string(length + 1) + ")"}};
+    for (int row = 0; row < length; ++row) rows.push_back({"=Total(1)"});
+    host_testing::totalCalls = 0;
+    const CsvRows values = calculate(rows);
+    EXPECT_EQ(values.front().front(), std::to_string(length));
+    EXPECT_EQ(host_testing::totalCalls, length + 2) << "each later cell once, the first cell before and after them";
+}
+
+TEST_F(CalculationTest, CellsQueuedTogetherAreNotMistakenForACycle)
+{
+    struct Case {
+        const char* label;
+        CsvRows book;
+        CsvRows expected;
+        std::string report;
+    };
+    const Case cases[] = {
+        {"a queued cell needed by the one before it", {{"=Total(B1:C1)", "=Total(C1)", "=Total(4)"}},
+         {{"8", "4", "4"}}, ""},
+        {"a cycle through one of several", {{"=Total(B1:D1)", "=Total(2)", "=Total(A1)", "3"}},
+         {{"#REF!", "2", "#REF!", "3"}}, "C1: circular reference A1 -> C1 -> A1\n"},
+        {"a cycle through a cell queued twice", {{"=Total(B1:C1)", "=Total(C1)", "=Total(A1)"}},
+         {{"#REF!", "#REF!", "#REF!"}}, "C1: circular reference A1 -> B1 -> C1 -> A1\n"},
+    };
+    for (const auto& c : cases) {
+        diagnostics.str("");
+        EXPECT_EQ(calculate(c.book), c.expected) << c.label;
+        EXPECT_EQ(diagnostics.str(), c.report) << c.label;
+    }
+    EXPECT_EQ(excel.outstandingValues(), 0u);
+}
+
 TEST_F(CalculationTest, ArgumentsReachTheFunctionAsExcelPassesThem)
 {
     const CsvRows values = calculate({{"=Kinds(B1, {1,2}, )", "=Kinds(\"a\")", "=AsText(A2)"}, {"12.5"}});
@@ -41,7 +76,7 @@ TEST_F(CalculationTest, ProblemsNameTheirCellAndTheRestIsStillCalculated)
 {
     const CsvRows values = calculate({
         {"=Total(B1)", "=Total(A1)", "=Nowhere(1)", "=Total(1,", "=Total(1, 2)"},
-        {"=Total(1, 2, 3, 4)", "=Total(B2)", "=AsText(#N/A)"},
+        {"=Total(1, 2, 3, 4)", "=Total(B2)", "=AsText(#N/A)", "=AsText(1, 2)"},
     });
     EXPECT_EQ(values[0][0], "#REF!") << "every cell of the cycle";
     EXPECT_EQ(values[0][1], "#REF!");
@@ -57,6 +92,15 @@ TEST_F(CalculationTest, ProblemsNameTheirCellAndTheRestIsStillCalculated)
     EXPECT_NE(report.find("D1: cannot read the formula at position 10: expected a value"), std::string::npos) << report;
     EXPECT_NE(report.find("A2: Total takes at most 3 arguments"), std::string::npos) << report;
     EXPECT_NE(report.find("B2: circular reference B2 -> B2"), std::string::npos) << report;
+    EXPECT_NE(report.find("D2: AsText takes at most 1 argument\n"), std::string::npos) << report;
+}
+
+TEST_F(CalculationTest, AnAreaTallerThanAnExcelArrayIsRefusedRatherThanMiscounted)
+{
+    const CsvRows values = calculate({{"=Total(B1:B65536)", "1"}, {"=Total(B1:B65535, C1:IV1)", "2"}});
+    EXPECT_EQ(values[0][0], "-1") << "65536 rows do not fit the 16-bit row count";
+    EXPECT_EQ(values[1][0], "3") << "65535 rows and 255 columns do";
+    EXPECT_EQ(excel.outstandingValues(), 0u);
 }
 
 }  // namespace

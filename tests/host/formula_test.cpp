@@ -39,15 +39,19 @@ TEST(Formula, OmittedArgumentsKeepTheirPlaces)
     const Case cases[] = {{"=F()", 0}, {"=F(,)", 2}, {"=F(1,,3)", 3}, {"F(1, )", 2}, {"=f(C4:A1)", 1}};
     for (const auto& c : cases) EXPECT_EQ(parseFormula(c.text).arguments.size(), c.count) << c.text;
     EXPECT_EQ(parseFormula("=f(C4:A1)").arguments[0].area, (Area{0, 3, 0, 2})) << "corners in any order";
+    EXPECT_EQ(parseFormula("=f($a$1:iv65536)").arguments[0].area, (Area{0, 65535, 0, 255})) << "the whole sheet";
 }
 
 TEST(Formula, ReportsWhereAFormulaStopsReading)
 {
     struct Case {
-        const char* text;
+        std::string text;
         std::size_t position;
         const char* message;
     };
+    std::string tallColumn = "=Con({1";
+    for (int row = 1; row <= 65535; ++row) tallColumn += ";1";
+    tallColumn += "})";
     const Case cases[] = {
         {"=Con(1, 2", 10, "expected ')'"},
         {"=(1)", 2, "expected a function name"},
@@ -58,8 +62,15 @@ TEST(Formula, ReportsWhereAFormulaStopsReading)
         {"=Con(Rate)", 6, "unknown name 'Rate'"},
         {"=Con(#BAD)", 6, "unknown error value"},
         {"=Con(A1:)", 9, "expected a cell after ':'"},
-        {"=Con(A0)", 6, "unknown name 'A0'"},
-        {"=Con(IW1)", 6, "unknown name 'IW1'"},
+        {"=Con(A0)", 6, "A0 lies outside the sheet, which runs from A1 to IV65536"},
+        {"=Con(IW1)", 6, "IW1 lies outside the sheet, which runs from A1 to IV65536"},
+        {"=Con(A70000)", 6, "A70000 lies outside the sheet, which runs from A1 to IV65536"},
+        {"=Con(A1:$Z$100000)", 9, "$Z$100000 lies outside the sheet, which runs from A1 to IV65536"},
+        {"=Con(A1:B2x)", 9, "expected a cell after ':'"},
+        {"=Con(ABCD1)", 6, "unknown name 'ABCD1'"},
+        {"=Con(1e400)", 6, "the number is beyond what a cell can hold"},
+        {"=Con(2, -1e-400)", 9, "the number is beyond what a cell can hold"},
+        {tallColumn, tallColumn.size(), "the array constant has more rows or columns than Excel can count"},
     };
     for (const auto& c : cases) {
         try {

@@ -1,5 +1,7 @@
 #include "host/host_excel.h"
 
+#include <cmath>
+
 #include "tests/host/host_fixture.h"
 
 namespace {
@@ -29,6 +31,22 @@ TEST_F(HostExcelTest, FreeingWhatTheHostDidNotHandOutIsRefused)
     EXPECT_EQ(Excel4(xlFree, nullptr, 1, &name), xlretSuccess);
     EXPECT_EQ(Excel4(xlFree, nullptr, 1, &name), xlretInvXloper) << "freeing twice";
     EXPECT_EQ(excel.outstandingValues(), 0u);
+}
+
+TEST_F(HostExcelTest, ACoercionToNoTypeAtAllIsRefused)
+{
+    XLOPER number{}, type{}, coerced{};
+    number.xltype = xltypeNum;
+    number.val.num = 2;
+    type.xltype = xltypeNum;
+    for (double code : {-1.0, 65536.0, 1e300, std::nan("")}) {
+        type.val.num = code;
+        EXPECT_EQ(Excel4(xlCoerce, &coerced, 2, &number, &type), xlretInvXloper) << "type " << code;
+    }
+    type.val.num = xltypeStr;
+    ASSERT_EQ(Excel4(xlCoerce, &coerced, 2, &number, &type), xlretSuccess);
+    EXPECT_EQ(cellValueOf(coerced), CellValue::ofText("2"));
+    EXPECT_EQ(Excel4(xlFree, nullptr, 1, &coerced), xlretSuccess);
 }
 
 TEST_F(HostExcelTest, CoercionFollowsTheTypeAsked)

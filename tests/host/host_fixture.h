@@ -36,9 +36,12 @@ inline LPXLOPER textResult(const std::string& text)
 inline std::map<std::string, std::string> typeNames = {
     {"1", "num"}, {"2", "str"}, {"4", "bool"}, {"16", "err"}, {"64", "multi"}, {"128", "missing"}, {"1024", "sref"}};
 
+inline int totalCalls = 0;
+
 // The sum of the numbers of every argument; no value while one is uncalculated.
 inline LPXLOPER Total(LPXLOPER a, LPXLOPER b, LPXLOPER c)
 {
+    ++totalCalls;
     double total = 0;
     bool refused = false;
     if (!sumThroughExcel({a, b, c}, total, refused)) return nullptr;
