@@ -1,6 +1,7 @@
 #include "foundation/calendar/annual_sequence.h"
 
 #include <cmath>
+#include <iterator>
 
 #include "foundation/calendar/date_helpers.h"
 #include "foundation/calendar/day_serial.h"
@@ -17,7 +18,9 @@ constexpr int initialEntries = 20;
 constexpr int maxRollSteps = 30;  // the same bound as a plain date's roll
 constexpr int monthsInYear = 12;
 constexpr double firstOfJanuary = 1.01;
-constexpr int quarterMonths = 3;  // the default fill: calendar quarters in advance
+// The default fill: calendar quarters in advance, the very entries a fill every 3 months from
+// 1 January makes. Listed, because every call that omits its sequence takes them.
+constexpr double calendarQuarters[] = {1.01, 4.01, 7.01, 10.01};
 constexpr int quarterlyCode = 4;  // what a zero type stands for
 
 // A preset is a list of entries, or a regular fill every few months from 1 January; presets
@@ -164,7 +167,7 @@ void AnnSeq::applyPreset()
     if (TraceWindow::isOn()) {
         traceStep("Annual Sequence set to the default of calendar quarters (1 Jan,1 Apr,1 Jul,1 Oct");
     }
-    fillEvery(quarterMonths, firstOfJanuary);
+    fillList(calendarQuarters, std::size(calendarQuarters));
 }
 
 void AnnSeq::fillList(const double* list, const int& count)
