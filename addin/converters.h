@@ -12,19 +12,20 @@ class Date;
 class MiniString;
 class TimePeriod;
 
-// The default an omitted optional argument takes, and the words the trace gives for it.
+// The default an omitted optional argument takes, and the words the trace gives for it. The
+// words are a string made once, at load: every call hands them to the converter by reference.
 template <class T>
 struct ArgumentDefault {
     T value;
-    const char* description;
+    std::string description;
 };
 
-inline constexpr ArgumentDefault<int> DayCountDefault{5, "Decimal Year (ACTM/12): ActualMonths / 12"};
-inline constexpr ArgumentDefault<int> BusDaySwitchDefault{0, "No Business Days: no days excluded"};
-inline constexpr ArgumentDefault<int> FcstSwitchOptDefault{0, "Instantaneous value at a a point in time"};
-inline constexpr ArgumentDefault<int> ReviewMonthsOptDefault{12, "Reviews every 12 months"};
-inline constexpr ArgumentDefault<double> FVOptDefault{0.0, "Zero future value ie ignore"};
-inline constexpr ArgumentDefault<double> PmtsPerYearOptDefault{
+inline const ArgumentDefault<int> DayCountDefault{5, "Decimal Year (ACTM/12): ActualMonths / 12"};
+inline const ArgumentDefault<int> BusDaySwitchDefault{0, "No Business Days: no days excluded"};
+inline const ArgumentDefault<int> FcstSwitchOptDefault{0, "Instantaneous value at a a point in time"};
+inline const ArgumentDefault<int> ReviewMonthsOptDefault{12, "Reviews every 12 months"};
+inline const ArgumentDefault<double> FVOptDefault{0.0, "Zero future value ie ignore"};
+inline const ArgumentDefault<double> PmtsPerYearOptDefault{
     -1.0, "The usual case for financial functions in general.  Payment at the end of the year."};
 
 // A mandatory single value: a reference must name one cell; an array is refused.

@@ -80,15 +80,15 @@ void TraceConcluded(const std::string& routineName)
     traceBracket(routineName, " Concluded      ---------------------");
 }
 
-void BoundChecks::failBelow(const char* variable)
+void BoundChecks::failBelow(std::string_view variable)
 {
-    context_.setVariable(variable);
+    context_.setVariable(std::string(variable));
     throw errlibmin(context_);
 }
 
-void BoundChecks::failAbove(const char* variable)
+void BoundChecks::failAbove(std::string_view variable)
 {
-    context_.setVariable(variable);
+    context_.setVariable(std::string(variable));
     throw errlibmax(context_);
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "addin/registration_table.h"
 #include "addin/worksheet_arguments.h"
@@ -30,32 +31,32 @@ void TraceInputComplete(const std::string& routineName);
 void TraceConcluded(const std::string& routineName);
 
 // The bounds a worksheet function checks once its arguments are converted: each failure names its
-// argument in the context before it throws.
+// argument in the context before it throws. The name is only read on failure.
 class BoundChecks {
 public:
     explicit BoundChecks(ErrorContext& context) : context_(context) {}
 
     template <class T>
-    BoundChecks& atLeast(const char* variable, const T& value, const T& minimum)
+    BoundChecks& atLeast(std::string_view variable, const T& value, const T& minimum)
     {
         if (value < minimum) failBelow(variable);
         return *this;
     }
     template <class T>
-    BoundChecks& atMost(const char* variable, const T& value, const T& maximum)
+    BoundChecks& atMost(std::string_view variable, const T& value, const T& maximum)
     {
         if (value > maximum) failAbove(variable);
         return *this;
     }
     template <class T>
-    BoundChecks& within(const char* variable, const T& value, const T& minimum, const T& maximum)
+    BoundChecks& within(std::string_view variable, const T& value, const T& minimum, const T& maximum)
     {
         return atLeast(variable, value, minimum).atMost(variable, value, maximum);
     }
 
 private:
-    [[noreturn]] void failBelow(const char* variable);
-    [[noreturn]] void failAbove(const char* variable);
+    [[noreturn]] void failBelow(std::string_view variable);
+    [[noreturn]] void failAbove(std::string_view variable);
 
     ErrorContext& context_;
 };
@@ -78,7 +79,7 @@ public:
             TraceInitialised(name_);
             WorksheetArguments arguments(context_);
             convert(arguments);
-            context_.setNameAndVariable(boundsContextName, "");
+            context_.setNameAndVariable(boundsContextName, noVariable);
             BoundChecks bounds(context_);
             check(bounds);
             TraceInputComplete(name_);
@@ -91,7 +92,9 @@ public:
     }
 
 private:
-    static constexpr const char* boundsContextName = "MaxMin";
+    // Strings made once: the context is renamed with them on every call.
+    static inline const std::string boundsContextName{"MaxMin"};
+    static inline const std::string noVariable;
 
     static void storeResult(const double& number) { SetNumberResult(number); }
     static void storeResult(const int& number) { SetIntResult(number); }
@@ -104,5 +107,12 @@ private:
     ErrorContext context_;
 };
 
-// An argument's variable: its name for the context and its accessor, from one word.
-#define CV_ARG(variable) #variable, variable()
+// An argument's variable: its name for the context and its accessor, from one word. The name is a
+// string made on the first call, so that every later call copies it into the context without
+// building it again.
+#define CV_ARG(variable)                              \
+    []() -> const std::string& {                      \
+        static const std::string name(#variable);     \
+        return name;                                  \
+    }(),                                              \
+        variable()

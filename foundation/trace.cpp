@@ -4,12 +4,6 @@
 #include "foundation/util.h"
 #include "platform/user_interface.h"
 
-TraceWindow& TraceWindow::instance()
-{
-    static TraceWindow window;
-    return window;
-}
-
 void TraceWindow::clear()
 {
     TraceWindow& window = instance();

@@ -10,7 +10,12 @@ class TraceWindow {
 public:
     static constexpr int initialLevel = 3;  // lines of levels 1 to 3 are kept
 
-    static TraceWindow& instance();
+    // Inline: every routine asks isOn() on every call.
+    static TraceWindow& instance()
+    {
+        static TraceWindow window;
+        return window;
+    }
 
     static bool isOn() { return instance().on_; }
     static void switchOn() { instance().on_ = true; }

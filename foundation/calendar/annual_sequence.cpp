@@ -183,8 +183,10 @@ void AnnSeq::fillEvery(const int& stepMonths, const double& start)
     const int firstMonth = static_cast<int>(first);
     const int anchorDay = static_cast<int>((first - firstMonth) * 100 + 0.5);
     const int n = static_cast<int>(divideOrZero(monthsInYear, stepMonths));
+    // A step longer than a year fills nothing and leaves the length as it was.
+    if (n == 0) return;
+    values_.dimension(n);
     for (int i = 1; i <= n; ++i) {
-        values_.dimension(n);
         const int month = firstMonth + (i - 1) * stepMonths;
         const int monthLength = daysInCommonMonth(month);
         setEntry(i, anchorDay > monthLength ? month + monthLength * 0.01 : (i - 1) * stepMonths + first);

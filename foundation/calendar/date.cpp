@@ -81,9 +81,17 @@ Date::Date(const int& year, const int& month, const int& day) : year_(year), mon
     context_.setClass("Date");
 }
 
-Date::Date(const Date& other) { *this = other; }
+Date::Date(const Date& other) : context_(other.context_) { copyValueFrom(other); }
 
 Date& Date::operator=(const Date& other)
+{
+    copyValueFrom(other);
+    context_ = other.context_;
+    return *this;
+}
+
+// A copy stores the count of the day the source stands on, not the source's stored count.
+void Date::copyValueFrom(const Date& other)
 {
     year_ = other.year_;
     month_ = other.month_;
@@ -91,8 +99,6 @@ Date& Date::operator=(const Date& other)
     leap_ = other.leap_;
     storedMonths_ = other.decimalMonths();
     serial_ = other.serial_;
-    context_ = other.context_;
-    return *this;
 }
 
 void Date::reset()
@@ -144,14 +150,7 @@ void Date::setFromNumber(const double& x)
     recomputeFromSerial();
 }
 
-int Date::daysInMonth() const { return daySerial::daysInMonth(month_, leap_); }
-
 int Date::daysBeforeMonth() const { return daySerial::daysBeforeMonth(month_, leap_); }
-
-double Date::decimalMonths() const
-{
-    return year_ * 12.0 + (month_ - 1) + safeDivide(day_ - 1, daysInMonth());
-}
 
 double Date::decimalYears() const { return storedMonths_ * oneTwelfth; }
 
@@ -188,7 +187,7 @@ Date Date::plusDays(const int& days) const
     return moved;
 }
 
-Date Date::addMonths(const int& months)
+Date& Date::addMonths(const int& months)
 {
     const long long monthIndex = static_cast<long long>(month_) - 1 + months;
     const long long yearShift = floorDivide(monthIndex, 12);
@@ -209,7 +208,8 @@ Date Date::addMonths(const int& months)
 Date Date::plusMonths(const int& months) const
 {
     Date moved(*this);
-    return moved.addMonths(months);
+    moved.addMonths(months);
+    return moved;
 }
 
 void Date::addYears(const double& years, const ErrorContext&)
@@ -438,14 +438,21 @@ void Date::fromMonths(const long long& offsetSeconds)
 
 void Date::assertValid() const { checkFields(year_, month_, day_, storedMonths_); }
 
+// Runs after every change of a date: the test is kept apart from the texts of its failures.
 void Date::checkFields(int year, int month, int day, double storedMonths) const
+{
+    const bool fieldsInRange = month >= 1 && month <= 12 && day >= 1 && day <= 31;
+    if (!fieldsInRange || year > latestCheckedYear || storedMonths < 0) refuseFields(year, month, day);
+}
+
+void Date::refuseFields(int year, int month, int day) const
 {
     if (month < 1 || month > 12 || day < 1 || day > 31) {
         context_.setMessage("routine 'assert' reported a date of " + intToText(day) + "/" + intToText(month) + "/" +
                             intToText(year));
         throw errlibnonsensicaldate(context_);
     }
-    if (year > latestCheckedYear || storedMonths < 0) reportYearOutOfRange(year);
+    reportYearOutOfRange(year);
 }
 
 void Date::reportYearOutOfRange(int year) const

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "foundation/calendar/date_helpers.h"
+#include "foundation/calendar/day_serial.h"
 #include "foundation/error_context.h"
 
 // The stored one-twelfth (the double nearest 1/12): month counts become years by multiplying by
@@ -38,11 +40,11 @@ public:
     int day() const { return day_; }
     int serial() const { return serial_; }
     bool isLeap() const { return leap_; }
-    int daysInMonth() const;
+    int daysInMonth() const { return daySerial::daysInMonth(month_, leap_); }
     int daysInYear() const { return 365 + leap_; }
     int daysBeforeMonth() const;
-    // Recomputed from the fields.
-    double decimalMonths() const;
+    // Recomputed from the fields. Every copy of a date stores it, so it is kept inline.
+    double decimalMonths() const { return year_ * 12.0 + (month_ - 1) + safeDivide(day_ - 1, daysInMonth()); }
     // The count the last operation stored, which for decimal years and fractional month steps
     // is not rounded to the day the date stands on.
     double storedMonths() const { return storedMonths_; }
@@ -60,7 +62,8 @@ public:
     void addDays(const int& days);
     Date plusDays(const int& days) const;
     // Keeps a date on the 1st on the 1st and a date on its month's last day on the last day.
-    Date addMonths(const int& months);
+    // Answers the changed date itself: the callers that want a copy take one.
+    Date& addMonths(const int& months);
     Date plusMonths(const int& months) const;
     void addYears(const double& years, const ErrorContext& context);
     void addDecimalMonths(const double& months);
@@ -111,6 +114,7 @@ private:
     ThirtyDaySteps thirtyDayStepsOf(const double& months, long long thirtyDayDays) const;
     void finishThirtyDayStep(long long newDay);
 
+    void copyValueFrom(const Date& other);
     void clampYear();
     void toSerial();
     void fromSerial();
@@ -122,6 +126,8 @@ private:
     void recomputeFromSerial();
     void recomputeFromMonths(const long long& offsetSeconds);
     void checkFields(int year, int month, int day, double storedMonths) const;
+    // Called only for fields that fail the check.
+    [[noreturn]] void refuseFields(int year, int month, int day) const;
     [[noreturn]] void reportYearOutOfRange(int year) const;
     [[noreturn]] void failOutOfRange(const std::string& message) const;
     // Refuses a count no year of the calendar can hold, before anything is stored.

@@ -23,11 +23,6 @@ int monthOfDayOfYear(const int& dayOfYear, bool leap)
     return daySerial::monthOfDay(dayOfYear, leap);
 }
 
-double safeDivide(const int& a, const int& b)
-{
-    return b == 0 ? 0.0 : static_cast<double>(a) / b;
-}
-
 bool isWholeNumber(const double& x) { return x - std::floor(x) == 0.0; }
 
 bool isNearWholeAbove(const double& x, const double& tolerance) { return x - std::floor(x) <= tolerance; }

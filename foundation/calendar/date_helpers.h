@@ -10,8 +10,8 @@ int dtn(int year, const int& month, const int& day);
 // The largest month whose days-before value is below the day of the year; 1 when there is none.
 int monthOfDayOfYear(const int& dayOfYear, bool leap);
 
-// a / b, or 0 when b is 0.
-double safeDivide(const int& a, const int& b);
+// a / b, or 0 when b is 0. Inline: every copy of a date divides by its month's length.
+inline double safeDivide(const int& a, const int& b) { return b == 0 ? 0.0 : static_cast<double>(a) / b; }
 
 bool isWholeNumber(const double& x);
 // True when x lies at most the tolerance above a whole number.

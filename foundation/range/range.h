@@ -76,19 +76,29 @@ public:
     void dimension(const int& n) { dimension(n, 1); }
     void dimension(const int& n, const int& columns)
     {
-        if (n < 0) fail("Range length negative in routine 'dimension' (" + intToText(n) + "<0).");
-        if (n > N) fail("Range length beyond limits in routine 'dimension' (" + intToText(n) + ">" + intToText(N) + ").");
-        if (columns < 0) fail("Range row width negative in routine 'dimension' (" + intToText(columns) + "<0).");
+        if (n < 0 || n > N || columns < 0) refuseDimension(n, columns);
         length_ = n;
         columns_ = columns;
     }
     void clear() { dimension(0, 0); }
 
 private:
+    // The accesses and dimension run on every element, their failures almost never: the texts
+    // are built apart, so that the tests stay small enough to inline.
     void checkPosition(const int& position, const char* lead) const
     {
+        if (position > length_ || position < 1) refusePosition(position, lead);
+    }
+    [[noreturn]] void refusePosition(const int& position, const char* lead) const
+    {
         if (position > length_) fail(lead + intToText(position) + ">" + intToText(length_) + ").");
-        if (position < 1) fail(lead + intToText(position) + "<1).");
+        fail(lead + intToText(position) + "<1).");
+    }
+    [[noreturn]] void refuseDimension(const int& n, const int& columns) const
+    {
+        if (n < 0) fail("Range length negative in routine 'dimension' (" + intToText(n) + "<0).");
+        if (n > N) fail("Range length beyond limits in routine 'dimension' (" + intToText(n) + ">" + intToText(N) + ").");
+        fail("Range row width negative in routine 'dimension' (" + intToText(columns) + "<0).");
     }
     [[noreturn]] void fail(const std::string& message) const
     {
