@@ -108,6 +108,36 @@ void requireArgumentCount(const Options& options, std::size_t count)
         throw UsageError(options.words[0] + (count == 1 ? " takes no argument" : " takes one argument"));
 }
 
+// Runs the command the words name in an opened session; returns the exit status.
+int runOperation(HostSession& session, const Options& options, const CsvRows& book)
+{
+    const std::string& command = options.words[0];
+    if (command == "functions") {
+        std::cout << session.describeRegistrations();
+    }
+    else if (command == "command") {
+        if (!session.runCommand(options.words[1])) {
+            std::cerr << "corvalle: no command macro is called " << options.words[1] << "\n";
+            return 1;
+        }
+    }
+    else if (command == "eval") {
+        std::cout << session.evaluate(options.words[1]).display() << '\n';
+    }
+    else {
+        const std::string values =
+            writeCsv(session.calculate(std::filesystem::path(options.words[1]).filename().string(), book));
+        if (options.output.empty()) {
+            std::cout << values;
+        }
+        else {
+            std::ofstream file(options.output, std::ios::binary);
+            if (!(file << values)) throw std::runtime_error("cannot write " + options.output);
+        }
+    }
+    return 0;
+}
+
 int runCommandLine(const Options& options)
 {
     if (options.words.empty()) throw UsageError("no command given");
@@ -125,31 +155,17 @@ int runCommandLine(const Options& options)
     if (options.trace && !session.runCommand("CVCMD_TraceOn"))
         throw std::runtime_error("the add-in has no command CVCMD_TraceOn");
 
+    if (!options.trace) return runOperation(session, options, book);
+    // The trace is the add-in's account of what went wrong, so it is shown however the command ends.
     int status = 0;
-    if (command == "functions") {
-        std::cout << session.describeRegistrations();
+    try {
+        status = runOperation(session, options, book);
     }
-    else if (command == "command") {
-        if (!session.runCommand(options.words[1])) {
-            std::cerr << "corvalle: no command macro is called " << options.words[1] << "\n";
-            status = 1;
-        }
+    catch (...) {
+        session.runCommand("CVCMD_TraceShow");
+        throw;
     }
-    else if (command == "eval") {
-        std::cout << session.evaluate(options.words[1]).display() << '\n';
-    }
-    else {
-        const std::string values =
-            writeCsv(session.calculate(std::filesystem::path(options.words[1]).filename().string(), book));
-        if (options.output.empty()) {
-            std::cout << values;
-        }
-        else {
-            std::ofstream file(options.output, std::ios::binary);
-            if (!(file << values)) throw std::runtime_error("cannot write " + options.output);
-        }
-    }
-    if (options.trace) session.runCommand("CVCMD_TraceShow");
+    session.runCommand("CVCMD_TraceShow");
     return status;
 }
 
