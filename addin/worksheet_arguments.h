@@ -1,10 +1,11 @@
-// Converting the arguments of a worksheet call: each argument goes into its variable after the
-// function's context has been pointed at the converter and the argument, so every failure
-// names both.
+// Converting the arguments of a worksheet call: each argument goes into its variable under a
+// context named after the converter and the argument, so every failure names both; a failure
+// leaves the function's context named so too.
 #pragma once
 
 #include <string>
 
+#include "addin/argument_contexts.h"
 #include "addin/converters.h"
 #include "addin/converters_annual_sequence.h"
 #include "addin/converters_range.h"
@@ -13,51 +14,65 @@
 
 class WorksheetArguments {
 public:
-    explicit WorksheetArguments(ErrorContext& context) : context_(context) {}
+    WorksheetArguments(ErrorContext& context, ArgumentContexts& argumentContexts)
+        : context_(context), argumentContexts_(argumentContexts)
+    {
+    }
 
     template <class T>
     void cell(const std::string& variable, T& target, LPXLOPER value)
     {
-        context_.setNameAndVariable(assignCellName, variable);
-        AssignCell(*value, target, context_);
+        convert(assignCellName, variable, [&](ErrorContext& context) { AssignCell(*value, target, context); });
     }
     template <class T>
     void cellOpt(const std::string& variable, T& target, LPXLOPER value, const ArgumentDefault<T>& fallback)
     {
-        context_.setNameAndVariable(assignCellOptName, variable);
-        AssignCellOpt(*value, target, fallback.value, fallback.description, context_);
+        convert(assignCellOptName, variable, [&](ErrorContext& context) {
+            AssignCellOpt(*value, target, fallback.value, fallback.description, context);
+        });
     }
     template <class T>
     void range(const std::string& variable, T& target, LPXLOPER value)
     {
-        context_.setNameAndVariable(assignRangeName, variable);
-        AssignRange(*value, target, context_);
+        convert(assignRangeName, variable, [&](ErrorContext& context) { AssignRange(*value, target, context); });
     }
     template <class T>
     void rangeOpt(const std::string& variable, T& target, LPXLOPER value)
     {
-        context_.setNameAndVariable(assignRangeOptName, variable);
-        AssignRangeOpt(*value, target, context_);
+        convert(assignRangeOptName, variable, [&](ErrorContext& context) { AssignRangeOpt(*value, target, context); });
     }
     // Time and Base make one period, converted under the name of Time.
     void timePeriod(const std::string& variable, TimePeriod& target, LPXLOPER time, LPXLOPER base)
     {
-        context_.setNameAndVariable(assignTPName, variable);
-        AssignTP(*time, target, *base, false, context_);
+        convert(assignTPName, variable, [&](ErrorContext& context) { AssignTP(*time, target, *base, false, context); });
     }
     void annualSequence(const std::string& variable, AnnSeq& target, LPXLOPER value)
     {
-        context_.setNameAndVariable(assignannseqName, variable);
-        Assignannseq(*value, target, context_);
+        convert(assignannseqName, variable, [&](ErrorContext& context) { Assignannseq(*value, target, context); });
     }
     void annualSequenceOpt(const std::string& variable, AnnSeq& target, LPXLOPER value)
     {
-        context_.setNameAndVariable(assignannseqOptName, variable);
-        AssignannseqOpt(*value, target, context_);
+        convert(assignannseqOptName, variable,
+                [&](ErrorContext& context) { AssignannseqOpt(*value, target, context); });
     }
 
 private:
-    // The converters' names, made once: the context takes a copy of one at every argument.
+    template <class Converter>
+    void convert(const std::string& converter, const std::string& variable, Converter&& converterCall)
+    {
+        ErrorContext& context = argumentContexts_.at(position_++, converter, variable, context_);
+        try {
+            converterCall(context);
+        } catch (...) {
+            // The function's context is left where the failing step stood, with any message
+            // the converter wrote, and the kept contexts are made again from it next time.
+            context_ = context;
+            argumentContexts_.forget();
+            throw;
+        }
+    }
+
+    // The converters' names, made once, for the life of the program.
     static inline const std::string assignCellName{"AssignCell"};
     static inline const std::string assignCellOptName{"AssignCellOpt"};
     static inline const std::string assignRangeName{"AssignRange"};
@@ -67,4 +82,6 @@ private:
     static inline const std::string assignannseqOptName{"AssignannseqOpt"};
 
     ErrorContext& context_;
+    ArgumentContexts& argumentContexts_;
+    std::size_t position_ = 0;
 };

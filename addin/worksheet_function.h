@@ -77,7 +77,7 @@ public:
     {
         try {
             TraceInitialised(name_);
-            WorksheetArguments arguments(context_);
+            WorksheetArguments arguments(context_, argumentContexts_);
             convert(arguments);
             context_.setNameAndVariable(boundsContextName, noVariable);
             BoundChecks bounds(context_);
@@ -105,6 +105,7 @@ private:
 
     std::string name_;
     ErrorContext context_;
+    ArgumentContexts argumentContexts_;
 };
 
 // An argument's variable: its name for the context and its accessor, from one word. The name is a

@@ -1,0 +1,31 @@
+// The contexts a worksheet function's arguments are converted under: one per argument, named
+// after its converter and its argument, otherwise a copy of the function's own context. They
+// are kept from call to call, so that a call does not copy the same two names again for every
+// argument; the function's context takes a step's names only when that step fails.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "foundation/error_context.h"
+
+class ArgumentContexts {
+public:
+    // The context of the argument at `position`, made from `base` the first time and again
+    // whenever the position names another converter or argument. Names are recognised by their
+    // address: both are strings made once, for the life of the program (the converters' names
+    // and those of CV_ARG).
+    ErrorContext& at(std::size_t position, const std::string& converter, const std::string& variable,
+                     const ErrorContext& base);
+    // After the function's own context has changed, every argument's context is made again.
+    void forget() { steps_.clear(); }
+
+private:
+    struct Step {
+        const std::string* converter;
+        const std::string* variable;
+        ErrorContext context;
+    };
+    std::vector<Step> steps_;
+};
