@@ -17,11 +17,20 @@ public:
     // address: both are strings made once, for the life of the program (the converters' names
     // and those of CV_ARG).
     ErrorContext& at(std::size_t position, const std::string& converter, const std::string& variable,
-                     const ErrorContext& base);
+                     const ErrorContext& base)
+    {
+        if (position < steps_.size() && steps_[position].converter == &converter &&
+            steps_[position].variable == &variable)
+            return steps_[position].context;
+        return remake(position, converter, variable, base);
+    }
     // After the function's own context has changed, every argument's context is made again.
     void forget() { steps_.clear(); }
 
 private:
+    ErrorContext& remake(std::size_t position, const std::string& converter, const std::string& variable,
+                         const ErrorContext& base);
+
     struct Step {
         const std::string* converter;
         const std::string* variable;

@@ -20,12 +20,6 @@ XLOPER result{};
 std::array<char, resultTextBytes> resultText{};
 std::array<char, miniStringResultBytes> miniStringResultText{};
 
-void traceBracket(const std::string& routineName, const char* ending)
-{
-    if (!TraceWindow::isOn()) return;
-    TraceWindow::write("-------------------- " + routineName + ending, 1);
-}
-
 }  // namespace
 
 XLOPER& SharedResult() { return result; }
@@ -65,19 +59,9 @@ void SetErrorResult()
     result.val.err = xlerrNum;
 }
 
-void TraceInitialised(const std::string& routineName)
+void TraceBracket(const std::string& routineName, const char* ending)
 {
-    traceBracket(routineName, " Initialised    -------------------------");
-}
-
-void TraceInputComplete(const std::string& routineName)
-{
-    traceBracket(routineName, " Input Complete --------------------");
-}
-
-void TraceConcluded(const std::string& routineName)
-{
-    traceBracket(routineName, " Concluded      ---------------------");
+    TraceWindow::write("-------------------- " + routineName + ending, 1);
 }
 
 void BoundChecks::failBelow(std::string_view variable)

@@ -10,6 +10,7 @@
 #include "addin/registration_table.h"
 #include "addin/worksheet_arguments.h"
 #include "foundation/error_context.h"
+#include "foundation/trace.h"
 #include "platform/xlcall.h"
 
 class Date;
@@ -26,9 +27,20 @@ void SetStringResult(const std::string& text);
 void SetMiniStringResult(const MiniString& text);
 void SetErrorResult();  // #NUM!
 
-void TraceInitialised(const std::string& routineName);
-void TraceInputComplete(const std::string& routineName);
-void TraceConcluded(const std::string& routineName);
+// The bracket lines of a call. Every call passes three, so the switch is tested here, inline.
+void TraceBracket(const std::string& routineName, const char* ending);
+inline void TraceInitialised(const std::string& routineName)
+{
+    if (TraceWindow::isOn()) TraceBracket(routineName, " Initialised    -------------------------");
+}
+inline void TraceInputComplete(const std::string& routineName)
+{
+    if (TraceWindow::isOn()) TraceBracket(routineName, " Input Complete --------------------");
+}
+inline void TraceConcluded(const std::string& routineName)
+{
+    if (TraceWindow::isOn()) TraceBracket(routineName, " Concluded      ---------------------");
+}
 
 // The bounds a worksheet function checks once its arguments are converted: each failure names its
 // argument in the context before it throws. The name is only read on failure.
@@ -79,7 +91,7 @@ public:
             TraceInitialised(name_);
             WorksheetArguments arguments(context_, argumentContexts_);
             convert(arguments);
-            context_.setNameAndVariable(boundsContextName, noVariable);
+            nameForBounds();
             BoundChecks bounds(context_);
             check(bounds);
             TraceInputComplete(name_);
@@ -87,6 +99,7 @@ public:
             TraceConcluded(name_);
             return &SharedResult();
         } catch (...) {
+            namedForBounds_ = false;
             return failed();
         }
     }
@@ -102,10 +115,19 @@ private:
     static void storeResult(const std::string& text) { SetStringResult(text); }
     // The handler ladder, for the exception in flight.
     static LPXLOPER failed();
+    // Only a failure renames the context (the arguments convert under contexts of their own),
+    // so after a good call it still holds the bounds step's names.
+    void nameForBounds()
+    {
+        if (namedForBounds_) return;
+        context_.setNameAndVariable(boundsContextName, noVariable);
+        namedForBounds_ = true;
+    }
 
     std::string name_;
     ErrorContext context_;
     ArgumentContexts argumentContexts_;
+    bool namedForBounds_ = false;
 };
 
 // An argument's variable: its name for the context and its accessor, from one word. The name is a
