@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "addin/argument_contexts.h"
 #include "addin/registration_table.h"
 #include "addin/worksheet_arguments.h"
 #include "foundation/error_context.h"
@@ -105,7 +106,7 @@ public:
     }
 
 private:
-    // Strings made once: the context is renamed with them on every call.
+    // Strings made once: the context takes them again after each failed call.
     static inline const std::string boundsContextName{"MaxMin"};
     static inline const std::string noVariable;
 
@@ -131,8 +132,8 @@ private:
 };
 
 // An argument's variable: its name for the context and its accessor, from one word. The name is a
-// string made on the first call, so that every later call copies it into the context without
-// building it again.
+// string made on the first call and kept for the life of the program, so the argument's context
+// recognises it by its address.
 #define CV_ARG(variable)                              \
     []() -> const std::string& {                      \
         static const std::string name(#variable);     \
