@@ -8,19 +8,17 @@
 #include <string>
 #include <vector>
 
+#include "addin/argument_name.h"
 #include "foundation/error_context.h"
 
 class ArgumentContexts {
 public:
     // The context of the argument at `position`, made from `base` the first time and again
-    // whenever the position names another converter or argument. Names are recognised by their
-    // address: both are strings made once, for the life of the program (the converters' names
-    // and those of CV_ARG).
-    ErrorContext& at(std::size_t position, const std::string& converter, const std::string& variable,
-                     const ErrorContext& base)
+    // whenever the position names another converter or argument.
+    ErrorContext& at(std::size_t position, ArgumentName converter, ArgumentName variable, const ErrorContext& base)
     {
-        if (position < steps_.size() && steps_[position].converter == &converter &&
-            steps_[position].variable == &variable)
+        if (position < steps_.size() && steps_[position].converter == converter &&
+            steps_[position].variable == variable)
             return steps_[position].context;
         return remake(position, converter, variable, base);
     }
@@ -28,12 +26,12 @@ public:
     void forget() { steps_.clear(); }
 
 private:
-    ErrorContext& remake(std::size_t position, const std::string& converter, const std::string& variable,
+    ErrorContext& remake(std::size_t position, ArgumentName converter, ArgumentName variable,
                          const ErrorContext& base);
 
     struct Step {
-        const std::string* converter;
-        const std::string* variable;
+        ArgumentName converter;
+        ArgumentName variable;
         ErrorContext context;
     };
     std::vector<Step> steps_;

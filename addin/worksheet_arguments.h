@@ -20,37 +20,37 @@ public:
     }
 
     template <class T>
-    void cell(const std::string& variable, T& target, LPXLOPER value)
+    void cell(ArgumentName variable, T& target, LPXLOPER value)
     {
         convert(assignCellName, variable, [&](ErrorContext& context) { AssignCell(*value, target, context); });
     }
     template <class T>
-    void cellOpt(const std::string& variable, T& target, LPXLOPER value, const ArgumentDefault<T>& fallback)
+    void cellOpt(ArgumentName variable, T& target, LPXLOPER value, const ArgumentDefault<T>& fallback)
     {
         convert(assignCellOptName, variable, [&](ErrorContext& context) {
             AssignCellOpt(*value, target, fallback.value, fallback.description, context);
         });
     }
     template <class T>
-    void range(const std::string& variable, T& target, LPXLOPER value)
+    void range(ArgumentName variable, T& target, LPXLOPER value)
     {
         convert(assignRangeName, variable, [&](ErrorContext& context) { AssignRange(*value, target, context); });
     }
     template <class T>
-    void rangeOpt(const std::string& variable, T& target, LPXLOPER value)
+    void rangeOpt(ArgumentName variable, T& target, LPXLOPER value)
     {
         convert(assignRangeOptName, variable, [&](ErrorContext& context) { AssignRangeOpt(*value, target, context); });
     }
     // Time and Base make one period, converted under the name of Time.
-    void timePeriod(const std::string& variable, TimePeriod& target, LPXLOPER time, LPXLOPER base)
+    void timePeriod(ArgumentName variable, TimePeriod& target, LPXLOPER time, LPXLOPER base)
     {
         convert(assignTPName, variable, [&](ErrorContext& context) { AssignTP(*time, target, *base, false, context); });
     }
-    void annualSequence(const std::string& variable, AnnSeq& target, LPXLOPER value)
+    void annualSequence(ArgumentName variable, AnnSeq& target, LPXLOPER value)
     {
         convert(assignannseqName, variable, [&](ErrorContext& context) { Assignannseq(*value, target, context); });
     }
-    void annualSequenceOpt(const std::string& variable, AnnSeq& target, LPXLOPER value)
+    void annualSequenceOpt(ArgumentName variable, AnnSeq& target, LPXLOPER value)
     {
         convert(assignannseqOptName, variable,
                 [&](ErrorContext& context) { AssignannseqOpt(*value, target, context); });
@@ -58,7 +58,7 @@ public:
 
 private:
     template <class Converter>
-    void convert(const std::string& converter, const std::string& variable, Converter&& converterCall)
+    void convert(ArgumentName converter, ArgumentName variable, Converter&& converterCall)
     {
         ErrorContext& context = argumentContexts_.at(position_++, converter, variable, context_);
         try {
@@ -72,14 +72,14 @@ private:
         }
     }
 
-    // The converters' names, made once, for the life of the program.
-    static inline const std::string assignCellName{"AssignCell"};
-    static inline const std::string assignCellOptName{"AssignCellOpt"};
-    static inline const std::string assignRangeName{"AssignRange"};
-    static inline const std::string assignRangeOptName{"AssignRangeOpt"};
-    static inline const std::string assignTPName{"AssignTP"};
-    static inline const std::string assignannseqName{"Assignannseq"};
-    static inline const std::string assignannseqOptName{"AssignannseqOpt"};
+    // The converters' names.
+    static inline const ArgumentName assignCellName = ArgumentName::intern("AssignCell");
+    static inline const ArgumentName assignCellOptName = ArgumentName::intern("AssignCellOpt");
+    static inline const ArgumentName assignRangeName = ArgumentName::intern("AssignRange");
+    static inline const ArgumentName assignRangeOptName = ArgumentName::intern("AssignRangeOpt");
+    static inline const ArgumentName assignTPName = ArgumentName::intern("AssignTP");
+    static inline const ArgumentName assignannseqName = ArgumentName::intern("Assignannseq");
+    static inline const ArgumentName assignannseqOptName = ArgumentName::intern("AssignannseqOpt");
 
     ErrorContext& context_;
     ArgumentContexts& argumentContexts_;

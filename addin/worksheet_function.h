@@ -131,12 +131,11 @@ private:
     bool namedForBounds_ = false;
 };
 
-// An argument's variable: its name for the context and its accessor, from one word. The name is a
-// string made on the first call and kept for the life of the program, so the argument's context
-// recognises it by its address.
-#define CV_ARG(variable)                              \
-    []() -> const std::string& {                      \
-        static const std::string name(#variable);     \
-        return name;                                  \
-    }(),                                              \
+// An argument's variable: its name for the context and its accessor, from one word. The name is
+// interned on the first call only.
+#define CV_ARG(variable)                                                       \
+    []() {                                                                     \
+        static const ArgumentName name = ArgumentName::intern(#variable);      \
+        return name;                                                           \
+    }(),                                                                       \
         variable()

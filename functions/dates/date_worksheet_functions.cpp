@@ -68,7 +68,7 @@ LPXLOPER betweenDatesByDayCount(WorksheetFunction& function, LPXLOPER date1, LPX
 
 // A date moved by an amount of time held in the number variable named.
 template <class Routine>
-LPXLOPER shift(WorksheetFunction& function, LPXLOPER theDate, const std::string& amountName, double& amount,
+LPXLOPER shift(WorksheetFunction& function, LPXLOPER theDate, ArgumentName amountName, double& amount,
                LPXLOPER amountValue, Routine routine)
 {
     return function(
@@ -80,7 +80,7 @@ LPXLOPER shift(WorksheetFunction& function, LPXLOPER theDate, const std::string&
 }
 
 template <class Routine>
-LPXLOPER shiftByDayCount(WorksheetFunction& function, LPXLOPER theDate, const std::string& amountName, double& amount,
+LPXLOPER shiftByDayCount(WorksheetFunction& function, LPXLOPER theDate, ArgumentName amountName, double& amount,
                          LPXLOPER amountValue, LPXLOPER dayCount, LPXLOPER periods, Routine routine)
 {
     return function(

@@ -18,7 +18,7 @@ WorksheetFunction conC({21, "XLConC", "RRRRRRRR", "ConC",
 // variable and hands to its routine.
 template <class Routine>
 LPXLOPER project(WorksheetFunction& function, LPXLOPER time, LPXLOPER base, LPXLOPER start, LPXLOPER finish,
-                 LPXLOPER annualRate, LPXLOPER dayCount, const std::string& sequenceName, AnnSeq& sequence,
+                 LPXLOPER annualRate, LPXLOPER dayCount, ArgumentName sequenceName, AnnSeq& sequence,
                  LPXLOPER sequenceValue, Routine routine)
 {
     return function(
