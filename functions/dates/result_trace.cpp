@@ -20,17 +20,6 @@ void traceDateResult(const ErrorContext& context, const std::string& label, cons
         TraceWindow::write(context.describe() + label + result.toText(), level);
 }
 
-void traceIntResult(const ErrorContext& context, const std::string& label, int result, int level)
-{
-    if (TraceWindow::isOn())
-        TraceWindow::write(context.describe() + label + intToText(result), level);
-}
-
-void traceTruthResult(const ErrorContext& context, const std::string& label, bool result, int level)
-{
-    traceIntResult(context, label, result ? 1 : 0, level);
-}
-
 void traceDateResult(const char* routine, const char* label, const Date& result)
 {
     if (TraceWindow::isOn())

@@ -11,9 +11,6 @@ class ErrorContext;
 constexpr int resultLevel = 1;
 
 void traceDateResult(const ErrorContext& context, const std::string& label, const Date& result, int level);
-void traceIntResult(const ErrorContext& context, const std::string& label, int result, int level);
-// A truth value reads as the whole number 1 or 0.
-void traceTruthResult(const ErrorContext& context, const std::string& label, bool result, int level);
 
 // For a routine that checks nothing and computes without its context: its result line, under
 // its own name, and the result handed back. A date is not handed back: a routine returns its own
