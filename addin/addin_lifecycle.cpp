@@ -63,6 +63,20 @@ void unregisterEveryRow(RegistrationTable& table, XLOPER& path)
     }
 }
 
+// A declaration the registration list does not allow is a fault of the build: nothing of such a
+// table is registered, and each refusal is shown.
+bool reportRefusedDeclarations(const RegistrationTable& table)
+{
+    if (table.refusals().empty()) return false;
+    TraceWindow::switchOn();
+    for (const std::string& reason : table.refusals()) {
+        TraceWindow::write(declarationRefusedLine + reason, 1);
+        platform::userInterface().showMessageBox(declarationRefusedLine + reason, addinCaption, okForegroundStyle);
+    }
+    TraceWindow::show();
+    return true;
+}
+
 }  // namespace
 
 std::string registrationFailureMessage(int rowNumber, int code)
@@ -70,9 +84,11 @@ std::string registrationFailureMessage(int rowNumber, int code)
     return "xlfRegister for function " + std::to_string(rowNumber) + ", err = " + std::to_string(code);
 }
 
-int xlAutoOpen()
+int xlAutoOpen() { return openAddin(RegistrationTable::instance()); }
+
+int openAddin(RegistrationTable& table)
 {
-    RegistrationTable& table = RegistrationTable::instance();
+    if (reportRefusedDeclarations(table)) return 0;
     const int nameCode = CallExcelScratch(xlGetName, &addinPath, 0);
     table.writeLengthBytes();
     if (nameCode == xlretSuccess) {

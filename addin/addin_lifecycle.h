@@ -13,10 +13,17 @@ CORVALLE_EXPORT LPXLOPER xlAddInManagerInfo(LPXLOPER action);
 // Command: unregisters every row, then closes.
 CORVALLE_EXPORT short CVCMD_xlAutoClose();
 
+class RegistrationTable;
+
+// xlAutoOpen with the table given: 1, or 0 (and nothing registered) when the table refused a
+// declaration.
+int openAddin(RegistrationTable& table);
+
 int UnregisterAll();
 
 // Texts the user sees.
 inline constexpr const char registrationFailureLine[] = "Failed to register function";
+inline constexpr const char declarationRefusedLine[] = "Registration refused: ";
 inline constexpr const char addinDisplayName[] = "Corvalle";
 inline constexpr const char removalAlert[] = "Corvalle removed.  You can reload it using the Tools/Add-Ins menu.";
 // Caption of the shell's message boxes: the add-in's module name.

@@ -10,6 +10,8 @@ struct NumberVariables {
 NumberVariables numbers;
 }  // namespace
 
+namespace args {
+
 #define CORVALLE_DEFINE_NUMBER_VARIABLE(type, name) \
     type& name() { return numbers.name; }
 CORVALLE_NUMBER_VARIABLES(CORVALLE_DEFINE_NUMBER_VARIABLE)
@@ -34,6 +36,8 @@ CORVALLE_RANGE_VARIABLES(CORVALLE_DEFINE_RANGE_VARIABLE)
 CORVALLE_OBJECT_VARIABLES(CORVALLE_DEFINE_OBJECT_VARIABLE)
 #undef CORVALLE_DEFINE_OBJECT_VARIABLE
 
+}  // namespace args
+
 void resetValue(int& variable, const int& value) { variable = value; }
 void resetValue(double& variable, const double& value) { variable = value; }
 void resetValue(Date& variable) { variable.reset(); }
@@ -47,6 +51,7 @@ void resetValue(bool& variable) { variable = false; }
 
 void resetArgumentVariables()
 {
+    using namespace args;
     for (auto* range : {&Timebase(), &FromDates(), &ToDates(), &PmtDates(), &Dates(), &FcstFromDates(),
                         &ReviewDates(), &GrowthDates()})
         range->clear();
@@ -71,4 +76,17 @@ void resetArgumentVariables()
     for (auto* number : {&ReviewMonths(), &PmtInterval(), &ToStepOpt(), &FcstSwitchOpt()}) resetValue(*number, 0);
     resetValue(Periods());
     resetValue(CashBasis());
+}
+
+void resetArgumentVariablesToLoadState()
+{
+#define CORVALLE_RESET_NUMBER(type, name) args::name() = type{};
+    CORVALLE_NUMBER_VARIABLES(CORVALLE_RESET_NUMBER)
+#undef CORVALLE_RESET_NUMBER
+#define CORVALLE_RESET_RANGE(element, name) args::name() = Range<element, argumentVariableCapacity>(#name);
+    CORVALLE_RANGE_VARIABLES(CORVALLE_RESET_RANGE)
+#undef CORVALLE_RESET_RANGE
+#define CORVALLE_RESET_OBJECT(type, name) args::name() = type{};
+    CORVALLE_OBJECT_VARIABLES(CORVALLE_RESET_OBJECT)
+#undef CORVALLE_RESET_OBJECT
 }

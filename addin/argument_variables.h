@@ -79,9 +79,6 @@
     X(double, PeriodicPaymentsOpt)      \
     X(int, ToStepOpt)
 
-#define CORVALLE_DECLARE_NUMBER_VARIABLE(type, name) type& name();
-CORVALLE_NUMBER_VARIABLES(CORVALLE_DECLARE_NUMBER_VARIABLE)
-#undef CORVALLE_DECLARE_NUMBER_VARIABLE
 
 // Every range variable holds up to this many elements inside itself.
 inline constexpr int argumentVariableCapacity = 1000;
@@ -185,13 +182,20 @@ inline constexpr int argumentVariableCapacity = 1000;
     /* bound only by the calculation objects */ \
     X(Date, RentStart)
 
+// The accessors live in a namespace of their own, so a routine may bear a variable's name (the
+// level routine Level beside the variable Level).
+namespace args {
+
+#define CORVALLE_DECLARE_VARIABLE(type, name) type& name();
+CORVALLE_NUMBER_VARIABLES(CORVALLE_DECLARE_VARIABLE)
+CORVALLE_OBJECT_VARIABLES(CORVALLE_DECLARE_VARIABLE)
+#undef CORVALLE_DECLARE_VARIABLE
+
 #define CORVALLE_DECLARE_RANGE_VARIABLE(element, name) Range<element, argumentVariableCapacity>& name();
 CORVALLE_RANGE_VARIABLES(CORVALLE_DECLARE_RANGE_VARIABLE)
 #undef CORVALLE_DECLARE_RANGE_VARIABLE
 
-#define CORVALLE_DECLARE_OBJECT_VARIABLE(type, name) type& name();
-CORVALLE_OBJECT_VARIABLES(CORVALLE_DECLARE_OBJECT_VARIABLE)
-#undef CORVALLE_DECLARE_OBJECT_VARIABLE
+}  // namespace args
 
 // Setting variables back to their defaults; only resetArgumentVariables and the calculation
 // objects' own resets use these, and nothing calls resetArgumentVariables.
@@ -202,3 +206,7 @@ void resetValue(AnnSeq& variable);
 void resetValue(std::string& variable);
 void resetValue(bool& variable);
 void resetArgumentVariables();
+
+// Every variable back to its state when the library was loaded: plain numbers 0, ranges empty,
+// other objects as first built. For tests that must not depend on the calls made before them.
+void resetArgumentVariablesToLoadState();

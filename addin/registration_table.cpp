@@ -3,21 +3,29 @@
 #include <algorithm>
 #include <cstring>
 
+#include "addin/registration_list.h"
+
 namespace {
 
-// In row order; each command is registered under its own procedure name.
-constexpr const char* commandProcedures[RegistrationTable::commandCount] = {
-    "CVCMD_xlAutoClose",     "CVCMD_TraceOn",   "CVCMD_TraceShow",     "CVCMD_WorksheetSettings",
-    "CVCMD_PermanentSettings", "CVCMD_RunObjects", "CVCMD_Help",        "CVCMD_ContextHelp",
-    "CVCMD_ShowSplash",      "CVCMD_HideSplash", "CVCMD_SetSemiRandom", "CVCMD_SplashMess",
-};
 constexpr const char* commandTypeText = "I";  // a command returns a 16-bit integer
 constexpr const char* commandMacroType = "2";
 constexpr const char* commandCategory = "dummy";
+constexpr const char* worksheetMacroType = "1";
+// Every argument and the result travel as Excel values passed by reference.
+constexpr char excelValueType = 'R';
+constexpr std::string_view entryPointPrefix = "XL";
 
 constexpr unsigned lengthByteMask = 0xFF;
 
+static_assert(registration_list::commandCount == RegistrationTable::commandCount);
+
 }  // namespace
+
+int argumentNameCount(std::string_view argumentText)
+{
+    if (argumentText.find_first_not_of(' ') == std::string_view::npos) return 0;
+    return static_cast<int>(std::count(argumentText.begin(), argumentText.end(), ',')) + 1;
+}
 
 RegistrationTable& RegistrationTable::instance()
 {
@@ -29,10 +37,53 @@ RegistrationTable::RegistrationTable()
 {
     rows_.push_back(Row{});
     for (int number = 0; number < commandCount; ++number) {
-        const std::string name = commandProcedures[number];
+        const std::string name(registration_list::commands[static_cast<std::size_t>(number)]);
         insert(number, Row{store(name), store(commandTypeText), store(name), emptyText_, store(commandMacroType),
                            store(commandCategory), emptyText_, emptyText_, emptyText_});
     }
+}
+
+void RegistrationTable::declare(const Procedure& entryPoint, std::string_view argumentText, std::string_view category)
+{
+    const int number = registration_list::rowOf(entryPoint.name);
+    if (number < 0) {
+        refuse(std::string(entryPoint.name) + " is not in the registration list");
+        return;
+    }
+    add(number, entryPoint, argumentText, category);
+}
+
+bool RegistrationTable::declareForTest(int number, const Procedure& entryPoint, std::string_view argumentText,
+                                       std::string_view category)
+{
+    if (number < commandCount)
+        return refuse(std::string(entryPoint.name) + " is declared at row " + std::to_string(number) +
+                      ", a command's row");
+    return add(number, entryPoint, argumentText, category);
+}
+
+bool RegistrationTable::add(int number, const Procedure& entryPoint, std::string_view argumentText,
+                            std::string_view category)
+{
+    const std::string name(entryPoint.name);
+    if (std::binary_search(numbers_.begin(), numbers_.end(), number))
+        return refuse(name + " is declared at row " + std::to_string(number) + ", which another declaration takes");
+    const int named = argumentNameCount(argumentText);
+    if (named != entryPoint.parameterCount)
+        return refuse(name + " has an argument text of " + std::to_string(named) +
+                      " names for an entry point of " + std::to_string(entryPoint.parameterCount) + " parameters");
+    const std::string functionName =
+        name.starts_with(entryPointPrefix) ? name.substr(entryPointPrefix.size()) : name;
+    const std::string types(static_cast<std::size_t>(entryPoint.parameterCount) + 1, excelValueType);
+    insert(number, Row{store(name), store(types), store(functionName), store(std::string(argumentText)),
+                       store(worksheetMacroType), store(std::string(category)), emptyText_, emptyText_, emptyText_});
+    return true;
+}
+
+bool RegistrationTable::refuse(std::string reason)
+{
+    refusals_.push_back(std::move(reason));
+    return false;
 }
 
 char* RegistrationTable::store(const std::string& text)
@@ -50,18 +101,8 @@ void RegistrationTable::insert(int number, const Row& row)
     rows_.insert(rows_.begin() + index, row);
 }
 
-bool RegistrationTable::add(const RegistrationRow& row)
-{
-    if (row.number < commandCount || std::binary_search(numbers_.begin(), numbers_.end(), row.number)) return false;
-    insert(row.number, Row{store(row.procedure), store(row.typeText), store(row.functionText), store(row.argumentText),
-                           store(row.macroType), store(row.category), emptyText_, emptyText_, emptyText_});
-    return true;
-}
-
 void RegistrationTable::writeLengthBytes()
 {
     for (const Row* row = rows(); (*row)[procedure] != nullptr; ++row)
         for (char* text : *row) text[0] = static_cast<char>(std::strlen(text + 1) & lengthByteMask);
 }
-
-bool addRegistrationRow(const RegistrationRow& row) { return RegistrationTable::instance().add(row); }

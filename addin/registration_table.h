@@ -1,27 +1,31 @@
 // The table from which Excel registers every command macro and worksheet function. Commands are
-// fixed here; each worksheet function adds its own row from its declaration, so there is no
-// second list to keep in step with the functions that exist.
+// fixed here; each worksheet function adds its own row from its declaration, at the place the
+// registration list gives its procedure, with a type text made from its entry point's parameters.
+// A declaration the list does not allow is refused, and the refusal stops the add-in's opening.
 #pragma once
 
 #include <array>
 #include <deque>
 #include <string>
+#include <string_view>
 #include <vector>
 
-struct RegistrationRow {
-    int number;                // the row's number in the full table, counted from 0
-    std::string procedure;     // the exported entry point: "XLCon"
-    std::string typeText;      // one "R" for the result and one per argument
-    std::string functionText;  // the name typed in a cell: "Con"
-    std::string argumentText;  // "Time, Base, Start, Finish, AnnualRate, [DayCount], [Periods]"
-    std::string macroType;     // "1"
-    std::string category;      // "CV - Constant Rate Projections"
-};  // shortcut, help topic and function help are always empty
+#include "platform/xlcall.h"
 
-// Adds a worksheet function's row; called during static initialisation by each function's
-// declaration. Returns true so it can initialise a static; false (and the row is not added) when
-// the number belongs to a command or to a row already added.
-bool addRegistrationRow(const RegistrationRow& row);
+// An exported entry point: its name and how many Excel values it takes.
+struct Procedure {
+    std::string_view name;
+    int parameterCount;
+};
+
+template <class... Parameters>
+constexpr int parameterCountOf(LPXLOPER (*)(Parameters...))
+{
+    return static_cast<int>(sizeof...(Parameters));
+}
+
+// The procedure of an entry point declared before it: CV_PROCEDURE(XLCon).
+#define CV_PROCEDURE(entryPoint) (Procedure{#entryPoint, parameterCountOf(&(entryPoint))})
 
 class RegistrationTable {
 public:
@@ -35,9 +39,21 @@ public:
     // placeholder into the text's length, making the string an Excel counted string.
     using Row = std::array<char*, columnCount>;
 
+    // The add-in's own table, which declarations made during static initialisation fill.
     static RegistrationTable& instance();
+    RegistrationTable();
 
-    bool add(const RegistrationRow& row);
+    // A worksheet function of the registration list, at the row the list gives it. The
+    // argument text names its arguments, separated by ", ", optional ones in square brackets.
+    void declare(const Procedure& entryPoint, std::string_view argumentText, std::string_view category);
+    // A test's own function, at a row number it chooses (a worksheet-function row no other
+    // declaration takes); false, and a refusal, when the row is taken.
+    bool declareForTest(int number, const Procedure& entryPoint, std::string_view argumentText,
+                        std::string_view category);
+
+    // Why declarations were refused, one text each naming the procedure; empty when none was.
+    const std::vector<std::string>& refusals() const { return refusals_; }
+
     // Rows in number order, then a row whose pointers are all null.
     const Row* rows() const { return rows_.data(); }
     int rowCount() const { return static_cast<int>(numbers_.size()); }
@@ -48,7 +64,8 @@ public:
     RegistrationTable& operator=(const RegistrationTable&) = delete;
 
 private:
-    RegistrationTable();
+    bool add(int number, const Procedure& entryPoint, std::string_view argumentText, std::string_view category);
+    bool refuse(std::string reason);
     char* store(const std::string& text);
     void insert(int number, const Row& row);
 
@@ -56,4 +73,8 @@ private:
     char emptyText_[2] = {' ', '\0'};
     std::vector<int> numbers_;
     std::vector<Row> rows_;
+    std::vector<std::string> refusals_;
 };
+
+// The number of argument names in an argument text: "A, [B]" names 2, "" none.
+int argumentNameCount(std::string_view argumentText);

@@ -36,11 +36,11 @@ std::string SheetName(SheetArea& area)
 std::string RefPlus(SheetArea& area, const int& rows, const int& columns)
 {
     ErrorContext context("RefPlus", "");
-    if (Cols() < 0) {
+    if (args::Cols() < 0) {
         context.setVariable("Cols");
         throw errlibmin(context);
     }
-    if (Rows() < 0) {
+    if (args::Rows() < 0) {
         context.setVariable("Rows");
         throw errlibmin(context);
     }

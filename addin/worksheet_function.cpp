@@ -64,21 +64,47 @@ void TraceBracket(const std::string& routineName, const char* ending)
     TraceWindow::write("-------------------- " + routineName + ending, 1);
 }
 
-void BoundChecks::failBelow(std::string_view variable)
+namespace {
+
+std::string functionName(std::string_view procedure)
 {
-    context_.setVariable(std::string(variable));
-    throw errlibmin(context_);
+    constexpr std::string_view prefix = "XL";
+    return std::string(procedure.starts_with(prefix) ? procedure.substr(prefix.size()) : procedure);
 }
 
-void BoundChecks::failAbove(std::string_view variable)
+}  // namespace
+
+WorksheetFunction::WorksheetFunction(const Procedure& entryPoint, std::string_view argumentText,
+                                     std::string_view category)
+    : name_(functionName(entryPoint.name))
 {
-    context_.setVariable(std::string(variable));
-    throw errlibmax(context_);
+    RegistrationTable::instance().declare(entryPoint, argumentText, category);
+    existing().push_back(this);
 }
 
-WorksheetFunction::WorksheetFunction(const RegistrationRow& row) : name_(row.functionText)
+WorksheetFunction::WorksheetFunction(int testRow, const Procedure& entryPoint, std::string_view argumentText,
+                                     std::string_view category, RegistrationTable& table)
+    : name_(functionName(entryPoint.name))
 {
-    addRegistrationRow(row);
+    table.declareForTest(testRow, entryPoint, argumentText, category);
+    existing().push_back(this);
+}
+
+WorksheetFunction::~WorksheetFunction() { std::erase(existing(), this); }
+
+std::vector<WorksheetFunction*>& WorksheetFunction::existing()
+{
+    static std::vector<WorksheetFunction*> functions;
+    return functions;
+}
+
+void WorksheetFunction::resetAllToLoadState()
+{
+    for (WorksheetFunction* function : existing()) {
+        function->context_ = ErrorContext();
+        function->argumentContexts_.forget();
+        function->namedForBounds_ = false;
+    }
 }
 
 LPXLOPER WorksheetFunction::failed()

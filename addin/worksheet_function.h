@@ -6,10 +6,12 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "addin/argument_contexts.h"
 #include "addin/registration_table.h"
 #include "addin/worksheet_arguments.h"
+#include "foundation/bound_checks.h"
 #include "foundation/error_context.h"
 #include "foundation/trace.h"
 #include "platform/xlcall.h"
@@ -43,44 +45,25 @@ inline void TraceConcluded(const std::string& routineName)
     if (TraceWindow::isOn()) TraceBracket(routineName, " Concluded      ---------------------");
 }
 
-// The bounds a worksheet function checks once its arguments are converted: each failure names its
-// argument in the context before it throws. The name is only read on failure.
-class BoundChecks {
-public:
-    explicit BoundChecks(ErrorContext& context) : context_(context) {}
-
-    template <class T>
-    BoundChecks& atLeast(std::string_view variable, const T& value, const T& minimum)
-    {
-        if (value < minimum) failBelow(variable);
-        return *this;
-    }
-    template <class T>
-    BoundChecks& atMost(std::string_view variable, const T& value, const T& maximum)
-    {
-        if (value > maximum) failAbove(variable);
-        return *this;
-    }
-    template <class T>
-    BoundChecks& within(std::string_view variable, const T& value, const T& minimum, const T& maximum)
-    {
-        return atLeast(variable, value, minimum).atMost(variable, value, maximum);
-    }
-
-private:
-    [[noreturn]] void failBelow(std::string_view variable);
-    [[noreturn]] void failAbove(std::string_view variable);
-
-    ErrorContext& context_;
-};
-
 class WorksheetFunction {
 public:
-    // Registers the row with the add-in's table; its function text names the trace lines.
-    explicit WorksheetFunction(const RegistrationRow& row);
+    // Declares the function's row in the add-in's table, at its procedure's place in the
+    // registration list; its name without the prefix names the trace lines.
+    WorksheetFunction(const Procedure& entryPoint, std::string_view argumentText, std::string_view category);
+    // A test's own function, at a row the test numbers, in the add-in's table or one of the test's.
+    WorksheetFunction(int testRow, const Procedure& entryPoint, std::string_view argumentText,
+                      std::string_view category, RegistrationTable& table = RegistrationTable::instance());
+
+    ~WorksheetFunction();
+    WorksheetFunction(const WorksheetFunction&) = delete;
+    WorksheetFunction& operator=(const WorksheetFunction&) = delete;
 
     const std::string& name() const { return name_; }
     const ErrorContext& context() const { return context_; }
+
+    // Every function's context as at load, forgetting what failed calls left in it: for tests
+    // that must not depend on the calls made before them.
+    static void resetAllToLoadState();
 
     // convert(WorksheetArguments&) converts each argument into its variable, check(BoundChecks&)
     // runs the bounds, compute() calls the routine; its result type picks the result's form.
@@ -125,6 +108,8 @@ private:
         namedForBounds_ = true;
     }
 
+    static std::vector<WorksheetFunction*>& existing();
+
     std::string name_;
     ErrorContext context_;
     ArgumentContexts argumentContexts_;
@@ -138,4 +123,4 @@ private:
         static const ArgumentName name = ArgumentName::intern(#variable);      \
         return name;                                                           \
     }(),                                                                       \
-        variable()
+        args::variable()

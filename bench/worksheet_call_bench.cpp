@@ -15,7 +15,7 @@
 #include "functions/dates/date_shift.h"
 #include "functions/dates/date_worksheet_functions.h"
 #include "functions/projections/constant_rate/constant_rate.h"
-#include "functions/projections/constant_rate/constant_rate_functions.h"
+#include "functions/projections/constant_rate/constant_rate_worksheet_functions.h"
 
 namespace {
 
@@ -91,7 +91,7 @@ void directCon(benchmark::State& state)
     finish.setFromNumber(serial1January2010);
     const double rate = 1200;
     AnnSeq periods;
-    DayCount() = decimalMonths;
+    args::DayCount() = decimalMonths;
     for (auto _ : state)
         benchmark::DoNotOptimize(Con(time, start, finish, rate, decimalMonths, periods));
 }

@@ -1,5 +1,5 @@
-# Each subsystem folder is one static library made of every source file below it,
-# so adding a file pair never means editing a list of files.
+# Each subsystem folder is a library made of every source file below it, so adding a file pair
+# never means editing a list of files. Each library states what it links; users name one target.
 function(corvalle_library name)
   cmake_parse_arguments(ARG "" "" "DIRS;DEPS" ${ARGN})
   set(sources)
@@ -10,11 +10,44 @@ function(corvalle_library name)
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+  set_property(GLOBAL APPEND PROPERTY CORVALLE_ADDIN_LIBRARIES ${name})
 endfunction()
 
-# One GoogleTest executable per test folder.
+# A subsystem of worksheet functions: its library routines (a static library named NAME) and its
+# worksheet-function wrappers (the files named *_worksheet_functions.cpp), an object library that
+# every add-in build links whole: the wrappers register themselves from static declarations that
+# nothing else refers to. Folders not written yet are skipped.
+function(corvalle_routines name)
+  cmake_parse_arguments(ARG "" "" "DIRS;DEPS" ${ARGN})
+  set(sources)
+  foreach(dir IN LISTS ARG_DIRS)
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp")
+    list(APPEND sources ${found})
+  endforeach()
+  set(wrappers ${sources})
+  list(FILTER wrappers INCLUDE REGEX "_worksheet_functions\\.cpp$")
+  list(FILTER sources EXCLUDE REGEX "_worksheet_functions\\.cpp$")
+  if(sources)
+    add_library(${name} STATIC ${sources})
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+    set_property(GLOBAL APPEND PROPERTY CORVALLE_ADDIN_LIBRARIES ${name})
+  else()
+    add_library(${name} INTERFACE)
+    target_link_libraries(${name} INTERFACE ${ARG_DEPS})
+  endif()
+  if(wrappers)
+    add_library(${name}_worksheet OBJECT ${wrappers})
+    target_link_libraries(${name}_worksheet PUBLIC ${name} corvalle_addin)
+    set_property(GLOBAL APPEND PROPERTY CORVALLE_ADDIN_LIBRARIES ${name}_worksheet)
+    set_property(GLOBAL APPEND PROPERTY CORVALLE_WORKSHEET_OBJECT_LIBRARIES ${name}_worksheet)
+  endif()
+endfunction()
+
+# One GoogleTest executable per test folder. A suite of unit tests also runs once more whole,
+# shuffled and repeated, so that no test leans on what another left behind.
 function(corvalle_test_suite name dir)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "UNIT" "" "DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${dir}/*.cpp")
   if(NOT sources)
     return()
@@ -22,4 +55,8 @@ function(corvalle_test_suite name dir)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS ${name})
+  if(ARG_UNIT)
+    add_test(NAME ${name}_shuffled COMMAND ${name} --gtest_shuffle --gtest_repeat=2 --gtest_brief=1)
+    set_tests_properties(${name}_shuffled PROPERTIES LABELS shuffled)
+  endif()
 endfunction()

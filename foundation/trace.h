@@ -38,6 +38,13 @@ private:
     int level_ = initialLevel;
 };
 
+// A line of the routine's own: makeText() builds it, and is called only while tracing is on.
+template <class MakeText>
+inline void traceLine(const int& level, MakeText&& makeText)
+{
+    if (TraceWindow::isOn()) TraceWindow::write(makeText(), level);
+}
+
 // The routines' usual line: the context's description, a label such as " : Result=" and the
 // value, written only while tracing is on (nothing is built otherwise).
 void traceResult(const ErrorContext& context, const std::string& label, double value, int level);

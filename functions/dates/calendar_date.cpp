@@ -1,12 +1,12 @@
 #include "functions/dates/calendar_date.h"
 
 #include "addin/argument_variables.h"
-#include "addin/worksheet_function.h"
+#include "foundation/bound_checks.h"
 #include "foundation/calendar/annual_sequence.h"
 #include "foundation/calendar/time_period.h"
 #include "foundation/trace.h"
-#include "functions/dates/result_trace.h"
-#include "functions/dates/variable_checks.h"
+#include "functions/common/result_trace.h"
+#include "functions/common/variable_checks.h"
 
 namespace {
 
@@ -83,8 +83,8 @@ Date DateYMD(const int& year, const int& month, const int& day)
 {
     ErrorContext context("DateYMD", "");
     BoundChecks(context)
-        .within("Day", Day(), firstDayOfMonth, lastPossibleDayOfMonth)
-        .within("Mnth", Mnth(), january, december);
+        .within("Day", args::Day(), firstDayOfMonth, lastPossibleDayOfMonth)
+        .within("Mnth", args::Mnth(), january, december);
     Date result;
     result.setYMD(year, month, day);
     traceDateResult(context, dateLabel, result, resultLevel);

@@ -6,8 +6,8 @@
 #include "foundation/calendar/day_count.h"
 #include "foundation/trace.h"
 #include "foundation/util.h"
-#include "functions/dates/result_trace.h"
-#include "functions/dates/variable_checks.h"
+#include "functions/common/result_trace.h"
+#include "functions/common/variable_checks.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include "foundation/calendar/annual_sequence.h"
 #include "foundation/errors.h"
-#include "functions/dates/result_trace.h"
-#include "functions/dates/variable_checks.h"
+#include "functions/common/result_trace.h"
+#include "functions/common/variable_checks.h"
 
 namespace {
 

@@ -5,29 +5,24 @@
 #include "functions/dates/calendar_date.h"
 #include "functions/dates/date_difference.h"
 #include "functions/dates/date_shift.h"
-#include "functions/dates/variable_checks.h"
+#include "functions/common/variable_checks.h"
 
 namespace {
 
 const char* const category = "CV - Date and Time Calculations";
 
-RegistrationRow row(int number, const char* name, const char* typeText, const char* argumentText)
-{
-    return {number, std::string("XL") + name, typeText, name, argumentText, "1", category};
-}
-
-WorksheetFunction dayName(row(22, "DayName", "RR", "TheDate"));
-WorksheetFunction daysInMonth(row(23, "DaysInMonth", "RR", "TheDate"));
-WorksheetFunction monthName(row(24, "MonthName", "RR", "TheDate"));
-WorksheetFunction diffM(row(25, "DiffM", "RRR", "Date1, Date2"));
-WorksheetFunction diffMX(row(26, "DiffMX", "RRRRR", "Date1, Date2, [DayCount], [Periods]"));
-WorksheetFunction diffY(row(27, "DiffY", "RRR", "Date1, Date2"));
-WorksheetFunction diffYX(row(28, "DiffYX", "RRRRR", "Date1, Date2, [DayCount], [Periods]"));
-WorksheetFunction dpM(row(29, "DpM", "RRR", "TheDate, Months"));
-WorksheetFunction dpMX(row(30, "DpMX", "RRRRR", "TheDate, Months, [DayCount], [Periods]"));
-WorksheetFunction dpY(row(31, "DpY", "RRR", "TheDate, Yrs"));
-WorksheetFunction dpYX(row(32, "DpYX", "RRRRR", "TheDate, Yrs, [DayCount], [Periods]"));
-WorksheetFunction nextDateSeq(row(33, "NextDateSeq", "RRR", "TheDate, AnnDateSequence"));
+WorksheetFunction dayName(CV_PROCEDURE(XLDayName), "TheDate", category);
+WorksheetFunction daysInMonth(CV_PROCEDURE(XLDaysInMonth), "TheDate", category);
+WorksheetFunction monthName(CV_PROCEDURE(XLMonthName), "TheDate", category);
+WorksheetFunction diffM(CV_PROCEDURE(XLDiffM), "Date1, Date2", category);
+WorksheetFunction diffMX(CV_PROCEDURE(XLDiffMX), "Date1, Date2, [DayCount], [Periods]", category);
+WorksheetFunction diffY(CV_PROCEDURE(XLDiffY), "Date1, Date2", category);
+WorksheetFunction diffYX(CV_PROCEDURE(XLDiffYX), "Date1, Date2, [DayCount], [Periods]", category);
+WorksheetFunction dpM(CV_PROCEDURE(XLDpM), "TheDate, Months", category);
+WorksheetFunction dpMX(CV_PROCEDURE(XLDpMX), "TheDate, Months, [DayCount], [Periods]", category);
+WorksheetFunction dpY(CV_PROCEDURE(XLDpY), "TheDate, Yrs", category);
+WorksheetFunction dpYX(CV_PROCEDURE(XLDpYX), "TheDate, Yrs, [DayCount], [Periods]", category);
+WorksheetFunction nextDateSeq(CV_PROCEDURE(XLNextDateSeq), "TheDate, AnnDateSequence", category);
 
 void noBounds(BoundChecks&) {}
 
@@ -38,7 +33,7 @@ template <class Routine>
 LPXLOPER ofTheDate(WorksheetFunction& function, LPXLOPER theDate, Routine routine)
 {
     return function([&](WorksheetArguments& arguments) { arguments.cell(CV_ARG(TheDate), theDate); }, noBounds,
-                    [&] { return routine(TheDate()); });
+                    [&] { return routine(args::TheDate()); });
 }
 
 template <class Routine>
@@ -49,7 +44,7 @@ LPXLOPER betweenDates(WorksheetFunction& function, LPXLOPER date1, LPXLOPER date
             arguments.cell(CV_ARG(Date1), date1);
             arguments.cell(CV_ARG(Date2), date2);
         },
-        noBounds, [&] { return routine(Date1(), Date2()); });
+        noBounds, [&] { return routine(args::Date1(), args::Date2()); });
 }
 
 template <class Routine>
@@ -63,7 +58,7 @@ LPXLOPER betweenDatesByDayCount(WorksheetFunction& function, LPXLOPER date1, LPX
             arguments.cellOpt(CV_ARG(DayCount), dayCount, DayCountDefault);
             arguments.annualSequenceOpt(CV_ARG(Periods), periods);
         },
-        checkDayCount, [&] { return routine(Date1(), Date2(), DayCount(), Periods()); });
+        checkDayCount, [&] { return routine(args::Date1(), args::Date2(), args::DayCount(), args::Periods()); });
 }
 
 // A date moved by an amount of time held in the number variable named.
@@ -76,7 +71,7 @@ LPXLOPER shift(WorksheetFunction& function, LPXLOPER theDate, ArgumentName amoun
             arguments.cell(CV_ARG(TheDate), theDate);
             arguments.cell(amountName, amount, amountValue);
         },
-        noBounds, [&] { return routine(TheDate(), amount); });
+        noBounds, [&] { return routine(args::TheDate(), amount); });
 }
 
 template <class Routine>
@@ -90,7 +85,7 @@ LPXLOPER shiftByDayCount(WorksheetFunction& function, LPXLOPER theDate, Argument
             arguments.cellOpt(CV_ARG(DayCount), dayCount, DayCountDefault);
             arguments.annualSequenceOpt(CV_ARG(Periods), periods);
         },
-        checkDayCount, [&] { return routine(TheDate(), amount, DayCount(), Periods()); });
+        checkDayCount, [&] { return routine(args::TheDate(), amount, args::DayCount(), args::Periods()); });
 }
 
 }  // namespace
@@ -136,5 +131,5 @@ LPXLOPER XLNextDateSeq(LPXLOPER theDate, LPXLOPER annDateSequence)
             arguments.cell(CV_ARG(TheDate), theDate);
             arguments.annualSequence(CV_ARG(AnnDateSequence), annDateSequence);
         },
-        noBounds, [] { return NextDateSeq(TheDate(), AnnDateSequence()); });
+        noBounds, [] { return NextDateSeq(args::TheDate(), args::AnnDateSequence()); });
 }

@@ -1,7 +1,7 @@
 #include "functions/dates/period_measures.h"
 
 #include "foundation/calendar/time_period.h"
-#include "functions/dates/result_trace.h"
+#include "functions/common/result_trace.h"
 
 bool Occurs(const TimePeriod& time, const Date& date)
 {

@@ -5,14 +5,18 @@
 #include "tests/addin/shell_fixture.h"
 #include "tests/addin/test_worksheet_function.h"
 
+using Kind = platform::RecordingUserInterface::Kind;
+
+CORVALLE_EXPORT LPXLOPER XLShellTestLast(LPXLOPER value) { return value; }
+
 namespace {
 
-using Kind = platform::RecordingUserInterface::Kind;
+LPXLOPER XLNotListed(LPXLOPER value) { return value; }
 
 // A row numbered beyond its place in the table, as when the rows before it are not built yet.
 constexpr int lastRowNumber = 68;
-const bool lastRowAdded =
-    addRegistrationRow({lastRowNumber, "XLShellTestLast", "RR", "ShellTestLast", "Value", "1", "CV - Shell Tests"});
+const bool lastRowAdded = RegistrationTable::instance().declareForTest(lastRowNumber, CV_PROCEDURE(XLShellTestLast),
+                                                                       "Value", "CV - Shell Tests");
 
 class LifecycleTest : public ShellTest {};
 
@@ -100,6 +104,20 @@ TEST_F(LifecycleTest, RefusedRowsAreReportedOneByOneAndTheTraceShownOnceAfterThe
         EXPECT_EQ(static_cast<int>(excel.callsOf(xlfRegister).size()) % RegistrationTable::instance().rowCount(), 0)
             << c.label << ": every row is still offered";
     }
+}
+
+TEST_F(LifecycleTest, ARefusedDeclarationStopsTheOpeningAndIsShownByName)
+{
+    RegistrationTable table;
+    table.declare(CV_PROCEDURE(XLNotListed), "Value", "CV - Shell Tests");
+    EXPECT_EQ(openAddin(table), 0);
+    EXPECT_TRUE(excel.callsOf(xlfRegister).empty()) << "nothing of a refused table is registered";
+    const auto boxes = ui.eventsOf(Kind::messageBox);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "Registration refused: XLNotListed is not in the registration list");
+    ASSERT_EQ(count(Kind::traceWindow), 1u);
+    EXPECT_EQ(ui.eventsOf(Kind::traceWindow)[0].text,
+              "Registration refused: XLNotListed is not in the registration list\r\n");
 }
 
 TEST_F(LifecycleTest, WithoutItsPathTheAddinRegistersNothingAndSaysWhy)

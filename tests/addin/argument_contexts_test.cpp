@@ -16,11 +16,15 @@ using Host = testing_excel::SheetExcelHost;
 
 class ArgumentContextsTest : public ConverterTest {};
 
+LPXLOPER XLArgumentContextsTest(LPXLOPER, LPXLOPER, LPXLOPER) { return nullptr; }
+
 TEST_F(ArgumentContextsTest, AFailureNamesItsStepAndAMessageLeftStaysForLaterCalls)
 {
-    // Declared here, so that the message its context keeps reaches no other test.
-    WorksheetFunction function({902, "XLArgumentContextsTest", "RRRR", "ArgumentContextsTest",
-                                "TheDate, Months, [Periods]", "1", "CV - Test"});
+    // Declared here, in a table of its own, so that the message its context keeps reaches no other
+    // test and a repeated run declares it afresh.
+    RegistrationTable table;
+    WorksheetFunction function(902, CV_PROCEDURE(XLArgumentContextsTest), "TheDate, Months, [Periods]", "CV - Test",
+                               table);
     const auto call = [&](XLOPER theDate, XLOPER months, XLOPER periods) {
         TraceWindow::switchOn();
         TraceWindow::clear();

@@ -6,21 +6,21 @@
 
 namespace {
 
-WorksheetFunction datePlus({argumentTestFunctionRow, "XLArgumentTestDatePlus", "RRR", "ArgumentTestDatePlus",
-                            "TheDate, [BusDaySwitch]", "1", "CV - Date and Time Calculations"});
+WorksheetFunction datePlus(argumentTestFunctionRow, CV_PROCEDURE(XLArgumentTestDatePlus), "TheDate, [BusDaySwitch]",
+                           "CV - Date and Time Calculations");
 
-WorksheetFunction summary({argumentTestSummaryRow, "XLArgumentTestSummary", "RRRRRRRRRRRR", "ArgumentTestSummary",
-                           "Time, Base, Values, Dates, Categories, AnnDateSequence, ChosenCategory, [DayCount], "
-                           "[PmtsPerYearOpt], [Periods], [HolDates]",
-                           "1", "CV - Range Operations"});
+WorksheetFunction summary(argumentTestSummaryRow, CV_PROCEDURE(XLArgumentTestSummary),
+                          "Time, Base, Values, Dates, Categories, AnnDateSequence, ChosenCategory, [DayCount], "
+                          "[PmtsPerYearOpt], [Periods], [HolDates]",
+                          "CV - Range Operations");
 
 // Long enough, with many elements, to need cutting to one counted text.
 std::string describeArguments()
 {
-    std::string text = Time().toText() + " " + Periods().describe(true) + " " + AnnDateSequence().describe(true);
-    for (int i = 1; i <= Values().length(); ++i) text += " " + doubleToText(Values().get(i));
-    for (int i = 1; i <= Categories().length(); ++i) text += " " + intToText(Categories().get(i));
-    return text + " " + intToText(Dates().length() + HolDates().length());
+    std::string text = args::Time().toText() + " " + args::Periods().describe(true) + " " + args::AnnDateSequence().describe(true);
+    for (int i = 1; i <= args::Values().length(); ++i) text += " " + doubleToText(args::Values().get(i));
+    for (int i = 1; i <= args::Categories().length(); ++i) text += " " + intToText(args::Categories().get(i));
+    return text + " " + intToText(args::Dates().length() + args::HolDates().length());
 }
 
 }  // namespace
@@ -33,7 +33,7 @@ CORVALLE_EXPORT LPXLOPER XLArgumentTestDatePlus(LPXLOPER theDate, LPXLOPER busDa
             in.cellOpt(CV_ARG(BusDaySwitch), busDaySwitch, BusDaySwitchDefault);
         },
         [](BoundChecks& bounds) { bounds.within(CV_ARG(BusDaySwitch), 0, 30); },
-        [] { return TheDate().plusDays(BusDaySwitch()); });
+        [] { return args::TheDate().plusDays(args::BusDaySwitch()); });
 }
 
 CORVALLE_EXPORT LPXLOPER XLArgumentTestSummary(LPXLOPER time, LPXLOPER base, LPXLOPER values, LPXLOPER dates,

@@ -9,20 +9,20 @@ namespace {
 
 TEST(ArgumentVariables, PlainNumbersAreZeroUntilFilled)
 {
-    EXPECT_EQ(Base(), 0.0);
-    EXPECT_EQ(Mnth(), 0);
-    EXPECT_EQ(WhichOne(), 0);
-    EXPECT_EQ(NPVCalcd(), 0.0);
+    EXPECT_EQ(args::Base(), 0.0);
+    EXPECT_EQ(args::Mnth(), 0);
+    EXPECT_EQ(args::WhichOne(), 0);
+    EXPECT_EQ(args::NPVCalcd(), 0.0);
 }
 
 TEST(ArgumentVariables, EachAccessorReturnsTheSameObject)
 {
-    EXPECT_EQ(&AnnualCashFlows(), &AnnualCashFlows());
-    EXPECT_EQ(&TheDate(), &TheDate());
-    EXPECT_EQ(&Time(), &Time());
-    EXPECT_EQ(&Periods(), &Periods());
-    EXPECT_EQ(&DayCount(), &DayCount());
-    EXPECT_NE(&Start(), &Finish());
+    EXPECT_EQ(&args::AnnualCashFlows(), &args::AnnualCashFlows());
+    EXPECT_EQ(&args::TheDate(), &args::TheDate());
+    EXPECT_EQ(&args::Time(), &args::Time());
+    EXPECT_EQ(&args::Periods(), &args::Periods());
+    EXPECT_EQ(&args::DayCount(), &args::DayCount());
+    EXPECT_NE(&args::Start(), &args::Finish());
 }
 
 TEST(ArgumentVariables, ARangeReportsItsOwnName)
@@ -35,34 +35,34 @@ TEST(ArgumentVariables, ARangeReportsItsOwnName)
         }
         return std::string("no error");
     };
-    EXPECT_NE(readPast(AnnualCashFlows()).find("Variable AnnualCashFlows."), std::string::npos);
-    EXPECT_NE(readPast(HolDates()).find("Variable HolDates."), std::string::npos);
-    EXPECT_NE(readPast(Categories()).find("Variable Categories."), std::string::npos);
-    EXPECT_NE(readPast(MSRange()).find("Variable MSRange."), std::string::npos);
-    EXPECT_EQ(AnnualCashFlows().length(), 0) << "a range starts empty";
+    EXPECT_NE(readPast(args::AnnualCashFlows()).find("Variable AnnualCashFlows."), std::string::npos);
+    EXPECT_NE(readPast(args::HolDates()).find("Variable HolDates."), std::string::npos);
+    EXPECT_NE(readPast(args::Categories()).find("Variable Categories."), std::string::npos);
+    EXPECT_NE(readPast(args::MSRange()).find("Variable MSRange."), std::string::npos);
+    EXPECT_EQ(args::AnnualCashFlows().length(), 0) << "a range starts empty";
 }
 
 TEST(ArgumentVariables, ResettingRestoresTheDefaults)
 {
-    DayCount() = 150;
-    EvenTimeInterval() = 3;
-    Total() = 9;
-    Start().setFromNumber(45000);
-    AnnualRates().dimension(4);
-    Periods().setType(13);
-    Periods().applyPreset();
+    args::DayCount() = 150;
+    args::EvenTimeInterval() = 3;
+    args::Total() = 9;
+    args::Start().setFromNumber(45000);
+    args::AnnualRates().dimension(4);
+    args::Periods().setType(13);
+    args::Periods().applyPreset();
 
     resetArgumentVariables();
-    EXPECT_EQ(DayCount(), 5);
-    EXPECT_EQ(EvenTimeInterval(), 12);
-    EXPECT_EQ(Total(), 0.0);
-    EXPECT_TRUE(Start().isNull());
-    EXPECT_EQ(AnnualRates().length(), 0);
-    EXPECT_EQ(AnnualRates().columns(), 0);
-    EXPECT_EQ(Periods().code(), 999);
-    EXPECT_EQ(Periods().entries(), 4) << "the default calendar quarters";
+    EXPECT_EQ(args::DayCount(), 5);
+    EXPECT_EQ(args::EvenTimeInterval(), 12);
+    EXPECT_EQ(args::Total(), 0.0);
+    EXPECT_TRUE(args::Start().isNull());
+    EXPECT_EQ(args::AnnualRates().length(), 0);
+    EXPECT_EQ(args::AnnualRates().columns(), 0);
+    EXPECT_EQ(args::Periods().code(), 999);
+    EXPECT_EQ(args::Periods().entries(), 4) << "the default calendar quarters";
 
-    DayCount() = 0;
+    args::DayCount() = 0;
 }
 
 }  // namespace

@@ -62,8 +62,8 @@ protected:
     {
         TraceWindow::clear();
         TraceWindow::switchOff();
-        Rows() = 0;
-        Cols() = 0;
+        args::Rows() = 0;
+        args::Cols() = 0;
     }
     SheetArea area;
 };
@@ -92,8 +92,8 @@ TEST_F(SheetRoutinesTest, RefPlusChecksTheArgumentVariables)
     };
     const Case cases[] = {{-1, 0, "Rows"}, {0, -1, "Cols"}, {-1, -1, "Cols"}};
     for (const Case& c : cases) {
-        Rows() = c.rows;
-        Cols() = c.cols;
+        args::Rows() = c.rows;
+        args::Cols() = c.cols;
         std::string got = "accepted";
         try {
             RefPlus(area, 5, 5);
@@ -105,8 +105,8 @@ TEST_F(SheetRoutinesTest, RefPlusChecksTheArgumentVariables)
             << "Rows " << c.rows << ", Cols " << c.cols;
         EXPECT_EQ(area.firstRow(), 2) << "a refused move leaves the area";
     }
-    Rows() = 0;
-    Cols() = 0;
+    args::Rows() = 0;
+    args::Cols() = 0;
     EXPECT_EQ(RefPlus(area, -1, 0), "'Data'!B1:D9") << "the parameters themselves are not checked";
 }
 

@@ -102,6 +102,8 @@ protected:
     {
         ConverterTest::SetUp();
         TraceWindow::switchOff();
+        resetArgumentVariablesToLoadState();
+        WorksheetFunction::resetAllToLoadState();
     }
     LPXLOPER datePlus(XLOPER theDate, XLOPER busDaySwitch) { return XLArgumentTestDatePlus(&theDate, &busDaySwitch); }
 
@@ -140,7 +142,7 @@ TEST_F(ProtocolTest, ConverterNotesFallBetweenTheBrackets)
                                traced("AssignCellOpt: Variable BusDaySwitch.  : BusDaySwitch set to default value of 0 "
                                       "(No Business Days: no days excluded)") +
                                inputComplete + concluded);
-    EXPECT_EQ(BusDaySwitch(), 0);
+    EXPECT_EQ(args::BusDaySwitch(), 0);
 }
 
 TEST_F(ProtocolTest, ABoundFailureTracesTheFullTextAndShowsTheWindow)
@@ -155,7 +157,7 @@ TEST_F(ProtocolTest, ABoundFailureTracesTheFullTextAndShowsTheWindow)
     ASSERT_EQ(ui.eventsOf(Kind::traceWindow).size(), 1u);
     EXPECT_EQ(ui.eventsOf(Kind::traceWindow)[0].text, initialised + traced(fullText));
     EXPECT_FALSE(TraceWindow::isOn()) << "showing the window switches tracing off";
-    EXPECT_EQ(BusDaySwitch(), 31) << "the refused value stays in its variable";
+    EXPECT_EQ(args::BusDaySwitch(), 31) << "the refused value stays in its variable";
 }
 
 TEST_F(ProtocolTest, ALowerBoundFailureIsTheMinimumError)
@@ -228,16 +230,16 @@ protected:
 
 TEST_F(ArgumentKindsTest, OmittedOptionalArgumentsTakeTheirDefaults)
 {
-    DayCount() = 0;
-    HolDates().dimension(3);
+    args::DayCount() = 0;
+    args::HolDates().dimension(3);
     ASSERT_EQ(summary()->xltype, xltypeStr);
-    EXPECT_EQ(Time().finish().serial(), 37257 + 365) << "12 months after 1 January 2002";
-    EXPECT_EQ(Values().length(), 2);
-    EXPECT_EQ(AnnDateSequence().code(), 13);
-    EXPECT_EQ(DayCount(), 5);
-    EXPECT_EQ(PmtsPerYearOpt(), -1.0);
-    EXPECT_TRUE(Periods().notSupplied());
-    EXPECT_EQ(HolDates().length(), 0);
+    EXPECT_EQ(args::Time().finish().serial(), 37257 + 365) << "12 months after 1 January 2002";
+    EXPECT_EQ(args::Values().length(), 2);
+    EXPECT_EQ(args::AnnDateSequence().code(), 13);
+    EXPECT_EQ(args::DayCount(), 5);
+    EXPECT_EQ(args::PmtsPerYearOpt(), -1.0);
+    EXPECT_TRUE(args::Periods().notSupplied());
+    EXPECT_EQ(args::HolDates().length(), 0);
 }
 
 TEST_F(ArgumentKindsTest, EachFailureNamesItsConverterAndArgument)
@@ -282,10 +284,15 @@ TEST_F(ArgumentKindsTest, EachFailureNamesItsConverterAndArgument)
     }
 }
 
-// The ladder and the result forms, through functions declared on the spot.
+// The ladder and the result forms, through functions declared on the spot in tables of their own.
+LPXLOPER XLArgumentTestFailing() { return nullptr; }
+LPXLOPER XLArgumentTestForms() { return nullptr; }
+LPXLOPER XLArgumentTestSequence(LPXLOPER) { return nullptr; }
+
 TEST_F(ProtocolTest, AnyOtherExceptionIsUnspecified)
 {
-    WorksheetFunction failing({901, "XLArgumentTestFailing", "R", "ArgumentTestFailing", "", "1", "CV - Test"});
+    RegistrationTable table;
+    WorksheetFunction failing(901, CV_PROCEDURE(XLArgumentTestFailing), "", "CV - Test", table);
     TraceWindow::switchOn();
     const LPXLOPER result =
         failing([](WorksheetArguments&) {}, [](BoundChecks&) {}, []() -> double { throw std::runtime_error("x"); });
@@ -299,7 +306,8 @@ TEST_F(ProtocolTest, AnyOtherExceptionIsUnspecified)
 
 TEST_F(ProtocolTest, TheRoutineResultPicksTheResultForm)
 {
-    WorksheetFunction forms({902, "XLArgumentTestForms", "R", "ArgumentTestForms", "", "1", "CV - Test"});
+    RegistrationTable table;
+    WorksheetFunction forms(902, CV_PROCEDURE(XLArgumentTestForms), "", "CV - Test", table);
     const auto none = [](WorksheetArguments&) {};
     const auto unbounded = [](BoundChecks&) {};
 
@@ -317,8 +325,8 @@ TEST_F(ProtocolTest, TheRoutineResultPicksTheResultForm)
 
 TEST_F(ProtocolTest, TheContextKeepsWhatAConverterLeftInIt)
 {
-    WorksheetFunction sequence({903, "XLArgumentTestSequence", "RR", "ArgumentTestSequence", "AnnDateSequence", "1",
-                                "CV - Test"});
+    RegistrationTable table;
+    WorksheetFunction sequence(903, CV_PROCEDURE(XLArgumentTestSequence), "AnnDateSequence", "CV - Test", table);
     const XLOPER illegal = excel.number(3);
     const XLOPER legal = excel.number(13);
     const auto convertFrom = [&](const XLOPER& given) {

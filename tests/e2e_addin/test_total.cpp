@@ -4,16 +4,18 @@
 #include "platform/xlcall.h"
 #include "tests/support/sum_through_excel.h"
 
+CORVALLE_EXPORT LPXLOPER XLTestTotal(LPXLOPER a, LPXLOPER b, LPXLOPER c);
+
 namespace {
 
 XLOPER total;
 
-const bool registered =
-    addRegistrationRow({12, "XLTestTotal", "RRRR", "TestTotal", "A, [B], [C]", "1", "CV - End-to-end Tests"});
+const bool registered = RegistrationTable::instance().declareForTest(12, CV_PROCEDURE(XLTestTotal), "A, [B], [C]",
+                                                                     "CV - End-to-end Tests");
 
 }  // namespace
 
-CORVALLE_EXPORT LPXLOPER XLTestTotal(LPXLOPER a, LPXLOPER b, LPXLOPER c)
+LPXLOPER XLTestTotal(LPXLOPER a, LPXLOPER b, LPXLOPER c)
 {
     double sum = 0;
     bool refused = false;

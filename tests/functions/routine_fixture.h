@@ -13,9 +13,7 @@ protected:
     void SetUp() override
     {
         TraceFixture::SetUp();
-        DayCount() = 0;
-        Day() = 0;
-        Mnth() = 0;
+        resetArgumentVariablesToLoadState();
     }
     static bool traced(const std::string& line) { return traceText().find(line + "\r\n") != std::string::npos; }
     // A routine's result line comes after the notes of the services it calls.

@@ -4,8 +4,8 @@
 #include "foundation/calendar/date.h"
 #include "foundation/calendar/time_period.h"
 #include "foundation/trace.h"
-#include "functions/dates/result_trace.h"
-#include "functions/dates/variable_checks.h"
+#include "functions/common/result_trace.h"
+#include "functions/common/variable_checks.h"
 
 namespace {
 
@@ -23,13 +23,11 @@ struct PeriodEnds {
 // which it writes its note and answers true.
 bool isZeroPeriod(ErrorContext& context, const TimePeriod& time, const PeriodEnds& ends)
 {
-    checkDayCountVariable(context);
-    if (TraceWindow::isOn())
-        TraceWindow::write(context.describe() + " : " + "Timeperiod " + time.toText(), 1);
+    checkBaseAndDayCountVariables(context);
+    traceLine(resultLevel, [&] { return context.describe() + " : " + "Timeperiod " + time.toText(); });
     if (ends.finish > ends.start)
         return false;
-    if (TraceWindow::isOn())
-        TraceWindow::write(context.describe() + " : Zero timeperiod leading to zero result.", noteLevel);
+    traceLine(noteLevel, [&] { return context.describe() + " : Zero timeperiod leading to zero result."; });
     return true;
 }
 
@@ -50,11 +48,10 @@ double Con(const TimePeriod& time, const Date& start, const Date& finish, const 
     if (isZeroPeriod(context, time, ends))
         return 0.0;
     if (liesOutside(ends, start, finish)) {
-        if (TraceWindow::isOn())
-            TraceWindow::write(context.describe() + " : Timeperiod (" + time.toText() + ") falls outside Start (" +
-                                   start.toText() + ") and Finish (" + finish.toText() +
-                                   ") dates, leading to zero result.",
-                               noteLevel);
+        traceLine(noteLevel, [&] {
+            return context.describe() + " : Timeperiod (" + time.toText() + ") falls outside Start (" + start.toText() +
+                   ") and Finish (" + finish.toText() + ") dates, leading to zero result.";
+        });
         return 0.0;
     }
     const double years = time.dayCountYearsBetween(start, finish, dayCount, periods, negativeAllowed, context);
@@ -71,11 +68,12 @@ double ConC(const TimePeriod& time, const Date& start, const Date& finish, const
     if (isZeroPeriod(context, time, ends))
         return 0.0;
     // Accrual inside the window may still fall due in a period outside it.
-    if (liesOutside(ends, start, finish) && TraceWindow::isOn())
-        TraceWindow::write(context.describe() +
-                               "  Timeperiod falls outside Start and Finish dates, but may produce payment due to "
-                               "timing of cash payment.",
-                           noteLevel);
+    if (liesOutside(ends, start, finish))
+        traceLine(noteLevel, [&] {
+            return context.describe() +
+                   "  Timeperiod falls outside Start and Finish dates, but may produce payment due to timing of cash "
+                   "payment.";
+        });
     const TimePeriod cashPeriod = time.placeInSequence(cashBasis, start, finish);
     const double amount = Con(cashPeriod, start, finish, annualRate, dayCount, cashBasis);
     traceResult(context, " : AmtCalcdC=", amount, resultLevel);

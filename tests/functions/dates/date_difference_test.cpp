@@ -22,7 +22,7 @@ TEST_F(DateDifferenceTest, PlainMonthsAndYearsAreSigned)
 
 TEST_F(DateDifferenceTest, PlainMeasuresIgnoreTheDayCountVariable)
 {
-    DayCount() = 100;
+    args::DayCount() = 100;
     EXPECT_EQ(DiffM(Date(2002, 1, 1), Date(2002, 4, 1)), 3.0);
     EXPECT_EQ(DiffY(Date(2002, 1, 1), Date(2003, 1, 1)), 1.0);
 }
@@ -72,7 +72,7 @@ TEST_F(DateDifferenceTest, DayCountMeasuresCheckTheVariable)
         {"100", 100, "Error LIB16: Value greater than maximum allowed value DiffMX: Variable DayCount. "},
     };
     for (const Case& c : cases) {
-        DayCount() = c.variable;
+        args::DayCount() = c.variable;
         AnnSeq periods;
         try {
             DiffMX(Date(2002, 1, 1), Date(2002, 2, 1), 5, periods);
@@ -113,7 +113,7 @@ TEST_F(DateDifferenceTest, ThirtyDayCountsDays)
 
 TEST_F(DateDifferenceTest, ThirtyDayCountChoosesItsRuleByItsArgument)
 {
-    DayCount() = 5;
+    args::DayCount() = 5;
     EXPECT_EQ(DiffDX(Date(2001, 1, 31), Date(2001, 3, 31), 0), 60.0);
     EXPECT_EQ(traceText(), "DiffDX:  : 30/360: Days=60=0*360+2*30+30-30\r\n"
                            "DiffDX:  : Days=60\r\n");

@@ -105,7 +105,7 @@ TEST_F(DateShiftTest, MonthsUnderADayCountMeasureExactly)
 TEST_F(DateShiftTest, DayCountShiftsCheckTheVariableWhateverTheirArgument)
 {
     AnnSeq periods;
-    DayCount() = 100;
+    args::DayCount() = 100;
     try {
         DpMX(Date(2002, 1, 1), 1, 5, periods);
         ADD_FAILURE() << "no error";
@@ -113,7 +113,7 @@ TEST_F(DateShiftTest, DayCountShiftsCheckTheVariableWhateverTheirArgument)
         EXPECT_EQ(error.fullText(), "Error LIB16: Value greater than maximum allowed value DpMX: Variable DayCount. ");
     }
     EXPECT_THROW(DpYX(Date(2002, 1, 1), 1, 5, periods), errlibmax);
-    DayCount() = -1;
+    args::DayCount() = -1;
     EXPECT_THROW(DpYX(Date(2002, 1, 1), 1, 5, periods), errlibmin);
     EXPECT_EQ(traceText(), "");
 }

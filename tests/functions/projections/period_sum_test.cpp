@@ -1,4 +1,4 @@
-#include "foundation/range/period_sum.h"
+#include "functions/projections/constant_rate/period_sum.h"
 
 #include "foundation/errors.h"
 #include "tests/functions/routine_fixture.h"
@@ -64,7 +64,7 @@ TEST_F(PeriodSumTest, NoMonthsPerPeriodOrNoAmountsSumToNothing)
 
 TEST_F(PeriodSumTest, ConsErrorsPassThrough)
 {
-    DayCount() = 100;
+    args::DayCount() = 100;
     EXPECT_THROW(sum(Date(2002, 1, 1), Date(2003, 1, 1)), errlibmax);
 }
 

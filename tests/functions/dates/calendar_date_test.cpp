@@ -100,8 +100,8 @@ TEST_F(CalendarDateTest, DateNumAndDateYMD)
     EXPECT_EQ(DateNum(Date(2002, 3, 25)).serial(), 37340);
     EXPECT_TRUE(traced("DateNum:  : DateResult=25-March-2002"));
 
-    Day() = 25;
-    Mnth() = 3;
+    args::Day() = 25;
+    args::Mnth() = 3;
     EXPECT_EQ(DateYMD(2002, 3, 25).serial(), 37340);
     EXPECT_THROW(DateYMD(2002, 13, 1), errlibnonsensicaldate);
 }
@@ -121,8 +121,8 @@ TEST_F(CalendarDateTest, DateYMDChecksTheDayAndMonthVariablesNotItsArguments)
         {"month 13", 1, 13, "Error LIB16: Value greater than maximum allowed value DateYMD: Variable Mnth. "},
     };
     for (const Case& c : cases) {
-        Day() = c.day;
-        Mnth() = c.month;
+        args::Day() = c.day;
+        args::Mnth() = c.month;
         try {
             DateYMD(2002, 3, 25);
             ADD_FAILURE() << c.label << ": no error";
@@ -153,10 +153,10 @@ TEST_F(CalendarDateTest, CashBasisRoutinesCheckTheDayCountVariable)
     usePreset(quarterly, 4);
     TimePeriod period;
     period.setDates(Date(2002, 2, 15), Date(2002, 8, 15));
-    DayCount() = 100;
+    args::DayCount() = 100;
     EXPECT_THROW(CashStart(period, 5, quarterly), errlibmax);
     EXPECT_THROW(CashFinish(period, 5, quarterly), errlibmax);
-    DayCount() = -1;
+    args::DayCount() = -1;
     EXPECT_THROW(CashLenYrs(period, 5, quarterly), errlibmin);
     EXPECT_EQ(traceText(), "");
 }
@@ -168,8 +168,8 @@ TEST_F(CalendarDateTest, EachRoutineEndsWithItsResultLine)
     period.setDates(Date(2002, 2, 15), Date(2002, 8, 15));
     AnnSeq quarterly;
     usePreset(quarterly, 4);
-    Day() = 25;
-    Mnth() = 3;
+    args::Day() = 25;
+    args::Mnth() = 3;
     struct Case {
         const char* line;
         std::function<void()> call;

@@ -1,18 +1,16 @@
-#include "functions/projections/constant_rate/constant_rate_functions.h"
+#include "functions/projections/constant_rate/constant_rate_worksheet_functions.h"
 
 #include "addin/argument_variables.h"
 #include "addin/worksheet_function.h"
-#include "functions/dates/variable_checks.h"
+#include "functions/common/variable_checks.h"
 #include "functions/projections/constant_rate/constant_rate.h"
 
 namespace {
 
 const char* const category = "CV - Constant Rate Projections";
 
-WorksheetFunction con({20, "XLCon", "RRRRRRRR", "Con", "Time, Base, Start, Finish, AnnualRate, [DayCount], [Periods]",
-                       "1", category});
-WorksheetFunction conC({21, "XLConC", "RRRRRRRR", "ConC",
-                        "Time, Base, Start, Finish, AnnualRate, [DayCount], [CashBasis]", "1", category});
+WorksheetFunction con(CV_PROCEDURE(XLCon), "Time, Base, Start, Finish, AnnualRate, [DayCount], [Periods]", category);
+WorksheetFunction conC(CV_PROCEDURE(XLConC), "Time, Base, Start, Finish, AnnualRate, [DayCount], [CashBasis]", category);
 
 // Both bases take the same arguments but for the sequence, which each converts into its own
 // variable and hands to its routine.
@@ -30,7 +28,7 @@ LPXLOPER project(WorksheetFunction& function, LPXLOPER time, LPXLOPER base, LPXL
             arguments.cellOpt(CV_ARG(DayCount), dayCount, DayCountDefault);
             arguments.annualSequenceOpt(sequenceName, sequence, sequenceValue);
         },
-        checkDayCount, [&] { return routine(Time(), Start(), Finish(), AnnualRate(), DayCount(), sequence); });
+        checkDayCount, [&] { return routine(args::Time(), args::Start(), args::Finish(), args::AnnualRate(), args::DayCount(), sequence); });
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 
 #include "addin/registration_table.h"
 #include "functions/dates/date_worksheet_functions.h"
-#include "functions/projections/constant_rate/constant_rate_functions.h"
+#include "functions/projections/constant_rate/constant_rate_worksheet_functions.h"
 #include "tests/addin/sheet_excel_host.h"
 #include "tests/functions/routine_fixture.h"
 
@@ -126,7 +126,7 @@ TEST_F(WorksheetFunctionsTest, AnOmittedDayCountIsDecimalMonths)
     const std::string measured = shown(XLDiffMX(&first, &second, &dayCount, &periods));
     EXPECT_TRUE(traced("AssignCellOpt: Variable DayCount.  : DayCount set to default value of 5 "
                        "(Decimal Year (ACTM/12): ActualMonths / 12)"));
-    EXPECT_EQ(DayCount(), 5);
+    EXPECT_EQ(args::DayCount(), 5);
     EXPECT_EQ(measured, shown(XLDiffM(&first, &second)));
     const double twelveMonthsAndFourteenDaysOfJanuary = 12 + 14.0 / 31;
     EXPECT_NEAR(XLDiffMX(&first, &second, &dayCount, &periods)->val.num, twelveMonthsAndFourteenDaysOfJanuary, 1e-9);
@@ -224,7 +224,7 @@ TEST_F(WorksheetFunctionsTest, AnUncalculatedInputGivesANullResult)
     EXPECT_EQ(traceText().find("Input Complete"), std::string::npos);
     ASSERT_EQ(ui.events.size(), 1u);
     EXPECT_EQ(ui.events[0].kind, platform::RecordingUserInterface::Kind::traceWindow);
-    EXPECT_EQ(Time().start().serial(), serial1January2010);
+    EXPECT_EQ(args::Time().start().serial(), serial1January2010);
 }
 
 }  // namespace

@@ -139,7 +139,7 @@ TEST_F(ConstantRateTest, ChecksTheDayCountVariableNotItsArgument)
         {"-1", -1, "Error LIB17: Value less than minimum allowed value Con: Variable DayCount. "},
     };
     for (const Case& c : cases) {
-        DayCount() = c.variable;
+        args::DayCount() = c.variable;
         AnnSeq periods;
         try {
             Con(months(Date(2002, 1, 1), 12), windowStart, windowFinish, annualRate, 5, periods);

@@ -1,4 +1,4 @@
-#include "functions/dates/result_trace.h"
+#include "functions/common/result_trace.h"
 
 #include "foundation/calendar/date.h"
 #include "foundation/error_context.h"

@@ -1,0 +1,24 @@
+#include "functions/common/variable_checks.h"
+
+#include "addin/argument_variables.h"
+#include "foundation/bound_checks.h"
+
+void checkDayCount(BoundChecks& bounds)
+{
+    bounds.within("DayCount", args::DayCount(), lowestDayCount, highestDayCount);
+}
+
+void checkDayCountVariable(ErrorContext& context)
+{
+    BoundChecks bounds(context);
+    checkDayCount(bounds);
+}
+
+void checkBase(BoundChecks& bounds) { bounds.atLeast("Base", args::Base(), 0.0); }
+
+void checkBaseAndDayCountVariables(ErrorContext& context)
+{
+    BoundChecks bounds(context);
+    checkBase(bounds);
+    checkDayCount(bounds);
+}

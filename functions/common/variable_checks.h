@@ -1,0 +1,20 @@
+// Bound checks on argument variables. The worksheet functions check a variable in their "MaxMin"
+// step, and the routines check the same variable again, not their own argument: a routine called
+// by another routine is tested against whatever the last worksheet call left.
+#pragma once
+
+class BoundChecks;
+class ErrorContext;
+
+// Day-count codes: a single convention 0 to 9, or main (tens) and stub (units) conventions.
+constexpr int lowestDayCount = 0;
+constexpr int highestDayCount = 99;
+
+void checkDayCount(BoundChecks& bounds);
+// The routine's own check, in its context.
+void checkDayCountVariable(ErrorContext& context);
+
+// Base counts months from the period's start or is a date: below 0 it is neither.
+void checkBase(BoundChecks& bounds);
+// Base, then DayCount: the opening checks of the projections over a time period.
+void checkBaseAndDayCountVariables(ErrorContext& context);
