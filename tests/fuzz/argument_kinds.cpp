@@ -81,31 +81,36 @@ const NumberProfile categoryCode{"category code", 0, 5, true, {1, 2, 3}, {-1}};
 const NumberProfile weight{"weight", 0, 10, false, {1, 2, 0.5}, {0, -1}};
 
 struct Meaning {
-    std::string_view name;
     const NumberProfile* profile;
+    std::vector<std::string_view> names;  // of single arguments and of ranges alike
 };
 
 // What the type of a variable cannot say: which numbers are rates, codes, counts of months ...
 // A name missing here is drawn as a plain number or whole number of its type.
 const Meaning meanings[] = {
-    {"AnnualRate", &rate},          {"DiscountRateAPR", &rate},       {"InterestAPR", &rate},
-    {"InterestSimple", &rate},      {"InitialAnnRate", &rate},        {"AnnualRates", &rate},
-    {"GrowthRates", &rate},         {"Total", &amount},               {"Level", &amount},
-    {"Pmt", &amount},               {"PresentValue", &amount},        {"AnnPmt", &amount},
-    {"StartingValue", &amount},     {"FVOpt", &amount},               {"Levels", &amount},
-    {"Pmts", &amount},              {"FcstVals", &amount},            {"Values", &amount},
-    {"AnnualCashFlows", &cashFlow}, {"EvenCashFlows", &cashFlow},     {"Cashflows", &cashFlow},
-    {"DayCount", &dayCount},        {"BusDaySwitch", &busDaySwitch},  {"PmtsPerYear", &paymentsPerYear},
-    {"PmtsPerYearOpt", &paymentsPerYear}, {"Months", &months},        {"Yrs", &years},
-    {"Term", &term},                {"EvenTimeInterval", &monthInterval}, {"FcstBase", &forecastBase},
-    {"FcstSwitchOpt", &forecastSwitch}, {"ReviewMonthsOpt", &reviewMonths}, {"Categories", &categoryCode},
-    {"ChosenCategories", &categoryCode}, {"ChosenCategory", &categoryCode}, {"Weights", &weight},
+    {&rate, {"AnnualRate", "DiscountRateAPR", "InterestAPR", "InterestSimple", "InitialAnnRate", "AnnualRates",
+             "GrowthRates"}},
+    {&amount, {"Total", "Level", "Pmt", "PresentValue", "AnnPmt", "StartingValue", "FVOpt", "Levels", "Pmts",
+               "FcstVals", "Values"}},
+    {&cashFlow, {"AnnualCashFlows", "EvenCashFlows", "Cashflows"}},
+    {&dayCount, {"DayCount"}},
+    {&busDaySwitch, {"BusDaySwitch"}},
+    {&paymentsPerYear, {"PmtsPerYear", "PmtsPerYearOpt"}},
+    {&months, {"Months"}},
+    {&years, {"Yrs"}},
+    {&term, {"Term"}},
+    {&monthInterval, {"EvenTimeInterval"}},
+    {&forecastBase, {"FcstBase"}},
+    {&forecastSwitch, {"FcstSwitchOpt"}},
+    {&reviewMonths, {"ReviewMonthsOpt"}},
+    {&categoryCode, {"Categories", "ChosenCategories", "ChosenCategory"}},
+    {&weight, {"Weights"}},
 };
 
 const NumberProfile* ownMeaning(std::string_view name)
 {
     for (const Meaning& meaning : meanings)
-        if (meaning.name == name) return meaning.profile;
+        if (std::find(meaning.names.begin(), meaning.names.end(), name) != meaning.names.end()) return meaning.profile;
     return nullptr;
 }
 
