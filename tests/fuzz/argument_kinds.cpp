@@ -49,36 +49,28 @@ double whole(int value) { return static_cast<double>(value); }
 
 // The meanings, with the bounds the worksheet functions check as their edges. An optional
 // argument's default (addin/converters.h) is among its typical values.
-const NumberProfile plainNumber{"number", -100, 100, false, {0, 1, 12}, {}};
-const NumberProfile plainWholeNumber{"whole number", 0, 12, true, {0, 1, 2, 12}, {-1}};
-const NumberProfile rate{"rate", -0.05, 0.2, false, {0, 0.03, 0.05, 0.08, 0.1, -0.02}, {-0.999999, -1, -2, 1}};
-const NumberProfile amount{"amount", -1000, 1e6, false, {0, 100, 1000, 2500, 1e6, FVOptDefault.value}, {-1e6}};
-const NumberProfile cashFlow{"cash flow", 10, 5000, false, {100, 1000}, {0}, true};
-const NumberProfile dayCount{"day-count code",
-                             lowestDayCount,
-                             highestDayCount,
-                             true,
+const NumberProfile plainNumber{-100, 100, false, {0, 1, 12}, {}};
+const NumberProfile plainWholeNumber{0, 12, true, {0, 1, 2, 12}, {-1}};
+const NumberProfile rate{-0.05, 0.2, false, {0, 0.03, 0.05, 0.08, 0.1, -0.02}, {-0.999999, -1, -2, 1}};
+const NumberProfile amount{-1000, 1e6, false, {0, 100, 1000, 2500, 1e6, FVOptDefault.value}, {-1e6}};
+const NumberProfile cashFlow{10, 5000, false, {100, 1000}, {0}, true};
+const NumberProfile dayCount{lowestDayCount, highestDayCount, true,
                              {0, 1, 2, 3, 4, 6, 10, 11, 15, 16, 21, 33, 44, 50, 51, 55, 60, 61, 65, 66,
                               whole(DayCountDefault.value)},
                              {lowestDayCount, highestDayCount, lowestDayCount - 1, highestDayCount + 1}};
-const NumberProfile busDaySwitch{
-    "business-day switch", 0, 30, true, {10, 20, 10, 20, 5, whole(BusDaySwitchDefault.value)}, {30, -1, 31}};
-const NumberProfile paymentsPerYear{"payments a year",
-                                    -12,
-                                    12,
-                                    false,
-                                    {1, 2, 4, 12, -1, -2, -4, -12, 52, PmtsPerYearOptDefault.value},
+const NumberProfile busDaySwitch{0, 30, true, {10, 20, 10, 20, 5, whole(BusDaySwitchDefault.value)}, {30, -1, 31}};
+const NumberProfile paymentsPerYear{-12, 12, false, {1, 2, 4, 12, -1, -2, -4, -12, 52, PmtsPerYearOptDefault.value},
                                     {0, 1e6, -1e6, 1000001, -1000001}};
-const NumberProfile months{"months", -240, 240, false, {0, 1, 3, 6, 12, -12, 24, 1.5}, {}};
-const NumberProfile years{"years", -30, 30, false, {0, 1, 2, 5, 10, -1, 0.5}, {}};
-const NumberProfile term{"term in years", 0.5, 40, false, {1, 5, 10, 25}, {0, -1}};
-const NumberProfile monthInterval{"months between cash flows", 1, 24, true, {1, 3, 6, 12}, {0, -1}};
-const NumberProfile forecastBase{"months between forecasts", 1, 24, true, {1, 3, 6, 12}, {0, 1000, 1001}};
-const NumberProfile forecastSwitch{"forecast switch", 0, 2, true, {whole(FcstSwitchOptDefault.value), 1}, {-1}};
-const NumberProfile reviewMonths{
-    "months between reviews", 0, 120, true, {6, 24, 36, 60, whole(ReviewMonthsOptDefault.value)}, {0, -1, 1000, 1001}};
-const NumberProfile categoryCode{"category code", 0, 5, true, {1, 2, 3}, {-1}};
-const NumberProfile weight{"weight", 0, 10, false, {1, 2, 0.5}, {0, -1}};
+const NumberProfile months{-240, 240, false, {0, 1, 3, 6, 12, -12, 24, 1.5}, {}};
+const NumberProfile years{-30, 30, false, {0, 1, 2, 5, 10, -1, 0.5}, {}};
+const NumberProfile term{0.5, 40, false, {1, 5, 10, 25}, {0, -1}};
+const NumberProfile monthInterval{1, 24, true, {1, 3, 6, 12}, {0, -1}};
+const NumberProfile forecastBase{1, 24, true, {1, 3, 6, 12}, {0, 1000, 1001}};
+const NumberProfile forecastSwitch{0, 2, true, {whole(FcstSwitchOptDefault.value), 1}, {-1}};
+const NumberProfile reviewMonths{0, 120, true, {6, 24, 36, 60, whole(ReviewMonthsOptDefault.value)},
+                                 {0, -1, 1000, 1001}};
+const NumberProfile categoryCode{0, 5, true, {1, 2, 3}, {-1}};
+const NumberProfile weight{0, 10, false, {1, 2, 0.5}, {0, -1}};
 
 struct Meaning {
     const NumberProfile* profile;

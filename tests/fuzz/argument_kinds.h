@@ -27,7 +27,6 @@ enum class Shape {
 // How plausible numbers of one meaning are drawn: mostly the typical values, else from the
 // interval; `edges` are the values at and just beyond the bounds the functions check.
 struct NumberProfile {
-    const char* meaning;
     double low;
     double high;
     bool whole;

@@ -13,9 +13,11 @@
 // xlAutoOpen too); with it, the add-in at PATH. Functions are found as Excel finds them:
 // xlAutoOpen registers them with the host.
 #include <dlfcn.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <ostream>
 #include <random>
@@ -113,6 +115,35 @@ void printUnknownArguments(const std::vector<Target>& targets)
     list("worksheet_fuzz: arguments drawn as plain numbers of their type:", noMeaning);
 }
 
+// Where the host says the add-in lives: for the shipped add-in, a folder of the run's own, so that
+// the step logs its commands write beside it stay out of the build.
+class AddinFolder {
+public:
+    explicit AddinFolder(const std::string& xll)
+    {
+        if (xll.empty()) {
+            path_ = "worksheet_fuzz";
+            return;
+        }
+        folder_ = std::filesystem::temp_directory_path() / ("worksheet_fuzz-" + std::to_string(getpid()));
+        std::filesystem::create_directories(folder_);
+        path_ = (folder_ / std::filesystem::path(xll).filename()).string();
+    }
+    ~AddinFolder()
+    {
+        std::error_code ignored;
+        if (!folder_.empty()) std::filesystem::remove_all(folder_, ignored);
+    }
+    AddinFolder(const AddinFolder&) = delete;
+    AddinFolder& operator=(const AddinFolder&) = delete;
+
+    const std::string& path() const { return path_; }
+
+private:
+    std::filesystem::path folder_;
+    std::string path_;
+};
+
 Options parse(int argc, char** argv)
 {
     Options options;
@@ -138,7 +169,8 @@ int main(int argc, char** argv)
     if (addin == nullptr) fail(options.xll, dlerror());
     const Lifecycle::Lookup lookup = [addin](const std::string& name) { return dlsym(addin, name.c_str()); };
     std::ostream discarded(nullptr);
-    HostExcel excel(fuzzingSelf ? "worksheet_fuzz" : options.xll, lookup, discarded);
+    const AddinFolder folder(options.xll);
+    HostExcel excel(folder.path(), lookup, discarded);
     CallRunner runner(excel, reinterpret_cast<CallRunner::Command>(lookup("CVCMD_TraceOn")),
                       reinterpret_cast<CallRunner::Command>(lookup("CVCMD_TraceShow")));
 
