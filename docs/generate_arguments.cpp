@@ -171,7 +171,8 @@ std::string argumentDefaults()
 std::string annualSequencePresets()
 {
     std::string text = header({"code", "dates in each year", "the library's own text"});
-    for (double preset : {1, 2, 4, 12, 13, -1, -2, -4, -12}) text += row(sequenceRow(number(preset), numberValue(preset)));
+    for (double preset : {1, 2, 4, 12, 13, -1, -2, -4, -12})
+        text += row(sequenceRow(number(preset), numberValue(preset)));
     XLOPER omitted{};
     omitted.xltype = xltypeMissing;
     return text + row(sequenceRow("omitted", omitted));
@@ -327,7 +328,8 @@ std::string regenerated(const std::string& content)
     while (std::getline(lines, line)) {
         result += line + "\n";
         if (!line.starts_with(beginMarker)) continue;
-        const std::string name = line.substr(beginMarker.size(), line.size() - beginMarker.size() - beginMarkerEnd.size());
+        const std::string name =
+            line.substr(beginMarker.size(), line.size() - beginMarker.size() - beginMarkerEnd.size());
         const auto section = sections.find(name);
         if (section == sections.end()) throw std::runtime_error("no generated part is called " + name);
         result += section->second();

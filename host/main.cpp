@@ -160,20 +160,28 @@ void requireArgumentCount(const Options& options, std::size_t count)
         throw UsageError(options.words[0] + (count == 1 ? " takes no argument" : " takes one argument"));
 }
 
-// The text of what failed in the last call of the system, for a message.
+// The text of what failed in the last call of the system, for a message; callers clear errno
+// before the calls whose failure they report.
 std::string systemReason()
 {
     return errno == 0 ? std::string() : std::string(": ") + std::strerror(errno);
 }
 
+// A write that failed before keeps the reason it left in errno; otherwise the flush gives one.
+void flushStandardOutput()
+{
+    if (std::cout) errno = 0;
+    if (!std::cout.flush()) throw std::runtime_error("cannot write to standard output" + systemReason());
+}
+
 void writeValues(const std::string& values, const std::string& path)
 {
+    errno = 0;
     if (path.empty()) {
-        // Standard output is checked once everything is written to it.
         std::cout << values;
+        flushStandardOutput();
         return;
     }
-    errno = 0;
     std::ofstream file(path, std::ios::binary);
     if (file) file << values;
     // A full disk shows only when the last of the text leaves the buffer.
@@ -267,11 +275,11 @@ int main(int argc, char** argv)
         const Options options = parseOptions(argc, argv, helpAsked);
         if (helpAsked) {
             std::cout << usage;
+            flushStandardOutput();
             return 0;
         }
         const int status = runCommandLine(options);
-        errno = 0;
-        if (!std::cout.flush()) throw std::runtime_error("cannot write to standard output" + systemReason());
+        flushStandardOutput();
         return status;
     }
     catch (const UsageError& error) {

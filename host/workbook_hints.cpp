@@ -28,7 +28,8 @@ bool holds(const std::vector<std::string>& row, char separator)
 bool looksSeparatedBy(const CsvRows& rows, char separator)
 {
     const auto filled = std::count_if(rows.begin(), rows.end(), hasContent);
-    const auto holding = std::count_if(rows.begin(), rows.end(), [&](const auto& row) { return holds(row, separator); });
+    const auto holding =
+        std::count_if(rows.begin(), rows.end(), [&](const auto& row) { return holds(row, separator); });
     return holding > 0 && 2 * holding > filled;
 }
 

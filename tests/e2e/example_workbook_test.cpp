@@ -41,7 +41,8 @@ TEST_F(CorvalleProgram, TheExampleWorkbookShowsWhatItsExpectedColumnSays)
         if (row <= 3 || fields.size() < 3 || fields[2].empty())
             continue;
         EXPECT_EQ(fields[1], fields[2]) << "row " << row << ": " << fields[0];
-        if (fields[2].starts_with("#") && csvFields(input)[1].starts_with("=")) failingCells.push_back("B" + std::to_string(row) + ": ");
+        if (fields[2].starts_with("#") && csvFields(input)[1].starts_with("="))
+            failingCells.push_back("B" + std::to_string(row) + ": ");
         ++compared;
     }
     EXPECT_GT(compared, 20);

@@ -13,7 +13,8 @@ TEST(WorkbookHints, FilesOfAnotherListStyleOrWithoutFormulasGetOneLine)
     };
     const Case cases[] = {
         {"semicolons", {{"What;Value"}, {"day;=DayName(36526)"}, {"", ""}}, "book.csv looks separated by semicolons"},
-        {"semicolons with decimal commas", {{"rate;1", "5"}, {"=Con(1;2", "5)"}}, "book.csv looks separated by semicolons"},
+        {"semicolons with decimal commas", {{"rate;1", "5"}, {"=Con(1;2", "5)"}},
+         "book.csv looks separated by semicolons"},
         {"tabs", {{"What\tValue"}, {"day\t=DayName(36526)"}}, "book.csv looks separated by tabs"},
         {"no formula", {{"What", "Value"}, {"rate", "1.5"}}, "book.csv holds no formula"},
         {"nothing at all", {}, "book.csv holds no formula"},
