@@ -34,10 +34,10 @@ text 0042) or a formula =Name(argument, ...) whose arguments are values, array c
 written are read back as the same values: a text that would read as something else starts
 with '.
 
-On standard error, run names each formula cell whose call ends in an error value with the
-add-in's error text, and each cell whose arguments drew a warning from the add-in (a blank
-read as no date, a text read as 0), as each cell is calculated; then a count of formula cells,
-error values and warnings. eval does the same for its one call.
+On standard error, as each cell is calculated, run names each formula cell whose call ends in
+an error value with the add-in's error text, and each warning the add-in wrote while it
+calculated a cell (a blank read as no date, a text read as 0); then a count of formula cells,
+error values and warnings. eval does the same for its one call, without the count.
 
 Exit status: 0 when the command ran (a cell may still hold an error value), 1 when it could
 not (no add-in, a file that cannot be read, a formula for eval that cannot be read, values
