@@ -14,6 +14,28 @@ void checkDayCountVariable(ErrorContext& context)
     checkDayCount(bounds);
 }
 
+void checkBusDaySwitch(BoundChecks& bounds)
+{
+    bounds.within("BusDaySwitch", args::BusDaySwitch(), lowestBusDaySwitch, highestBusDaySwitch);
+}
+
+void checkBusDaySwitchVariable(ErrorContext& context)
+{
+    BoundChecks bounds(context);
+    checkBusDaySwitch(bounds);
+}
+
+void checkPmtsPerYearOpt(BoundChecks& bounds)
+{
+    bounds.within("PmtsPerYearOpt", args::PmtsPerYearOpt(), lowestPmtsPerYear, highestPmtsPerYear);
+}
+
+void checkPmtsPerYearOptVariable(ErrorContext& context)
+{
+    BoundChecks bounds(context);
+    checkPmtsPerYearOpt(bounds);
+}
+
 void checkBase(BoundChecks& bounds) { bounds.atLeast("Base", args::Base(), 0.0); }
 
 void checkBaseAndDayCountVariables(ErrorContext& context)
