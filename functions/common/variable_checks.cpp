@@ -3,6 +3,8 @@
 #include "addin/argument_variables.h"
 #include "foundation/bound_checks.h"
 
+void noBounds(BoundChecks&) {}
+
 void checkDayCount(BoundChecks& bounds)
 {
     bounds.within("DayCount", args::DayCount(), lowestDayCount, highestDayCount);

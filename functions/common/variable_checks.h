@@ -6,6 +6,9 @@
 class BoundChecks;
 class ErrorContext;
 
+// The "MaxMin" step of a worksheet function that has no bounds to check.
+void noBounds(BoundChecks& bounds);
+
 // Day-count codes: a single convention 0 to 9, or main (tens) and stub (units) conventions.
 constexpr int lowestDayCount = 0;
 constexpr int highestDayCount = 99;

@@ -17,8 +17,6 @@ WorksheetFunction describeDayCount(CV_PROCEDURE(XLDescribeDayCount), "DayCount",
 WorksheetFunction describePeriods(CV_PROCEDURE(XLDescribePeriods), "Periods", category);
 WorksheetFunction describePmtsPerYear(CV_PROCEDURE(XLDescribePmtsPerYear), "PmtsPerYearOpt", category);
 
-void noBounds(BoundChecks&) {}
-
 // A sequence described by its routine, after its optional conversion into the variable named.
 template <class Routine>
 LPXLOPER describeSequence(WorksheetFunction& function, ArgumentName name, AnnSeq& sequence, LPXLOPER value,

@@ -1,8 +1,6 @@
 #include "functions/dates/business_days.h"
 
 #include <functional>
-#include <initializer_list>
-#include <memory>
 #include <random>
 #include <set>
 #include <utility>
@@ -11,7 +9,7 @@
 #include "foundation/calendar/annual_sequence.h"
 #include "foundation/errors.h"
 #include "tests/functions/dates/english_calendar.h"
-#include "tests/functions/routine_fixture.h"
+#include "tests/functions/dates/user_holidays_fixture.h"
 
 namespace {
 
@@ -33,46 +31,7 @@ int serialOf(const Date& date)
                                       day(static_cast<unsigned>(date.day())));
 }
 
-// The user's holidays as the worksheet leaves them: a sequence of days recurring every year (or
-// a sequence left out, which excludes nothing) and a list of single dates.
-class BusinessDaysTest : public RoutineTest {
-protected:
-    void recurring(std::initializer_list<double> monthDays) { recurring(std::vector<double>(monthDays)); }
-    void recurring(const std::vector<double>& monthDays)
-    {
-        holidays.reset();
-        holidays.dimension(static_cast<int>(monthDays.size()));
-        int position = 1;
-        for (const double monthDay : monthDays) holidays.setEntry(position++, monthDay);
-        holidays.setType(AnnSeq::customCode);
-        holidays.applyPreset();
-        TraceWindow::clear();
-    }
-    void noRecurring()
-    {
-        holidays.reset();
-        holidays.setNotSupplied();
-        holidays.applyPreset();
-        TraceWindow::clear();
-    }
-    void single(std::initializer_list<Date> list) { single(std::vector<Date>(list)); }
-    void single(const std::vector<Date>& list)
-    {
-        dates->dimension(static_cast<int>(list.size()));
-        int position = 1;
-        for (const Date& date : list) dates->set(position++, date);
-    }
-    // Holidays on every day of a run of consecutive days.
-    void singleRun(const Date& first, int count)
-    {
-        std::vector<Date> run;
-        for (int i = 0; i < count; ++i) run.push_back(first.plusDays(i));
-        single(run);
-    }
-
-    AnnSeq holidays;
-    std::unique_ptr<HolidayDates> dates = std::make_unique<HolidayDates>("HolDates");
-};
+class BusinessDaysTest : public UserHolidaysTest {};
 
 // 2004: Good Friday 9 April, Easter Monday 12 April, early May 3 May, spring 31 May, August
 // 30 August; Christmas on a Saturday kept on Monday 27, Boxing Day on Tuesday 28 December.
@@ -207,13 +166,8 @@ TEST_F(BusinessDaysTest, DaysBeyondAWholeNumberAreRefused)
 {
     noRecurring();
     for (const double days : {1e12, -1e12}) {
-        try {
-            DpDBDX(Date(2004, 1, 1), days, 10, holidays, *dates);
-            ADD_FAILURE() << days << ": no error";
-        } catch (const errlibdateoutofrange& error) {
-            EXPECT_EQ(error.fullText(), "Error LIB01: Date out of acceptable range (years 1900 - 3000) DpDBDX: "
-                                        "Variable Days. ");
-        }
+        EXPECT_EQ(failureText([&] { DpDBDX(Date(2004, 1, 1), days, 10, holidays, *dates); }),
+                  "Error LIB01: Date out of acceptable range (years 1900 - 3000) DpDBDX: Variable Days. ");
         EXPECT_THROW(DpDBD(Date(2004, 1, 1), days, 10), errlibdateoutofrange);
     }
     EXPECT_EQ(traceText(), "");
@@ -281,22 +235,11 @@ TEST_F(BusinessDaysTest, EveryRoutineChecksTheSwitchVariableNotItsArgument)
         {"PrevDateSeqBDX", [&] { PrevDateSeqBDX(date, sequence, 0, holidays, *dates); }},
     };
     for (const auto& [name, call] : routines) {
+        const std::string description = std::string(name) + ": Variable BusDaySwitch. ";
         args::BusDaySwitch() = -1;
-        try {
-            call();
-            ADD_FAILURE() << name << ": no error below 0";
-        } catch (const errlibmin& error) {
-            EXPECT_EQ(error.fullText(),
-                      std::string("Error LIB17: Value less than minimum allowed value ") + name + ": Variable BusDaySwitch. ");
-        }
+        EXPECT_EQ(failureText(call), "Error LIB17: Value less than minimum allowed value " + description);
         args::BusDaySwitch() = 31;
-        try {
-            call();
-            ADD_FAILURE() << name << ": no error above 30";
-        } catch (const errlibmax& error) {
-            EXPECT_EQ(error.fullText(), std::string("Error LIB16: Value greater than maximum allowed value ") + name +
-                                            ": Variable BusDaySwitch. ");
-        }
+        EXPECT_EQ(failureText(call), "Error LIB16: Value greater than maximum allowed value " + description);
         EXPECT_EQ(traceText(), "") << name;
     }
     // The variable in bounds, an argument beyond them rolls by the argument: it excludes nothing.

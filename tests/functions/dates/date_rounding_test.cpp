@@ -28,19 +28,9 @@ TEST_F(DateRoundingTest, TheWeekdayAndDayVariablesAreCheckedAndFailAtLoad)
     };
     for (const Case& c : cases) {
         const std::string description = std::string(c.routine) + ": Variable " + c.variable + ". ";
-        try {
-            c.call();
-            ADD_FAILURE() << c.routine << ": no error at load";
-        } catch (const errlibmin& error) {
-            EXPECT_EQ(error.fullText(), "Error LIB17: Value less than minimum allowed value " + description);
-        }
+        EXPECT_EQ(failureText(c.call), "Error LIB17: Value less than minimum allowed value " + description);
         *c.setting = c.above;
-        try {
-            c.call();
-            ADD_FAILURE() << c.routine << ": no error above";
-        } catch (const errlibmax& error) {
-            EXPECT_EQ(error.fullText(), "Error LIB16: Value greater than maximum allowed value " + description);
-        }
+        EXPECT_EQ(failureText(c.call), "Error LIB16: Value greater than maximum allowed value " + description);
         EXPECT_EQ(traceText(), "");
     }
 }

@@ -8,7 +8,7 @@
 
 #include "foundation/calendar/annual_sequence.h"
 #include "foundation/errors.h"
-#include "tests/functions/routine_fixture.h"
+#include "tests/functions/dates/user_holidays_fixture.h"
 
 namespace {
 
@@ -107,30 +107,7 @@ TEST_F(OptionDescriptionsTest, AUsersOwnDatesEndWithTheirTimingOnlyAsACashBasis)
     }
 }
 
-class DescribeBDTest : public OptionDescriptionsTest {
-protected:
-    void SetUp() override
-    {
-        OptionDescriptionsTest::SetUp();
-        notSupplied.setNotSupplied();
-        usePreset(notSupplied, 4);
-        christmasAndNewYear.dimension(2);
-        christmasAndNewYear.setEntry(1, 1.01);
-        christmasAndNewYear.setEntry(2, 12.25);
-        christmasAndNewYear.setType(AnnSeq::customCode);
-    }
-    HolidayDates& dated(const std::vector<Date>& list)
-    {
-        dates->dimension(static_cast<int>(list.size()));
-        int position = 1;
-        for (const Date& date : list) dates->set(position++, date);
-        return *dates;
-    }
-
-    AnnSeq notSupplied;
-    AnnSeq christmasAndNewYear;
-    std::unique_ptr<HolidayDates> dates = std::make_unique<HolidayDates>("HolDates");
-};
+class DescribeBDTest : public UserHolidaysTest {};
 
 TEST_F(DescribeBDTest, TheSwitchThenEachOfTheUsersHolidaysAfterAComma)
 {
@@ -152,9 +129,11 @@ TEST_F(DescribeBDTest, TheSwitchThenEachOfTheUsersHolidaysAfterAComma)
          "Exclude Weekends,Jan 1 Dec 25 ,25-March-2002,29-December-2004"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(DescribeBD(c.busDaySwitch, c.recurring ? christmasAndNewYear : notSupplied, dated(c.singles)),
-                  c.expected)
-            << c.label;
+        if (c.recurring)
+            recurring({1.01, 12.25});
+        else
+            noRecurring();
+        EXPECT_EQ(DescribeBD(c.busDaySwitch, holidays, single(c.singles)), c.expected) << c.label;
     }
     EXPECT_EQ(traceText(), "") << "no result line";
 }
@@ -239,19 +218,9 @@ TEST_F(OptionDescriptionsTest, TheCodedVariablesAreCheckedNotTheArguments)
     for (const Case& c : cases) {
         const std::string description = std::string(c.routine) + ": Variable " + c.variable + ". ";
         c.setVariable(true);
-        try {
-            c.call();
-            ADD_FAILURE() << c.routine << ": no error below";
-        } catch (const errlibmin& error) {
-            EXPECT_EQ(error.fullText(), "Error LIB17: Value less than minimum allowed value " + description);
-        }
+        EXPECT_EQ(failureText(c.call), "Error LIB17: Value less than minimum allowed value " + description);
         c.setVariable(false);
-        try {
-            c.call();
-            ADD_FAILURE() << c.routine << ": no error above";
-        } catch (const errlibmax& error) {
-            EXPECT_EQ(error.fullText(), "Error LIB16: Value greater than maximum allowed value " + description);
-        }
+        EXPECT_EQ(failureText(c.call), "Error LIB16: Value greater than maximum allowed value " + description);
     }
     EXPECT_EQ(traceText(), "");
     // In bounds, the argument is described whatever it is.
