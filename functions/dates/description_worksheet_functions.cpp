@@ -9,8 +9,7 @@ namespace {
 
 const char* const category = "CV - Miscellaneous";
 
-// The registered texts show brackets only where the add-in always showed them; every argument
-// is converted as optional.
+// Every argument converts as optional, whether or not its argument text shows it in brackets.
 WorksheetFunction describeBD(CV_PROCEDURE(XLDescribeBD), "BusDaySwitch, [AnnHols], [HolDates]", category);
 WorksheetFunction describeCashBasis(CV_PROCEDURE(XLDescribeCashBasis), "CashBasis", category);
 WorksheetFunction describeDayCount(CV_PROCEDURE(XLDescribeDayCount), "DayCount", category);

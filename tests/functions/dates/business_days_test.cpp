@@ -13,8 +13,6 @@
 
 namespace {
 
-using english_calendar::serialOf;
-
 std::string text(int year, int month, int day) { return Date(year, month, day).toText(); }
 
 Date dateOfSerial(int serial)
