@@ -2,34 +2,21 @@
 
 #include <cmath>
 
-#include "foundation/errors.h"
 #include "foundation/numeric_utils.h"
-#include "foundation/util.h"
 #include "functions/ranges/random/random_deviates.h"
 
 namespace {
 
 constexpr double half = 0.5;
 
-// A square root of the inverse, which points out of order can make negative.
-double rootOf(const double& radicand, const double& min, const double& mid, const double& max,
-              ErrorContext& context)
-{
-    if (radicand < 0.0) {
-        context.setMessage("Your Triangular Distribution needs Min <= Mid <= Max (" + doubleToText(min) + ", " +
-                           doubleToText(mid) + ", " + doubleToText(max) + ")");
-        throw errlibbaddistribution(context);
-    }
-    return std::sqrt(radicand);
-}
-
-// The triangular inverse at a probability already drawn.
-double triangularAt(const double& min, const double& mid, const double& max, const double& u, ErrorContext& context)
+// The triangular inverse at a probability already drawn. For u from 0 to 1 both products are at least 0 whatever the order of the points: a point out
+// of order moves the peak's share beyond 0 or 1 and so picks the side whose factors agree in sign.
+double triangularAt(const double& min, const double& mid, const double& max, const double& u)
 {
     if (max == min) return min;
     const double belowPeak = (mid - min) / (max - min);
-    if (u <= belowPeak) return min + rootOf(u * (mid - min) * (max - min), min, mid, max, context);
-    return max - rootOf((1.0 - u) * (max - mid) * (max - min), min, mid, max, context);
+    if (u <= belowPeak) return min + std::sqrt(u * (mid - min) * (max - min));
+    return max - std::sqrt((1.0 - u) * (max - mid) * (max - min));
 }
 
 }  // namespace
@@ -49,7 +36,7 @@ double UniformCumProb(const double& min, const double& max, const double& x)
 double TriangularDeviate(const double& min, const double& mid, const double& max, const double& randOpt,
                          ErrorContext& context)
 {
-    return triangularAt(min, mid, max, probabilityOrDraw(randOpt, context), context);
+    return triangularAt(min, mid, max, probabilityOrDraw(randOpt, context));
 }
 
 double TriangularCumProb(const double& min, const double& mid, const double& max, const double& x)
@@ -64,8 +51,8 @@ double DoubleTriangularDeviate(const double& min, const double& mid, const doubl
                                ErrorContext& context)
 {
     const double u = probabilityOrDraw(randOpt, context);
-    if (u <= half) return triangularAt(min, mid, mid, 2.0 * u, context);
-    return triangularAt(mid, mid, max, 2.0 * (u - half), context);
+    if (u <= half) return triangularAt(min, mid, mid, 2.0 * u);
+    return triangularAt(mid, mid, max, 2.0 * (u - half));
 }
 
 double DoubleTriangularCumProb(const double& min, const double& mid, const double& max, const double& x)

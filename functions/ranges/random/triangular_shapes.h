@@ -10,8 +10,7 @@
 double UniformDeviateBetween(const double& min, const double& max, const double& randOpt, ErrorContext& context);
 // 0 up to Min, 1 from Max, linear between.
 double UniformCumProb(const double& min, const double& max, const double& x);
-// The inverse of the triangular distribution function at u; Min when Max equals Min. Points so
-// far out of order that the inverse has no real value fail with errlibbaddistribution.
+// The inverse of the triangular distribution function at u; Min when Max equals Min.
 double TriangularDeviate(const double& min, const double& mid, const double& max, const double& randOpt,
                          ErrorContext& context);
 double TriangularCumProb(const double& min, const double& mid, const double& max, const double& x);
