@@ -84,6 +84,17 @@ TEST_F(DistributionsTest, TheSplitNormal)
     EXPECT_NEAR(SplitNormalDeviate(0, 10, 30, 0.0228, context), 10 + 5 * InverseNormalHi(0.0228, context), 1e-12);
     EXPECT_EQ(SplitNormalDeviate(0, 10, 30, 0.999, context), 30) << "held at Max";
     EXPECT_EQ(SplitNormalDeviate(0, 10, 30, 0.0001, context), 0) << "held at Min";
+    // A side of no width holds its half of the probability at Mid.
+    EXPECT_EQ(SplitNormalCumProb(10, 10, 20, 10), 0.5);
+    EXPECT_EQ(SplitNormalCumProb(10, 10, 20, 9), 0);
+    EXPECT_EQ(SplitNormalCumProb(10, 20, 20, 25), 1);
+}
+
+TEST_F(DistributionsTest, AHugeAsymmetryIsMeasuredWithoutOverflow)
+{
+    ErrorContext context("Test", "");
+    EXPECT_EQ(SplitNormalDeviate(-1e300, 0, 1e299, 0.5, context), 0);
+    EXPECT_NE(traceText().find("Warning: Your Normal Distribution is not symmetrical"), std::string::npos);
 }
 
 TEST_F(DistributionsTest, AnAsymmetricSplitNormalWarnsOnEachDeviate)
