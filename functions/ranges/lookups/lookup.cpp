@@ -41,8 +41,8 @@ int foundPosition(ErrorContext& context, const NumberRange& inputRange, const Nu
     if (order == progressionMixed) throw errlibbadlistprogression(context);
     const ScanRule* rule = ruleOf(lookUpSwitch);
     if (order == progressionLevel) {
-        // One value to test, whose answer must be the same whichever equal element is taken:
-        // and an empty output has no answer to give.
+        // Only the first element is tested, so the answer must not depend on which of the equal
+        // elements is taken; an empty output has no answer at all.
         if (outputRange.length() == 0) {
             context.setMessage("OutputRange is empty");
             throw errliblookupfailed(context);
