@@ -57,7 +57,7 @@ TEST_F(CorvalleProgram, RangesOfCellsWithTextsAndUnequalLengths)
           "a row against a column,\"=WeightAv({1,2,3}, B2:B4)\"\n");
     const Outcome outcome = run({"run", "book.csv"});
     EXPECT_EQ(outcome.status, 0) << outcome.err;
-    EXPECT_EQ(outcome.err, "");
+    EXPECT_EQ(outcome.err, "corvalle: 8 formula cells, 0 with an error value, 0 with warnings\n");
     EXPECT_EQ(outcome.out,
               "Value,Weight,Category,Chosen\n"
               "10,1,1,1\n"
