@@ -34,12 +34,7 @@ void AnnualNpvFunction::prepare()
 
 double AnnualNpvFunction::presentValue(const double& rate) const
 {
-    double sum = 0.0;
-    for (int i = 1; i <= count_; ++i) {
-        const double flow = flows_->get(i);
-        if (flow != 0) sum += flow / SafePow(1 + rate, i - 1);
-    }
-    return sum;
+    return termByTermSum(*flows_, count_, rate, [](const int& i) { return i - 1.0; });
 }
 
 double IRRA(CashFlows& annualCashFlows)
@@ -102,11 +97,10 @@ Date PayBackDiscA(const double& discountRateAPR, CashFlows& annualCashFlows, con
     BoundChecks bounds(context);
     checkDayCount(bounds);
     checkDiscountRate(bounds);
-    for (int i = 1; i <= annualCashFlows.length(); ++i) {
+    discountInPlace(annualCashFlows, [&](const int& i) {
         const Date due = DpY(startAnnDate, i - 1);
-        const double factor = PVOne(due, startAnnDate, discountRateAPR, dayCount, periods);
-        annualCashFlows.set(i, annualCashFlows.get(i) * factor);
-    }
+        return PVOne(due, startAnnDate, discountRateAPR, dayCount, periods);
+    });
     const Date result = PayBackA(annualCashFlows, startAnnDate, further, interpolate, dayCount, periods);
     traceDateResult(context, " : PayBackDate=", result, resultLevel);
     return result;

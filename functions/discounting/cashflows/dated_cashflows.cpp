@@ -121,10 +121,8 @@ Date PayBackDiscT(const double& discountRateAPR, const CashFlowDates& dates, Cas
 {
     ErrorContext context("PayBackDiscT", "");
     checkDayCountAndRate(context);
-    for (int i = 1; i <= cashflows.length(); ++i) {
-        const double factor = PVOne(dates.get(i), dates.get(1), discountRateAPR, dayCount, periods);
-        cashflows.set(i, cashflows.get(i) * factor);
-    }
+    discountInPlace(cashflows,
+                    [&](const int& i) { return PVOne(dates.get(i), dates.get(1), discountRateAPR, dayCount, periods); });
     const Date result = PayBackT(dates, cashflows, further, interpolate, dayCount, periods);
     traceDateResult(context, " : PayBackDate=", result, resultLevel);
     return result;

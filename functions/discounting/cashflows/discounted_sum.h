@@ -9,6 +9,7 @@
 
 #include <vector>
 
+#include "foundation/numeric_utils.h"
 #include "foundation/range/range.h"
 
 class ErrorContext;
@@ -17,6 +18,19 @@ using CashFlows = Range<double, 1000>;
 
 // Below a rate of -100% the factors have no single sign, and nothing is scaled.
 inline bool isBelowMinusOne(const double& rate) { return 1 + rate < 0; }
+
+// Flows 1 to count of the range, flow i due yearsOf(i) years out, summed as the routines define
+// the present value: each non-zero flow divided by SafePow(1 + rate, years).
+template <class YearsOf>
+double termByTermSum(const CashFlows& flows, const int& count, const double& rate, YearsOf yearsOf)
+{
+    double sum = 0.0;
+    for (int i = 1; i <= count; ++i) {
+        const double flow = flows.get(i);
+        if (flow != 0) sum += flow / SafePow(1 + rate, yearsOf(i));
+    }
+    return sum;
+}
 
 // Flows 1 to count of the range falling first + (i - 1) step years out (step >= 0), summed in
 // Horner's form; the rate must not be below -100%. A rate of -100% leaves the last flow alone.

@@ -52,12 +52,9 @@ void EvenNpvFunction::prepare()
 
 double EvenNpvFunction::presentValue(const double& rate) const
 {
-    double sum = 0.0;
-    for (int i = 1; i <= count_; ++i) {
-        const double flow = flows_->get(i);
-        if (flow != 0) sum += flow / SafePow(1 + rate, monthsAfterStart(*interval_, i - 1) * oneTwelfth);
-    }
-    return sum;
+    const int interval = *interval_;
+    return termByTermSum(*flows_, count_, rate,
+                         [&](const int& i) { return monthsAfterStart(interval, i - 1) * oneTwelfth; });
 }
 
 double IRRE(CashFlows& evenCashFlows, int& evenTimeInterval)
@@ -128,11 +125,10 @@ Date PayBackDiscE(const double& discountRateAPR, CashFlows& evenCashFlows, const
     checkDayCount(bounds);
     checkDiscountRate(bounds);
     checkEvenTimeInterval(bounds);
-    for (int i = 1; i <= evenCashFlows.length(); ++i) {
+    discountInPlace(evenCashFlows, [&](const int& i) {
         const Date due = DpM(evenTimeStart, monthsAfterStart(evenTimeInterval, i - 1));
-        const double factor = PVOne(due, evenTimeStart, discountRateAPR, dayCount, periods);
-        evenCashFlows.set(i, evenCashFlows.get(i) * factor);
-    }
+        return PVOne(due, evenTimeStart, discountRateAPR, dayCount, periods);
+    });
     const Date result =
         PaybackE(evenCashFlows, evenTimeStart, evenTimeInterval, further, interpolate, dayCount, periods);
     traceDateResult(context, " : PayBackDate=", result, resultLevel);

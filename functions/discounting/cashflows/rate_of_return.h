@@ -33,3 +33,14 @@ struct PaybackPoint {
     double fraction;
 };
 PaybackPoint paybackPoint(const Range<double, 1000>& flows, const ErrorContext& context);
+
+// The discounted payback routines first discount the caller's flows where they stand: flow i
+// is multiplied by factorOf(i), its discount factor to the start.
+template <class FactorOf>
+void discountInPlace(Range<double, 1000>& flows, FactorOf factorOf)
+{
+    for (int i = 1; i <= flows.length(); ++i) {
+        const double factor = factorOf(i);
+        flows.set(i, flows.get(i) * factor);
+    }
+}
