@@ -82,16 +82,16 @@ TEST_F(CorvalleProgram, ARateThatDoesNotExistTracesEverySearch)
 {
     const Outcome outcome = run({"--trace", "eval", "IRRA({100,100})"});
     EXPECT_EQ(outcome.out, "#NUM!\n");
-    EXPECT_NE(outcome.err.find("-------------------- IRRA Input Complete --------------------\r\n"
+    EXPECT_NE(outcome.err.find("-------------------- IRRA Input Complete --------------------\n"
                                "IRRA:  : Solve.  First attempt failed to find root.  Either roots are multiple or no "
-                               "root exists.\r\n"
-                               "IRRA:  : Attempting search #1 (common IRR localities).\r\n"
-                               "IRRA:  : Solve.   Attempting search #2 (common IRR localities)\r\n"
-                               "IRRA:  : Solve.   Attempting search #3 (systematic traversal).\r\n"
-                               "IRRA:  : Solve.   Attempting search #4 (systematic contractions from endpoints).\r\n"
-                               "IRRA:  : No IRR within the program's range, which is 0 to 10000\r\n"
+                               "root exists.\n"
+                               "IRRA:  : Attempting search #1 (common IRR localities).\n"
+                               "IRRA:  : Solve.   Attempting search #2 (common IRR localities)\n"
+                               "IRRA:  : Solve.   Attempting search #3 (systematic traversal).\n"
+                               "IRRA:  : Solve.   Attempting search #4 (systematic contractions from endpoints).\n"
+                               "IRRA:  : No IRR within the program's range, which is 0 to 10000\n"
                                "Error LIB05: Root not bracketed Message: Both the low (100.02) and high (100.02) "
-                               "values have the same sign. Class 'SolveBase'. \r\n"),
+                               "values have the same sign. Class 'SolveBase'. \n"),
               std::string::npos)
         << outcome.err;
 }
