@@ -52,3 +52,9 @@ const std::string& tracedResult(const char* routine, const char* label, const st
         writeResult(routine, label, result);
     return result;
 }
+
+void traceNotYetImplemented(const ErrorContext& context)
+{
+    if (TraceWindow::isOn())
+        TraceWindow::write(context.describe() + " : " + "Function Not yet implemented - " + context.name(), resultLevel);
+}
