@@ -16,7 +16,6 @@
 #include "functions/projections/constant_rate/projection_notes.h"
 #include "functions/projections/growth/grow.h"
 #include "functions/projections/growth/growth_integrals.h"
-#include "functions/projections/growth/growth_rate.h"
 
 namespace {
 
@@ -90,10 +89,9 @@ double withGrowth(ErrorContext& context, const Projection& p)
         const double rateBefore = Grow(lastReviewBefore, p.reviewedRate, p.growthDates, p.growthRates, noReviews);
         if (!(pieceEnd > pieceStart))
             continue;
-        const double growthRate = p.growthRates.get(i);
-        checkGrowthRate(context, "GrowthRates", growthRate);
+        // Grow has refused a rate below -1 of a piece valued, at this growth date or an earlier one.
         const double piece =
-            reviewGrowthIntegralBetween(rateAfter, rateBefore, growthRate, growthDate, firstReviewAfter, pieceStart,
+            reviewGrowthIntegralBetween(rateAfter, rateBefore, p.growthRates.get(i), growthDate, firstReviewAfter, pieceStart,
                                         pieceEnd, p.dayCount, p.periods, p.reviewMonths, context);
         traceLine(pieceLevel, [&] {
             return context.describe() + " : " + "AmtCalcd=" + intToText(truncateToInt(total + piece)) + "(" +
