@@ -107,4 +107,30 @@ TEST_F(CorvalleProgram, GrowthFunctionsReadRangesFromCells)
         << outcome.err;
 }
 
+// A refused ReviewMonthsOpt stays in its variable, which every growth checks, until a Grow call
+// fills it with a good one; the cells are calculated in order.
+TEST_F(CorvalleProgram, ARefusedReviewIntervalFailsEveryGrowthUntilRefilled)
+{
+    write("book.csv", "\"=Grow(37437, 100, 36526, 0.1, 1001)\"\n"
+                      "\"=GrowQ(37437, 100, 36526, 0.1)\"\n"
+                      "\"=Grow(37437, 100, 36526, 0.1, 0)\"\n"
+                      "\"=GrowQ(37437, 100, 36526, 0.1)\"\n");
+    const Outcome outcome = run({"run", "book.csv"});
+    EXPECT_EQ(outcome.out, "#NUM!\n#NUM!\n126.87227668315913\n126.87227668315913\n");
+}
+
+TEST_F(CorvalleProgram, GrowthFunctionsAreListedUnderTheirCategories)
+{
+    const Outcome outcome = run({"functions"});
+    for (const char* entry :
+         {"CV - Constant Rate Projections\n"
+          "  AnnGrow(Time, Base, Start, Finish, AnnualRate, GrowthDates, GrowthRates, [DayCount], [Periods])\n"
+          "  AnnGrowC(Time, Base, Start, Finish, AnnualRate, GrowthDates, GrowthRates, [DayCount], [CashBasis])\n",
+          "CV - Instantaneous Level Projections\n"
+          "  Fcst(TheDate, FcstVals, StartFcst, FcstBase, [FcstSwitchOpt])\n"
+          "  Grow(TheDate, StartingValue, GrowthDates, GrowthRates, [ReviewMonthsOpt])\n"
+          "  GrowQ(TheDate, StartingValue, GrowthDates, GrowthRates)\n"})
+        EXPECT_NE(outcome.out.find(entry), std::string::npos) << entry << "\nin\n" << outcome.out;
+}
+
 }  // namespace
