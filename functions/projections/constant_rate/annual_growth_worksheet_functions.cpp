@@ -4,6 +4,7 @@
 #include "addin/worksheet_function.h"
 #include "foundation/range/range_utils.h"
 #include "functions/common/variable_checks.h"
+#include "functions/projections/constant_rate/projection_worksheet_arguments.h"
 #include "functions/projections/constant_rate/annual_growth.h"
 
 namespace {
@@ -26,10 +27,7 @@ LPXLOPER project(WorksheetFunction& function, LPXLOPER time, LPXLOPER base, LPXL
 {
     return function(
         [&](WorksheetArguments& arguments) {
-            arguments.timePeriod(CV_ARG(Time), time, base);
-            arguments.cell(CV_ARG(Start), start);
-            arguments.cell(CV_ARG(Finish), finish);
-            arguments.cell(CV_ARG(AnnualRate), annualRate);
+            convertPeriodWindowAndRate(arguments, time, base, start, finish, annualRate);
             arguments.range(CV_ARG(GrowthDates), growthDates);
             arguments.range(CV_ARG(GrowthRates), growthRates);
             arguments.cellOpt(CV_ARG(DayCount), dayCount, DayCountDefault);

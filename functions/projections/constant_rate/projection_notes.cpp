@@ -25,6 +25,26 @@ void traceZeroPeriod(const ErrorContext& context)
     traceLine(periodNoteLevel, [&] { return context.describe() + " : Zero timeperiod leading to zero result."; });
 }
 
+// The period's line; then a zero period ends the projection, and a period outside the window
+// ends it too or, on a cash basis, is noted and goes on.
+bool openingEndsAtZero(const ErrorContext& context, const TimePeriod& time, const Date& start, const Date& finish,
+                       const bool& outsideEnds)
+{
+    tracePeriod(context, time);
+    const PeriodEnds ends(time);
+    if (ends.empty()) {
+        traceZeroPeriod(context);
+        return true;
+    }
+    if (!ends.outside(start, finish))
+        return false;
+    if (outsideEnds)
+        traceOutsideWindow(context, time, start, finish);
+    else
+        traceCashOutsideWindow(context);
+    return outsideEnds;
+}
+
 }  // namespace
 
 void tracePeriod(const ErrorContext& context, const TimePeriod& time)
@@ -65,29 +85,13 @@ void traceCashOutsideWindow(const ErrorContext& context)
 bool accrualOpeningEndsAtZero(const ErrorContext& context, const TimePeriod& time, const Date& start,
                               const Date& finish)
 {
-    tracePeriod(context, time);
-    const PeriodEnds ends(time);
-    if (ends.empty()) {
-        traceZeroPeriod(context);
-        return true;
-    }
-    if (ends.outside(start, finish)) {
-        traceOutsideWindow(context, time, start, finish);
-        return true;
-    }
-    return false;
+    const bool outsideEnds = true;
+    return openingEndsAtZero(context, time, start, finish, outsideEnds);
 }
 
 bool cashOpeningEndsAtZero(const ErrorContext& context, const TimePeriod& time, const Date& start,
                            const Date& finish)
 {
-    tracePeriod(context, time);
-    const PeriodEnds ends(time);
-    if (ends.empty()) {
-        traceZeroPeriod(context);
-        return true;
-    }
-    if (ends.outside(start, finish))
-        traceCashOutsideWindow(context);
-    return false;
+    const bool outsideEnds = false;
+    return openingEndsAtZero(context, time, start, finish, outsideEnds);
 }

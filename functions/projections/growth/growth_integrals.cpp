@@ -15,6 +15,10 @@ namespace {
 
 const char* const growthRateName = "GrowthRate";
 
+// A rate too small to move 1 + rate grows nothing; the closed forms would divide the 0 it gives
+// by the rate, or by the logarithm of 1 + rate, which is 0.
+bool growsNothing(const double& growthRate) { return 1 + growthRate == 1; }
+
 // The growth of one review interval of s months at the annual rate g.
 double stepGrowth(const double& g, const int& s) { return std::pow(1 + g, s / 12.0) - 1; }
 
@@ -97,7 +101,7 @@ double SumEGAnn(const double& term, const double& growthRate)
     double sum;
     if (term == 0)
         sum = 0.0;
-    else if (growthRate == 0)
+    else if (growsNothing(growthRate))
         sum = term;
     else
         sum = (SafePow(1 + growthRate, term) - 1) / growthRate;
@@ -112,7 +116,7 @@ double SumEGAnnC(const double& t, const double& growthRate)
     double sum;
     if (t <= 0)
         sum = 0.0;
-    else if (growthRate == 0)
+    else if (growsNothing(growthRate))
         sum = t;
     else
         sum = (SafePow(1 + growthRate, t) - 1) / std::log(1 + growthRate);

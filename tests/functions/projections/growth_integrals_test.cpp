@@ -81,6 +81,9 @@ TEST_F(GrowthIntegralsTest, EscalatingAnnuitySums)
         {"continuous, negative time", SumEGAnnC, -1, 0.1, 0},
         {"continuous, no growth", SumEGAnnC, 2, 0, 2},
         {"continuous at -100 %", SumEGAnnC, 2, -1, 0},
+        // 1 + 1e-17 is 1: the closed forms would give 0 and 0 / 0.
+        {"a rate too small to grow", SumEGAnn, 3, 1e-17, 3},
+        {"continuous, a rate too small to grow", SumEGAnnC, 3, 1e-17, 3},
     };
     for (const Case& c : cases)
         EXPECT_NEAR(c.sum(c.n, c.g), c.value, 1e-12) << c.label;
