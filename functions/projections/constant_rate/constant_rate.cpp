@@ -4,6 +4,7 @@
 #include "foundation/calendar/date.h"
 #include "foundation/calendar/time_period.h"
 #include "foundation/trace.h"
+#include "functions/common/finite_result.h"
 #include "functions/common/result_trace.h"
 #include "functions/common/variable_checks.h"
 #include "functions/projections/constant_rate/cash_basis.h"
@@ -23,7 +24,7 @@ double Con(const TimePeriod& time, const Date& start, const Date& finish, const 
     if (accrualOpeningEndsAtZero(context, time, start, finish))
         return 0.0;
     const double years = time.dayCountYearsBetween(start, finish, dayCount, periods, negativeAllowed, context);
-    const double amount = years * annualRate;
+    const double amount = finiteResult(context, years * annualRate, "Amount");
     traceResult(context, " : AmtCalcd=", amount, resultLevel);
     return amount;
 }

@@ -9,6 +9,7 @@
 #include "foundation/error_context.h"
 #include "foundation/trace.h"
 #include "foundation/util.h"
+#include "functions/common/finite_result.h"
 #include "functions/common/result_trace.h"
 #include "functions/common/variable_checks.h"
 #include "functions/projections/constant_rate/cash_basis.h"
@@ -123,7 +124,7 @@ double ConGrowMkt(const TimePeriod& time, const Date& start, const Date& finish,
         traceNote(context, resultLevel, "Simple Case: No growth in the specified timeperiod, using Con");
         amount = projection.beforeGrowth(finish);
     } else {
-        amount = withGrowth(context, projection);
+        amount = finiteResult(context, withGrowth(context, projection), "Amount");
     }
     traceResult(context, " : AmtCalcd=", amount, resultLevel);
     return amount;

@@ -4,6 +4,7 @@
 #include "foundation/numeric_utils.h"
 #include "foundation/trace.h"
 #include "foundation/util.h"
+#include "functions/common/finite_result.h"
 #include "functions/common/result_trace.h"
 #include "functions/common/variable_checks.h"
 
@@ -19,7 +20,7 @@ void traceNote(const ErrorContext& context, const char* note)
 
 // The value between the values at two neighbouring dates, by the share of the years between them
 // that has passed at TheDate; equal dates give the first value.
-double interpolatedBetween(const ErrorContext& context, const Date& theDate, const Date& earlier, const Date& later,
+double interpolatedBetween(ErrorContext& context, const Date& theDate, const Date& earlier, const Date& later,
                            const double& atEarlier, const double& atLater)
 {
     const double elapsed = theDate.decimalYears() - earlier.decimalYears();
@@ -31,10 +32,10 @@ double interpolatedBetween(const ErrorContext& context, const Date& theDate, con
     traceLine(noteLevel, [&] {
         return context.describe() + " : " + "Interpolating at " + doubleToText(elapsed) + " / " + doubleToText(span);
     });
-    return atEarlier + divideOrZero(elapsed, span) * (atLater - atEarlier);
+    return finiteResult(context, atEarlier + divideOrZero(elapsed, span) * (atLater - atEarlier), "Forecast value");
 }
 
-double fromDatesValue(const ErrorContext& context, const Date& theDate, const DateRange& fromDates,
+double fromDatesValue(ErrorContext& context, const Date& theDate, const DateRange& fromDates,
                       const NumberRange& values, const int& fcstSwitchOpt)
 {
     const int n = values.length();
@@ -62,7 +63,7 @@ double fromDatesValue(const ErrorContext& context, const Date& theDate, const Da
                                values.get(i + 1));
 }
 
-double toDatesValue(const ErrorContext& context, const Date& theDate, const DateRange& toDates,
+double toDatesValue(ErrorContext& context, const Date& theDate, const DateRange& toDates,
                     const NumberRange& values, const int& fcstSwitchOpt)
 {
     const int n = values.length();

@@ -8,6 +8,7 @@
 #include "foundation/numeric_utils.h"
 #include "foundation/trace.h"
 #include "foundation/util.h"
+#include "functions/common/finite_result.h"
 #include "functions/common/result_trace.h"
 #include "functions/common/variable_checks.h"
 #include "functions/projections/constant_rate/period_sum.h"
@@ -59,7 +60,7 @@ double Fcst(const Date& theDate, const NumberRange& fcstVals, const Date& startF
                         return context.describe() + " : " + "Interpolating between forecast values " +
                                doubleToText(result) + " and " + doubleToText(next);
                     });
-                    result += (next - result) * fraction;
+                    result = finiteResult(context, result + (next - result) * fraction, "Forecast value");
                 }
             }
         }
@@ -101,7 +102,8 @@ double SumFcst(const Date& start, const Date& finish, const NumberRange& fcstVal
     BoundChecks bounds(context);
     checkDayCount(bounds);
     checkFcstBase(bounds);
-    const double sum = periodSum(fcstVals, start, finish, startFcst, fcstBase, dayCount, periods);
+    const double sum = finiteResult(context, periodSum(fcstVals, start, finish, startFcst, fcstBase, dayCount, periods),
+                                    "Sum");
     traceResult(context, " : FcstSum=", sum, resultLevel);
     return sum;
 }
@@ -119,7 +121,7 @@ double FcstGrow(const Date& theDate, const NumberRange& fcstVals, const Date& st
     const double unit = 1.0;
     const double factor = Grow(theDate, unit, growthDates, growthRates, reviewMonths);
     traceLine(resultLevel, [&] { return context.describe() + " : " + "Growth Factor = " + doubleToText(factor); });
-    const double result = factor * value;
+    const double result = finiteResult(context, factor * value, "Forecast value");
     traceResult(context, " : FcstValue=", result, resultLevel);
     return result;
 }

@@ -6,6 +6,7 @@
 #include "foundation/numeric_utils.h"
 #include "foundation/trace.h"
 #include "foundation/util.h"
+#include "functions/common/finite_result.h"
 #include "functions/common/result_trace.h"
 #include "functions/common/variable_checks.h"
 #include "functions/projections/growth/growth_rate.h"
@@ -50,6 +51,7 @@ double compoundFactor(ErrorContext& context, const Date& theDate, const DateRang
             pieceEnd = effectiveDate;
         factor *= growthFactorBetween(pieceStart, pieceEnd, rate);
     }
+    finiteResult(context, factor, "Growth factor");
     traceLine(noteLevel, [&] { return context.describe() + " : " + "Compound Growth Factor = " + doubleToText(factor); });
     return factor;
 }
@@ -76,7 +78,8 @@ double upwardOnlyValue(ErrorContext& context, const Date& theDate, const double&
             passLeft = pass;
             break;
         }
-        const double offered = Grow(review, startingValue, growthDates, growthRates, reviewMonths) * (1 - discount);
+        const double offered = finiteResult(
+            context, Grow(review, startingValue, growthDates, growthRates, reviewMonths) * (1 - discount), "Reviewed value");
         if (offered >= value)
             value = offered;
     }
@@ -101,7 +104,8 @@ double Grow(const Date& theDate, const double& startingValue, const DateRange& g
 {
     ErrorContext context("Grow", "");
     checkReviewMonthsOptVariable(context);
-    const double result = compoundFactor(context, theDate, growthDates, growthRates, reviewMonths) * startingValue;
+    const double factor = compoundFactor(context, theDate, growthDates, growthRates, reviewMonths);
+    const double result = finiteResult(context, factor * startingValue, "Grown value");
     traceResult(context, " : Result=", result, resultLevel);
     return result;
 }
@@ -137,7 +141,8 @@ double GrowMkt(const Date& theDate, const double& startingValue, const DateRange
     if (upwardOnly) {
         value = upwardOnlyValue(context, theDate, startingValue, growthDates, growthRates, reviewMonths, discount);
     } else {
-        const double discounted = theDate >= growthDates.get(1) ? startingValue * (1 - discount) : startingValue;
+        const double discounted = finiteResult(
+            context, theDate >= growthDates.get(1) ? startingValue * (1 - discount) : startingValue, "Discounted value");
         value = Grow(theDate, discounted, growthDates, growthRates, reviewMonths);
     }
     traceResult(context, " : Result=", value, resultLevel);

@@ -7,6 +7,7 @@
 #include "foundation/calendar/time_period.h"
 #include "foundation/error_context.h"
 #include "foundation/trace.h"
+#include "functions/common/finite_result.h"
 #include "functions/common/result_trace.h"
 #include "functions/common/variable_checks.h"
 #include "functions/dates/date_shift.h"
@@ -34,7 +35,7 @@ double timeAveraged(ErrorContext& context, const TimePeriod& time, const double&
     // A period of no length has no average; its level is the value at its start.
     if (years == 0)
         return Grow(time.start(), startingValue, growthDates, growthRates, reviewMonths);
-    return amount / years;
+    return finiteResult(context, amount / years, "Level");
 }
 
 }  // namespace
@@ -59,7 +60,7 @@ double AGrow(const TimePeriod& time, const double& startingValue, const DateRang
         break;
     case meanOfEnds: {
         const double atEnd = grownTo(time.finish());
-        level = (atEnd + grownTo(time.start())) * 0.5;
+        level = finiteResult(context, (atEnd + grownTo(time.start())) * 0.5, "Level");
         break;
     }
     case atStart: level = grownTo(time.start()); break;

@@ -8,6 +8,7 @@
 #include "foundation/error_context.h"
 #include "foundation/numeric_utils.h"
 #include "foundation/trace.h"
+#include "functions/common/finite_result.h"
 #include "functions/common/result_trace.h"
 #include "functions/projections/growth/growth_rate.h"
 
@@ -41,9 +42,10 @@ double monthsFrom(const Date& base, const Date& date, const int& dayCount, AnnSe
 
 }  // namespace
 
-double growthIntegral(const double& g, const double& m, const int& s, const double& r)
+namespace {
+
+double growthIntegralOf(const double& g, const double& m, const int& s, const double& r)
 {
-    checkGrowthRate("growthIntegral", growthRateName, g);
     if (g == 0 || m <= r)
         return m / 12;
     if (s == 0)
@@ -52,6 +54,29 @@ double growthIntegral(const double& g, const double& m, const int& s, const doub
     if (z == 0)
         return m / 12;
     return (s * steppedIntervals(z, (m - r) / s) + r) / 12;
+}
+
+double reviewGrowthIntegralOf(const double& g, const double& q, const int& s, const double& p,
+                              const double& rateBefore, const double& rateAfter)
+{
+    if (q <= p)
+        return q * rateBefore / 12;
+    const double beforeReview = p * rateBefore / 12;
+    if (s == 0)
+        return beforeReview + rateAfter * SumEGAnnC((q - p) / 12, g);
+    const double z = stepGrowth(g, s);
+    if (z == 0)
+        return beforeReview + (q - p) * rateAfter / 12;
+    return beforeReview + rateAfter * (s / 12.0) * steppedIntervals(z, (q - p) / s);
+}
+
+}  // namespace
+
+double growthIntegral(const double& g, const double& m, const int& s, const double& r)
+{
+    const char* const routine = "growthIntegral";
+    checkGrowthRate(routine, growthRateName, g);
+    return finiteResult(routine, growthIntegralOf(g, m, s, r), "Growth integral");
 }
 
 double growthIntegralBetween(const double& amount, const double& g, const Date& base, const Date& growthStart,
@@ -64,22 +89,16 @@ double growthIntegralBetween(const double& amount, const double& g, const Date& 
     const double m2 = monthsFrom(base, d2, dayCount, periods, context);
     if (m2 <= m1)
         return 0.0;
-    return amount * (growthIntegral(g, m2, s, r) - growthIntegral(g, m1, s, r));
+    return finiteResult(context, amount * (growthIntegral(g, m2, s, r) - growthIntegral(g, m1, s, r)),
+                        "Growth integral");
 }
 
 double reviewGrowthIntegral(const double& g, const double& q, const int& s, const double& p,
                             const double& rateBefore, const double& rateAfter)
 {
-    checkGrowthRate("reviewGrowthIntegral", growthRateName, g);
-    if (q <= p)
-        return q * rateBefore / 12;
-    const double beforeReview = p * rateBefore / 12;
-    if (s == 0)
-        return beforeReview + rateAfter * SumEGAnnC((q - p) / 12, g);
-    const double z = stepGrowth(g, s);
-    if (z == 0)
-        return beforeReview + (q - p) * rateAfter / 12;
-    return beforeReview + rateAfter * (s / 12.0) * steppedIntervals(z, (q - p) / s);
+    const char* const routine = "reviewGrowthIntegral";
+    checkGrowthRate(routine, growthRateName, g);
+    return finiteResult(routine, reviewGrowthIntegralOf(g, q, s, p, rateBefore, rateAfter), "Growth integral");
 }
 
 double reviewGrowthIntegralBetween(const double& rateAfter, const double& rateBefore, const double& g,
@@ -90,8 +109,10 @@ double reviewGrowthIntegralBetween(const double& rateAfter, const double& rateBe
     const double p = monthsFrom(base, review, dayCount, periods, context);
     const double q1 = monthsFrom(base, d1, dayCount, periods, context);
     const double q2 = monthsFrom(base, d2, dayCount, periods, context);
-    return reviewGrowthIntegral(g, q2, s, p, rateBefore, rateAfter) -
-           reviewGrowthIntegral(g, q1, s, p, rateBefore, rateAfter);
+    return finiteResult(context,
+                        reviewGrowthIntegral(g, q2, s, p, rateBefore, rateAfter) -
+                            reviewGrowthIntegral(g, q1, s, p, rateBefore, rateAfter),
+                        "Growth integral");
 }
 
 double SumEGAnn(const double& term, const double& growthRate)
@@ -104,7 +125,7 @@ double SumEGAnn(const double& term, const double& growthRate)
     else if (growsNothing(growthRate))
         sum = term;
     else
-        sum = (SafePow(1 + growthRate, term) - 1) / growthRate;
+        sum = finiteResult(context, (SafePow(1 + growthRate, term) - 1) / growthRate, "Sum");
     traceResult(context, " : AmtCalcd=", sum, resultLevel);
     return sum;
 }
@@ -119,7 +140,7 @@ double SumEGAnnC(const double& t, const double& growthRate)
     else if (growsNothing(growthRate))
         sum = t;
     else
-        sum = (SafePow(1 + growthRate, t) - 1) / std::log(1 + growthRate);
+        sum = finiteResult(context, (SafePow(1 + growthRate, t) - 1) / std::log(1 + growthRate), "Sum");
     traceResult(context, " : AmtCalcdC=", sum, resultLevel);
     return sum;
 }

@@ -113,6 +113,13 @@ TEST_F(DatedForecastTest, BoundedFormsAndTheirEnds)
     EXPECT_EQ(TFcstTQ(Date(2000, 12, 31), jan2001, dates, values, 0), 0) << "before StartLevels";
 }
 
+TEST_F(DatedForecastTest, RefusesAnInterpolationBeyondTheRangeOfNumbers)
+{
+    fill(values, {-1e308, 1e308});
+    EXPECT_EQ(errorOf([&] { FcstT(july2001, dates, values, 1); }),
+              "Error LIB08: Infinite result.  Probably caused by a divide by zero.  There is no sensible result the function can return. FcstT: Message: Forecast value too large to represent. ");
+}
+
 TEST_F(DatedForecastTest, FewerDatesThanValuesFailWhereADateIsMissing)
 {
     fill(values, {10.0, 20.0, 30.0});

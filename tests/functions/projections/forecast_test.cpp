@@ -105,6 +105,14 @@ TEST_F(ForecastTest, ChecksTheForecastVariablesAndTheBaseItIsGiven)
     EXPECT_EQ(Fcst(jan2003, values, jan2000, 6, 0), 300) << "the variable is checked, the argument used";
 }
 
+TEST_F(ForecastTest, RefusesAnInterpolationBeyondTheRangeOfNumbers)
+{
+    fill(values, {1e308, -1e308});
+    EXPECT_EQ(errorOf([&] { fcst(Date(2000, 7, 1), 1); }),
+              "Error LIB08: Infinite result.  Probably caused by a divide by zero.  There is no sensible result the function can return. Fcst: Message: Forecast value too large to represent. ");
+    EXPECT_EQ(fcst(Date(2000, 7, 1), 0), 1e308) << "the stepped value is the value itself";
+}
+
 // The position found by walking the intervals one by one, and the interpolation written out.
 TEST_F(ForecastTest, AgreesWithAPlainLookupOnGeneratedSeries)
 {

@@ -123,6 +123,18 @@ TEST_F(GrowTest, RefusesGrowthRatesBelowMinusOne)
               "Error LIB17: Value less than minimum allowed value growthFactorBetween: Variable Rate. ");
 }
 
+// A factor or a value beyond the range of numbers is refused, not handed back as infinity.
+TEST_F(GrowTest, RefusesValuesBeyondTheRangeOfNumbers)
+{
+    const std::string infinite = "Error LIB08: Infinite result.  Probably caused by a divide by zero.  There is no sensible result the function can return. ";
+    schedule({Date(1900, 1, 1)}, {45000});
+    EXPECT_EQ(errorOf([&] { Grow(Date(2023, 3, 15), 1, growthDates, growthRates, 0); }),
+              infinite + "Grow: Message: Growth factor too large to represent. ");
+    schedule({jan2000}, {1});
+    EXPECT_EQ(errorOf([&] { GrowQ(jan2001, 1e308, growthDates, growthRates); }),
+              infinite + "Grow: Message: Grown value too large to represent. ");
+}
+
 TEST_F(GrowTest, FewerDatesThanRatesFailWhenAMissingDateIsRead)
 {
     fill(growthDates, {jan2000});

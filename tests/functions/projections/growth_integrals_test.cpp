@@ -146,6 +146,21 @@ TEST_F(GrowthIntegralsTest, RefusesGrowthRatesBelowMinusOne)
     EXPECT_NEAR(growthIntegral(-1, 24, 12, 0), 1, 1e-12) << "-100 %: one interval at 1, then nothing";
 }
 
+TEST_F(GrowthIntegralsTest, RefusesResultsBeyondTheRangeOfNumbers)
+{
+    const std::string infinite = "Error LIB08: Infinite result.  Probably caused by a divide by zero.  There is no sensible result the function can return. ";
+    EXPECT_EQ(errorOf([&] { SumEGAnn(1000, 10); }), infinite + "SumEGAnn: Message: Sum too large to represent. ");
+    EXPECT_EQ(errorOf([&] { SumEGAnnC(1000, 10); }), infinite + "SumEGAnnC: Message: Sum too large to represent. ");
+    EXPECT_EQ(errorOf([&] { growthIntegral(10, 12000, 12, 0); }),
+              infinite + "growthIntegral: Message: Growth integral too large to represent. ");
+    ErrorContext context("ConGrowQ", "");
+    EXPECT_EQ(errorOf([&] {
+                  growthIntegralBetween(1e308, 0.1, jan2000, jan2000, jan2000, Date(2010, 1, 1), decimalMonths,
+                                        periods, 12, context);
+              }),
+              infinite + "ConGrowQ: Message: Growth integral too large to represent. ");
+}
+
 // The level integrated numerically, in years: a midpoint sum on a grid of 1/64 month, on which
 // every step of a level whose reviews fall on quarter months lies, so that the sum of a stepped
 // level is exact; a smooth level by Simpson's rule.
