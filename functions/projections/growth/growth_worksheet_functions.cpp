@@ -14,8 +14,6 @@ WorksheetFunction grow(CV_PROCEDURE(XLGrow), "TheDate, StartingValue, GrowthDate
                        category);
 WorksheetFunction growQ(CV_PROCEDURE(XLGrowQ), "TheDate, StartingValue, GrowthDates, GrowthRates", category);
 
-void noBounds(BoundChecks&) {}
-
 // The value, its date and its schedule; the rates beyond the last dated one are dropped.
 void convertGrowth(WorksheetArguments& arguments, LPXLOPER theDate, LPXLOPER startingValue, LPXLOPER growthDates,
                    LPXLOPER growthRates)
