@@ -110,7 +110,7 @@ double LinGrow(const TimePeriod& time, const Date& start, const Date& finish, co
     checkBaseAndDayCountVariables(context);
     if (accrualOpeningEndsAtZero(context, time, start, finish))
         return 0.0;
-    traceNotYetImplemented(context);
+    traceNotImplemented(context);
     return 0.0;
 }
 
@@ -120,6 +120,6 @@ double LinGrowC(const TimePeriod& /*time*/, const Date& /*start*/, const Date& /
 {
     ErrorContext context("LinGrowC", "");
     checkBaseAndDayCountVariables(context);
-    traceNotYetImplemented(context);
+    traceNotImplemented(context);
     return 0.0;
 }

@@ -143,6 +143,6 @@ double FcstGrowT(const Date& /*theDate*/, const DateRange& /*fcstFromDates*/, co
     ErrorContext context("FcstGrowT", "");
     checkFcstSwitchOptVariable(context);
     checkReviewMonthsOptVariable(context);
-    traceNotYetImplemented(context);
+    traceNotImplemented(context);
     return 0.0;
 }

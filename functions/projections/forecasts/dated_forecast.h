@@ -5,7 +5,7 @@
 // values; any other switch steps. Each routine checks the variable FcstSwitchOpt.
 #pragma once
 
-#include "functions/projections/growth/growth_schedule.h"
+#include "functions/ranges/range_types.h"
 
 // Values holding from their dates.
 double FcstT(const Date& theDate, const DateRange& fcstFromDates, const NumberRange& fcstValues,

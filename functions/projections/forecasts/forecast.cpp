@@ -131,6 +131,6 @@ double AFcst(const TimePeriod& /*time*/, const NumberRange& /*fcstVals*/, const 
 {
     ErrorContext context("AFcst", "");
     checkForecastVariables(context);
-    traceNotYetImplemented(context);
+    traceNotImplemented(context);
     return 0.0;
 }

@@ -5,7 +5,7 @@
 // variables FcstBase and FcstSwitchOpt, not its own arguments.
 #pragma once
 
-#include "functions/projections/growth/growth_schedule.h"
+#include "functions/ranges/range_types.h"
 
 class AnnSeq;
 class TimePeriod;

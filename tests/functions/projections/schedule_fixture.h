@@ -11,7 +11,7 @@
 #include "foundation/calendar/annual_sequence.h"
 #include "foundation/calendar/time_period.h"
 #include "foundation/errors.h"
-#include "functions/projections/growth/growth_schedule.h"
+#include "functions/ranges/range_types.h"
 #include "tests/functions/routine_fixture.h"
 
 inline TimePeriod between(const Date& start, const Date& finish)
