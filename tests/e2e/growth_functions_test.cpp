@@ -60,13 +60,13 @@ TEST_F(CorvalleProgram, GrowTracesItsDefaultAndItsFactor)
     const Outcome outcome = run({"--trace", "eval", "Grow(37437, 100, 36526, 0.1)"});
     EXPECT_EQ(outcome.out, "121.00000000000001\n");
     EXPECT_EQ(outcome.err, "---- Trace ----\n"
-                           "-------------------- Grow Initialised    -------------------------\r\n"
+                           "-------------------- Grow Initialised    -------------------------\n"
                            "AssignCellOpt: Variable ReviewMonthsOpt.  : ReviewMonthsOpt set to default value of 12 "
-                           "(Reviews every 12 months)\r\n"
-                           "-------------------- Grow Input Complete --------------------\r\n"
-                           "Grow:  : Compound Growth Factor = 1.21\r\n"
-                           "Grow:  : Result=121\r\n"
-                           "-------------------- Grow Concluded      ---------------------\r\n"
+                           "(Reviews every 12 months)\n"
+                           "-------------------- Grow Input Complete --------------------\n"
+                           "Grow:  : Compound Growth Factor = 1.21\n"
+                           "Grow:  : Result=121\n"
+                           "-------------------- Grow Concluded      ---------------------\n"
                            "---- end of trace ----\n");
 }
 
@@ -75,11 +75,13 @@ TEST_F(CorvalleProgram, AFailingForecastShowsItsTrace)
     const Outcome outcome = run({"--trace", "eval", "Fcst(36708, {100,200,300}, 36526, 0)"});
     EXPECT_EQ(outcome.out, "#NUM!\n");
     EXPECT_EQ(outcome.err, "---- Trace ----\n"
-                           "-------------------- Fcst Initialised    -------------------------\r\n"
+                           "-------------------- Fcst Initialised    -------------------------\n"
                            "AssignCellOpt: Variable FcstSwitchOpt.  : FcstSwitchOpt set to default value of 0 "
-                           "(Instantaneous value at a a point in time)\r\n"
-                           "Error LIB17: Value less than minimum allowed value MaxMin: Variable FcstBase. \r\n"
-                           "---- end of trace ----\n");
+                           "(Instantaneous value at a a point in time)\n"
+                           "Error LIB17: Value less than minimum allowed value MaxMin: Variable FcstBase. \n"
+                           "---- end of trace ----\n"
+                           "#NUM! from Fcst: Error LIB17: Value less than minimum allowed value MaxMin: Variable "
+                           "FcstBase.\n");
 }
 
 // A schedule in cells: growth dates in column A (the third blank), rates in column B (one more
