@@ -7,6 +7,7 @@
 #include "foundation/calendar/date.h"
 #include "foundation/calendar/time_period.h"
 #include "foundation/range/range.h"
+#include "foundation/trace.h"
 #include "tests/functions/routine_fixture.h"
 
 using RentDates = Range<Date, 1000>;
@@ -36,10 +37,12 @@ inline TimePeriod periodOf(const Date& start, const Date& finish)
 }
 
 // A sequence of a preset code, as a converter leaves it: 1 yearly, 4 calendar quarters, -4 the
-// quarters in arrears.
+// quarters in arrears, 12 monthly. The sequence's own notes are cleared, so that the trace holds
+// the routines' lines alone.
 inline void setPreset(AnnSeq& sequence, int code)
 {
     sequence.reset();
     sequence.setType(code);
     sequence.applyPreset();
+    TraceWindow::clear();
 }
