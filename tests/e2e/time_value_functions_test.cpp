@@ -5,17 +5,9 @@
 #include <cmath>
 #include <string>
 
-#include "corvalle_program.h"
+#include "worksheet_calls.h"
 
 namespace {
-
-double numberOf(const std::string& printed) { return std::stod(printed); }
-
-struct GoodCall {
-    const char* label;
-    const char* formula;
-    double value;
-};
 
 // The spreadsheet's PMT(10%, 10, 1000) and PV(10%, 10, 100); monthly rates of 10% a year.
 const GoodCall goodCalls[] = {
@@ -27,12 +19,6 @@ const GoodCall goodCalls[] = {
     {"APRToSimple monthly in arrear", "APRToSimple(0.1, -12)", 12 * (std::pow(1.1, 1.0 / 12) - 1)},
     {"SimpleToAPR monthly in arrear", "SimpleToAPR(0.12, -12)", std::pow(1.01, 12) - 1},
     {"SimpleToAPR with no payments a year", "SimpleToAPR(0.1, 0)", 0.1},
-};
-
-struct BadCall {
-    const char* label;
-    const char* formula;
-    const char* fullText;
 };
 
 const BadCall badCalls[] = {
@@ -51,20 +37,10 @@ const BadCall badCalls[] = {
      "Error LIB42: Nonsensical inputs SimpleToAPR: Message: 1 - InterestSimple / PmtsPerYear = -0.0833 is below 0. "},
 };
 
-TEST_F(CorvalleProgram, TimeValueFunctionsAnswerAndFail)
+TEST_F(WorksheetCalls, TimeValueFunctionsAnswerAndFail)
 {
-    for (const GoodCall& c : goodCalls) {
-        const Outcome good = run({"eval", c.formula});
-        EXPECT_EQ(good.status, 0) << c.label << ": " << good.err;
-        EXPECT_NEAR(numberOf(good.out), c.value, 1e-12 * std::max(1.0, std::fabs(c.value)))
-            << c.label << ": " << c.formula << " gave " << good.out;
-    }
-    for (const BadCall& c : badCalls) {
-        const Outcome bad = run({"--trace", "eval", c.formula});
-        EXPECT_EQ(bad.out, "#NUM!\n") << c.label << ": " << c.formula;
-        EXPECT_NE(bad.err.find(std::string(c.fullText) + "\n"), std::string::npos)
-            << c.label << ": " << c.formula << "\nexpected in the trace: " << c.fullText << "\ntrace:\n" << bad.err;
-    }
+    expectValues(goodCalls);
+    expectFailures(badCalls);
 }
 
 TEST_F(CorvalleProgram, APaymentWithItsFutureValueOmittedTracesTheDefault)

@@ -43,6 +43,13 @@ double simpleBase(ErrorContext& context, const double& interestSimple, const dou
     return nonNegativeBase(context, "1 - InterestSimple / PmtsPerYear", 1 - interestSimple / m);
 }
 
+// A rate of 0 is 0 in every convention, whatever the formula would make of it.
+template <class Formula>
+double zeroOr(const double& rate, Formula formula)
+{
+    return rate == 0 ? 0.0 : formula();
+}
+
 double converted(ErrorContext& context, const char* label, const double& result)
 {
     traceResult(context, label, finiteResult(context, result), resultLevel);
@@ -61,7 +68,7 @@ double ContToSimple(const double& interestCont, const double& pmtsPerYear)
     ErrorContext context("ContToSimple", "");
     runChecks(context, {checkInterestCont, checkInterestSimple, checkPmtsPerYear});
     const double m = paymentsPerYear(pmtsPerYear);
-    return converted(context, simpleLabel, interestCont == 0 ? 0.0 : m * (1 - std::exp(-interestCont / m)));
+    return converted(context, simpleLabel, zeroOr(interestCont, [&] { return m * (1 - std::exp(-interestCont / m)); }));
 }
 
 double SimpleToCont(const double& interestSimple, const double& pmtsPerYear)
@@ -69,9 +76,8 @@ double SimpleToCont(const double& interestSimple, const double& pmtsPerYear)
     ErrorContext context("SimpleToCont", "");
     runChecks(context, {checkInterestCont, checkInterestSimple, checkPmtsPerYear});
     const double m = paymentsPerYear(pmtsPerYear);
-    if (interestSimple == 0)
-        return converted(context, continuousLabel, 0.0);
-    return converted(context, continuousLabel, -m * std::log(simpleBase(context, interestSimple, m)));
+    return converted(context, continuousLabel,
+                     zeroOr(interestSimple, [&] { return -m * std::log(simpleBase(context, interestSimple, m)); }));
 }
 
 double SimpleToDF(const double& interestSimple, const double& pmtsPerYear, const Date& date1, const Date& date2,
@@ -107,10 +113,10 @@ double APRToSimple(const double& interestAPR, const double& pmtsPerYear)
     ErrorContext context("APRToSimple", "");
     runChecks(context, {checkInterestAPR, checkInterestSimple, checkPmtsPerYear});
     const double m = paymentsPerYear(pmtsPerYear);
-    if (interestAPR == 0)
-        return converted(context, simpleLabel, 0.0);
-    const double growth = nonNegativeBase(context, "1 + InterestAPR", 1 + interestAPR);
-    return converted(context, simpleLabel, m * (1 - std::pow(growth, -1 / m)));
+    return converted(context, simpleLabel, zeroOr(interestAPR, [&] {
+                         const double growth = nonNegativeBase(context, "1 + InterestAPR", 1 + interestAPR);
+                         return m * (1 - std::pow(growth, -1 / m));
+                     }));
 }
 
 double ContToAPR(const double& interestCont)
@@ -125,9 +131,8 @@ double SimpleToAPR(const double& interestSimple, const double& pmtsPerYear)
     ErrorContext context("SimpleToAPR", "");
     runChecks(context, {checkInterestAPR, checkInterestSimple, checkPmtsPerYear});
     const double m = paymentsPerYear(pmtsPerYear);
-    if (interestSimple == 0)
-        return converted(context, aprLabel, 0.0);
-    return converted(context, aprLabel, std::pow(simpleBase(context, interestSimple, m), -m) - 1);
+    return converted(context, aprLabel,
+                     zeroOr(interestSimple, [&] { return std::pow(simpleBase(context, interestSimple, m), -m) - 1; }));
 }
 
 double APRToDF(const double& interestAPR, const Date& date1, const Date& date2, const int& dayCount, AnnSeq& periods)
@@ -144,7 +149,8 @@ double ContToDF(const double& interestCont, const Date& date1, const Date& date2
 {
     ErrorContext context("ContToDF", "");
     runChecks(context, {checkDayCount, checkInterestCont});
-    return converted(context, factorLabel, std::exp(-interestCont * spanYears(context, date1, date2, dayCount, periods)));
+    const double years = spanYears(context, date1, date2, dayCount, periods);
+    return converted(context, factorLabel, std::exp(-interestCont * years));
 }
 
 double DFToAPR(const double& discountFactor, const Date& date1, const Date& date2, const int& dayCount,

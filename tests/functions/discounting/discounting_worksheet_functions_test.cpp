@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "addin/argument_variables.h"
-#include "addin/registration_table.h"
 #include "tests/addin/sheet_excel_host.h"
+#include "tests/functions/registration_rows.h"
 #include "tests/functions/routine_fixture.h"
 
 namespace {
@@ -37,38 +37,21 @@ protected:
 
 TEST(DiscountingWorksheetRows, EachFunctionHasItsRowTypeAndArguments)
 {
-    struct Case {
-        int row;
-        const char* procedure;
-        const char* typeText;
-        const char* argumentText;
-    };
-    const Case cases[] = {
-        {0, "XLIRRA", "RR", "AnnualCashFlows"},
-        {1, "XLPVA", "RRRRRRR", "NPVDate, DiscountRateAPR, AnnualCashFlows, StartAnnDate, [DayCount], [Periods]"},
-        {22, "XLCorrectionM", "RRR", "DiscountRateAPR, PmtsPerYear"},
-        {23, "XLIRRM", "RRR", "AnnualCashFlows, PmtsPerYear"},
-        {24, "XLNPVM", "RRRRRR", "NPVDate, DiscountRateAPR, AnnualCashFlows, StartAnnDate, PmtsPerYear"},
-        {25, "XLPVOne", "RRRRRR", "TheDate, NPVDate, DiscountRateAPR, [DayCount], [Periods]"},
-        {26, "XLPVOneQ", "RRRR", "TheDate, NPVDate, DiscountRateAPR"},
-        {27, "XLIRRE", "RRR", "EvenCashFlows, EvenTimeInterval"},
-        {28, "XLPVE", "RRRRRR", "NPVDate, DiscountRateAPR, EvenCashFlows, EvenTimeStart, EvenTimeInterval"},
-        {45, "XLIRRT", "RRRRR", "Dates, Cashflows, [DayCount], [Periods]"},
-        {46, "XLPVT", "RRRRRRR", "NPVDate, DiscountRateAPR, Dates, Cashflows, [DayCount], [Periods]"},
-    };
-    const auto text = [](const RegistrationTable::Row& row, int column) { return std::string(row[column] + 1); };
-    const RegistrationTable& table = RegistrationTable::instance();
-    for (const Case& c : cases) {
-        int index = 0;
-        while (index < table.rowCount() && table.number(index) != RegistrationTable::commandCount + c.row) ++index;
-        ASSERT_LT(index, table.rowCount()) << c.procedure;
-        const RegistrationTable::Row& row = table.rows()[index];
-        EXPECT_EQ(text(row, RegistrationTable::procedure), c.procedure);
-        EXPECT_EQ(text(row, RegistrationTable::typeText), c.typeText) << c.procedure;
-        EXPECT_EQ(text(row, RegistrationTable::functionText), std::string(c.procedure + 2)) << c.procedure;
-        EXPECT_EQ(text(row, RegistrationTable::argumentText), c.argumentText) << c.procedure;
-        EXPECT_EQ(text(row, RegistrationTable::category), "CV - Discounted Cash Flow") << c.procedure;
-    }
+    expectRegisteredRows(
+        {
+            {0, "XLIRRA", "RR", "AnnualCashFlows"},
+            {1, "XLPVA", "RRRRRRR", "NPVDate, DiscountRateAPR, AnnualCashFlows, StartAnnDate, [DayCount], [Periods]"},
+            {22, "XLCorrectionM", "RRR", "DiscountRateAPR, PmtsPerYear"},
+            {23, "XLIRRM", "RRR", "AnnualCashFlows, PmtsPerYear"},
+            {24, "XLNPVM", "RRRRRR", "NPVDate, DiscountRateAPR, AnnualCashFlows, StartAnnDate, PmtsPerYear"},
+            {25, "XLPVOne", "RRRRRR", "TheDate, NPVDate, DiscountRateAPR, [DayCount], [Periods]"},
+            {26, "XLPVOneQ", "RRRR", "TheDate, NPVDate, DiscountRateAPR"},
+            {27, "XLIRRE", "RRR", "EvenCashFlows, EvenTimeInterval"},
+            {28, "XLPVE", "RRRRRR", "NPVDate, DiscountRateAPR, EvenCashFlows, EvenTimeStart, EvenTimeInterval"},
+            {45, "XLIRRT", "RRRRR", "Dates, Cashflows, [DayCount], [Periods]"},
+            {46, "XLPVT", "RRRRRRR", "NPVDate, DiscountRateAPR, Dates, Cashflows, [DayCount], [Periods]"},
+        },
+        "CV - Discounted Cash Flow");
     EXPECT_NE(&XLIRRA, nullptr);
 }
 

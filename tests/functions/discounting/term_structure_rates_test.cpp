@@ -14,6 +14,13 @@ namespace {
 // Years by decimal months, as day count 5 measures them.
 constexpr int decimalYears = 5;
 
+struct Case {
+    const char* label;
+    Date date1;
+    Date date2;
+    double rate;
+};
+
 class TermStructureRatesTest : public RoutineTest {
 protected:
     void setStructure(const std::vector<Date>& structureDates, const std::vector<double>& structureRates)
@@ -43,12 +50,6 @@ protected:
 TEST_F(TermStructureRatesTest, SpotRatesFromForwardRates)
 {
     setStructure({y2002, y2004}, {0.04, 0.06});
-    struct Case {
-        const char* label;
-        Date date1;
-        Date date2;
-        double rate;
-    };
     const Case cases[] = {
         {"from NPVDate over the first year", npvDate, y2002, 0.04},
         {"from NPVDate over two years", npvDate, y2003, std::sqrt(1.04 * 1.06) - 1},
@@ -67,12 +68,6 @@ TEST_F(TermStructureRatesTest, SpotRatesFromForwardRates)
 TEST_F(TermStructureRatesTest, ForwardRatesFromSpotRates)
 {
     setStructure({y2002, y2004}, {0.04, 0.06});
-    struct Case {
-        const char* label;
-        Date date1;
-        Date date2;
-        double rate;
-    };
     const Case cases[] = {
         {"from NPVDate: the spot rate", npvDate, y2003, 0.05},
         {"between the spot dates", y2002, y2004, std::sqrt(std::pow(1.06, 3) / 1.04) - 1},

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "addin/argument_variables.h"
-#include "addin/registration_table.h"
 #include "functions/discounting/discounting_worksheet_functions.h"
 #include "tests/addin/sheet_excel_host.h"
+#include "tests/functions/registration_rows.h"
 #include "tests/functions/routine_fixture.h"
 
 namespace {
@@ -35,32 +35,11 @@ protected:
 
 TEST(TimeValueWorksheetRows, EachFunctionHasItsRowTypeAndArguments)
 {
-    struct Case {
-        int row;
-        const char* procedure;
-        const char* typeText;
-        const char* argumentText;
-    };
-    const Case cases[] = {
-        {2, "XLPmtM", "RRRRRR", "PresentValue, InterestAPR, Term, PmtsPerYear, [FVOpt]"},
-        {3, "XLPVM", "RRRRRR", "AnnPmt, InterestAPR, Term, PmtsPerYear, [FVOpt]"},
-        {32, "XLAPRToSimple", "RRR", "InterestAPR, PmtsPerYear"},
-        {33, "XLSimpleToAPR", "RRR", "InterestSimple, PmtsPerYear"},
-    };
-    const auto text = [](const RegistrationTable::Row& row, int column) { return std::string(row[column] + 1); };
-    const RegistrationTable& table = RegistrationTable::instance();
-    for (const Case& c : cases) {
-        int index = 0;
-        while (index < table.rowCount() && table.number(index) != RegistrationTable::commandCount + c.row) ++index;
-        ASSERT_LT(index, table.rowCount()) << c.procedure;
-        const RegistrationTable::Row& row = table.rows()[index];
-        EXPECT_EQ(text(row, RegistrationTable::procedure), c.procedure);
-        EXPECT_EQ(text(row, RegistrationTable::typeText), c.typeText) << c.procedure;
-        EXPECT_EQ(text(row, RegistrationTable::functionText), std::string(c.procedure + 2)) << c.procedure;
-        EXPECT_EQ(text(row, RegistrationTable::argumentText), c.argumentText) << c.procedure;
-        EXPECT_EQ(text(row, RegistrationTable::macroType), "1") << c.procedure;
-        EXPECT_EQ(text(row, RegistrationTable::category), "CV - Time Value Of Money Analysis") << c.procedure;
-    }
+    expectRegisteredRows({{2, "XLPmtM", "RRRRRR", "PresentValue, InterestAPR, Term, PmtsPerYear, [FVOpt]"},
+                          {3, "XLPVM", "RRRRRR", "AnnPmt, InterestAPR, Term, PmtsPerYear, [FVOpt]"},
+                          {32, "XLAPRToSimple", "RRR", "InterestAPR, PmtsPerYear"},
+                          {33, "XLSimpleToAPR", "RRR", "InterestSimple, PmtsPerYear"}},
+                         "CV - Time Value Of Money Analysis");
     EXPECT_NE(&XLPmtM, nullptr);
 }
 
@@ -91,7 +70,8 @@ TEST_F(TimeValueWorksheetTest, BoundsAreCheckedInTheMaxMinStep)
     const char* const aprTooLow = "Error LIB17: Value less than minimum allowed value MaxMin: Variable InterestAPR. ";
     const char* const simpleTooLow =
         "Error LIB17: Value less than minimum allowed value MaxMin: Variable InterestSimple. ";
-    const char* const tooFewPayments = "Error LIB17: Value less than minimum allowed value MaxMin: Variable PmtsPerYear. ";
+    const char* const tooFewPayments =
+        "Error LIB17: Value less than minimum allowed value MaxMin: Variable PmtsPerYear. ";
     const char* const tooManyPayments =
         "Error LIB16: Value greater than maximum allowed value MaxMin: Variable PmtsPerYear. ";
     const Case cases[] = {
