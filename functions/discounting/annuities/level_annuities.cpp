@@ -8,11 +8,11 @@
 #include "foundation/numeric_utils.h"
 #include "foundation/trace.h"
 #include "foundation/util.h"
+#include "functions/common/finite_result.h"
 #include "functions/common/result_trace.h"
 #include "functions/discounting/cashflows/periodic_cashflows.h"
 #include "functions/discounting/discount_checks.h"
 #include "functions/discounting/interest_checks.h"
-#include "functions/discounting/result_guards.h"
 
 namespace {
 
@@ -87,7 +87,7 @@ double PmtM(const double& presentValue, const double& interestAPR, const double&
     ErrorContext context("PmtM", "");
     checkRateAndPayments(context);
     const double toRepay = -presentValue - DiscountAmount(interestAPR, term, fvOpt);
-    const double payment = finiteResult(context, AnnuityPayment(toRepay, interestAPR, term, pmtsPerYear));
+    const double payment = finiteResult(context, AnnuityPayment(toRepay, interestAPR, term, pmtsPerYear), "Payment");
     traceResult(context, " : Pmt=", payment, resultLevel);
     return payment;
 }
@@ -98,7 +98,7 @@ double PVM(const double& annPmt, const double& interestAPR, const double& term, 
     ErrorContext context("PVM", "");
     checkRateAndPayments(context);
     const double payments = AnnuityPV(interestAPR, term, annPmt, pmtsPerYear);
-    const double presentValue = finiteResult(context, -payments - DiscountAmount(interestAPR, term, fvOpt));
+    const double presentValue = finiteResult(context, -payments - DiscountAmount(interestAPR, term, fvOpt), "Present value");
     traceResult(context, " : PresentValue=", presentValue, resultLevel);
     return presentValue;
 }

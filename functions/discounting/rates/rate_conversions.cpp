@@ -9,11 +9,12 @@
 #include "foundation/calendar/day_count.h"
 #include "foundation/numeric_utils.h"
 #include "foundation/trace.h"
+#include "functions/common/finite_result.h"
 #include "functions/common/result_trace.h"
 #include "functions/common/variable_checks.h"
 #include "functions/discounting/discount_checks.h"
 #include "functions/discounting/interest_checks.h"
-#include "functions/discounting/result_guards.h"
+#include "functions/discounting/growth_base.h"
 
 namespace {
 
@@ -50,16 +51,21 @@ double zeroOr(const double& rate, Formula formula)
     return rate == 0 ? 0.0 : formula();
 }
 
-double converted(ErrorContext& context, const char* label, const double& result)
+// What each routine converts to: the label of its result line and the name of its result.
+struct Convention {
+    const char* label;
+    const char* name;
+};
+const Convention toSimple{" : InterestSimple=", "Simple rate"};
+const Convention toContinuous{" : InterestCont=", "Continuous rate"};
+const Convention toAPR{" : InterestAPR=", "Annual rate"};
+const Convention toFactor{" : DiscountFactor=", "Discount factor"};
+
+double converted(ErrorContext& context, const Convention& to, const double& result)
 {
-    traceResult(context, label, finiteResult(context, result), resultLevel);
+    traceResult(context, to.label, finiteResult(context, result, to.name), resultLevel);
     return result;
 }
-
-const char* const simpleLabel = " : InterestSimple=";
-const char* const continuousLabel = " : InterestCont=";
-const char* const aprLabel = " : InterestAPR=";
-const char* const factorLabel = " : DiscountFactor=";
 
 }  // namespace
 
@@ -68,7 +74,7 @@ double ContToSimple(const double& interestCont, const double& pmtsPerYear)
     ErrorContext context("ContToSimple", "");
     runChecks(context, {checkInterestCont, checkInterestSimple, checkPmtsPerYear});
     const double m = paymentsPerYear(pmtsPerYear);
-    return converted(context, simpleLabel, zeroOr(interestCont, [&] { return m * (1 - std::exp(-interestCont / m)); }));
+    return converted(context, toSimple, zeroOr(interestCont, [&] { return m * (1 - std::exp(-interestCont / m)); }));
 }
 
 double SimpleToCont(const double& interestSimple, const double& pmtsPerYear)
@@ -76,7 +82,7 @@ double SimpleToCont(const double& interestSimple, const double& pmtsPerYear)
     ErrorContext context("SimpleToCont", "");
     runChecks(context, {checkInterestCont, checkInterestSimple, checkPmtsPerYear});
     const double m = paymentsPerYear(pmtsPerYear);
-    return converted(context, continuousLabel,
+    return converted(context, toContinuous,
                      zeroOr(interestSimple, [&] { return -m * std::log(simpleBase(context, interestSimple, m)); }));
 }
 
@@ -87,7 +93,7 @@ double SimpleToDF(const double& interestSimple, const double& pmtsPerYear, const
     runChecks(context, {checkDayCount, checkInterestSimple, checkPmtsPerYear});
     const double m = paymentsPerYear(pmtsPerYear);
     const double years = spanYears(context, date1, date2, dayCount, periods);
-    return converted(context, factorLabel, SafePow(simpleBase(context, interestSimple, m), m * years));
+    return converted(context, toFactor, SafePow(simpleBase(context, interestSimple, m), m * years));
 }
 
 double DFToSimple(const double& discountFactor, const double& pmtsPerYear, const Date& date1, const Date& date2,
@@ -98,14 +104,14 @@ double DFToSimple(const double& discountFactor, const double& pmtsPerYear, const
     const double m = paymentsPerYear(pmtsPerYear);
     const double payments = m * spanYears(context, date1, date2, dayCount, periods);
     const double growth = reciprocalOrZero(nonNegativeBase(context, "DiscountFactor", discountFactor));
-    return converted(context, simpleLabel, m * (1 - SafePow(growth, -reciprocalOrZero(payments))));
+    return converted(context, toSimple, m * (1 - SafePow(growth, -reciprocalOrZero(payments))));
 }
 
 double APRToCont(const double& interestAPR)
 {
     ErrorContext context("APRToCont", "");
     runChecks(context, {checkInterestAPR, checkInterestCont});
-    return converted(context, continuousLabel, std::log(nonNegativeBase(context, "1 + InterestAPR", 1 + interestAPR)));
+    return converted(context, toContinuous, std::log(nonNegativeBase(context, "1 + InterestAPR", 1 + interestAPR)));
 }
 
 double APRToSimple(const double& interestAPR, const double& pmtsPerYear)
@@ -113,7 +119,7 @@ double APRToSimple(const double& interestAPR, const double& pmtsPerYear)
     ErrorContext context("APRToSimple", "");
     runChecks(context, {checkInterestAPR, checkInterestSimple, checkPmtsPerYear});
     const double m = paymentsPerYear(pmtsPerYear);
-    return converted(context, simpleLabel, zeroOr(interestAPR, [&] {
+    return converted(context, toSimple, zeroOr(interestAPR, [&] {
                          const double growth = nonNegativeBase(context, "1 + InterestAPR", 1 + interestAPR);
                          return m * (1 - std::pow(growth, -1 / m));
                      }));
@@ -123,7 +129,7 @@ double ContToAPR(const double& interestCont)
 {
     ErrorContext context("ContToAPR", "");
     runChecks(context, {checkInterestAPR, checkInterestCont});
-    return converted(context, aprLabel, std::exp(interestCont) - 1);
+    return converted(context, toAPR, std::exp(interestCont) - 1);
 }
 
 double SimpleToAPR(const double& interestSimple, const double& pmtsPerYear)
@@ -131,7 +137,7 @@ double SimpleToAPR(const double& interestSimple, const double& pmtsPerYear)
     ErrorContext context("SimpleToAPR", "");
     runChecks(context, {checkInterestAPR, checkInterestSimple, checkPmtsPerYear});
     const double m = paymentsPerYear(pmtsPerYear);
-    return converted(context, aprLabel,
+    return converted(context, toAPR,
                      zeroOr(interestSimple, [&] { return std::pow(simpleBase(context, interestSimple, m), -m) - 1; }));
 }
 
@@ -141,7 +147,7 @@ double APRToDF(const double& interestAPR, const Date& date1, const Date& date2, 
     runChecks(context, {checkDayCount, checkInterestAPR});
     const double years = spanYears(context, date1, date2, dayCount, periods);
     const double growth = nonNegativeBase(context, "1 + InterestAPR", 1 + interestAPR);
-    return converted(context, factorLabel, reciprocalOrZero(SafePow(growth, years)));
+    return converted(context, toFactor, reciprocalOrZero(SafePow(growth, years)));
 }
 
 double ContToDF(const double& interestCont, const Date& date1, const Date& date2, const int& dayCount,
@@ -150,7 +156,7 @@ double ContToDF(const double& interestCont, const Date& date1, const Date& date2
     ErrorContext context("ContToDF", "");
     runChecks(context, {checkDayCount, checkInterestCont});
     const double years = spanYears(context, date1, date2, dayCount, periods);
-    return converted(context, factorLabel, std::exp(-interestCont * years));
+    return converted(context, toFactor, std::exp(-interestCont * years));
 }
 
 double DFToAPR(const double& discountFactor, const Date& date1, const Date& date2, const int& dayCount,
@@ -160,7 +166,7 @@ double DFToAPR(const double& discountFactor, const Date& date1, const Date& date
     runChecks(context, {checkDayCount, checkInterestAPR});
     const double years = spanYears(context, date1, date2, dayCount, periods);
     const double growth = reciprocalOrZero(nonNegativeBase(context, "DiscountFactor", discountFactor));
-    return converted(context, aprLabel, SafePow(growth, reciprocalOrZero(years)) - 1);
+    return converted(context, toAPR, SafePow(growth, reciprocalOrZero(years)) - 1);
 }
 
 double DFToCont(const double& discountFactor, const Date& date1, const Date& date2, const int& dayCount,
@@ -170,5 +176,5 @@ double DFToCont(const double& discountFactor, const Date& date1, const Date& dat
     runChecks(context, {checkDayCount, checkInterestCont});
     const double years = spanYears(context, date1, date2, dayCount, periods);
     const double logFactor = std::log(nonNegativeBase(context, "DiscountFactor", discountFactor));
-    return converted(context, continuousLabel, -divideOrZero(logFactor, years));
+    return converted(context, toContinuous, -divideOrZero(logFactor, years));
 }

@@ -8,10 +8,11 @@
 #include "foundation/numeric_utils.h"
 #include "foundation/trace.h"
 #include "foundation/util.h"
+#include "functions/common/finite_result.h"
 #include "functions/common/result_trace.h"
 #include "functions/common/variable_checks.h"
 #include "functions/discounting/rates/discount_factors.h"
-#include "functions/discounting/result_guards.h"
+#include "functions/discounting/growth_base.h"
 #include "functions/ranges/lookups/interpolation.h"
 
 namespace {
@@ -35,7 +36,7 @@ double rateOverSpan(ErrorContext& context, const double& growth1, const double& 
                " DeltaT=" + doubleToText(span);
     });
     const double ratio = nonNegativeBase(context, "FV2 / FV1", growth2 / growth1);
-    return finiteResult(context, std::pow(ratio, reciprocalOrZero(span)) - 1);
+    return finiteResult(context, std::pow(ratio, reciprocalOrZero(span)) - 1, "Rate");
 }
 
 double spotRateAt(const Date& date, const DateRange& dates, const NumberRange& spotRatesAPR, const int& dayCount,

@@ -172,7 +172,7 @@ TEST_F(RateConversionsTest, RatesWithoutARealEquivalentAreRefused)
         {"a discount of more than the whole payment", [] { return SimpleToAPR(13, 12); },
          nonsense + "SimpleToAPR: Message: 1 - InterestSimple / PmtsPerYear = -0.0833 is below 0. "},
         {"a discount of the whole payment", [] { return SimpleToAPR(12, 12); },
-         infinite + "SimpleToAPR: Message: The result is beyond the range of numbers. "},
+         infinite + "SimpleToAPR: Message: Annual rate too large to represent. "},
         {"in arrear, a loss of more than everything", [] { return SimpleToCont(-0.6, -0.5); },
          nonsense + "SimpleToCont: Message: 1 - InterestSimple / PmtsPerYear = -0.2 is below 0. "},
         {"a negative discount factor", [&] { return DFToCont(-0.5, date1, date2, decimalYears, periods); },
@@ -181,13 +181,13 @@ TEST_F(RateConversionsTest, RatesWithoutARealEquivalentAreRefused)
          nonsense + "DFToAPR: Message: DiscountFactor = -0.5 is below 0. "},
         {"a discount factor of 0 has no continuous rate",
          [&] { return DFToCont(0, date1, date2, decimalYears, periods); },
-         infinite + "DFToCont: Message: The result is beyond the range of numbers. "},
+         infinite + "DFToCont: Message: Continuous rate too large to represent. "},
         {"an APR below -100%", [] { return APRToCont(-2); },
          nonsense + "APRToCont: Message: 1 + InterestAPR = -1 is below 0. "},
         {"an APR of -100% in advance", [] { return APRToSimple(-1, 12); },
-         infinite + "APRToSimple: Message: The result is beyond the range of numbers. "},
+         infinite + "APRToSimple: Message: Simple rate too large to represent. "},
         {"a continuous rate beyond the range", [] { return ContToAPR(1000); },
-         infinite + "ContToAPR: Message: The result is beyond the range of numbers. "},
+         infinite + "ContToAPR: Message: Annual rate too large to represent. "},
     };
     for (const Case& c : cases) {
         try {

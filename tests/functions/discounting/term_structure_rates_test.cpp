@@ -95,7 +95,7 @@ TEST_F(TermStructureRatesTest, Refusals)
         ADD_FAILURE() << "nothing left at the first date";
     } catch (const errlibinfiniteresult& error) {
         EXPECT_EQ(error.fullText().substr(error.fullText().find("SpotRate")),
-                  "SpotRate: Message: The result is beyond the range of numbers. ");
+                  "SpotRate: Message: Rate too large to represent. ");
     }
     args::DayCount() = -1;
     try {

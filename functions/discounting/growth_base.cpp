@@ -1,6 +1,5 @@
-#include "functions/discounting/result_guards.h"
+#include "functions/discounting/growth_base.h"
 
-#include <cmath>
 #include <string>
 
 #include "foundation/error_context.h"
@@ -14,13 +13,4 @@ double nonNegativeBase(ErrorContext& context, const char* name, const double& ba
         throw errlibnonsenseinputs(context);
     }
     return base;
-}
-
-double finiteResult(ErrorContext& context, const double& result)
-{
-    if (!std::isfinite(result)) {
-        context.setMessage("The result is beyond the range of numbers");
-        throw errlibinfiniteresult(context);
-    }
-    return result;
 }
