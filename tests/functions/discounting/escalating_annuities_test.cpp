@@ -6,6 +6,7 @@
 
 #include "foundation/errors.h"
 #include "functions/discounting/cashflows/periodic_cashflows.h"
+#include "tests/functions/discounting/refusals.h"
 #include "tests/functions/routine_fixture.h"
 
 namespace {
@@ -60,24 +61,18 @@ TEST_F(EscalatingAnnuitiesTest, ZeroTermsAndGrowthCallNoAdjustment)
 
 TEST_F(EscalatingAnnuitiesTest, Refusals)
 {
-    struct Case {
-        const char* label;
-        std::function<void()> setUp;
-        std::function<double()> call;
-        std::string errorText;
-    };
-    const Case cases[] = {
-        {"perpetuity growing at the discount rate", [] {}, [] { return PVEGPerp(0.1, 0.1); },
+    const Refusal cases[] = {
+        {"perpetuity growing at the discount rate", nothingToSet, [] { return PVEGPerp(0.1, 0.1); },
          infiniteResult + "PVEGPerp: Message: Infinite PV when Growth rate is the same or greater than the Discount "
                           "Rate. "},
-        {"perpetuity growing faster", [] {}, [] { return PVEGPerpM(0.1, 12, 0.2, 12); },
+        {"perpetuity growing faster", nothingToSet, [] { return PVEGPerpM(0.1, 12, 0.2, 12); },
          infiniteResult + "PVEGPerp: Message: Infinite PV when Growth rate is the same or greater than the Discount "
                           "Rate. "},
-        {"annuity at -100%", [] {}, [] { return PVEGAnn(-1, 10, 0.03); },
+        {"annuity at -100%", nothingToSet, [] { return PVEGAnn(-1, 10, 0.03); },
          infiniteResult + "PVEGAnn: Message: PV undefined when Discount rate = -100% p.a.. "},
-        {"annuity at -100% growing at -100%", [] {}, [] { return PVEGAnnM(-1, 10, 12, -1, 12); },
+        {"annuity at -100% growing at -100%", nothingToSet, [] { return PVEGAnnM(-1, 10, 12, -1, 12); },
          infiniteResult + "PVEGAnnM: Message: PV undefined when Discount rate = -100% p.a.. "},
-        {"growth below -100%", [] {}, [] { return PVEGAnn(0.1, 2.5, -1.5); },
+        {"growth below -100%", nothingToSet, [] { return PVEGAnn(0.1, 2.5, -1.5); },
          "Error LIB42: Nonsensical inputs PVEGAnn: Message: (1 + GrowthRate) / (1 + DiscountRateAPR) = -0.455 is "
          "below 0. "},
         {"GrowthRevsPerYrOpt left beyond 10000", [] { args::GrowthRevsPerYrOpt() = 10001; },
@@ -89,16 +84,7 @@ TEST_F(EscalatingAnnuitiesTest, Refusals)
          [] { return PVEGPerpM(0.1, 12, 0.03, 12); },
          "Error LIB17: Value less than minimum allowed value PVEGPerpM: Variable PmtsPerYear. "},
     };
-    for (const Case& c : cases) {
-        resetArgumentVariablesToLoadState();
-        c.setUp();
-        try {
-            const double value = c.call();
-            ADD_FAILURE() << c.label << ": gave " << value;
-        } catch (const cls_exception& error) {
-            EXPECT_EQ(error.fullText(), c.errorText) << c.label;
-        }
-    }
+    expectRefusals(cases);
 }
 
 }  // namespace

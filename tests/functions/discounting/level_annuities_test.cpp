@@ -5,6 +5,7 @@
 #include <string>
 
 #include "foundation/errors.h"
+#include "tests/functions/discounting/refusals.h"
 #include "tests/functions/routine_fixture.h"
 
 namespace {
@@ -87,16 +88,10 @@ TEST_F(LevelAnnuitiesTest, ZeroRatesAndZeroTerms)
 
 TEST_F(LevelAnnuitiesTest, FailuresOfTheArithmeticAndTheChecks)
 {
-    struct Case {
-        const char* label;
-        std::function<void()> setUp;
-        std::function<double()> call;
-        std::string errorText;
-    };
-    const Case cases[] = {
-        {"a payment over no term", [] {}, [] { return PmtM(1000, 0.1, 0, -1, 0); },
+    const Refusal cases[] = {
+        {"a payment over no term", nothingToSet, [] { return PmtM(1000, 0.1, 0, -1, 0); },
          infiniteResult + "Message: Annuity routine.  Tried to determine required annuity payment for a zero term. "},
-        {"a discount factor beyond the range of numbers", [] {}, [] { return PVM(100, -0.5, 2000, -1, 0); },
+        {"a discount factor beyond the range of numbers", nothingToSet, [] { return PVM(100, -0.5, 2000, -1, 0); },
          infiniteResult + "Message: Annuity routine.  Discount factor too large to represent. "},
         {"InterestAPR left at -1", [] { args::InterestAPR() = -1; }, [] { return PVM(100, 0.1, 10, -1, 0); },
          "Error LIB17: Value less than minimum allowed value PVM: Variable InterestAPR. "},
@@ -107,16 +102,7 @@ TEST_F(LevelAnnuitiesTest, FailuresOfTheArithmeticAndTheChecks)
          [] { return PmtM(1000, 0.1, 10, 12, 0); },
          "Error LIB17: Value less than minimum allowed value CorrectionM: Variable DiscountRateAPR. "},
     };
-    for (const Case& c : cases) {
-        resetArgumentVariablesToLoadState();
-        c.setUp();
-        try {
-            const double value = c.call();
-            ADD_FAILURE() << c.label << ": gave " << value;
-        } catch (const cls_exception& error) {
-            EXPECT_EQ(error.fullText(), c.errorText) << c.label;
-        }
-    }
+    expectRefusals(cases);
     args::DiscountRateAPR() = -2;
     EXPECT_NEAR(PmtM(1000, 0, 10, 12, 0), -100, 1e-12) << "at no interest nothing reads DiscountRateAPR";
 }
@@ -146,31 +132,18 @@ TEST_F(LevelAnnuitiesTest, TermBalancesThePresentValue)
 
 TEST_F(LevelAnnuitiesTest, TermsThatCannotBalanceAreRefused)
 {
-    struct Case {
-        const char* label;
-        double annPmt;
-        double presentValue;
-        double future;
-        std::string errorText;
-    };
-    const Case cases[] = {
-        {"all of one sign", 100, 0, 0,
-         "Error LIB42: Nonsensical inputs TermM: Message: Error: PV, FV and Annpmt cannot all have the same sign. "},
-        {"all of the other sign", -100, -1000, 0,
-         "Error LIB42: Nonsensical inputs TermM: Message: Error: PV, FV and Annpmt cannot all have the same sign. "},
+    const std::string sameSign =
+        "Error LIB42: Nonsensical inputs TermM: Message: Error: PV, FV and Annpmt cannot all have the same sign. ";
+    const Refusal cases[] = {
+        {"all of one sign", nothingToSet, [] { return TermM(100, 0, 0.1, -1, 0); }, sameSign},
+        {"all of the other sign", nothingToSet, [] { return TermM(-100, -1000, 0.1, -1, 0); }, sameSign},
         // Balanced half a year before the term starts, never within 0 to 500 years.
-        {"the only balance is at a negative term", 50, -1000, 500 + 500 / 1.05,
+        {"the only balance is at a negative term", nothingToSet,
+         [] { return TermM(50, -1000, 0.1, -1, 500 + 500 / 1.05); },
          "Error LIB05: Root not bracketed TermM: Message: No term within 0 to 500 years; the balance vanishes at "
          "-0.512. "},
     };
-    for (const Case& c : cases) {
-        try {
-            const double term = TermM(c.annPmt, c.presentValue, 0.1, -1, c.future);
-            ADD_FAILURE() << c.label << ": gave " << term;
-        } catch (const cls_exception& error) {
-            EXPECT_EQ(error.fullText(), c.errorText) << c.label;
-        }
-    }
+    expectRefusals(cases);
 }
 
 }  // namespace

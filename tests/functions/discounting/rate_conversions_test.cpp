@@ -8,6 +8,7 @@
 #include "foundation/calendar/annual_sequence.h"
 #include "foundation/calendar/date.h"
 #include "foundation/errors.h"
+#include "tests/functions/discounting/refusals.h"
 #include "tests/functions/routine_fixture.h"
 
 namespace {
@@ -160,43 +161,33 @@ TEST_F(RateConversionsTest, ChecksReadTheArgumentVariablesInOrder)
 
 TEST_F(RateConversionsTest, RatesWithoutARealEquivalentAreRefused)
 {
-    struct Case {
-        const char* label;
-        std::function<double()> call;
-        std::string errorText;
-    };
     const std::string nonsense = "Error LIB42: Nonsensical inputs ";
     const std::string infinite = "Error LIB08: Infinite result.  Probably caused by a divide by zero.  There is no "
                                  "sensible result the function can return. ";
-    const Case cases[] = {
-        {"a discount of more than the whole payment", [] { return SimpleToAPR(13, 12); },
+    const Refusal cases[] = {
+        {"a discount of more than the whole payment", nothingToSet, [] { return SimpleToAPR(13, 12); },
          nonsense + "SimpleToAPR: Message: 1 - InterestSimple / PmtsPerYear = -0.0833 is below 0. "},
-        {"a discount of the whole payment", [] { return SimpleToAPR(12, 12); },
+        {"a discount of the whole payment", nothingToSet, [] { return SimpleToAPR(12, 12); },
          infinite + "SimpleToAPR: Message: Annual rate too large to represent. "},
-        {"in arrear, a loss of more than everything", [] { return SimpleToCont(-0.6, -0.5); },
+        {"in arrear, a loss of more than everything", nothingToSet, [] { return SimpleToCont(-0.6, -0.5); },
          nonsense + "SimpleToCont: Message: 1 - InterestSimple / PmtsPerYear = -0.2 is below 0. "},
-        {"a negative discount factor", [&] { return DFToCont(-0.5, date1, date2, decimalYears, periods); },
+        {"a negative discount factor", nothingToSet,
+         [&] { return DFToCont(-0.5, date1, date2, decimalYears, periods); },
          nonsense + "DFToCont: Message: DiscountFactor = -0.5 is below 0. "},
-        {"a negative discount factor to an APR", [&] { return DFToAPR(-0.5, date1, date2, decimalYears, periods); },
+        {"a negative discount factor to an APR", nothingToSet,
+         [&] { return DFToAPR(-0.5, date1, date2, decimalYears, periods); },
          nonsense + "DFToAPR: Message: DiscountFactor = -0.5 is below 0. "},
-        {"a discount factor of 0 has no continuous rate",
+        {"a discount factor of 0 has no continuous rate", nothingToSet,
          [&] { return DFToCont(0, date1, date2, decimalYears, periods); },
          infinite + "DFToCont: Message: Continuous rate too large to represent. "},
-        {"an APR below -100%", [] { return APRToCont(-2); },
+        {"an APR below -100%", nothingToSet, [] { return APRToCont(-2); },
          nonsense + "APRToCont: Message: 1 + InterestAPR = -1 is below 0. "},
-        {"an APR of -100% in advance", [] { return APRToSimple(-1, 12); },
+        {"an APR of -100% in advance", nothingToSet, [] { return APRToSimple(-1, 12); },
          infinite + "APRToSimple: Message: Simple rate too large to represent. "},
-        {"a continuous rate beyond the range", [] { return ContToAPR(1000); },
+        {"a continuous rate beyond the range", nothingToSet, [] { return ContToAPR(1000); },
          infinite + "ContToAPR: Message: Annual rate too large to represent. "},
     };
-    for (const Case& c : cases) {
-        try {
-            const double value = c.call();
-            ADD_FAILURE() << c.label << ": gave " << value;
-        } catch (const cls_exception& error) {
-            EXPECT_EQ(error.fullText(), c.errorText) << c.label;
-        }
-    }
+    expectRefusals(cases);
     EXPECT_NEAR(APRToSimple(-1, -12), -12, 1e-12) << "-100% in arrear is a nominal rate of -100% a month";
 }
 

@@ -8,30 +8,12 @@
 
 #include "addin/argument_variables.h"
 #include "functions/discounting/discounting_worksheet_functions.h"
-#include "tests/addin/sheet_excel_host.h"
 #include "tests/functions/registration_rows.h"
-#include "tests/functions/routine_fixture.h"
+#include "tests/functions/discounting/worksheet_call_fixture.h"
 
 namespace {
 
-class TimeValueWorksheetTest : public RoutineTest {
-protected:
-    XLOPER number(double value) { return excel.number(value); }
-    static XLOPER missing() { return testing_excel::SheetExcelHost::missing(); }
-    static double numberIn(const XLOPER* result)
-    {
-        return result != nullptr && result->xltype == xltypeNum ? result->val.num : -12345;
-    }
-    static bool failed(const XLOPER* result) { return result != nullptr && result->xltype == xltypeErr; }
-    // A failing call shows the trace window, which switches tracing off: on again, and empty.
-    static void restartTrace()
-    {
-        TraceWindow::switchOn();
-        TraceWindow::clear();
-    }
-
-    testing_excel::SheetExcelHost excel;
-};
+using TimeValueWorksheetTest = WorksheetCallTest;
 
 TEST(TimeValueWorksheetRows, EachFunctionHasItsRowTypeAndArguments)
 {
@@ -60,13 +42,6 @@ TEST_F(TimeValueWorksheetTest, AnOmittedFutureValueIsZero)
 TEST_F(TimeValueWorksheetTest, BoundsAreCheckedInTheMaxMinStep)
 {
     XLOPER amount = number(1000), rate = number(0.1), term = number(10), payments = number(12), none = missing();
-    struct Case {
-        const char* label;
-        std::function<LPXLOPER(XLOPER*)> call;
-        double good;
-        double bad;
-        const char* fullText;
-    };
     const char* const aprTooLow = "Error LIB17: Value less than minimum allowed value MaxMin: Variable InterestAPR. ";
     const char* const simpleTooLow =
         "Error LIB17: Value less than minimum allowed value MaxMin: Variable InterestSimple. ";
@@ -74,7 +49,7 @@ TEST_F(TimeValueWorksheetTest, BoundsAreCheckedInTheMaxMinStep)
         "Error LIB17: Value less than minimum allowed value MaxMin: Variable PmtsPerYear. ";
     const char* const tooManyPayments =
         "Error LIB16: Value greater than maximum allowed value MaxMin: Variable PmtsPerYear. ";
-    const Case cases[] = {
+    const BoundCase cases[] = {
         {"PmtM rate", [&](XLOPER* v) { return XLPmtM(&amount, v, &term, &payments, &none); }, -0.999999, -1, aprTooLow},
         {"PmtM payments", [&](XLOPER* v) { return XLPmtM(&amount, &rate, &term, v, &none); }, 1000000, 1000001,
          tooManyPayments},
@@ -88,14 +63,7 @@ TEST_F(TimeValueWorksheetTest, BoundsAreCheckedInTheMaxMinStep)
         {"SimpleToAPR payments", [&](XLOPER* v) { return XLSimpleToAPR(&rate, v); }, -1000000, -1000001,
          tooFewPayments},
     };
-    for (const Case& c : cases) {
-        XLOPER good = number(c.good), bad = number(c.bad);
-        EXPECT_FALSE(failed(c.call(&good))) << c.label << " " << c.good;
-        restartTrace();
-        EXPECT_TRUE(failed(c.call(&bad))) << c.label << " " << c.bad;
-        EXPECT_TRUE(traced(c.fullText)) << c.label << "\n" << traceText();
-        restartTrace();
-    }
+    expectBounds(cases);
 }
 
 // Each conversion checks the variable of the rate it computes, which only the other conversion
