@@ -26,6 +26,8 @@ const int noteLevel = 3;
 const bool negativeAllowed = true;
 // InterpolateDate's switch that extrapolates linearly, per day, beyond either end.
 constexpr int extrapolateLinearly = 1;
+// Coupon dates step by whole months: a sequence holds no more than monthly coupons.
+constexpr int mostCouponsPerYear = 12;
 
 // A discount factor at a coupon date as known + perUnknown x, where x is the factor of the bond
 // being priced.
@@ -66,6 +68,13 @@ public:
     void addBond(const Date& maturity, const double& yield, const double& couponsPerYear, const double& price)
     {
         const int frequency = truncateToInt(std::fabs(couponsPerYear));
+        // More would leave the sequence with the dates of the bond before, or none, and a count
+        // of coupons without end.
+        if (frequency > mostCouponsPerYear) {
+            context_.setMessage("A bond maturing on " + maturity.toText() + " pays " + intToText(frequency) +
+                                " coupons a year; at most 12 have dates");
+            throw errlibnonsenseinputs(context_);
+        }
         coupons_.setRegular(maturity, busDaySwitch_, frequency);
         const int bond = maturities_->length() + 1;
         if (bond == 1)

@@ -161,6 +161,10 @@ TEST_F(ZeroCouponTest, Refusals)
          false,
          "Error LIB42: Nonsensical inputs ZeroCouponDF: Message: The first bond matures 0 months after NPVDate "
          "(1-January-2001): no curve runs to it from 1 at NPVDate. "},
+        {"more coupons a year than months", {{Date(2002, 1, 1), 0.05, 2, 1}, {Date(2003, 1, 1), 0.05, 52, 1}}, [] {},
+         false,
+         "Error LIB42: Nonsensical inputs ZeroCouponDF: Message: A bond maturing on 1-January-2003 pays 52 coupons a "
+         "year; at most 12 have dates. "},
         {"BusDaySwitch left above 30", {{Date(2002, 1, 1), 0.05, 1, 1}}, [] { args::BusDaySwitch() = 31; }, false,
          "Error LIB16: Value greater than maximum allowed value ZeroCouponAPR: Variable BusDaySwitch. "},
         {"InterestCont left at -1", {{Date(2002, 1, 1), 0.05, 1, 1}}, [] { args::InterestCont() = -1; }, true,
