@@ -1,0 +1,94 @@
+#include "functions/projections/stepped/stepped_calculations.h"
+
+#include "addin/argument_variables.h"
+#include "foundation/calendar/time_period.h"
+#include "functions/projections/stepped/from_steps.h"
+#include "functions/projections/stepped/to_steps.h"
+
+FromStepCalculation::FromStepCalculation()
+    : timebase_(args::Timebase()),
+      finish_(args::Finish()),
+      fromDates_(args::FromDates()),
+      annualRates_(args::AnnualRates()),
+      dayCount_(args::DayCount()),
+      periods_(args::Periods()),
+      cashBasis_(args::CashBasis()),
+      amtsCalcdC_(args::AmtsCalcdC()),
+      amtsCalcd_(args::AmtsCalcd())
+{
+}
+
+void FromStepCalculation::reset()
+{
+    resetOnce_([&] {
+        timebase_.clear();
+        resetValue(finish_);
+        fromDates_.clear();
+        annualRates_.clear();
+        resetValue(dayCount_, defaultCalculationDayCount);
+        resetValue(periods_);
+        resetValue(cashBasis_);
+        amtsCalcdC_.clear();
+        amtsCalcd_.clear();
+    });
+}
+
+void FromStepCalculation::FromStep()
+{
+    projectOverTimebase(
+        resetOnce_, timebase_, amtsCalcd_, amtsCalcdC_,
+        [&](const TimePeriod& period) { return FStep(period, finish_, fromDates_, annualRates_, dayCount_, periods_); },
+        [&](const TimePeriod& period) {
+            return FStepC(period, finish_, fromDates_, annualRates_, dayCount_, cashBasis_);
+        });
+}
+
+ToStepCalculation::ToStepCalculation()
+    : timebase_(args::Timebase()),
+      start_(args::Start()),
+      finish_(args::Finish()),
+      toDates_(args::ToDates()),
+      annualRates_(args::AnnualRates()),
+      fcstVals_(args::FcstVals()),
+      startFcst_(args::StartFcst()),
+      fcstBase_(args::FcstBase()),
+      growthRates_(args::GrowthRates()),
+      reviewMonths_(args::ReviewMonths()),
+      toStepOpt_(args::ToStepOpt()),
+      dayCount_(args::DayCount()),
+      periods_(args::Periods()),
+      cashBasis_(args::CashBasis()),
+      amtsCalcdC_(args::AmtsCalcdC()),
+      amtsCalcd_(args::AmtsCalcd())
+{
+}
+
+void ToStepCalculation::reset()
+{
+    resetOnce_([&] {
+        timebase_.clear();
+        resetValue(start_);
+        resetValue(finish_);
+        toDates_.clear();
+        annualRates_.clear();
+        fcstVals_.clear();
+        resetValue(startFcst_);
+        resetValue(fcstBase_, defaultCalculationForecastBase);
+        growthRates_.clear();
+        resetValue(reviewMonths_, 0);
+        resetValue(toStepOpt_, 0);
+        resetValue(dayCount_, defaultCalculationDayCount);
+        resetValue(periods_);
+        resetValue(cashBasis_);
+        amtsCalcdC_.clear();
+        amtsCalcd_.clear();
+    });
+}
+
+void ToStepCalculation::ToStep()
+{
+    projectOverTimebase(
+        resetOnce_, timebase_, amtsCalcd_, amtsCalcdC_,
+        [&](const TimePeriod& period) { return TStep(period, start_, toDates_, annualRates_, dayCount_, periods_); },
+        [&](const TimePeriod& period) { return TStepC(period, start_, toDates_, annualRates_, dayCount_, cashBasis_); });
+}

@@ -1,0 +1,205 @@
+#include "functions/projections/stepped/stepped_present_values.h"
+
+#include <cmath>
+
+#include "foundation/calendar/annual_sequence.h"
+#include "foundation/errors.h"
+#include "functions/projections/stepped/from_steps.h"
+#include "functions/projections/stepped/to_steps.h"
+#include "tests/functions/multistep/step_schedule_cases.h"
+#include "tests/functions/routine_fixture.h"
+
+namespace {
+
+using namespace stepped_testing;
+
+const int thirty360 = 0;
+const int decimalYear = 5;
+
+double yearsFromTo(const Date& from, const Date& to) { return (to.decimalMonths() - from.decimalMonths()) / 12.0; }
+
+// 1200 a year over 2002 and 2003, valued at the start of 2002 at 10% a year.
+class SteppedPresentValuesTest : public RoutineTest {
+protected:
+    SteppedPresentValuesTest() { usePreset(discountPeriods, 4); }
+
+    const Date npvDate{2002, 1, 1};
+    const double rate = 0.1;
+    const Range<Date, 1000> fromDates = datesOf({Date(2002, 1, 1)});
+    const Range<Date, 1000> toDates = datesOf({Date(2004, 1, 1)});
+    const Range<double, 1000> rates = ratesOf({1200});
+    const Date finish{2004, 1, 1};
+    const Date start{2002, 1, 1};
+    AnnSeq discountPeriods;
+};
+
+TEST_F(SteppedPresentValuesTest, EachYearsPaymentIsDiscountedFromItsPaymentDate)
+{
+    struct Case {
+        const char* label;
+        int code;
+        double value;
+    };
+    const Date endOf2002(2002, 12, 31), endOf2003(2003, 12, 31);
+    const Case cases[] = {
+        {"annually in advance: paid on 1 January", 1, 1200 + 1200 / 1.1},
+        {"annually in arrears: paid on 31 December", -1,
+         1200 * std::pow(1.1, -yearsFromTo(npvDate, endOf2002)) + 1200 * std::pow(1.1, -yearsFromTo(npvDate, endOf2003))},
+    };
+    for (const Case& c : cases) {
+        AnnSeq cashBasis;
+        usePreset(cashBasis, c.code);
+        EXPECT_NEAR(PVFStep(npvDate, rate, finish, fromDates, rates, thirty360, cashBasis, decimalYear, discountPeriods),
+                    c.value, 1e-9)
+            << "PVFStep, " << c.label;
+        AnnSeq toCashBasis;
+        usePreset(toCashBasis, c.code);
+        EXPECT_NEAR(PVTStep(npvDate, rate, start, toDates, rates, thirty360, toCashBasis, decimalYear, discountPeriods),
+                    c.value, 1e-9)
+            << "PVTStep, " << c.label;
+    }
+}
+
+// A payment before the valuation date is compounded up to it.
+TEST_F(SteppedPresentValuesTest, APaymentBeforeTheValuationDateIsCompounded)
+{
+    AnnSeq cashBasis;
+    usePreset(cashBasis, 1);
+    EXPECT_NEAR(PVFStep(Date(2004, 1, 1), rate, finish, fromDates, rates, thirty360, cashBasis, decimalYear,
+                        discountPeriods),
+                1200 * 1.21 + 1200 * 1.1, 1e-9);
+}
+
+TEST_F(SteppedPresentValuesTest, NoDatesGiveZeroWithoutAResultLine)
+{
+    AnnSeq cashBasis;
+    EXPECT_EQ(PVFStep(npvDate, rate, finish, datesOf({}), rates, thirty360, cashBasis, decimalYear, discountPeriods), 0.0);
+    EXPECT_EQ(PVTStep(npvDate, rate, start, datesOf({}), rates, thirty360, cashBasis, decimalYear, discountPeriods), 0.0);
+    EXPECT_EQ(traceText(), "");
+}
+
+TEST_F(SteppedPresentValuesTest, TheResultLineClosesTheWalk)
+{
+    AnnSeq cashBasis;
+    usePreset(cashBasis, 1);
+    PVFStep(npvDate, rate, finish, fromDates, rates, thirty360, cashBasis, decimalYear, discountPeriods);
+    EXPECT_TRUE(tracedLast("PVFStep:  : NPV=2290.909")) << traceText();
+    // The boundary on the last date makes a last period of no length.
+    EXPECT_TRUE(traced("FStepC:  : Timeperiod 1-January-2004 to 1-January-2004")) << traceText();
+}
+
+TEST_F(SteppedPresentValuesTest, ChecksDayCountThenTheDiscountRate)
+{
+    struct Case {
+        const char* label;
+        int dayCount;
+        double discountRate;
+        const char* fullText;
+    };
+    const Case cases[] = {
+        {"DayCount above 99", 100, 0.1, "Error LIB16: Value greater than maximum allowed value PVTStep: Variable DayCount. "},
+        {"DayCount below 0 comes first", -1, -2,
+         "Error LIB17: Value less than minimum allowed value PVTStep: Variable DayCount. "},
+        {"a discount rate of -100%", 5, -1,
+         "Error LIB17: Value less than minimum allowed value PVTStep: Variable DiscountRateAPR. "},
+    };
+    for (const Case& c : cases) {
+        args::DayCount() = c.dayCount;
+        args::DiscountRateAPR() = c.discountRate;
+        AnnSeq cashBasis;
+        try {
+            PVTStep(npvDate, rate, start, toDates, rates, thirty360, cashBasis, decimalYear, discountPeriods);
+            ADD_FAILURE() << c.label << ": no error";
+        } catch (const cls_exception& error) {
+            EXPECT_EQ(error.fullText(), c.fullText) << c.label;
+        }
+    }
+    args::DayCount() = 5;
+    args::DiscountRateAPR() = -0.999999;
+    AnnSeq cashBasis;
+    usePreset(cashBasis, 1);
+    try {
+        PVTStep(npvDate, rate, start, toDates, rates, thirty360, cashBasis, decimalYear, discountPeriods);
+    } catch (const cls_exception& error) {
+        ADD_FAILURE() << "the bound itself passes: " << error.fullText();
+    }
+}
+
+// A monthly cash basis from the start of 2000: n months end on a boundary, which adds a period
+// of no length, so n + 1 periods are walked. The walk stops at its 2000th period.
+TEST_F(SteppedPresentValuesTest, AWalkOf2000PeriodsIsRefused)
+{
+    TraceWindow::switchOff();
+    const Range<Date, 1000> from2000 = datesOf({Date(2000, 1, 1)});
+    for (int months : {1998, 1999}) {
+        AnnSeq cashBasis;
+        usePreset(cashBasis, 12);
+        const Date last = Date(2000, 1, 1).plusMonths(months);
+        if (months == 1998) {
+            EXPECT_NO_THROW(PVFStep(npvDate, rate, last, from2000, rates, thirty360, cashBasis, decimalYear,
+                                    discountPeriods));
+        } else {
+            EXPECT_THROW(PVFStep(npvDate, rate, last, from2000, rates, thirty360, cashBasis, decimalYear,
+                                 discountPeriods),
+                         errliboveriterated);
+        }
+    }
+}
+
+// The walk against a direct sum: the periods from the first date to the last listed one by one,
+// each period's cash amount discounted by (1 + r) to the power of minus the decimal years from
+// the valuation date to its payment date. A period runs to the boundary of the next quarter date
+// after its start: the next quarter's first day in advance; in arrears, the day after the next
+// quarter's last day, so that a first date on a quarter's last day is paid with the next quarter.
+template <class CashAmount>
+double directSumOverQuarters(const Date& first, const Date& last, bool inArrears, const Date& npvDate, double rate,
+                             CashAmount cashAmount)
+{
+    double total = 0.0;
+    for (Date s = first; s <= last;) {
+        const Date quarterStart(s.year(), (s.month() - 1) / 3 * 3 + 1, 1);
+        Date boundary = quarterStart.plusMonths(3);
+        if (inArrears && s == boundary.plusDays(-1))
+            boundary = boundary.plusMonths(3);
+        const Date e = boundary < last ? boundary : last;
+        const Date paid = inArrears ? e.plusDays(-1) : s;
+        total += cashAmount(between(s, e)) * std::pow(1 + rate, -yearsFromTo(npvDate, paid));
+        s = boundary;
+    }
+    return total;
+}
+
+TEST_F(SteppedPresentValuesTest, EqualsTheDirectSumOfDiscountedCashAmounts)
+{
+    ScheduleGenerator generator(31);
+    for (int n = 0; n < 120; ++n) {
+        const Schedule s = generator.next();
+        const bool inArrears = n % 2 == 1;
+        const int code = inArrears ? -4 : 4;
+        const Date valuation = s.period.start();
+        const double discountRate = generator.between(-50, 30) / 100.0;
+        const int dayCount = n % 3 == 0 ? thirty360 : decimalYear;
+
+        AnnSeq cashBasis, expectedBasis;
+        usePreset(cashBasis, code);
+        usePreset(expectedBasis, code);
+        const double fromValue = PVFStep(valuation, discountRate, s.streamDate, s.dates, s.rates, dayCount, cashBasis,
+                                         decimalYear, discountPeriods);
+        const double fromExpected = directSumOverQuarters(
+            s.dates.get(1), s.streamDate, inArrears, valuation, discountRate, [&](const TimePeriod& period) {
+                return FStepC(period, s.streamDate, s.dates, s.rates, dayCount, expectedBasis);
+            });
+        EXPECT_NEAR(fromValue, fromExpected, 1e-6 * (1 + std::fabs(fromExpected))) << "PVFStep, " << s.label;
+
+        const double toValue = PVTStep(valuation, discountRate, s.streamDate, s.dates, s.rates, dayCount, cashBasis,
+                                       decimalYear, discountPeriods);
+        const double toExpected = directSumOverQuarters(
+            s.streamDate, s.dates.get(s.dates.length()), inArrears, valuation, discountRate,
+            [&](const TimePeriod& period) {
+                return TStepC(period, s.streamDate, s.dates, s.rates, dayCount, expectedBasis);
+            });
+        EXPECT_NEAR(toValue, toExpected, 1e-6 * (1 + std::fabs(toExpected))) << "PVTStep, " << s.label;
+    }
+}
+
+}  // namespace
