@@ -1,0 +1,94 @@
+// The stepped-rate worksheet functions through the corvalle program, as a user calls them: with
+// array constants and with ranges from cells, ranges of unequal lengths, omitted optional
+// arguments, and bad arguments whose full error text the trace shows.
+#include "corvalle_program.h"
+
+namespace {
+
+struct Call {
+    const char* label;
+    const char* good;
+    const char* value;
+    const char* bad;
+    const char* fullText;
+};
+
+// Serials: 37257 is 1 January 2002, 37591 1 December 2002, 37622 1 January 2003, 37987 1
+// January 2004, 40179 1 January 2010.
+const Call calls[] = {
+    {"FStep, DayCount and Periods omitted", "FStep(37257, 24, 40179, {37257,37622}, {1200,2400})", "3600",
+     "FStep(37257, 24, 40179, {37257,37622}, {1200,2400}, 100)",
+     "Error LIB16: Value greater than maximum allowed value MaxMin: Variable DayCount. "},
+    {"FStepC annually in advance", "FStepC(37257, 3, 40179, {37257,37987}, {1200,2400}, 5, 1)", "1200",
+     "FStepC(37257, 3, 40179, {37257,37987}, {1200,2400}, -1, 1)",
+     "Error LIB17: Value less than minimum allowed value MaxMin: Variable DayCount. "},
+    {"TStep, DayCount and Periods omitted", "TStep(37257, 24, 37257, {37622,37987}, {1200,2400})", "3600",
+     "TStep(37257, -1, 37257, {37622,37987}, {1200,2400})", "Error LIB18: Bad Base"},
+    {"TStepC annually in arrears, DayCount omitted", "TStepC(37591, 1, 37257, {37622,37987}, {1200,2400}, , -1)",
+     "1200", "TStepC(37591, 1, 37257, {37622,37987}, {1200,2400}, 5, 13.5)",
+     "Error LIB10: Erroneous Annual Sequence AssignannseqOpt: Variable CashBasis. "},
+};
+
+TEST_F(CorvalleProgram, SteppedFunctionsAnswerAndFail)
+{
+    for (const Call& c : calls) {
+        const Outcome good = run({"eval", c.good});
+        EXPECT_EQ(good.status, 0) << c.label << ": " << good.err;
+        EXPECT_EQ(good.out, std::string(c.value) + "\n") << c.label << ": " << c.good;
+
+        const Outcome bad = run({"--trace", "eval", c.bad});
+        EXPECT_EQ(bad.out, "#NUM!\n") << c.label << ": " << c.bad;
+        EXPECT_NE(bad.err.find(c.fullText), std::string::npos)
+            << c.label << ": " << c.bad << "\nexpected in the trace: " << c.fullText << "\ntrace:\n" << bad.err;
+    }
+}
+
+TEST_F(CorvalleProgram, ABadDayCountIsRefusedBeforeTheRoutineRuns)
+{
+    const Outcome outcome = run({"--trace", "eval", "FStep(37257, 12, 40179, {37257}, {1000}, 100)"});
+    EXPECT_EQ(outcome.out, "#NUM!\n");
+    EXPECT_EQ(outcome.err, "---- Trace ----\n"
+                           "-------------------- FStep Initialised    -------------------------\r\n"
+                           "Annual Sequence set to the default of calendar quarters (1 Jan,1 Apr,1 Jul,1 Oct\r\n"
+                           "Error LIB16: Value greater than maximum allowed value MaxMin: Variable DayCount. \r\n"
+                           "---- end of trace ----\n");
+}
+
+// Dates in column A (2002 to 2006, then two blank cells), rates of 1000 to 7000 in column B;
+// the periods are 2002 to 2010 (96 months) unless a formula says otherwise.
+TEST_F(CorvalleProgram, SteppedFunctionsReadTheirRangesFromCells)
+{
+    write("book.csv",
+          "Dates,Rates,Formula\n"
+          "37257,1000,\"=FStep(37257, 96, 40179, A2:A8, B2:B8)\"\n"
+          "37622,2000,\"=FStep(37257, 96, 40179, A2:A6, B2:B8)\"\n"
+          "37987,3000,\"=FStep(37257, 96, 40179, A2:A8, B2:B6, 0)\"\n"
+          "38353,4000,\"=FStepC(37257, 96, 40179, A2:A4, B2:B4, 0, 1)\"\n"
+          "38718,5000,\"=TStep(37257, 96, 37257, A3:A7, B2:B8)\"\n"
+          ",6000,\"=TStepC(37591, 1, 37257, A3:A6, B2:B5, , -1)\"\n"
+          ",7000,\"=TStepC(37591, 1, 37257, A3:A6, B2:B5, 100, -1)\"\n");
+    const Outcome outcome = run({"--trace", "run", "book.csv"});
+    ASSERT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_EQ(outcome.out, "Dates,Rates,Formula\n"
+                           "37257,1000,30000\n"
+                           "37622,2000,30000\n"
+                           "37987,3000,30000\n"
+                           "38353,4000,21000\n"
+                           "38718,5000,10000\n"
+                           ",6000,1000\n"
+                           ",7000,#NUM!\n");
+    EXPECT_NE(outcome.err.find("Warning - a range element was ignored because there was no corresponding date "
+                               "(range size=5)"),
+              std::string::npos)
+        << outcome.err;
+    EXPECT_NE(outcome.err.find("Warning - a range element was ignored because there was no corresponding date "
+                               "(range size=4)"),
+              std::string::npos)
+        << "the to-dates end in a blank cell\n"
+        << outcome.err;
+    EXPECT_NE(outcome.err.find("Error LIB16: Value greater than maximum allowed value MaxMin: Variable DayCount. "),
+              std::string::npos)
+        << outcome.err;
+}
+
+}  // namespace
