@@ -11,7 +11,6 @@ namespace {
 using namespace stepped_testing;
 
 const int thirty360 = 0;
-const int decimalYear = 5;
 
 // Rates of 1200, 2400 and 3600 a year from the starts of 2002, 2003 and 2004, until mid-2004;
 // by 30/360 each month of a step accrues a twelfth of its rate.
@@ -147,48 +146,18 @@ TEST_F(FromStepsTest, ChecksTheArgumentVariablesOfBaseAndDayCount)
     }
 }
 
-// The amount of a period is the sum of Con over the pieces of the period between consecutive
-// step dates, each piece measured as a window of its own.
 TEST_F(FromStepsTest, EqualsConSummedOverThePiecesOfThePeriodBetweenStepDates)
 {
-    ScheduleGenerator generator(19);
-    for (int n = 0; n < 400; ++n) {
-        const Schedule s = generator.next();
-        const int dayCount = n % 2 == 0 ? decimalYear : thirty360;
-        double expected = 0.0;
-        const int count = s.dates.length();
-        for (int i = 1; i <= count; ++i) {
-            Date stepEnd = s.streamDate;
-            if (i < count && s.dates.get(i + 1) < stepEnd)
-                stepEnd = s.dates.get(i + 1);
-            const Date pieceStart = std::max(s.dates.get(i), s.period.start());
-            const Date pieceEnd = std::min(stepEnd, s.period.finish());
-            if (pieceEnd > pieceStart)
-                expected += Con(between(pieceStart, pieceEnd), pieceStart, pieceEnd, s.rates.get(i), dayCount, periods);
-        }
-        EXPECT_NEAR(FStep(s.period, s.streamDate, s.dates, s.rates, dayCount, periods), expected, 1e-6) << s.label;
-    }
+    expectConSummedOverPieces(19, FStep, [](const Schedule& s, int i) {
+        const bool last = i == s.dates.length();
+        const Date next = last ? s.streamDate : s.dates.get(i + 1);
+        return std::pair{s.dates.get(i), next < s.streamDate ? next : s.streamDate};
+    });
 }
 
-// Paid on a cash basis, every accrual of the stream is paid once: over whole years of the cash
-// basis, the amounts paid in each month add up to the accrual of those years.
 TEST_F(FromStepsTest, CashAmountsOverYearsOfTheCashBasisAddUpToTheAccrual)
 {
-    ScheduleGenerator generator(7);
-    const int sequences[] = {1, 4, -4, 12, -1};
-    for (int n = 0; n < 100; ++n) {
-        const Schedule s = generator.next();
-        const int code = sequences[n % 5];
-        AnnSeq cashBasis;
-        usePreset(cashBasis, code);
-        double paid = 0.0;
-        for (int month = 0; month < 12 * 10; ++month)
-            paid += FStepC(monthsFrom(Date(2002, 1, 1).plusMonths(month), 1), s.streamDate, s.dates, s.rates,
-                           decimalYear, cashBasis);
-        const double accrued =
-            FStep(monthsFrom(Date(2002, 1, 1), 12 * 10), s.streamDate, s.dates, s.rates, decimalYear, cashBasis);
-        EXPECT_NEAR(paid, accrued, 1e-6) << s.label << ", cash basis " << code;
-    }
+    expectCashAmountsAddUpToTheAccrual(7, FStep, FStepC);
 }
 
 TEST_F(FromStepsTest, CashAmountIsTheAccrualOfThePeriodPlacedOnTheCashBasis)

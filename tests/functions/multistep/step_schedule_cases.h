@@ -8,10 +8,13 @@
 #include <random>
 #include <string>
 
+#include <gtest/gtest.h>
+
 #include "foundation/calendar/annual_sequence.h"
 #include "foundation/calendar/date.h"
 #include "foundation/calendar/time_period.h"
 #include "foundation/range/range.h"
+#include "functions/projections/constant_rate/constant_rate.h"
 
 namespace stepped_testing {
 
@@ -94,5 +97,56 @@ private:
     static constexpr int firstSerial = 37622;  // 1 January 2003
     std::mt19937 random_;
 };
+
+// The routines of given rates share one signature: FStep and TStep, FStepC and TStepC.
+using GivenStepsRoutine = double (*)(const TimePeriod&, const Date&, const Range<Date, 1000>&,
+                                     const Range<double, 1000>&, const int&, AnnSeq&);
+
+// The amount of a period is the sum of Con over the pieces of the period between consecutive
+// step dates, each piece measured as a window of its own; windowOf(schedule, i) gives the
+// dates between which step i holds.
+template <class WindowOf>
+void expectConSummedOverPieces(unsigned seed, GivenStepsRoutine routine, WindowOf windowOf)
+{
+    ScheduleGenerator generator(seed);
+    for (int n = 0; n < 400; ++n) {
+        const Schedule s = generator.next();
+        const int dayCount = n % 2 == 0 ? 5 : 0;
+        AnnSeq periods;
+        double expected = 0.0;
+        for (int i = 1; i <= s.dates.length(); ++i) {
+            const auto [from, to] = windowOf(s, i);
+            const Date pieceStart = std::max(from, s.period.start());
+            const Date pieceEnd = std::min(to, s.period.finish());
+            if (pieceEnd > pieceStart)
+                expected += Con(between(pieceStart, pieceEnd), pieceStart, pieceEnd, s.rates.get(i), dayCount, periods);
+        }
+        EXPECT_NEAR(routine(s.period, s.streamDate, s.dates, s.rates, dayCount, periods), expected, 1e-6) << s.label;
+    }
+}
+
+// Paid on a cash basis, every accrual of the stream is paid once: over whole years of the cash
+// basis (ten from 2002, around every generated stream), the amounts paid in each month add up
+// to the accrual of those years.
+inline void expectCashAmountsAddUpToTheAccrual(unsigned seed, GivenStepsRoutine accrual, GivenStepsRoutine paid)
+{
+    const int decimalYear = 5;
+    const int sequences[] = {1, 4, -4, 12, -1};
+    ScheduleGenerator generator(seed);
+    for (int n = 0; n < 100; ++n) {
+        const Schedule s = generator.next();
+        const int code = sequences[n % 5];
+        AnnSeq cashBasis;
+        cashBasis.setType(code);
+        cashBasis.applyPreset();
+        double sum = 0.0;
+        for (int month = 0; month < 12 * 10; ++month)
+            sum += paid(monthsFrom(Date(2002, 1, 1).plusMonths(month), 1), s.streamDate, s.dates, s.rates, decimalYear,
+                        cashBasis);
+        const double accrued =
+            accrual(monthsFrom(Date(2002, 1, 1), 12 * 10), s.streamDate, s.dates, s.rates, decimalYear, cashBasis);
+        EXPECT_NEAR(sum, accrued, 1e-6) << s.label << ", cash basis " << code;
+    }
+}
 
 }  // namespace stepped_testing

@@ -11,7 +11,6 @@ namespace {
 using namespace stepped_testing;
 
 const int thirty360 = 0;
-const int decimalYear = 5;
 
 // From the start of 2002, rates of 1200, 2400 and 3600 a year up to the starts of 2003 and 2004
 // and mid-2004; by 30/360 each month of a step accrues a twelfth of its rate.
@@ -93,41 +92,15 @@ TEST_F(ToStepsTest, ChecksTheArgumentVariablesOfBaseAndDayCount)
 
 TEST_F(ToStepsTest, EqualsConSummedOverThePiecesOfThePeriodBetweenStepDates)
 {
-    ScheduleGenerator generator(23);
-    for (int n = 0; n < 400; ++n) {
-        const Schedule s = generator.next();
-        const int dayCount = n % 2 == 0 ? decimalYear : thirty360;
-        double expected = 0.0;
-        for (int i = 1; i <= s.dates.length(); ++i) {
-            Date stepStart = s.streamDate;
-            if (i > 1 && s.dates.get(i - 1) > stepStart)
-                stepStart = s.dates.get(i - 1);
-            const Date pieceStart = std::max(stepStart, s.period.start());
-            const Date pieceEnd = std::min(s.dates.get(i), s.period.finish());
-            if (pieceEnd > pieceStart)
-                expected += Con(between(pieceStart, pieceEnd), pieceStart, pieceEnd, s.rates.get(i), dayCount, periods);
-        }
-        EXPECT_NEAR(TStep(s.period, s.streamDate, s.dates, s.rates, dayCount, periods), expected, 1e-6) << s.label;
-    }
+    expectConSummedOverPieces(23, TStep, [](const Schedule& s, int i) {
+        const Date previous = i == 1 ? s.streamDate : s.dates.get(i - 1);
+        return std::pair{previous > s.streamDate ? previous : s.streamDate, s.dates.get(i)};
+    });
 }
 
 TEST_F(ToStepsTest, CashAmountsOverYearsOfTheCashBasisAddUpToTheAccrual)
 {
-    ScheduleGenerator generator(11);
-    const int sequences[] = {1, 4, -4, 12, -1};
-    for (int n = 0; n < 100; ++n) {
-        const Schedule s = generator.next();
-        const int code = sequences[n % 5];
-        AnnSeq cashBasis;
-        usePreset(cashBasis, code);
-        double paid = 0.0;
-        for (int month = 0; month < 12 * 10; ++month)
-            paid += TStepC(monthsFrom(Date(2002, 1, 1).plusMonths(month), 1), s.streamDate, s.dates, s.rates,
-                           decimalYear, cashBasis);
-        const double accrued =
-            TStep(monthsFrom(Date(2002, 1, 1), 12 * 10), s.streamDate, s.dates, s.rates, decimalYear, cashBasis);
-        EXPECT_NEAR(paid, accrued, 1e-6) << s.label << ", cash basis " << code;
-    }
+    expectCashAmountsAddUpToTheAccrual(11, TStep, TStepC);
 }
 
 TEST_F(ToStepsTest, CashAmountIsTheAccrualOfThePeriodPlacedOnTheCashBasis)
