@@ -6,6 +6,21 @@
 
 namespace {
 
+// The one area of a reference, or null.
+const XLREF* referencedArea(const XLOPER& value)
+{
+    if (value.xltype == xltypeSRef) return &value.val.sref.ref;
+    if (value.xltype == xltypeRef && value.val.mref.lpmref != nullptr && value.val.mref.lpmref->count == 1)
+        return &value.val.mref.lpmref->reftbl[0];
+    return nullptr;
+}
+
+int referencedColumns(const XLOPER& value)
+{
+    const XLREF* area = referencedArea(value);
+    return area == nullptr ? 0 : area->colLast - area->colFirst + 1;
+}
+
 // The number an element stands for: text, blanks, #VALUE! and #N/A count as 0.
 double elementNumber(const XLOPER& cell, const ErrorContext& context)
 {
@@ -31,9 +46,18 @@ int truncatedToInt(const double& x, const ErrorContext& context)
     return static_cast<int>(x);
 }
 
+// Dimensioning refuses the count just as it would refuse the array's.
+template <class Target>
+void refuseAreaBeyondCapacity(const XLOPER& value, Target& target)
+{
+    const long cells = referencedCellCount(value);
+    if (cells > Target::capacity) target.dimension(static_cast<int>(cells), referencedColumns(value));
+}
+
 template <class Target, class Element>
 void fillFromArray(const XLOPER& value, Target& target, const ErrorContext& context, Element element)
 {
+    refuseAreaBeyondCapacity(value, target);
     const CoercedArray cells(value, context);
     target.dimension(cells.count(), cells.columns());
     for (int index = 0; index < cells.count(); ++index) element(cells.cell(index), target, index + 1, context);
@@ -64,6 +88,13 @@ void assignRange(const XLOPER& value, Target& target, const ErrorContext& contex
 }
 
 }  // namespace
+
+long referencedCellCount(const XLOPER& value)
+{
+    const XLREF* area = referencedArea(value);
+    if (area == nullptr || area->rwLast < area->rwFirst || area->colLast < area->colFirst) return -1;
+    return static_cast<long>(area->rwLast - area->rwFirst + 1) * (area->colLast - area->colFirst + 1);
+}
 
 void RangeToDoubles(const XLOPER& cell, Range<double, argumentVariableCapacity>& target, const int& position,
                     const ErrorContext& context)
