@@ -48,10 +48,12 @@ TEST_F(CorvalleProgram, ABadDayCountIsRefusedBeforeTheRoutineRuns)
     const Outcome outcome = run({"--trace", "eval", "FStep(37257, 12, 40179, {37257}, {1000}, 100)"});
     EXPECT_EQ(outcome.out, "#NUM!\n");
     EXPECT_EQ(outcome.err, "---- Trace ----\n"
-                           "-------------------- FStep Initialised    -------------------------\r\n"
-                           "Annual Sequence set to the default of calendar quarters (1 Jan,1 Apr,1 Jul,1 Oct\r\n"
-                           "Error LIB16: Value greater than maximum allowed value MaxMin: Variable DayCount. \r\n"
-                           "---- end of trace ----\n");
+                           "-------------------- FStep Initialised    -------------------------\n"
+                           "Annual Sequence set to the default of calendar quarters (1 Jan,1 Apr,1 Jul,1 Oct\n"
+                           "Error LIB16: Value greater than maximum allowed value MaxMin: Variable DayCount. \n"
+                           "---- end of trace ----\n"
+                           "#NUM! from FStep: Error LIB16: Value greater than maximum allowed value MaxMin: Variable "
+                           "DayCount.\n");
 }
 
 // Dates in column A (2002 to 2006, then two blank cells), rates of 1000 to 7000 in column B;
