@@ -6,21 +6,6 @@
 
 namespace {
 
-// The one area of a reference, or null.
-const XLREF* referencedArea(const XLOPER& value)
-{
-    if (value.xltype == xltypeSRef) return &value.val.sref.ref;
-    if (value.xltype == xltypeRef && value.val.mref.lpmref != nullptr && value.val.mref.lpmref->count == 1)
-        return &value.val.mref.lpmref->reftbl[0];
-    return nullptr;
-}
-
-int referencedColumns(const XLOPER& value)
-{
-    const XLREF* area = referencedArea(value);
-    return area == nullptr ? 0 : area->colLast - area->colFirst + 1;
-}
-
 // The number an element stands for: text, blanks, #VALUE! and #N/A count as 0.
 double elementNumber(const XLOPER& cell, const ErrorContext& context)
 {
@@ -88,13 +73,6 @@ void assignRange(const XLOPER& value, Target& target, const ErrorContext& contex
 }
 
 }  // namespace
-
-long referencedCellCount(const XLOPER& value)
-{
-    const XLREF* area = referencedArea(value);
-    if (area == nullptr || area->rwLast < area->rwFirst || area->colLast < area->colFirst) return -1;
-    return static_cast<long>(area->rwLast - area->rwFirst + 1) * (area->colLast - area->colFirst + 1);
-}
 
 void RangeToDoubles(const XLOPER& cell, Range<double, argumentVariableCapacity>& target, const int& position,
                     const ErrorContext& context)

@@ -13,11 +13,6 @@ void AssignRange(const XLOPER& value, Range<int, argumentVariableCapacity>& targ
 // A missing argument leaves the range empty.
 void AssignRangeOpt(const XLOPER& value, Range<Date, argumentVariableCapacity>& target, const ErrorContext& context);
 
-// The cells of a reference to one area, counted from the reference itself; -1 for any other
-// value. Excel builds the whole array of an area before a converter sees its size, so an area
-// beyond a variable's capacity is refused from this count instead.
-long referencedCellCount(const XLOPER& value);
-
 // One element into one position.
 void RangeToDoubles(const XLOPER& cell, Range<double, argumentVariableCapacity>& target, const int& position,
                     const ErrorContext& context);

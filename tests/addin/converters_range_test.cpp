@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "addin/converters_coercion.h"
 #include "tests/addin/converter_fixture.h"
 
 namespace {
