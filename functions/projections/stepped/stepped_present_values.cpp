@@ -1,23 +1,20 @@
 #include "functions/projections/stepped/stepped_present_values.h"
 
-#include "addin/argument_variables.h"
 #include "foundation/bound_checks.h"
 #include "functions/common/variable_checks.h"
 #include "functions/discounting/cash_basis_present_value.h"
+#include "functions/discounting/discount_checks.h"
 #include "functions/projections/stepped/from_steps.h"
 #include "functions/projections/stepped/step_schedules.h"
 #include "functions/projections/stepped/to_steps.h"
 
 namespace {
 
-// A rate of -100% or below has no discount factor.
-constexpr double lowestDiscountRate = -0.999999;
-
 void checkDayCountAndDiscountRate(ErrorContext& context)
 {
     BoundChecks bounds(context);
     checkDayCount(bounds);
-    bounds.atLeast("DiscountRateAPR", args::DiscountRateAPR(), lowestDiscountRate);
+    checkDiscountRate(bounds);
 }
 
 // With no stream (no step dates) there is nothing to walk and no result line.

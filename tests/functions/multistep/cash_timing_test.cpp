@@ -115,12 +115,8 @@ TEST_F(CashTimingTest, ANoteMadeOnlyWhileTracingIsOn)
 TEST_F(CashTimingTest, TheChecksComeFirstUnderTheVariantsName)
 {
     args::Base() = -1;
-    try {
-        variant(monthsFrom(Date(2003, 3, 1), 0), false, false, stream);
-        FAIL() << "expected errlibmin";
-    } catch (const errlibmin& error) {
-        EXPECT_EQ(error.fullText(), "Error LIB17: Value less than minimum allowed value VariantC: Variable Base. ");
-    }
+    EXPECT_EQ(failureText([&] { variant(monthsFrom(Date(2003, 3, 1), 0), false, false, stream); }),
+              "Error LIB17: Value less than minimum allowed value VariantC: Variable Base. ");
     EXPECT_EQ(traceText(), "");
 }
 

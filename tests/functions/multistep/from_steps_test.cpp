@@ -137,12 +137,9 @@ TEST_F(FromStepsTest, ChecksTheArgumentVariablesOfBaseAndDayCount)
     for (const Case& c : cases) {
         args::Base() = c.base;
         args::DayCount() = c.dayCount;
-        try {
-            FStep(monthsFrom(Date(2002, 1, 1), 12), finish, fromDates, rates, thirty360, periods);
-            ADD_FAILURE() << c.label << ": no error";
-        } catch (const cls_exception& error) {
-            EXPECT_EQ(error.fullText(), c.fullText) << c.label;
-        }
+        EXPECT_EQ(failureText([&] { FStep(monthsFrom(Date(2002, 1, 1), 12), finish, fromDates, rates, thirty360, periods); }),
+                  c.fullText)
+            << c.label;
     }
 }
 

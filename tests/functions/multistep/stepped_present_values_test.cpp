@@ -107,22 +107,21 @@ TEST_F(SteppedPresentValuesTest, ChecksDayCountThenTheDiscountRate)
         args::DayCount() = c.dayCount;
         args::DiscountRateAPR() = c.discountRate;
         AnnSeq cashBasis;
-        try {
-            PVTStep(npvDate, rate, start, toDates, rates, thirty360, cashBasis, decimalYear, discountPeriods);
-            ADD_FAILURE() << c.label << ": no error";
-        } catch (const cls_exception& error) {
-            EXPECT_EQ(error.fullText(), c.fullText) << c.label;
-        }
+        EXPECT_EQ(failureText([&] {
+                      PVTStep(npvDate, rate, start, toDates, rates, thirty360, cashBasis, decimalYear, discountPeriods);
+                  }),
+                  c.fullText)
+            << c.label;
     }
     args::DayCount() = 5;
     args::DiscountRateAPR() = -0.999999;
     AnnSeq cashBasis;
     usePreset(cashBasis, 1);
-    try {
-        PVTStep(npvDate, rate, start, toDates, rates, thirty360, cashBasis, decimalYear, discountPeriods);
-    } catch (const cls_exception& error) {
-        ADD_FAILURE() << "the bound itself passes: " << error.fullText();
-    }
+    EXPECT_EQ(failureText([&] {
+                  PVTStep(npvDate, rate, start, toDates, rates, thirty360, cashBasis, decimalYear, discountPeriods);
+              }),
+              "no error")
+        << "the bound itself passes";
 }
 
 // A monthly cash basis from the start of 2000: n months end on a boundary, which adds a period

@@ -82,12 +82,8 @@ TEST_F(ToStepsTest, FewerRatesThanDatesFailAtTheFirstStepWithoutARate)
 TEST_F(ToStepsTest, ChecksTheArgumentVariablesOfBaseAndDayCount)
 {
     args::DayCount() = 100;
-    try {
-        TStepC(monthsFrom(Date(2002, 1, 1), 12), start, toDates, rates, thirty360, periods);
-        FAIL() << "expected errlibmax";
-    } catch (const errlibmax& error) {
-        EXPECT_EQ(error.fullText(), "Error LIB16: Value greater than maximum allowed value TStepC: Variable DayCount. ");
-    }
+    EXPECT_EQ(failureText([&] { TStepC(monthsFrom(Date(2002, 1, 1), 12), start, toDates, rates, thirty360, periods); }),
+              "Error LIB16: Value greater than maximum allowed value TStepC: Variable DayCount. ");
 }
 
 TEST_F(ToStepsTest, EqualsConSummedOverThePiecesOfThePeriodBetweenStepDates)
