@@ -23,7 +23,7 @@
 #include "foundation/error_context.h"
 #include "foundation/trace.h"
 #include "functions/common/result_trace.h"
-#include "functions/projections/stepped/period_opening.h"
+#include "functions/projections/constant_rate/projection_notes.h"
 
 // The first and last dates of the stream of accruals, between which a period is placed.
 struct CashStream {
@@ -70,7 +70,8 @@ double cashTimingAmount(const char* name, Checks&& checks, const TimePeriod& tim
 {
     ErrorContext context(name, "");
     checks(context);
-    if (opensOnZeroPeriod(context, time))
+    tracePeriod(context, time);
+    if (isZeroPeriodNoted(context, time))
         return 0.0;
     if (outside.lies) {
         traceLine(periodNoteLevel,

@@ -16,3 +16,25 @@ double FStep(const TimePeriod& time, const Date& finish, const Range<Date, 1000>
              const Range<double, 1000>& annualRates, const int& dayCount, AnnSeq& periods);
 double FStepC(const TimePeriod& time, const Date& finish, const Range<Date, 1000>& fromDates,
               const Range<double, 1000>& annualRates, const int& dayCount, AnnSeq& cashBasis);
+
+double FStepGrow(const TimePeriod& time, const Date& finish, const double& initialAnnRate,
+                 const Range<Date, 1000>& fromDates, const Range<Date, 1000>& growthDates,
+                 const Range<double, 1000>& growthRates, const int& dayCount, AnnSeq& periods);
+double FStepGrowC(const TimePeriod& time, const Date& finish, const double& initialAnnRate,
+                  const Range<Date, 1000>& fromDates, const Range<Date, 1000>& growthDates,
+                  const Range<double, 1000>& growthRates, const int& dayCount, AnnSeq& cashBasis);
+
+double FStepGrown(const TimePeriod& time, const Date& finish, const Range<Date, 1000>& fromDates,
+                  const Range<double, 1000>& annualRates, const Range<Date, 1000>& growthDates,
+                  const Range<double, 1000>& growthRates, const int& dayCount, AnnSeq& periods);
+double FStepGrownC(const TimePeriod& time, const Date& finish, const Range<Date, 1000>& fromDates,
+                   const Range<double, 1000>& annualRates, const Range<Date, 1000>& growthDates,
+                   const Range<double, 1000>& growthRates, const int& dayCount, AnnSeq& cashBasis);
+
+// Also checks FcstBase. The cash-timing variant writes a " : Result = " line before its result.
+double FStepFcst(const TimePeriod& time, const Date& finish, const Range<Date, 1000>& fromDates,
+                 const Range<double, 1000>& fcstVals, const Date& startFcst, const int& fcstBase,
+                 const int& dayCount, AnnSeq& periods);
+double FStepFcstC(const TimePeriod& time, const Date& finish, const Range<Date, 1000>& fromDates,
+                  const Range<double, 1000>& fcstVals, const Date& startFcst, const int& fcstBase,
+                  const int& dayCount, AnnSeq& cashBasis);

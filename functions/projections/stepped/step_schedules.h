@@ -20,9 +20,9 @@
 #include "foundation/range/range.h"
 #include "foundation/trace.h"
 #include "functions/common/result_trace.h"
+#include "functions/projections/constant_rate/projection_notes.h"
 #include "functions/projections/constant_rate/constant_rate.h"
 #include "functions/projections/stepped/cash_timing.h"
-#include "functions/projections/stepped/period_opening.h"
 
 struct StepWindow {
     Date start;
@@ -135,7 +135,8 @@ double steppedAmount(const char* name, Checks&& checks, const TimePeriod& time, 
 {
     ErrorContext context(name, "");
     checks(context);
-    if (opensOnZeroPeriod(context, time))
+    tracePeriod(context, time);
+    if (isZeroPeriodNoted(context, time))
         return 0.0;
     if (steps.liesOutside(time)) {
         traceLine(periodNoteLevel, [&] { return context.describe() + steps.outsideNote(time); });

@@ -43,6 +43,50 @@ void FromStepCalculation::FromStep()
         });
 }
 
+FromStepFcstCalculation::FromStepFcstCalculation()
+    : timebase_(args::Timebase()),
+      finish_(args::Finish()),
+      fromDates_(args::FromDates()),
+      fcstVals_(args::FcstVals()),
+      startFcst_(args::StartFcst()),
+      fcstBase_(args::FcstBase()),
+      dayCount_(args::DayCount()),
+      periods_(args::Periods()),
+      cashBasis_(args::CashBasis()),
+      amtsCalcdC_(args::AmtsCalcdC()),
+      amtsCalcd_(args::AmtsCalcd())
+{
+}
+
+void FromStepFcstCalculation::reset()
+{
+    resetOnce_([&] {
+        timebase_.clear();
+        resetValue(finish_);
+        fromDates_.clear();
+        fcstVals_.clear();
+        resetValue(startFcst_);
+        resetValue(fcstBase_, defaultCalculationForecastBase);
+        resetValue(dayCount_, defaultCalculationDayCount);
+        resetValue(periods_);
+        resetValue(cashBasis_);
+        amtsCalcdC_.clear();
+        amtsCalcd_.clear();
+    });
+}
+
+void FromStepFcstCalculation::FromStepFcst()
+{
+    projectOverTimebase(
+        resetOnce_, timebase_, amtsCalcd_, amtsCalcdC_,
+        [&](const TimePeriod& period) {
+            return FStepFcst(period, finish_, fromDates_, fcstVals_, startFcst_, fcstBase_, dayCount_, periods_);
+        },
+        [&](const TimePeriod& period) {
+            return FStepFcstC(period, finish_, fromDates_, fcstVals_, startFcst_, fcstBase_, dayCount_, cashBasis_);
+        });
+}
+
 ToStepCalculation::ToStepCalculation()
     : timebase_(args::Timebase()),
       start_(args::Start()),

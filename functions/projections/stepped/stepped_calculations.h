@@ -29,6 +29,28 @@ private:
     ResetOnce resetOnce_;
 };
 
+// FStepFcst and FStepFcstC.
+class FromStepFcstCalculation {
+public:
+    FromStepFcstCalculation();
+    void reset();
+    void FromStepFcst();
+
+private:
+    Range<Date, 1000>& timebase_;
+    Date& finish_;
+    Range<Date, 1000>& fromDates_;
+    Range<double, 1000>& fcstVals_;
+    Date& startFcst_;
+    int& fcstBase_;
+    int& dayCount_;
+    AnnSeq& periods_;
+    AnnSeq& cashBasis_;
+    Range<double, 1000>& amtsCalcdC_;
+    Range<double, 1000>& amtsCalcd_;
+    ResetOnce resetOnce_;
+};
+
 // TStep and TStepC. Finish, the forecast's variables, GrowthRates, ReviewMonths and ToStepOpt
 // are bound and reset, though neither routine reads them.
 class ToStepCalculation {

@@ -18,3 +18,26 @@ double TStep(const TimePeriod& time, const Date& start, const Range<Date, 1000>&
              const Range<double, 1000>& annualRates, const int& dayCount, AnnSeq& periods);
 double TStepC(const TimePeriod& time, const Date& start, const Range<Date, 1000>& toDates,
               const Range<double, 1000>& annualRates, const int& dayCount, AnnSeq& cashBasis);
+
+double TStepGrow(const TimePeriod& time, const Date& start, const double& initialAnnRate,
+                 const Range<Date, 1000>& toDates, const Range<Date, 1000>& growthDates,
+                 const Range<double, 1000>& growthRates, const int& dayCount, AnnSeq& periods);
+double TStepGrowC(const TimePeriod& time, const Date& start, const double& initialAnnRate,
+                  const Range<Date, 1000>& toDates, const Range<Date, 1000>& growthDates,
+                  const Range<double, 1000>& growthRates, const int& dayCount, AnnSeq& cashBasis);
+
+double TStepGrown(const TimePeriod& time, const Date& start, const Range<Date, 1000>& toDates,
+                  const Range<double, 1000>& annualRates, const Range<Date, 1000>& growthDates,
+                  const Range<double, 1000>& growthRates, const int& dayCount, AnnSeq& periods);
+// With no dates at all the cash-timing variant answers 0 before placing the period.
+double TStepGrownC(const TimePeriod& time, const Date& start, const Range<Date, 1000>& toDates,
+                   const Range<double, 1000>& annualRates, const Range<Date, 1000>& growthDates,
+                   const Range<double, 1000>& growthRates, const int& dayCount, AnnSeq& cashBasis);
+
+// Also checks FcstBase.
+double TStepFcst(const TimePeriod& time, const Date& start, const Range<Date, 1000>& toDates,
+                 const Range<double, 1000>& fcstVals, const Date& startFcst, const int& fcstBase,
+                 const int& dayCount, AnnSeq& periods);
+double TStepFcstC(const TimePeriod& time, const Date& start, const Range<Date, 1000>& toDates,
+                  const Range<double, 1000>& fcstVals, const Date& startFcst, const int& fcstBase,
+                  const int& dayCount, AnnSeq& cashBasis);

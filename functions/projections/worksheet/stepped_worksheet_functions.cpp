@@ -15,6 +15,15 @@ WorksheetFunction fStep(CV_PROCEDURE(XLFStep), "Time, Base, Finish, FromDates, A
                         category);
 WorksheetFunction fStepC(CV_PROCEDURE(XLFStepC),
                          "Time, Base, Finish, FromDates, AnnualRates, [DayCount], [CashBasis]", category);
+WorksheetFunction fStepGrow(CV_PROCEDURE(XLFStepGrow),
+                            "Time, Base, Finish, InitialAnnRate, FromDates, GrowthDates, GrowthRates, [DayCount], "
+                            "[Periods]",
+                            category);
+WorksheetFunction fStepGrowC(CV_PROCEDURE(XLFStepGrowC),
+                             "Time, Base, Finish, InitialAnnRate, FromDates, GrowthDates, GrowthRates, [DayCount], "
+                             "[CashBasis]",
+                             category);
+
 WorksheetFunction tStep(CV_PROCEDURE(XLTStep), "Time, Base, Start, ToDates, AnnualRates, [DayCount], [Periods]",
                         category);
 WorksheetFunction tStepC(CV_PROCEDURE(XLTStepC), "Time, Base, Start, ToDates, AnnualRates, [DayCount], [CashBasis]",
@@ -50,6 +59,33 @@ LPXLOPER projectGivenSteps(WorksheetFunction& function, LPXLOPER time, LPXLOPER 
         [&] { return routine(args::Time(), date, dates, args::AnnualRates(), args::DayCount(), sequence); });
 }
 
+// The grown forms cut the growth rates to their growth dates; the step dates go to the routine
+// whole, whatever their length.
+template <class Routine>
+LPXLOPER projectGrownSteps(WorksheetFunction& function, LPXLOPER time, LPXLOPER base, LPXLOPER finish,
+                           LPXLOPER initialAnnRate, LPXLOPER fromDates, LPXLOPER growthDates, LPXLOPER growthRates,
+                           LPXLOPER dayCount, ArgumentName sequenceName, AnnSeq& sequence, LPXLOPER sequenceValue,
+                           Routine routine)
+{
+    return function(
+        [&](WorksheetArguments& arguments) {
+            arguments.timePeriod(CV_ARG(Time), time, base);
+            arguments.cell(CV_ARG(Finish), finish);
+            arguments.cell(CV_ARG(InitialAnnRate), initialAnnRate);
+            arguments.range(CV_ARG(FromDates), fromDates);
+            arguments.range(CV_ARG(GrowthDates), growthDates);
+            arguments.range(CV_ARG(GrowthRates), growthRates);
+            arguments.cellOpt(CV_ARG(DayCount), dayCount, DayCountDefault);
+            arguments.annualSequenceOpt(sequenceName, sequence, sequenceValue);
+            trimToDates(args::GrowthRates(), args::GrowthDates());
+        },
+        checkBaseAndDayCount,
+        [&] {
+            return routine(args::Time(), args::Finish(), args::InitialAnnRate(), args::FromDates(), args::GrowthDates(),
+                           args::GrowthRates(), args::DayCount(), sequence);
+        });
+}
+
 }  // namespace
 
 LPXLOPER XLFStep(LPXLOPER time, LPXLOPER base, LPXLOPER finish, LPXLOPER fromDates, LPXLOPER annualRates,
@@ -64,6 +100,20 @@ LPXLOPER XLFStepC(LPXLOPER time, LPXLOPER base, LPXLOPER finish, LPXLOPER fromDa
 {
     return projectGivenSteps(fStepC, time, base, CV_ARG(Finish), finish, CV_ARG(FromDates), fromDates, annualRates,
                              dayCount, CV_ARG(CashBasis), cashBasis, FStepC);
+}
+
+LPXLOPER XLFStepGrow(LPXLOPER time, LPXLOPER base, LPXLOPER finish, LPXLOPER initialAnnRate, LPXLOPER fromDates,
+                     LPXLOPER growthDates, LPXLOPER growthRates, LPXLOPER dayCount, LPXLOPER periods)
+{
+    return projectGrownSteps(fStepGrow, time, base, finish, initialAnnRate, fromDates, growthDates, growthRates,
+                             dayCount, CV_ARG(Periods), periods, FStepGrow);
+}
+
+LPXLOPER XLFStepGrowC(LPXLOPER time, LPXLOPER base, LPXLOPER finish, LPXLOPER initialAnnRate, LPXLOPER fromDates,
+                      LPXLOPER growthDates, LPXLOPER growthRates, LPXLOPER dayCount, LPXLOPER cashBasis)
+{
+    return projectGrownSteps(fStepGrowC, time, base, finish, initialAnnRate, fromDates, growthDates, growthRates,
+                             dayCount, CV_ARG(CashBasis), cashBasis, FStepGrowC);
 }
 
 LPXLOPER XLTStep(LPXLOPER time, LPXLOPER base, LPXLOPER start, LPXLOPER toDates, LPXLOPER annualRates,
