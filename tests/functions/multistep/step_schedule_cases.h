@@ -128,7 +128,9 @@ void expectConSummedOverPieces(unsigned seed, GivenStepsRoutine routine, WindowO
 // Paid on a cash basis, every accrual of the stream is paid once: over whole years of the cash
 // basis (ten from 2002, around every generated stream), the amounts paid in each month add up
 // to the accrual of those years.
-inline void expectCashAmountsAddUpToTheAccrual(unsigned seed, GivenStepsRoutine accrual, GivenStepsRoutine paid)
+// accrual and paid take the arguments of the routines of given rates (other arguments bound).
+template <class Accrual, class Paid>
+void expectCashAmountsAddUpToTheAccrual(unsigned seed, Accrual accrual, Paid paid)
 {
     const int decimalYear = 5;
     const int sequences[] = {1, 4, -4, 12, -1};

@@ -54,6 +54,28 @@ TEST_F(SteppedCalculationsTest, RunsWriteTheBaseAndCashAmountsOfEachPeriod)
     }
 }
 
+// The forecast steps' object: a forecast of 100, 200 and 300 for a year each from 2002, read at
+// the from-dates 2002 (100) and mid-2003 (200).
+TEST_F(SteppedCalculationsTest, TheForecastStepsRunWritesBothAmounts)
+{
+    fillVariables();
+    args::FcstVals() = ratesOf({100, 200, 300});
+    args::StartFcst() = Date(2002, 1, 1);
+    args::FcstBase() = 12;
+    FromStepFcstCalculation calculation;
+    calculation.FromStepFcst();
+    const double amounts[] = {100, 50 + 100, 200};
+    for (int i = 1; i <= 3; ++i) {
+        EXPECT_NEAR(args::AmtsCalcd().get(i), amounts[i - 1], 1e-9) << "period " << i;
+        EXPECT_NEAR(args::AmtsCalcdC().get(i), amounts[i - 1], 1e-9) << "period " << i;
+    }
+    calculation.reset();
+    EXPECT_EQ(args::FcstVals().length(), 0);
+    EXPECT_TRUE(args::StartFcst().isNull());
+    EXPECT_EQ(args::FcstBase(), 12);
+    EXPECT_EQ(args::AmtsCalcdC().length(), 0);
+}
+
 // The reset does its work once: a second reset leaves what was stored since, until a run.
 TEST_F(SteppedCalculationsTest, AResetPutsTheVariablesToTheirDefaultsOnceUntilARun)
 {

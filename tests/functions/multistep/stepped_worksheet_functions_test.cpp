@@ -38,6 +38,10 @@ TEST(SteppedWorksheetRows, EachFunctionHasItsRowTypeAndArgumentText)
     const Case cases[] = {
         {59, "XLFStep", "RRRRRRRR", "Time, Base, Finish, FromDates, AnnualRates, [DayCount], [Periods]"},
         {60, "XLFStepC", "RRRRRRRR", "Time, Base, Finish, FromDates, AnnualRates, [DayCount], [CashBasis]"},
+        {61, "XLFStepGrow", "RRRRRRRRRR",
+         "Time, Base, Finish, InitialAnnRate, FromDates, GrowthDates, GrowthRates, [DayCount], [Periods]"},
+        {62, "XLFStepGrowC", "RRRRRRRRRR",
+         "Time, Base, Finish, InitialAnnRate, FromDates, GrowthDates, GrowthRates, [DayCount], [CashBasis]"},
         {63, "XLTStep", "RRRRRRRR", "Time, Base, Start, ToDates, AnnualRates, [DayCount], [Periods]"},
         {64, "XLTStepC", "RRRRRRRR", "Time, Base, Start, ToDates, AnnualRates, [DayCount], [CashBasis]"},
     };
@@ -135,6 +139,31 @@ TEST_F(SteppedWorksheetFunctionsTest, TheRatesAreCutToTheirDates)
             << c.label << ": a period of whole quarters pays what accrues in it";
         EXPECT_EQ(traceText().find(warning) != std::string::npos, c.warned) << c.label;
     }
+}
+
+// 1000 a year from 2002, grown 10% a year from 2002 to each from-date of 2002, 2003 and 2004:
+// 1000, 1100 and 1210 a year until 2005. The growth rates are cut to their one date; the
+// from-dates, longer than both, all reach the routine.
+TEST_F(SteppedWorksheetFunctionsTest, TheGrownFormsCutTheGrowthRatesToTheirDatesAndKeepEveryStep)
+{
+    XLOPER time = number(serial1January2002), base = number(36), finish = number(newYear[3]),
+           initial = number(1000), fromDates = yearColumn(0, 3), growthDates = yearColumn(0, 1, 1),
+           growthRates = excel.reference({number(0.1), number(0.5), number(0.9)}, 1), dayCount = number(0),
+           sequence = missing();
+    EXPECT_EQ(shown(XLFStepGrow(&time, &base, &finish, &initial, &fromDates, &growthDates, &growthRates, &dayCount,
+                                &sequence)),
+              std::to_string(1000 + 1100 + 1210.0));
+    EXPECT_EQ(args::FromDates().length(), 3);
+    EXPECT_EQ(args::GrowthRates().length(), 1);
+    EXPECT_EQ(args::GrowthDates().length(), 1);
+    EXPECT_TRUE(traced("Warning - a range element was ignored because there was no corresponding date (range size=1)"))
+        << traceText();
+
+    XLOPER oneMonth = number(1), annually = number(1);
+    EXPECT_EQ(shown(XLFStepGrowC(&time, &oneMonth, &finish, &initial, &fromDates, &growthDates, &growthRates,
+                                 &dayCount, &annually)),
+              std::to_string(1000.0))
+        << "January 2002 pays the year when paid annually in advance";
 }
 
 TEST_F(SteppedWorksheetFunctionsTest, ACallTracesItsRoadFromTheDefaultsThroughTheCutToTheAmount)
