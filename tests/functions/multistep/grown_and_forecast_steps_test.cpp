@@ -2,44 +2,20 @@
 #include "foundation/calendar/annual_sequence.h"
 #include "functions/projections/stepped/from_steps.h"
 #include "functions/projections/stepped/to_steps.h"
-#include "tests/functions/multistep/step_schedule_cases.h"
-#include "tests/functions/routine_fixture.h"
+#include "tests/functions/multistep/market_fixture.h"
 
 namespace {
 
 using namespace stepped_testing;
 
-const int thirty360 = 0;
-
-// Growth of 10% a year from 2002; a forecast of 100, 200 and 300 for a year each from 2002.
-// From-steps at the starts of 2002, 2003 and 2004 until 2005; to-steps from 2002 up to the
-// starts of 2003, 2004 and 2005. Both schedules have the step dates 2002, 2003 and 2004, so
-// the grown initial rate of 1000 is 1000, 1100 and 1210, and the grown rates of 1000, 2000 and
-// 3000 are 1000, 2200 and 3630.
-class GrownAndForecastStepsTest : public RoutineTest {
+// The grown rates of 1000, 2000 and 3000 at the step dates are 1000, 2200 and 3630.
+class GrownAndForecastStepsTest : public MarketFixture {
 protected:
-    void SetUp() override
-    {
-        RoutineTest::SetUp();
-        args::FcstBase() = 12;
-    }
-
-    const Date finish{2005, 1, 1};
-    const Date start{2002, 1, 1};
-    const Range<Date, 1000> fromDates = datesOf({Date(2002, 1, 1), Date(2003, 1, 1), Date(2004, 1, 1)});
-    const Range<Date, 1000> toDates = datesOf({Date(2003, 1, 1), Date(2004, 1, 1), Date(2005, 1, 1)});
     const Range<double, 1000> rates = ratesOf({1000, 2000, 3000});
-    const Range<Date, 1000> growthDates = datesOf({Date(2002, 1, 1)});
-    const Range<double, 1000> growthRates = ratesOf({0.1});
-    const Range<double, 1000> fcstVals = ratesOf({100, 200, 300});
-    const Date startFcst{2002, 1, 1};
-    const double initial = 1000;
-    AnnSeq periods;
 };
 
 TEST_F(GrownAndForecastStepsTest, EachStepTakesItsRateAtItsDate)
 {
-    const TimePeriod threeYears = monthsFrom(Date(2002, 1, 1), 36);
     const TimePeriod midYear = monthsFrom(Date(2002, 7, 1), 12);
     const Range<Date, 1000> laterGrowth = datesOf({Date(2003, 1, 1)});
     const Date laterForecast(2003, 1, 1);

@@ -3,38 +3,13 @@
 #include "foundation/calendar/annual_sequence.h"
 #include "functions/projections/stepped/from_steps.h"
 #include "functions/projections/stepped/to_steps.h"
-#include "tests/functions/multistep/step_schedule_cases.h"
-#include "tests/functions/routine_fixture.h"
+#include "tests/functions/multistep/market_fixture.h"
 
 namespace {
 
 using namespace stepped_testing;
 
-const int thirty360 = 0;
-
-// Step dates 2002, 2003 and 2004 in both schedules (from-steps until 2005, to-steps from 2002
-// up to 2003, 2004 and 2005). The market: 1000 grown 10% a year from 2002 (1000, 1100, 1210 at
-// the step dates), or a forecast of 100, 200 and 300 for a year each from 2002.
-class MarketStepsTest : public RoutineTest {
-protected:
-    void SetUp() override
-    {
-        RoutineTest::SetUp();
-        args::FcstBase() = 12;
-    }
-
-    const Date finish{2005, 1, 1};
-    const Date start{2002, 1, 1};
-    const Range<Date, 1000> fromDates = datesOf({Date(2002, 1, 1), Date(2003, 1, 1), Date(2004, 1, 1)});
-    const Range<Date, 1000> toDates = datesOf({Date(2003, 1, 1), Date(2004, 1, 1), Date(2005, 1, 1)});
-    const Range<Date, 1000> growthDates = datesOf({Date(2002, 1, 1)});
-    const Range<double, 1000> growthRates = ratesOf({0.1});
-    const Range<double, 1000> fcstVals = ratesOf({100, 200, 300});
-    const Date startFcst{2002, 1, 1};
-    const double initial = 1000;
-    const TimePeriod threeYears = monthsFrom(Date(2002, 1, 1), 36);
-    AnnSeq periods;
-};
+using MarketStepsTest = MarketFixture;
 
 TEST_F(MarketStepsTest, ARateOfExactlyZeroIsReviewedToTheMarketAtItsStepsDate)
 {
