@@ -20,8 +20,8 @@
 #include "foundation/range/range.h"
 #include "foundation/trace.h"
 #include "functions/common/result_trace.h"
-#include "functions/projections/constant_rate/projection_notes.h"
 #include "functions/projections/constant_rate/constant_rate.h"
+#include "functions/projections/constant_rate/projection_notes.h"
 #include "functions/projections/stepped/cash_timing.h"
 
 struct StepWindow {

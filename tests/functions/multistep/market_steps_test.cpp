@@ -88,6 +88,31 @@ TEST_F(MarketStepsTest, WithNoZeroRateTheAmountsAreThoseOfTheGivenSteps)
     }
 }
 
+// Each cash form, over years of a cash basis, pays what its base routine accrues: generated
+// schedules with every third given rate set to 0, the markets held fixed.
+TEST_F(MarketStepsTest, CashFormsOverYearsOfTheCashBasisAddUpToTheAccrual)
+{
+    using Dates = Range<Date, 1000>;
+    using Rates = Range<double, 1000>;
+    const auto withReviews = [](const Rates& given) {
+        Rates rates = given;
+        for (int i = 1; i <= rates.length(); i += 3) rates.set(i, 0.0);
+        return rates;
+    };
+    const auto grown = [&](auto routine) {
+        return [&, routine](const TimePeriod& t, const Date& d, const Dates& ds, const Rates& r, const int& dc,
+                            AnnSeq& s) { return routine(t, d, initial, ds, withReviews(r), growthDates, growthRates, dc, s); };
+    };
+    const auto forecast = [&](auto routine) {
+        return [&, routine](const TimePeriod& t, const Date& d, const Dates& ds, const Rates& r, const int& dc,
+                            AnnSeq& s) { return routine(t, d, ds, withReviews(r), fcstVals, startFcst, 12, dc, s); };
+    };
+    expectCashAmountsAddUpToTheAccrual(61, grown(FStepGrowMkt), grown(FStepGrowMktC));
+    expectCashAmountsAddUpToTheAccrual(62, forecast(FStepFcstMkt), forecast(FStepFcstMktC));
+    expectCashAmountsAddUpToTheAccrual(63, grown(TStepGrowMkt), grown(TStepGrowMktC));
+    expectCashAmountsAddUpToTheAccrual(64, forecast(TStepFcstMkt), forecast(TStepFcstMktC));
+}
+
 TEST_F(MarketStepsTest, NoDatesGiveZeroAfterTheResultLine)
 {
     FStepGrowMkt(threeYears, finish, initial, datesOf({}), ratesOf({}), growthDates, growthRates, thirty360, periods);
