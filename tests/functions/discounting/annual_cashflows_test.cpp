@@ -37,6 +37,18 @@ TEST_F(AnnualCashFlowsTest, InternalRateOfReturn)
     }
 }
 
+// -80 + 300 x - 330 x^2 + 100 x^3 = 100 (x - 2)(x - 0.8)(x - 0.5), x = 1 / (1 + r): the rates
+// -50%, 25% and 100%. The ends have opposite signs, and the root finder's steps on the present
+// value close in on -50%; on the present value scaled down below 0% they once went to 100%.
+TEST_F(AnnualCashFlowsTest, OfSeveralRatesTheOneThePresentValueLeadsTo)
+{
+    Flows flows = flowsOf({-80, 300, -330, 100});
+    AnnualNpvFunction npv(flows);
+    npv.prepare();
+    EXPECT_EQ(npv.value(-0.75), -80 + 300 * 4 - 330 * 16 + 100 * 64) << "at x = 4 the root finder sees the value itself";
+    EXPECT_NEAR(IRRA(flows), -0.5, 1e-12);
+}
+
 TEST_F(AnnualCashFlowsTest, EmptyAndAllZeroFlows)
 {
     Flows empty;
