@@ -6,6 +6,7 @@
 #include "foundation/error_context.h"
 #include "foundation/errors.h"
 #include "foundation/util.h"
+#include "functions/discounting/cashflows/rate_of_return.h"
 
 namespace {
 
@@ -14,6 +15,10 @@ namespace {
 // double for a sum of many terms, and for the powers of the routines' own sum, which pass the
 // largest double not much further on.
 const double largestTermMagnitude = 1e300;
+
+// The logarithms of 1 + rate at the ends of the program's search for a rate of return.
+const double logLowestBase = std::log(1 + programRateSearch.low);
+const double logHighestBase = std::log(1 + programRateSearch.high);
 
 // The logarithm of the largest discount factor the flows may have before their terms could
 // pass that magnitude: less for large flows and long lists, never more than its own logarithm.
@@ -83,16 +88,19 @@ double scaledEvenlySpacedSum(const CashFlows& flows, const int& count, const dou
 }
 
 // Below a rate of 0 the last flow's factor, (1 + rate)^-(first + (count - 1) step), is the
-// largest. Up to the room the flows leave it is the present value; beyond, the present value
-// times the room over that factor, which is continuous where the two meet.
+// largest. A list whose terms pass the room within the program's search is scaled throughout.
+// Any other is given its present value up to the room and, beyond (only a caller's interval
+// reaches there), the present value times the room over that factor, which is continuous where
+// the two meet.
 double solvableEvenlySpacedSum(const CashFlows& flows, const int& count, const double& rate, const double& first,
                                const double& step)
 {
     const double base = 1 + rate;
     if (base >= 1 || count == 0) return evenlySpacedSum(flows, count, rate, first, step);
     const double logRoom = logarithmOfRoom(largestMagnitude(flows, count), count);
-    const double logLargestFactor = -(first + step * (count - 1)) * std::log(base);
-    if (logLargestFactor <= logRoom) return evenlySpacedSum(flows, count, rate, first, step);
+    const double lastYears = first + step * (count - 1);
+    if (-lastYears * logLowestBase > logRoom) return scaledEvenlySpacedSum(flows, count, rate, first, step);
+    if (-lastYears * std::log(base) <= logRoom) return evenlySpacedSum(flows, count, rate, first, step);
     return scaledEvenlySpacedSum(flows, count, rate, first, step) * std::exp(logRoom);
 }
 
@@ -108,11 +116,19 @@ double scaledDatedSum(const std::vector<DatedTerm>& terms, const double& rate)
 }
 
 // A flow dated before the first has the largest factor at rates above 0, one dated after it
-// below 0; the rule is that of the evenly spaced flows.
+// below 0; the rule is that of the evenly spaced flows, the program's search reaching from both
+// ends.
 double solvableDatedSum(const std::vector<DatedTerm>& terms, const double& rate)
 {
-    const double base = 1 + rate;
     const double logRoom = logarithmOfRoom(largestMagnitude(terms), static_cast<int>(terms.size()));
+    double latest = 0.0;
+    double earliest = 0.0;
+    for (const DatedTerm& term : terms) {
+        latest = std::max(latest, term.years);
+        earliest = std::min(earliest, term.years);
+    }
+    if (-latest * logLowestBase > logRoom || -earliest * logHighestBase > logRoom) return scaledDatedSum(terms, rate);
+    const double base = 1 + rate;
     if (base == 0 || logarithmOfLargestFactor(terms, std::log(base)) > logRoom)
         return scaledDatedSum(terms, rate) * std::exp(logRoom);
     double sum = 0.0;
