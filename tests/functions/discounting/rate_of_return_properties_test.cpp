@@ -207,18 +207,22 @@ TEST_F(RateOfReturnPropertiesTest, DatedFlowsFollowTheDaysOver365Definition)
     }
 }
 
-// The form the root finder is given finds the rate the routines' own sum does, where that sum
-// can be formed at all.
-class LiteralAnnualNpv : public SolveBase {
+// The root finder on a routine's own present value, summed term by term as the routine defines it.
+template <class Npv>
+class TermByTermNpv : public SolveBase {
 public:
-    explicit LiteralAnnualNpv(AnnualNpvFunction& npv) : npv_(npv) {}
+    explicit TermByTermNpv(Npv& npv) : npv_(npv) {}
     double value(const double& rate) override { return npv_.presentValue(rate); }
     void prepare() override {}
 
 private:
-    AnnualNpvFunction& npv_;
+    Npv& npv_;
 };
 
+using LiteralAnnualNpv = TermByTermNpv<AnnualNpvFunction>;
+
+// The form the root finder is given finds the rate the routines' own sum does, where that sum
+// can be formed at all.
 TEST_F(RateOfReturnPropertiesTest, TheScaledSumFindsTheRateOfTheTermByTermSum)
 {
     const ErrorContext context("IRRA", "");
@@ -233,18 +237,6 @@ TEST_F(RateOfReturnPropertiesTest, TheScaledSumFindsTheRateOfTheTermByTermSum)
         EXPECT_NEAR(scaled, termByTerm, 1e-12 * std::max(1.0, std::fabs(termByTerm))) << list.label;
     }
 }
-
-// The root finder on a routine's own present value, summed term by term as the routine defines it.
-template <class Npv>
-class TermByTermNpv : public SolveBase {
-public:
-    explicit TermByTermNpv(Npv& npv) : npv_(npv) {}
-    double value(const double& rate) override { return npv_.presentValue(rate); }
-    void prepare() override {}
-
-private:
-    Npv& npv_;
-};
 
 // Lists with several changes of sign, short enough that the present value is a number at the
 // program's low end: one outlay, then returns of which about a fifth are outlays again.
