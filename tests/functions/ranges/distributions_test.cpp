@@ -291,6 +291,25 @@ TEST_F(DistributionsTest, ExponentialAndGammaDeviates)
     EXPECT_EQ(traceText(), "");
 }
 
+// Under the opening key the draw at this position is exactly 0, whose logarithm is infinite:
+// the exponential and the direct gamma method draw again instead.
+TEST_F(DistributionsTest, AUniformDrawOfZeroIsDrawnAgain)
+{
+    constexpr std::int32_t zeroDrawPosition = 2579639;
+    std::int32_t position = zeroDrawPosition;
+    ASSERT_EQ(ran4Uniform(position), 0.0);
+    const double next = ran4Uniform(position);
+    const double afterNext = ran4Uniform(position);
+
+    RandomSeed() = zeroDrawPosition;
+    EXPECT_DOUBLE_EQ(ExponentialDeviate(-1), -std::log(next));
+    EXPECT_EQ(RandomSeed(), zeroDrawPosition + 2);
+    RandomSeed() = zeroDrawPosition;
+    int order = 2;
+    EXPECT_DOUBLE_EQ(GammaDeviate(order, -1), -std::log(next * afterNext));
+    EXPECT_EQ(RandomSeed(), zeroDrawPosition + 3);
+}
+
 TEST_F(DistributionsTest, ArgumentVariablesAreChecked)
 {
     struct Case {
