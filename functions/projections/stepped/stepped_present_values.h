@@ -2,6 +2,11 @@
 // the cash basis, from the projection's first date to its last, is paid by the cash-timing
 // variant (FStepC, TStepC) and discounted at DiscountRateAPR from its payment date, the time
 // measured by the discount day count within the discount sequence.
+//
+// The quick forms price each step instead as a level annuity of its rate over the step's
+// calendar years (PVM, PmtsPerYearOpt payments a year), valued at the step's start and moved to
+// NPVDate by calendar months (PVOneQ). PVM gives a positive payment a negative value, and
+// PVFStepQ keeps that sign; PVTStepQ subtracts its steps and so carries the opposite one.
 #pragma once
 
 #include "foundation/range/range.h"
@@ -17,3 +22,10 @@ double PVFStep(const Date& npvDate, const double& discountRateAPR, const Date& f
 double PVTStep(const Date& npvDate, const double& discountRateAPR, const Date& start,
                const Range<Date, 1000>& toDates, const Range<double, 1000>& annualRates, const int& dayCount,
                AnnSeq& cashBasis, const int& discountDayCount, AnnSeq& discountPeriods);
+
+double PVFStepQ(const Date& npvDate, const double& discountRateAPR, const Date& finish,
+                const Range<Date, 1000>& fromDates, const Range<double, 1000>& annualRates,
+                const double& pmtsPerYearOpt);
+double PVTStepQ(const Date& npvDate, const double& discountRateAPR, const Date& start,
+                const Range<Date, 1000>& toDates, const Range<double, 1000>& annualRates,
+                const double& pmtsPerYearOpt);

@@ -201,4 +201,76 @@ TEST_F(SteppedPresentValuesTest, EqualsTheDirectSumOfDiscountedCashAmounts)
     }
 }
 
+// The quick forms: each step a level annuity of its rate over its calendar years, valued at its
+// start and moved to the valuation date by calendar months. In arrears once a year, a year's
+// annuity of a rate R at 10% is worth R / 1.1 at the year's start; PVM gives it a negative sign.
+TEST_F(SteppedPresentValuesTest, TheQuickFormsValueEachStepAsAnAnnuityFromItsStart)
+{
+    const double inArrearsYearly = -1;
+    const auto annuity = [&](double annualRate, double years, const Date& stepStart) {
+        return annualRate * (1 - std::pow(1.1, -years)) / 0.1 * std::pow(1.1, -yearsFromTo(npvDate, stepStart));
+    };
+    const Range<Date, 1000> twoFromDates = datesOf({Date(2002, 1, 1), Date(2003, 1, 1)});
+    const Range<Date, 1000> twoToDates = datesOf({Date(2003, 1, 1), Date(2004, 1, 1)});
+    const Range<double, 1000> twoRates = ratesOf({100, 200});
+    const double expected = annuity(100, 1, Date(2002, 1, 1)) + annuity(200, 1, Date(2003, 1, 1));
+    struct Case {
+        const char* label;
+        double value;
+        double expected;
+    };
+    const Case cases[] = {
+        {"PVFStepQ: PVM's sign", PVFStepQ(npvDate, rate, finish, twoFromDates, twoRates, inArrearsYearly), -expected},
+        {"PVTStepQ over the same steps: the opposite sign",
+         PVTStepQ(npvDate, rate, start, twoToDates, twoRates, inArrearsYearly), expected},
+        {"PVFStepQ, the finish cuts the last step to half a year",
+         PVFStepQ(npvDate, rate, Date(2003, 7, 1), twoFromDates, twoRates, inArrearsYearly),
+         -(annuity(100, 1, Date(2002, 1, 1)) + annuity(200, 0.5, Date(2003, 1, 1)))},
+        {"PVFStepQ, a finish before the last date gives that step no years",
+         PVFStepQ(npvDate, rate, Date(2002, 7, 1), twoFromDates, twoRates, inArrearsYearly),
+         -annuity(100, 0.5, Date(2002, 1, 1))},
+        {"PVTStepQ, a to-date before the start: its step has no years, the next is valued from the start",
+         PVTStepQ(npvDate, rate, Date(2003, 7, 1), twoToDates, twoRates, inArrearsYearly),
+         annuity(200, 0.5, Date(2003, 7, 1))},
+        {"PVFStepQ, no dates", PVFStepQ(npvDate, rate, finish, datesOf({}), twoRates, inArrearsYearly), 0},
+    };
+    for (const Case& c : cases) EXPECT_NEAR(c.value, c.expected, 1e-9) << c.label;
+}
+
+TEST_F(SteppedPresentValuesTest, TheQuickFormsWriteTheirResultLineEvenWithNoSteps)
+{
+    PVFStepQ(npvDate, rate, finish, datesOf({}), rates, -1);
+    EXPECT_EQ(traceText(), "PVFStepQ:  : NPV=0\r\n");
+}
+
+TEST_F(SteppedPresentValuesTest, TheQuickFormsCheckTheDiscountRateThenThePaymentsPerYear)
+{
+    struct Case {
+        const char* label;
+        double discountRate;
+        double pmtsPerYear;
+        const char* fullText;
+    };
+    const Case cases[] = {
+        {"a discount rate of -100% comes first", -1, 2e6,
+         "Error LIB17: Value less than minimum allowed value PVFStepQ: Variable DiscountRateAPR. "},
+        {"more than a million payments a year", 0.1, 1e6 + 1,
+         "Error LIB16: Value greater than maximum allowed value PVFStepQ: Variable PmtsPerYearOpt. "},
+        {"fewer than minus a million", 0.1, -1e6 - 1,
+         "Error LIB17: Value less than minimum allowed value PVFStepQ: Variable PmtsPerYearOpt. "},
+        {"a million passes", 0.1, 1e6, "no error"},
+    };
+    for (const Case& c : cases) {
+        args::DiscountRateAPR() = c.discountRate;
+        args::PmtsPerYearOpt() = c.pmtsPerYear;
+        EXPECT_EQ(failureText([&] { PVFStepQ(npvDate, rate, finish, fromDates, rates, -1); }), c.fullText) << c.label;
+    }
+}
+
+TEST_F(SteppedPresentValuesTest, TheQuickFormsReadEveryStepsRate)
+{
+    const Range<Date, 1000> twoToDates = datesOf({Date(2003, 1, 1), Date(2004, 1, 1)});
+    EXPECT_THROW(PVTStepQ(npvDate, rate, start, twoToDates, rates, -1), outofrange);
+}
+
 }  // namespace
