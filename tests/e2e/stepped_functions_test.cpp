@@ -46,7 +46,8 @@ TEST_F(CorvalleProgram, SteppedFunctionsAnswerAndFail)
         const Outcome bad = run({"--trace", "eval", c.bad});
         EXPECT_EQ(bad.out, "#NUM!\n") << c.label << ": " << c.bad;
         EXPECT_NE(bad.err.find(c.fullText), std::string::npos)
-            << c.label << ": " << c.bad << "\nexpected in the trace: " << c.fullText << "\ntrace:\n" << bad.err;
+            << c.label << ": " << c.bad << "\nexpected in the trace: " << c.fullText << "\ntrace:\n"
+            << bad.err;
     }
 }
 
@@ -54,13 +55,14 @@ TEST_F(CorvalleProgram, ABadDayCountIsRefusedBeforeTheRoutineRuns)
 {
     const Outcome outcome = run({"--trace", "eval", "FStep(37257, 12, 40179, {37257}, {1000}, 100)"});
     EXPECT_EQ(outcome.out, "#NUM!\n");
-    EXPECT_EQ(outcome.err, "---- Trace ----\n"
-                           "-------------------- FStep Initialised    -------------------------\n"
-                           "Annual Sequence set to the default of calendar quarters (1 Jan,1 Apr,1 Jul,1 Oct\n"
-                           "Error LIB16: Value greater than maximum allowed value MaxMin: Variable DayCount. \n"
-                           "---- end of trace ----\n"
-                           "#NUM! from FStep: Error LIB16: Value greater than maximum allowed value MaxMin: Variable "
-                           "DayCount.\n");
+    EXPECT_EQ(outcome.err,
+              "---- Trace ----\n"
+              "-------------------- FStep Initialised    -------------------------\n"
+              "Annual Sequence set to the default of calendar quarters (1 Jan,1 Apr,1 Jul,1 Oct\n"
+              "Error LIB16: Value greater than maximum allowed value MaxMin: Variable DayCount. \n"
+              "---- end of trace ----\n"
+              "#NUM! from FStep: Error LIB16: Value greater than maximum allowed value MaxMin: Variable "
+              "DayCount.\n");
 }
 
 // Dates in column A (2002 to 2006, then two blank cells), rates of 1000 to 7000 in column B;
@@ -84,18 +86,19 @@ TEST_F(CorvalleProgram, SteppedFunctionsReadTheirRangesFromCells)
           ",,0.9\n");
     const Outcome outcome = run({"--trace", "run", "book.csv"});
     ASSERT_EQ(outcome.status, 0) << outcome.err;
-    EXPECT_EQ(outcome.out, "Dates,Rates,Formula\n"
-                           "37257,1000,30000\n"
-                           "37622,2000,30000\n"
-                           "37987,3000,30000\n"
-                           "38353,4000,21000\n"
-                           "38718,5000,10000\n"
-                           ",6000,1000\n"
-                           ",7000,#NUM!\n"
-                           ",,3750\n"
-                           ",,0.1\n"
-                           ",,0.5\n"
-                           ",,0.9\n");
+    EXPECT_EQ(outcome.out,
+              "Dates,Rates,Formula\n"
+              "37257,1000,30000\n"
+              "37622,2000,30000\n"
+              "37987,3000,30000\n"
+              "38353,4000,21000\n"
+              "38718,5000,10000\n"
+              ",6000,1000\n"
+              ",7000,#NUM!\n"
+              ",,3750\n"
+              ",,0.1\n"
+              ",,0.5\n"
+              ",,0.9\n");
     EXPECT_NE(outcome.err.find("Warning - a range element was ignored because there was no corresponding date "
                                "(range size=5)"),
               std::string::npos)

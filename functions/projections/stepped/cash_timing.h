@@ -74,8 +74,7 @@ double cashTimingAmount(const char* name, Checks&& checks, const TimePeriod& tim
     if (isZeroPeriodNoted(context, time))
         return 0.0;
     if (outside.lies) {
-        traceLine(periodNoteLevel,
-                  [&] { return context.describe() + cash_timing_detail::noteText(outside.note); });
+        traceLine(periodNoteLevel, [&] { return context.describe() + cash_timing_detail::noteText(outside.note); });
         if (outside.endsWithZero)
             return 0.0;
     }

@@ -14,11 +14,9 @@ double FStep(const TimePeriod& time, const Date& finish, const Range<Date, 1000>
 double FStepC(const TimePeriod& time, const Date& finish, const Range<Date, 1000>& fromDates,
               const Range<double, 1000>& annualRates, const int& dayCount, AnnSeq& cashBasis)
 {
-    const FromSteps steps(finish, fromDates);
-    return steppedCashAmount("FStepC", checkBaseAndDayCountVariables, time, steps, steps.cashStream(), cashBasis,
-                             [&](const TimePeriod& placed) {
-                                 return FStep(placed, finish, fromDates, annualRates, dayCount, cashBasis);
-                             });
+    return steppedCashAmount(
+        "FStepC", checkBaseAndDayCountVariables, time, FromSteps(finish, fromDates), cashBasis,
+        [&](const TimePeriod& placed) { return FStep(placed, finish, fromDates, annualRates, dayCount, cashBasis); });
 }
 
 double FStepGrow(const TimePeriod& time, const Date& finish, const double& initialAnnRate,
@@ -34,8 +32,7 @@ double FStepGrowC(const TimePeriod& time, const Date& finish, const double& init
                   const Range<Date, 1000>& fromDates, const Range<Date, 1000>& growthDates,
                   const Range<double, 1000>& growthRates, const int& dayCount, AnnSeq& cashBasis)
 {
-    const FromSteps steps(finish, fromDates);
-    return steppedCashAmount("FStepGrowC", checkBaseAndDayCountVariables, time, steps, steps.cashStream(), cashBasis,
+    return steppedCashAmount("FStepGrowC", checkBaseAndDayCountVariables, time, FromSteps(finish, fromDates), cashBasis,
                              [&](const TimePeriod& placed) {
                                  return FStepGrow(placed, finish, initialAnnRate, fromDates, growthDates, growthRates,
                                                   dayCount, cashBasis);
@@ -55,8 +52,7 @@ double FStepGrownC(const TimePeriod& time, const Date& finish, const Range<Date,
                    const Range<double, 1000>& annualRates, const Range<Date, 1000>& growthDates,
                    const Range<double, 1000>& growthRates, const int& dayCount, AnnSeq& cashBasis)
 {
-    const FromSteps steps(finish, fromDates);
-    return steppedCashAmount("FStepGrownC", checkBaseAndDayCountVariables, time, steps, steps.cashStream(),
+    return steppedCashAmount("FStepGrownC", checkBaseAndDayCountVariables, time, FromSteps(finish, fromDates),
                              cashBasis, [&](const TimePeriod& placed) {
                                  return FStepGrown(placed, finish, fromDates, annualRates, growthDates, growthRates,
                                                    dayCount, cashBasis);
@@ -64,8 +60,8 @@ double FStepGrownC(const TimePeriod& time, const Date& finish, const Range<Date,
 }
 
 double FStepFcst(const TimePeriod& time, const Date& finish, const Range<Date, 1000>& fromDates,
-                 const Range<double, 1000>& fcstVals, const Date& startFcst, const int& fcstBase,
-                 const int& dayCount, AnnSeq& periods)
+                 const Range<double, 1000>& fcstVals, const Date& startFcst, const int& fcstBase, const int& dayCount,
+                 AnnSeq& periods)
 {
     const FromSteps steps(finish, fromDates);
     return steppedAmount("FStepFcst", checkSteppedForecastVariables, time, steps,
@@ -73,12 +69,11 @@ double FStepFcst(const TimePeriod& time, const Date& finish, const Range<Date, 1
 }
 
 double FStepFcstC(const TimePeriod& time, const Date& finish, const Range<Date, 1000>& fromDates,
-                  const Range<double, 1000>& fcstVals, const Date& startFcst, const int& fcstBase,
-                  const int& dayCount, AnnSeq& cashBasis)
+                  const Range<double, 1000>& fcstVals, const Date& startFcst, const int& fcstBase, const int& dayCount,
+                  AnnSeq& cashBasis)
 {
-    const FromSteps steps(finish, fromDates);
     return steppedCashAmount(
-        "FStepFcstC", checkSteppedForecastVariables, time, steps, steps.cashStream(), cashBasis,
+        "FStepFcstC", checkSteppedForecastVariables, time, FromSteps(finish, fromDates), cashBasis,
         [&](const TimePeriod& placed) {
             return FStepFcst(placed, finish, fromDates, fcstVals, startFcst, fcstBase, dayCount, cashBasis);
         },

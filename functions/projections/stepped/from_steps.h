@@ -33,8 +33,8 @@ double FStepGrownC(const TimePeriod& time, const Date& finish, const Range<Date,
 
 // Also checks FcstBase. The cash-timing variant writes a " : Result = " line before its result.
 double FStepFcst(const TimePeriod& time, const Date& finish, const Range<Date, 1000>& fromDates,
-                 const Range<double, 1000>& fcstVals, const Date& startFcst, const int& fcstBase,
-                 const int& dayCount, AnnSeq& periods);
+                 const Range<double, 1000>& fcstVals, const Date& startFcst, const int& fcstBase, const int& dayCount,
+                 AnnSeq& periods);
 double FStepFcstC(const TimePeriod& time, const Date& finish, const Range<Date, 1000>& fromDates,
-                  const Range<double, 1000>& fcstVals, const Date& startFcst, const int& fcstBase,
-                  const int& dayCount, AnnSeq& cashBasis);
+                  const Range<double, 1000>& fcstVals, const Date& startFcst, const int& fcstBase, const int& dayCount,
+                  AnnSeq& cashBasis);

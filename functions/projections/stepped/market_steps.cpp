@@ -18,19 +18,18 @@ double FStepGrowMkt(const TimePeriod& time, const Date& finish, const double& in
                     AnnSeq& periods)
 {
     const FromSteps steps(finish, fromDates);
-    return steppedAmount(
-        "FStepGrowMkt", checkBaseAndDayCountVariables, time, steps,
-        reviewedToMarket(annualRates, firstReviewedFromStep, grownRates(steps, initialAnnRate, growthDates, growthRates)),
-        dayCount, periods);
+    return steppedAmount("FStepGrowMkt", checkBaseAndDayCountVariables, time, steps,
+                         reviewedToMarket(annualRates, firstReviewedFromStep,
+                                          grownRates(steps, initialAnnRate, growthDates, growthRates)),
+                         dayCount, periods);
 }
 
 double FStepGrowMktC(const TimePeriod& time, const Date& finish, const double& initialAnnRate,
                      const Range<Date, 1000>& fromDates, const Range<double, 1000>& annualRates,
-                     const Range<Date, 1000>& growthDates, const Range<double, 1000>& growthRates,
-                     const int& dayCount, AnnSeq& cashBasis)
+                     const Range<Date, 1000>& growthDates, const Range<double, 1000>& growthRates, const int& dayCount,
+                     AnnSeq& cashBasis)
 {
-    const FromSteps steps(finish, fromDates);
-    return steppedCashAmount("FStepGrowMktC", checkBaseAndDayCountVariables, time, steps, steps.cashStream(),
+    return steppedCashAmount("FStepGrowMktC", checkBaseAndDayCountVariables, time, FromSteps(finish, fromDates),
                              cashBasis, [&](const TimePeriod& placed) {
                                  return FStepGrowMkt(placed, finish, initialAnnRate, fromDates, annualRates,
                                                      growthDates, growthRates, dayCount, cashBasis);
@@ -38,8 +37,8 @@ double FStepGrowMktC(const TimePeriod& time, const Date& finish, const double& i
 }
 
 double FStepFcstMkt(const TimePeriod& time, const Date& finish, const Range<Date, 1000>& fromDates,
-                    const Range<double, 1000>& annualRates, const Range<double, 1000>& fcstVals,
-                    const Date& startFcst, const int& fcstBase, const int& dayCount, AnnSeq& periods)
+                    const Range<double, 1000>& annualRates, const Range<double, 1000>& fcstVals, const Date& startFcst,
+                    const int& fcstBase, const int& dayCount, AnnSeq& periods)
 {
     const FromSteps steps(finish, fromDates);
     return steppedAmount(
@@ -49,11 +48,10 @@ double FStepFcstMkt(const TimePeriod& time, const Date& finish, const Range<Date
 }
 
 double FStepFcstMktC(const TimePeriod& time, const Date& finish, const Range<Date, 1000>& fromDates,
-                     const Range<double, 1000>& annualRates, const Range<double, 1000>& fcstVals,
-                     const Date& startFcst, const int& fcstBase, const int& dayCount, AnnSeq& cashBasis)
+                     const Range<double, 1000>& annualRates, const Range<double, 1000>& fcstVals, const Date& startFcst,
+                     const int& fcstBase, const int& dayCount, AnnSeq& cashBasis)
 {
-    const FromSteps steps(finish, fromDates);
-    return steppedCashAmount("FStepFcstMktC", checkSteppedForecastVariables, time, steps, steps.cashStream(),
+    return steppedCashAmount("FStepFcstMktC", checkSteppedForecastVariables, time, FromSteps(finish, fromDates),
                              cashBasis, [&](const TimePeriod& placed) {
                                  return FStepFcstMkt(placed, finish, fromDates, annualRates, fcstVals, startFcst,
                                                      fcstBase, dayCount, cashBasis);
@@ -74,20 +72,19 @@ double TStepGrowMkt(const TimePeriod& time, const Date& start, const double& ini
 
 double TStepGrowMktC(const TimePeriod& time, const Date& start, const double& initialAnnRate,
                      const Range<Date, 1000>& toDates, const Range<double, 1000>& annualRates,
-                     const Range<Date, 1000>& growthDates, const Range<double, 1000>& growthRates,
-                     const int& dayCount, AnnSeq& cashBasis)
+                     const Range<Date, 1000>& growthDates, const Range<double, 1000>& growthRates, const int& dayCount,
+                     AnnSeq& cashBasis)
 {
-    const ToSteps steps(start, toDates);
-    return steppedCashAmount("TStepGrowMktC", checkBaseAndDayCountVariables, time, steps, steps.cashStream(),
-                             cashBasis, [&](const TimePeriod& placed) {
+    return steppedCashAmount("TStepGrowMktC", checkBaseAndDayCountVariables, time, ToSteps(start, toDates), cashBasis,
+                             [&](const TimePeriod& placed) {
                                  return TStepGrowMkt(placed, start, initialAnnRate, toDates, annualRates, growthDates,
                                                      growthRates, dayCount, cashBasis);
                              });
 }
 
 double TStepFcstMkt(const TimePeriod& time, const Date& start, const Range<Date, 1000>& toDates,
-                    const Range<double, 1000>& annualRates, const Range<double, 1000>& fcstVals,
-                    const Date& startFcst, const int& fcstBase, const int& dayCount, AnnSeq& periods)
+                    const Range<double, 1000>& annualRates, const Range<double, 1000>& fcstVals, const Date& startFcst,
+                    const int& fcstBase, const int& dayCount, AnnSeq& periods)
 {
     const ToSteps steps(start, toDates);
     return steppedAmount(
@@ -97,13 +94,12 @@ double TStepFcstMkt(const TimePeriod& time, const Date& start, const Range<Date,
 }
 
 double TStepFcstMktC(const TimePeriod& time, const Date& start, const Range<Date, 1000>& toDates,
-                     const Range<double, 1000>& annualRates, const Range<double, 1000>& fcstVals,
-                     const Date& startFcst, const int& fcstBase, const int& dayCount, AnnSeq& cashBasis)
+                     const Range<double, 1000>& annualRates, const Range<double, 1000>& fcstVals, const Date& startFcst,
+                     const int& fcstBase, const int& dayCount, AnnSeq& cashBasis)
 {
-    const ToSteps steps(start, toDates);
-    return steppedCashAmount("TStepFcstMktC", checkSteppedForecastVariables, time, steps, steps.cashStream(),
-                             cashBasis, [&](const TimePeriod& placed) {
-                                 return TStepFcstMkt(placed, start, toDates, annualRates, fcstVals, startFcst,
-                                                     fcstBase, dayCount, cashBasis);
+    return steppedCashAmount("TStepFcstMktC", checkSteppedForecastVariables, time, ToSteps(start, toDates), cashBasis,
+                             [&](const TimePeriod& placed) {
+                                 return TStepFcstMkt(placed, start, toDates, annualRates, fcstVals, startFcst, fcstBase,
+                                                     dayCount, cashBasis);
                              });
 }

@@ -18,16 +18,16 @@ double FStepGrowMkt(const TimePeriod& time, const Date& finish, const double& in
                     AnnSeq& periods);
 double FStepGrowMktC(const TimePeriod& time, const Date& finish, const double& initialAnnRate,
                      const Range<Date, 1000>& fromDates, const Range<double, 1000>& annualRates,
-                     const Range<Date, 1000>& growthDates, const Range<double, 1000>& growthRates,
-                     const int& dayCount, AnnSeq& cashBasis);
+                     const Range<Date, 1000>& growthDates, const Range<double, 1000>& growthRates, const int& dayCount,
+                     AnnSeq& cashBasis);
 
 // Also check FcstBase.
 double FStepFcstMkt(const TimePeriod& time, const Date& finish, const Range<Date, 1000>& fromDates,
-                    const Range<double, 1000>& annualRates, const Range<double, 1000>& fcstVals,
-                    const Date& startFcst, const int& fcstBase, const int& dayCount, AnnSeq& periods);
+                    const Range<double, 1000>& annualRates, const Range<double, 1000>& fcstVals, const Date& startFcst,
+                    const int& fcstBase, const int& dayCount, AnnSeq& periods);
 double FStepFcstMktC(const TimePeriod& time, const Date& finish, const Range<Date, 1000>& fromDates,
-                     const Range<double, 1000>& annualRates, const Range<double, 1000>& fcstVals,
-                     const Date& startFcst, const int& fcstBase, const int& dayCount, AnnSeq& cashBasis);
+                     const Range<double, 1000>& annualRates, const Range<double, 1000>& fcstVals, const Date& startFcst,
+                     const int& fcstBase, const int& dayCount, AnnSeq& cashBasis);
 
 double TStepGrowMkt(const TimePeriod& time, const Date& start, const double& initialAnnRate,
                     const Range<Date, 1000>& toDates, const Range<double, 1000>& annualRates,
@@ -35,13 +35,13 @@ double TStepGrowMkt(const TimePeriod& time, const Date& start, const double& ini
                     AnnSeq& periods);
 double TStepGrowMktC(const TimePeriod& time, const Date& start, const double& initialAnnRate,
                      const Range<Date, 1000>& toDates, const Range<double, 1000>& annualRates,
-                     const Range<Date, 1000>& growthDates, const Range<double, 1000>& growthRates,
-                     const int& dayCount, AnnSeq& cashBasis);
+                     const Range<Date, 1000>& growthDates, const Range<double, 1000>& growthRates, const int& dayCount,
+                     AnnSeq& cashBasis);
 
 // Also check FcstBase.
 double TStepFcstMkt(const TimePeriod& time, const Date& start, const Range<Date, 1000>& toDates,
-                    const Range<double, 1000>& annualRates, const Range<double, 1000>& fcstVals,
-                    const Date& startFcst, const int& fcstBase, const int& dayCount, AnnSeq& periods);
+                    const Range<double, 1000>& annualRates, const Range<double, 1000>& fcstVals, const Date& startFcst,
+                    const int& fcstBase, const int& dayCount, AnnSeq& periods);
 double TStepFcstMktC(const TimePeriod& time, const Date& start, const Range<Date, 1000>& toDates,
-                     const Range<double, 1000>& annualRates, const Range<double, 1000>& fcstVals,
-                     const Date& startFcst, const int& fcstBase, const int& dayCount, AnnSeq& cashBasis);
+                     const Range<double, 1000>& annualRates, const Range<double, 1000>& fcstVals, const Date& startFcst,
+                     const int& fcstBase, const int& dayCount, AnnSeq& cashBasis);

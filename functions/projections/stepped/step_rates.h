@@ -29,8 +29,8 @@ auto grownRates(const Schedule& steps, const double& initialAnnRate, const Range
 }
 
 template <class Schedule>
-auto eachRateGrown(const Schedule& steps, const Range<double, 1000>& annualRates,
-                   const Range<Date, 1000>& growthDates, const Range<double, 1000>& growthRates)
+auto eachRateGrown(const Schedule& steps, const Range<double, 1000>& annualRates, const Range<Date, 1000>& growthDates,
+                   const Range<double, 1000>& growthRates)
 {
     return [&](const int& i) {
         const double given = annualRates.get(i);

@@ -114,8 +114,7 @@ private:
 // that a rate range shorter than the dates fails at the first step without a rate, after the
 // earlier steps were computed.
 template <class Schedule, class RateOf>
-double sumOfSteps(const TimePeriod& time, const Schedule& steps, RateOf&& rateOf, const int& dayCount,
-                  AnnSeq& periods)
+double sumOfSteps(const TimePeriod& time, const Schedule& steps, RateOf&& rateOf, const int& dayCount, AnnSeq& periods)
 {
     double total = 0.0;
     for (int i = 1; i <= steps.count(); ++i) {
@@ -130,8 +129,8 @@ double sumOfSteps(const TimePeriod& time, const Schedule& steps, RateOf&& rateOf
 // variables, then the period line, 0 for a zero period or one outside the schedule (with its
 // note), the sum of the steps and the result line.
 template <class Schedule, class Checks, class RateOf>
-double steppedAmount(const char* name, Checks&& checks, const TimePeriod& time, const Schedule& steps,
-                     RateOf&& rateOf, const int& dayCount, AnnSeq& periods)
+double steppedAmount(const char* name, Checks&& checks, const TimePeriod& time, const Schedule& steps, RateOf&& rateOf,
+                     const int& dayCount, AnnSeq& periods)
 {
     ErrorContext context(name, "");
     checks(context);
@@ -148,7 +147,7 @@ double steppedAmount(const char* name, Checks&& checks, const TimePeriod& time, 
 }
 
 // The cash-timing variant of a stepped base routine: a period outside the schedule is noted
-// and goes on, and the period is placed within the given stream.
+// and goes on, and the period is placed within the given stream (by default the schedule's).
 template <class Schedule, class Checks, class Base>
 double steppedCashAmount(const char* name, Checks&& checks, const TimePeriod& time, const Schedule& steps,
                          const std::optional<CashStream>& stream, AnnSeq& cashBasis, Base&& base,
@@ -157,4 +156,11 @@ double steppedCashAmount(const char* name, Checks&& checks, const TimePeriod& ti
     return cashTimingAmount(name, checks, time, cashBasis,
                             OutsidePeriod<const char*>{steps.liesOutside(time), Schedule::cashOutsideNote}, stream,
                             base, result);
+}
+
+template <class Schedule, class Checks, class Base>
+double steppedCashAmount(const char* name, Checks&& checks, const TimePeriod& time, const Schedule& steps,
+                         AnnSeq& cashBasis, Base&& base, const CashTimingResult& result = {})
+{
+    return steppedCashAmount(name, checks, time, steps, steps.cashStream(), cashBasis, base, result);
 }

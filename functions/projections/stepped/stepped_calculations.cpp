@@ -134,5 +134,7 @@ void ToStepCalculation::ToStep()
     projectOverTimebase(
         resetOnce_, timebase_, amtsCalcd_, amtsCalcdC_,
         [&](const TimePeriod& period) { return TStep(period, start_, toDates_, annualRates_, dayCount_, periods_); },
-        [&](const TimePeriod& period) { return TStepC(period, start_, toDates_, annualRates_, dayCount_, cashBasis_); });
+        [&](const TimePeriod& period) {
+            return TStepC(period, start_, toDates_, annualRates_, dayCount_, cashBasis_);
+        });
 }

@@ -70,22 +70,20 @@ double PVFStep(const Date& npvDate, const double& discountRateAPR, const Date& f
                const Range<Date, 1000>& fromDates, const Range<double, 1000>& annualRates, const int& dayCount,
                AnnSeq& cashBasis, const int& discountDayCount, AnnSeq& discountPeriods)
 {
-    return presentValueOfSteps("PVFStep", FromSteps(finish, fromDates).cashStream(),
-                               {npvDate, discountRateAPR, discountDayCount, discountPeriods}, cashBasis,
-                               [&](const TimePeriod& period) {
-                                   return FStepC(period, finish, fromDates, annualRates, dayCount, cashBasis);
-                               });
+    return presentValueOfSteps(
+        "PVFStep", FromSteps(finish, fromDates).cashStream(),
+        {npvDate, discountRateAPR, discountDayCount, discountPeriods}, cashBasis,
+        [&](const TimePeriod& period) { return FStepC(period, finish, fromDates, annualRates, dayCount, cashBasis); });
 }
 
-double PVTStep(const Date& npvDate, const double& discountRateAPR, const Date& start,
-               const Range<Date, 1000>& toDates, const Range<double, 1000>& annualRates, const int& dayCount,
-               AnnSeq& cashBasis, const int& discountDayCount, AnnSeq& discountPeriods)
+double PVTStep(const Date& npvDate, const double& discountRateAPR, const Date& start, const Range<Date, 1000>& toDates,
+               const Range<double, 1000>& annualRates, const int& dayCount, AnnSeq& cashBasis,
+               const int& discountDayCount, AnnSeq& discountPeriods)
 {
-    return presentValueOfSteps("PVTStep", ToSteps(start, toDates).datedCashStream(),
-                               {npvDate, discountRateAPR, discountDayCount, discountPeriods}, cashBasis,
-                               [&](const TimePeriod& period) {
-                                   return TStepC(period, start, toDates, annualRates, dayCount, cashBasis);
-                               });
+    return presentValueOfSteps(
+        "PVTStep", ToSteps(start, toDates).datedCashStream(),
+        {npvDate, discountRateAPR, discountDayCount, discountPeriods}, cashBasis,
+        [&](const TimePeriod& period) { return TStepC(period, start, toDates, annualRates, dayCount, cashBasis); });
 }
 
 double PVFStepQ(const Date& npvDate, const double& discountRateAPR, const Date& finish,
@@ -97,10 +95,9 @@ double PVFStepQ(const Date& npvDate, const double& discountRateAPR, const Date& 
 }
 
 // A to-step before Start begins at Start, so it is valued from there.
-double PVTStepQ(const Date& npvDate, const double& discountRateAPR, const Date& start,
-                const Range<Date, 1000>& toDates, const Range<double, 1000>& annualRates,
-                const double& pmtsPerYearOpt)
+double PVTStepQ(const Date& npvDate, const double& discountRateAPR, const Date& start, const Range<Date, 1000>& toDates,
+                const Range<double, 1000>& annualRates, const double& pmtsPerYearOpt)
 {
-    return quickPresentValue("PVTStepQ", ToSteps(start, toDates), annualRates, npvDate, discountRateAPR,
-                             pmtsPerYearOpt, subtractedTerms);
+    return quickPresentValue("PVTStepQ", ToSteps(start, toDates), annualRates, npvDate, discountRateAPR, pmtsPerYearOpt,
+                             subtractedTerms);
 }

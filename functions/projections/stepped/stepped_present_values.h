@@ -19,13 +19,12 @@ double PVFStep(const Date& npvDate, const double& discountRateAPR, const Date& f
                const Range<Date, 1000>& fromDates, const Range<double, 1000>& annualRates, const int& dayCount,
                AnnSeq& cashBasis, const int& discountDayCount, AnnSeq& discountPeriods);
 // From Start to the last of ToDates; no dates give 0 and no result line.
-double PVTStep(const Date& npvDate, const double& discountRateAPR, const Date& start,
-               const Range<Date, 1000>& toDates, const Range<double, 1000>& annualRates, const int& dayCount,
-               AnnSeq& cashBasis, const int& discountDayCount, AnnSeq& discountPeriods);
+double PVTStep(const Date& npvDate, const double& discountRateAPR, const Date& start, const Range<Date, 1000>& toDates,
+               const Range<double, 1000>& annualRates, const int& dayCount, AnnSeq& cashBasis,
+               const int& discountDayCount, AnnSeq& discountPeriods);
 
 double PVFStepQ(const Date& npvDate, const double& discountRateAPR, const Date& finish,
                 const Range<Date, 1000>& fromDates, const Range<double, 1000>& annualRates,
                 const double& pmtsPerYearOpt);
-double PVTStepQ(const Date& npvDate, const double& discountRateAPR, const Date& start,
-                const Range<Date, 1000>& toDates, const Range<double, 1000>& annualRates,
-                const double& pmtsPerYearOpt);
+double PVTStepQ(const Date& npvDate, const double& discountRateAPR, const Date& start, const Range<Date, 1000>& toDates,
+                const Range<double, 1000>& annualRates, const double& pmtsPerYearOpt);

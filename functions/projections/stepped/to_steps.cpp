@@ -7,18 +7,16 @@
 double TStep(const TimePeriod& time, const Date& start, const Range<Date, 1000>& toDates,
              const Range<double, 1000>& annualRates, const int& dayCount, AnnSeq& periods)
 {
-    return steppedAmount("TStep", checkBaseAndDayCountVariables, time, ToSteps(start, toDates),
-                         givenRates(annualRates), dayCount, periods);
+    return steppedAmount("TStep", checkBaseAndDayCountVariables, time, ToSteps(start, toDates), givenRates(annualRates),
+                         dayCount, periods);
 }
 
 double TStepC(const TimePeriod& time, const Date& start, const Range<Date, 1000>& toDates,
               const Range<double, 1000>& annualRates, const int& dayCount, AnnSeq& cashBasis)
 {
-    const ToSteps steps(start, toDates);
-    return steppedCashAmount("TStepC", checkBaseAndDayCountVariables, time, steps, steps.cashStream(), cashBasis,
-                             [&](const TimePeriod& placed) {
-                                 return TStep(placed, start, toDates, annualRates, dayCount, cashBasis);
-                             });
+    return steppedCashAmount(
+        "TStepC", checkBaseAndDayCountVariables, time, ToSteps(start, toDates), cashBasis,
+        [&](const TimePeriod& placed) { return TStep(placed, start, toDates, annualRates, dayCount, cashBasis); });
 }
 
 double TStepGrow(const TimePeriod& time, const Date& start, const double& initialAnnRate,
@@ -34,8 +32,7 @@ double TStepGrowC(const TimePeriod& time, const Date& start, const double& initi
                   const Range<Date, 1000>& toDates, const Range<Date, 1000>& growthDates,
                   const Range<double, 1000>& growthRates, const int& dayCount, AnnSeq& cashBasis)
 {
-    const ToSteps steps(start, toDates);
-    return steppedCashAmount("TStepGrowC", checkBaseAndDayCountVariables, time, steps, steps.cashStream(), cashBasis,
+    return steppedCashAmount("TStepGrowC", checkBaseAndDayCountVariables, time, ToSteps(start, toDates), cashBasis,
                              [&](const TimePeriod& placed) {
                                  return TStepGrow(placed, start, initialAnnRate, toDates, growthDates, growthRates,
                                                   dayCount, cashBasis);
@@ -64,8 +61,8 @@ double TStepGrownC(const TimePeriod& time, const Date& start, const Range<Date, 
 }
 
 double TStepFcst(const TimePeriod& time, const Date& start, const Range<Date, 1000>& toDates,
-                 const Range<double, 1000>& fcstVals, const Date& startFcst, const int& fcstBase,
-                 const int& dayCount, AnnSeq& periods)
+                 const Range<double, 1000>& fcstVals, const Date& startFcst, const int& fcstBase, const int& dayCount,
+                 AnnSeq& periods)
 {
     const ToSteps steps(start, toDates);
     return steppedAmount("TStepFcst", checkSteppedForecastVariables, time, steps,
@@ -73,11 +70,10 @@ double TStepFcst(const TimePeriod& time, const Date& start, const Range<Date, 10
 }
 
 double TStepFcstC(const TimePeriod& time, const Date& start, const Range<Date, 1000>& toDates,
-                  const Range<double, 1000>& fcstVals, const Date& startFcst, const int& fcstBase,
-                  const int& dayCount, AnnSeq& cashBasis)
+                  const Range<double, 1000>& fcstVals, const Date& startFcst, const int& fcstBase, const int& dayCount,
+                  AnnSeq& cashBasis)
 {
-    const ToSteps steps(start, toDates);
-    return steppedCashAmount("TStepFcstC", checkSteppedForecastVariables, time, steps, steps.cashStream(), cashBasis,
+    return steppedCashAmount("TStepFcstC", checkSteppedForecastVariables, time, ToSteps(start, toDates), cashBasis,
                              [&](const TimePeriod& placed) {
                                  return TStepFcst(placed, start, toDates, fcstVals, startFcst, fcstBase, dayCount,
                                                   cashBasis);

@@ -36,8 +36,8 @@ double TStepGrownC(const TimePeriod& time, const Date& start, const Range<Date, 
 
 // Also checks FcstBase.
 double TStepFcst(const TimePeriod& time, const Date& start, const Range<Date, 1000>& toDates,
-                 const Range<double, 1000>& fcstVals, const Date& startFcst, const int& fcstBase,
-                 const int& dayCount, AnnSeq& periods);
+                 const Range<double, 1000>& fcstVals, const Date& startFcst, const int& fcstBase, const int& dayCount,
+                 AnnSeq& periods);
 double TStepFcstC(const TimePeriod& time, const Date& start, const Range<Date, 1000>& toDates,
-                  const Range<double, 1000>& fcstVals, const Date& startFcst, const int& fcstBase,
-                  const int& dayCount, AnnSeq& cashBasis);
+                  const Range<double, 1000>& fcstVals, const Date& startFcst, const int& fcstBase, const int& dayCount,
+                  AnnSeq& cashBasis);

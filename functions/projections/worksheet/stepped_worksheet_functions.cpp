@@ -13,8 +13,8 @@ const char* const category = "CV - Stepped Rate Projections";
 
 WorksheetFunction fStep(CV_PROCEDURE(XLFStep), "Time, Base, Finish, FromDates, AnnualRates, [DayCount], [Periods]",
                         category);
-WorksheetFunction fStepC(CV_PROCEDURE(XLFStepC),
-                         "Time, Base, Finish, FromDates, AnnualRates, [DayCount], [CashBasis]", category);
+WorksheetFunction fStepC(CV_PROCEDURE(XLFStepC), "Time, Base, Finish, FromDates, AnnualRates, [DayCount], [CashBasis]",
+                         category);
 WorksheetFunction fStepGrow(CV_PROCEDURE(XLFStepGrow),
                             "Time, Base, Finish, InitialAnnRate, FromDates, GrowthDates, GrowthRates, [DayCount], "
                             "[Periods]",
@@ -40,10 +40,10 @@ void checkBaseAndDayCount(BoundChecks& bounds)
 // variable. The rates are cut to their dates before the checks, so the routine sees two ranges
 // of one length.
 template <class Routine>
-LPXLOPER projectGivenSteps(WorksheetFunction& function, LPXLOPER time, LPXLOPER base, ArgumentName dateName,
-                           Date& date, LPXLOPER dateValue, ArgumentName datesName, Range<Date, 1000>& dates,
-                           LPXLOPER datesValue, LPXLOPER annualRates, LPXLOPER dayCount, ArgumentName sequenceName,
-                           AnnSeq& sequence, LPXLOPER sequenceValue, Routine routine)
+LPXLOPER projectGivenSteps(WorksheetFunction& function, LPXLOPER time, LPXLOPER base, ArgumentName dateName, Date& date,
+                           LPXLOPER dateValue, ArgumentName datesName, Range<Date, 1000>& dates, LPXLOPER datesValue,
+                           LPXLOPER annualRates, LPXLOPER dayCount, ArgumentName sequenceName, AnnSeq& sequence,
+                           LPXLOPER sequenceValue, Routine routine)
 {
     return function(
         [&](WorksheetArguments& arguments) {
@@ -119,13 +119,13 @@ LPXLOPER XLFStepGrowC(LPXLOPER time, LPXLOPER base, LPXLOPER finish, LPXLOPER in
 LPXLOPER XLTStep(LPXLOPER time, LPXLOPER base, LPXLOPER start, LPXLOPER toDates, LPXLOPER annualRates,
                  LPXLOPER dayCount, LPXLOPER periods)
 {
-    return projectGivenSteps(tStep, time, base, CV_ARG(Start), start, CV_ARG(ToDates), toDates, annualRates,
-                             dayCount, CV_ARG(Periods), periods, TStep);
+    return projectGivenSteps(tStep, time, base, CV_ARG(Start), start, CV_ARG(ToDates), toDates, annualRates, dayCount,
+                             CV_ARG(Periods), periods, TStep);
 }
 
 LPXLOPER XLTStepC(LPXLOPER time, LPXLOPER base, LPXLOPER start, LPXLOPER toDates, LPXLOPER annualRates,
                   LPXLOPER dayCount, LPXLOPER cashBasis)
 {
-    return projectGivenSteps(tStepC, time, base, CV_ARG(Start), start, CV_ARG(ToDates), toDates, annualRates,
-                             dayCount, CV_ARG(CashBasis), cashBasis, TStepC);
+    return projectGivenSteps(tStepC, time, base, CV_ARG(Start), start, CV_ARG(ToDates), toDates, annualRates, dayCount,
+                             CV_ARG(CashBasis), cashBasis, TStepC);
 }

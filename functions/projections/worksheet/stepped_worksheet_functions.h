@@ -11,12 +11,12 @@ CORVALLE_EXPORT LPXLOPER XLFStep(LPXLOPER time, LPXLOPER base, LPXLOPER finish, 
 CORVALLE_EXPORT LPXLOPER XLFStepC(LPXLOPER time, LPXLOPER base, LPXLOPER finish, LPXLOPER fromDates,
                                   LPXLOPER annualRates, LPXLOPER dayCount, LPXLOPER cashBasis);
 CORVALLE_EXPORT LPXLOPER XLFStepGrow(LPXLOPER time, LPXLOPER base, LPXLOPER finish, LPXLOPER initialAnnRate,
-                                     LPXLOPER fromDates, LPXLOPER growthDates, LPXLOPER growthRates,
-                                     LPXLOPER dayCount, LPXLOPER periods);
+                                     LPXLOPER fromDates, LPXLOPER growthDates, LPXLOPER growthRates, LPXLOPER dayCount,
+                                     LPXLOPER periods);
 CORVALLE_EXPORT LPXLOPER XLFStepGrowC(LPXLOPER time, LPXLOPER base, LPXLOPER finish, LPXLOPER initialAnnRate,
-                                      LPXLOPER fromDates, LPXLOPER growthDates, LPXLOPER growthRates,
-                                      LPXLOPER dayCount, LPXLOPER cashBasis);
-CORVALLE_EXPORT LPXLOPER XLTStep(LPXLOPER time, LPXLOPER base, LPXLOPER start, LPXLOPER toDates,
-                                 LPXLOPER annualRates, LPXLOPER dayCount, LPXLOPER periods);
-CORVALLE_EXPORT LPXLOPER XLTStepC(LPXLOPER time, LPXLOPER base, LPXLOPER start, LPXLOPER toDates,
-                                  LPXLOPER annualRates, LPXLOPER dayCount, LPXLOPER cashBasis);
+                                      LPXLOPER fromDates, LPXLOPER growthDates, LPXLOPER growthRates, LPXLOPER dayCount,
+                                      LPXLOPER cashBasis);
+CORVALLE_EXPORT LPXLOPER XLTStep(LPXLOPER time, LPXLOPER base, LPXLOPER start, LPXLOPER toDates, LPXLOPER annualRates,
+                                 LPXLOPER dayCount, LPXLOPER periods);
+CORVALLE_EXPORT LPXLOPER XLTStepC(LPXLOPER time, LPXLOPER base, LPXLOPER start, LPXLOPER toDates, LPXLOPER annualRates,
+                                  LPXLOPER dayCount, LPXLOPER cashBasis);

@@ -17,8 +17,8 @@ class CashTimingTest : public RoutineTest {
 protected:
     CashTimingTest() { usePreset(cashBasis, 4); }
 
-    double variant(const TimePeriod& time, bool outside, bool endsWithZero,
-                   const std::optional<CashStream>& stream, const CashTimingResult& result = {})
+    double variant(const TimePeriod& time, bool outside, bool endsWithZero, const std::optional<CashStream>& stream,
+                   const CashTimingResult& result = {})
     {
         return cashTimingAmount(
             "VariantC", checkBaseAndDayCountVariables, time, cashBasis,
@@ -44,10 +44,11 @@ TEST_F(CashTimingTest, TheBaseRoutineGetsThePeriodPlacedInTheCashBasis)
     EXPECT_EQ(variant(monthsFrom(Date(2003, 1, 1), 1), false, false, stream), 100.0);
     EXPECT_EQ(given.toText(), "1-January-2003 to 1-April-2003");
     EXPECT_EQ(cashBasis.code(), AnnSeq::customCode);
-    EXPECT_EQ(traceText(), "VariantC:  : Timeperiod 1-February-2003 to 1-March-2003\r\n"
-                           "VariantC:  : AmtCalcdC=100\r\n"
-                           "VariantC:  : Timeperiod 1-January-2003 to 1-February-2003\r\n"
-                           "VariantC:  : AmtCalcdC=100\r\n");
+    EXPECT_EQ(traceText(),
+              "VariantC:  : Timeperiod 1-February-2003 to 1-March-2003\r\n"
+              "VariantC:  : AmtCalcdC=100\r\n"
+              "VariantC:  : Timeperiod 1-January-2003 to 1-February-2003\r\n"
+              "VariantC:  : AmtCalcdC=100\r\n");
 }
 
 TEST_F(CashTimingTest, WhereTheStepsEndAndWhatTheyWrite)
@@ -65,19 +66,53 @@ TEST_F(CashTimingTest, WhereTheStepsEndAndWhatTheyWrite)
     };
     const TimePeriod march2003 = monthsFrom(Date(2003, 3, 1), 1);
     const Case cases[] = {
-        {"zero period", monthsFrom(Date(2003, 3, 1), 0), true, false, stream, {}, 0, 0,
+        {"zero period",
+         monthsFrom(Date(2003, 3, 1), 0),
+         true,
+         false,
+         stream,
+         {},
+         0,
+         0,
          "VariantC:  : Timeperiod 1-March-2003 to 1-March-2003\r\n"
          "VariantC:  : Zero timeperiod leading to zero result.\r\n"},
-        {"outside, going on", march2003, true, false, stream, {}, 100, 1,
+        {"outside, going on",
+         march2003,
+         true,
+         false,
+         stream,
+         {},
+         100,
+         1,
          "VariantC:  : Timeperiod 1-March-2003 to 1-April-2003\r\n"
          "VariantC:   note\r\n"
          "VariantC:  : AmtCalcdC=100\r\n"},
-        {"outside, stopping", march2003, true, true, stream, {}, 0, 0,
+        {"outside, stopping",
+         march2003,
+         true,
+         true,
+         stream,
+         {},
+         0,
+         0,
          "VariantC:  : Timeperiod 1-March-2003 to 1-April-2003\r\n"
          "VariantC:   note\r\n"},
-        {"no stream", march2003, false, false, std::nullopt, {}, 0, 0,
+        {"no stream",
+         march2003,
+         false,
+         false,
+         std::nullopt,
+         {},
+         0,
+         0,
          "VariantC:  : Timeperiod 1-March-2003 to 1-April-2003\r\n"},
-        {"a label of its own, after a plain result line", march2003, false, false, stream, {" : RentDueC=", true}, 100,
+        {"a label of its own, after a plain result line",
+         march2003,
+         false,
+         false,
+         stream,
+         {" : RentDueC=", true},
+         100,
          1,
          "VariantC:  : Timeperiod 1-March-2003 to 1-April-2003\r\n"
          "VariantC:  : Result = 100\r\n"

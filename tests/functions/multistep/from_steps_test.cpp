@@ -100,8 +100,9 @@ TEST_F(FromStepsTest, APeriodAfterTheFinishOrOfNoLengthGivesZeroWithItsNote)
 TEST_F(FromStepsTest, NoDatesGiveZeroAfterTheResultLine)
 {
     FStep(monthsFrom(Date(2002, 1, 1), 12), finish, datesOf({}), rates, thirty360, periods);
-    EXPECT_EQ(traceText(), "FStep:  : Timeperiod 1-January-2002 to 1-January-2003\r\n"
-                           "FStep:  : AmtCalcd=0\r\n");
+    EXPECT_EQ(traceText(),
+              "FStep:  : Timeperiod 1-January-2002 to 1-January-2003\r\n"
+              "FStep:  : AmtCalcd=0\r\n");
 }
 
 // The rate of a step is read before its amount: the steps before the first missing rate are
@@ -112,7 +113,8 @@ TEST_F(FromStepsTest, FewerRatesThanDatesFailAtTheFirstStepWithoutARate)
     try {
         FStep(monthsFrom(Date(2002, 1, 1), 36), finish, fromDates, twoRates, thirty360, periods);
         FAIL() << "expected outofrange";
-    } catch (const outofrange& error) {
+    }
+    catch (const outofrange& error) {
         EXPECT_NE(error.fullText().find("tried to access variable outside limits in routine 'get' (3>2)."),
                   std::string::npos)
             << error.fullText();
@@ -137,8 +139,9 @@ TEST_F(FromStepsTest, ChecksTheArgumentVariablesOfBaseAndDayCount)
     for (const Case& c : cases) {
         args::Base() = c.base;
         args::DayCount() = c.dayCount;
-        EXPECT_EQ(failureText([&] { FStep(monthsFrom(Date(2002, 1, 1), 12), finish, fromDates, rates, thirty360, periods); }),
-                  c.fullText)
+        EXPECT_EQ(
+            failureText([&] { FStep(monthsFrom(Date(2002, 1, 1), 12), finish, fromDates, rates, thirty360, periods); }),
+            c.fullText)
             << c.label;
     }
 }

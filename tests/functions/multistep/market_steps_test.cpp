@@ -26,20 +26,20 @@ TEST_F(MarketStepsTest, ARateOfExactlyZeroIsReviewedToTheMarketAtItsStepsDate)
          5000 + 1100 + 7000, 5000 + 200 + 7000},
         {"every step reviewed; a first to-step stays at 0", ratesOf({0, 0, 0}), 1000 + 1100 + 1210, 100 + 200 + 300,
          0 + 1100 + 1210, 0 + 200 + 300},
-        {"a negative rate is the step's rate", ratesOf({-5000, 0, -1e-12}), -5000 + 1100 - 3e-12,
-         -5000 + 200 - 3e-12, -5000 + 1100 - 3e-12, -5000 + 200 - 3e-12},
+        {"a negative rate is the step's rate", ratesOf({-5000, 0, -1e-12}), -5000 + 1100 - 3e-12, -5000 + 200 - 3e-12,
+         -5000 + 1100 - 3e-12, -5000 + 200 - 3e-12},
     };
     for (const Case& c : cases) {
-        EXPECT_NEAR(FStepGrowMkt(threeYears, finish, initial, fromDates, c.rates, growthDates, growthRates, thirty360,
-                                 periods),
-                    c.growFrom, 1e-9)
+        EXPECT_NEAR(
+            FStepGrowMkt(threeYears, finish, initial, fromDates, c.rates, growthDates, growthRates, thirty360, periods),
+            c.growFrom, 1e-9)
             << "FStepGrowMkt, " << c.label;
         EXPECT_NEAR(FStepFcstMkt(threeYears, finish, fromDates, c.rates, fcstVals, startFcst, 12, thirty360, periods),
                     c.fcstFrom, 1e-9)
             << "FStepFcstMkt, " << c.label;
-        EXPECT_NEAR(TStepGrowMkt(threeYears, start, initial, toDates, c.rates, growthDates, growthRates, thirty360,
-                                 periods),
-                    c.growTo, 1e-9)
+        EXPECT_NEAR(
+            TStepGrowMkt(threeYears, start, initial, toDates, c.rates, growthDates, growthRates, thirty360, periods),
+            c.growTo, 1e-9)
             << "TStepGrowMkt, " << c.label;
         EXPECT_NEAR(TStepFcstMkt(threeYears, start, toDates, c.rates, fcstVals, startFcst, 12, thirty360, periods),
                     c.fcstTo, 1e-9)
@@ -51,12 +51,12 @@ TEST_F(MarketStepsTest, AReviewBeforeTheMarketStartsTakesTheInitialRateOrNoForec
 {
     const Range<double, 1000> reviewed = ratesOf({0, 2000, 3000});
     const Range<Date, 1000> laterGrowth = datesOf({Date(2003, 1, 1)});
-    EXPECT_NEAR(FStepGrowMkt(threeYears, finish, initial, fromDates, reviewed, laterGrowth, growthRates, thirty360,
-                             periods),
-                1000 + 2000 + 3000, 1e-9);
-    EXPECT_NEAR(FStepFcstMkt(threeYears, finish, fromDates, reviewed, fcstVals, Date(2003, 1, 1), 12, thirty360,
-                             periods),
-                0 + 2000 + 3000, 1e-9);
+    EXPECT_NEAR(
+        FStepGrowMkt(threeYears, finish, initial, fromDates, reviewed, laterGrowth, growthRates, thirty360, periods),
+        1000 + 2000 + 3000, 1e-9);
+    EXPECT_NEAR(
+        FStepFcstMkt(threeYears, finish, fromDates, reviewed, fcstVals, Date(2003, 1, 1), 12, thirty360, periods),
+        0 + 2000 + 3000, 1e-9);
 }
 
 // With every rate given and none zero, the market plays no part: the amounts are those of
@@ -101,7 +101,9 @@ TEST_F(MarketStepsTest, CashFormsOverYearsOfTheCashBasisAddUpToTheAccrual)
     };
     const auto grown = [&](auto routine) {
         return [&, routine](const TimePeriod& t, const Date& d, const Dates& ds, const Rates& r, const int& dc,
-                            AnnSeq& s) { return routine(t, d, initial, ds, withReviews(r), growthDates, growthRates, dc, s); };
+                            AnnSeq& s) {
+            return routine(t, d, initial, ds, withReviews(r), growthDates, growthRates, dc, s);
+        };
     };
     const auto forecast = [&](auto routine) {
         return [&, routine](const TimePeriod& t, const Date& d, const Dates& ds, const Rates& r, const int& dc,
@@ -140,28 +142,29 @@ TEST_F(MarketStepsTest, CashFormsPayTheReviewedAccrualOfThePlacedPeriod)
     for (const Case& c : cases) {
         AnnSeq cashBasis;
         usePreset(cashBasis, c.code);
-        EXPECT_NEAR(FStepGrowMktC(c.time, finish, initial, fromDates, rates, growthDates, growthRates, thirty360,
-                                  cashBasis),
-                    c.growFrom, 1e-9)
+        EXPECT_NEAR(
+            FStepGrowMktC(c.time, finish, initial, fromDates, rates, growthDates, growthRates, thirty360, cashBasis),
+            c.growFrom, 1e-9)
             << c.label;
-        EXPECT_NEAR(TStepGrowMktC(c.time, start, initial, toDates, rates, growthDates, growthRates, thirty360,
-                                  cashBasis),
-                    c.growTo, 1e-9)
+        EXPECT_NEAR(
+            TStepGrowMktC(c.time, start, initial, toDates, rates, growthDates, growthRates, thirty360, cashBasis),
+            c.growTo, 1e-9)
             << c.label;
     }
     AnnSeq cashBasis;
     usePreset(cashBasis, 1);
-    EXPECT_EQ(FStepFcstMktC(threeYears, finish, datesOf({}), ratesOf({}), fcstVals, startFcst, 12, thirty360,
-                            cashBasis),
-              0.0);
+    EXPECT_EQ(
+        FStepFcstMktC(threeYears, finish, datesOf({}), ratesOf({}), fcstVals, startFcst, 12, thirty360, cashBasis),
+        0.0);
     EXPECT_EQ(traceText(), "FStepFcstMktC:  : Timeperiod 1-January-2002 to 1-January-2005\r\n")
         << "no from-dates: no stream, no result line";
     TraceWindow::clear();
-    EXPECT_EQ(TStepFcstMktC(monthsFrom(Date(2000, 1, 1), 12), start, toDates, rates, fcstVals, startFcst, 12,
-                            thirty360, cashBasis),
+    EXPECT_EQ(TStepFcstMktC(monthsFrom(Date(2000, 1, 1), 12), start, toDates, rates, fcstVals, startFcst, 12, thirty360,
+                            cashBasis),
               0.0);
-    EXPECT_TRUE(traced("TStepFcstMktC:   Timeperiod falls outside Start date, but may produce payment due to timing "
-                       "of cash payment."))
+    EXPECT_TRUE(
+        traced("TStepFcstMktC:   Timeperiod falls outside Start date, but may produce payment due to timing "
+               "of cash payment."))
         << traceText();
 }
 

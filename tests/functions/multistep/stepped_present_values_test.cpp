@@ -16,7 +16,10 @@ using namespace stepped_testing;
 const int thirty360 = 0;
 const int decimalYear = 5;
 
-double yearsFromTo(const Date& from, const Date& to) { return (to.decimalMonths() - from.decimalMonths()) / 12.0; }
+double yearsFromTo(const Date& from, const Date& to)
+{
+    return (to.decimalMonths() - from.decimalMonths()) / 12.0;
+}
 
 // 1200 a year over 2002 and 2003, valued at the start of 2002 at 10% a year.
 class SteppedPresentValuesTest : public RoutineTest {
@@ -44,13 +47,15 @@ TEST_F(SteppedPresentValuesTest, EachYearsPaymentIsDiscountedFromItsPaymentDate)
     const Case cases[] = {
         {"annually in advance: paid on 1 January", 1, 1200 + 1200 / 1.1},
         {"annually in arrears: paid on 31 December", -1,
-         1200 * std::pow(1.1, -yearsFromTo(npvDate, endOf2002)) + 1200 * std::pow(1.1, -yearsFromTo(npvDate, endOf2003))},
+         1200 * std::pow(1.1, -yearsFromTo(npvDate, endOf2002)) +
+             1200 * std::pow(1.1, -yearsFromTo(npvDate, endOf2003))},
     };
     for (const Case& c : cases) {
         AnnSeq cashBasis;
         usePreset(cashBasis, c.code);
-        EXPECT_NEAR(PVFStep(npvDate, rate, finish, fromDates, rates, thirty360, cashBasis, decimalYear, discountPeriods),
-                    c.value, 1e-9)
+        EXPECT_NEAR(
+            PVFStep(npvDate, rate, finish, fromDates, rates, thirty360, cashBasis, decimalYear, discountPeriods),
+            c.value, 1e-9)
             << "PVFStep, " << c.label;
         AnnSeq toCashBasis;
         usePreset(toCashBasis, c.code);
@@ -65,16 +70,18 @@ TEST_F(SteppedPresentValuesTest, APaymentBeforeTheValuationDateIsCompounded)
 {
     AnnSeq cashBasis;
     usePreset(cashBasis, 1);
-    EXPECT_NEAR(PVFStep(Date(2004, 1, 1), rate, finish, fromDates, rates, thirty360, cashBasis, decimalYear,
-                        discountPeriods),
-                1200 * 1.21 + 1200 * 1.1, 1e-9);
+    EXPECT_NEAR(
+        PVFStep(Date(2004, 1, 1), rate, finish, fromDates, rates, thirty360, cashBasis, decimalYear, discountPeriods),
+        1200 * 1.21 + 1200 * 1.1, 1e-9);
 }
 
 TEST_F(SteppedPresentValuesTest, NoDatesGiveZeroWithoutAResultLine)
 {
     AnnSeq cashBasis;
-    EXPECT_EQ(PVFStep(npvDate, rate, finish, datesOf({}), rates, thirty360, cashBasis, decimalYear, discountPeriods), 0.0);
-    EXPECT_EQ(PVTStep(npvDate, rate, start, datesOf({}), rates, thirty360, cashBasis, decimalYear, discountPeriods), 0.0);
+    EXPECT_EQ(PVFStep(npvDate, rate, finish, datesOf({}), rates, thirty360, cashBasis, decimalYear, discountPeriods),
+              0.0);
+    EXPECT_EQ(PVTStep(npvDate, rate, start, datesOf({}), rates, thirty360, cashBasis, decimalYear, discountPeriods),
+              0.0);
     EXPECT_EQ(traceText(), "");
 }
 
@@ -97,7 +104,8 @@ TEST_F(SteppedPresentValuesTest, ChecksDayCountThenTheDiscountRate)
         const char* fullText;
     };
     const Case cases[] = {
-        {"DayCount above 99", 100, 0.1, "Error LIB16: Value greater than maximum allowed value PVTStep: Variable DayCount. "},
+        {"DayCount above 99", 100, 0.1,
+         "Error LIB16: Value greater than maximum allowed value PVTStep: Variable DayCount. "},
         {"DayCount below 0 comes first", -1, -2,
          "Error LIB17: Value less than minimum allowed value PVTStep: Variable DayCount. "},
         {"a discount rate of -100%", 5, -1,
@@ -135,12 +143,13 @@ TEST_F(SteppedPresentValuesTest, AWalkOf2000PeriodsIsRefused)
         usePreset(cashBasis, 12);
         const Date last = Date(2000, 1, 1).plusMonths(months);
         if (months == 1998) {
-            EXPECT_NO_THROW(PVFStep(npvDate, rate, last, from2000, rates, thirty360, cashBasis, decimalYear,
-                                    discountPeriods));
-        } else {
-            EXPECT_THROW(PVFStep(npvDate, rate, last, from2000, rates, thirty360, cashBasis, decimalYear,
-                                 discountPeriods),
-                         errliboveriterated);
+            EXPECT_NO_THROW(
+                PVFStep(npvDate, rate, last, from2000, rates, thirty360, cashBasis, decimalYear, discountPeriods));
+        }
+        else {
+            EXPECT_THROW(
+                PVFStep(npvDate, rate, last, from2000, rates, thirty360, cashBasis, decimalYear, discountPeriods),
+                errliboveriterated);
         }
     }
 }
@@ -192,11 +201,11 @@ TEST_F(SteppedPresentValuesTest, EqualsTheDirectSumOfDiscountedCashAmounts)
 
         const double toValue = PVTStep(valuation, discountRate, s.streamDate, s.dates, s.rates, dayCount, cashBasis,
                                        decimalYear, discountPeriods);
-        const double toExpected = directSumOverQuarters(
-            s.streamDate, s.dates.get(s.dates.length()), inArrears, valuation, discountRate,
-            [&](const TimePeriod& period) {
-                return TStepC(period, s.streamDate, s.dates, s.rates, dayCount, expectedBasis);
-            });
+        const double toExpected =
+            directSumOverQuarters(s.streamDate, s.dates.get(s.dates.length()), inArrears, valuation, discountRate,
+                                  [&](const TimePeriod& period) {
+                                      return TStepC(period, s.streamDate, s.dates, s.rates, dayCount, expectedBasis);
+                                  });
         EXPECT_NEAR(toValue, toExpected, 1e-6 * (1 + std::fabs(toExpected))) << "PVTStep, " << s.label;
     }
 }

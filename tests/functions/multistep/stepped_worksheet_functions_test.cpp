@@ -49,8 +49,7 @@ TEST(SteppedWorksheetRows, EachFunctionHasItsRowTypeAndArgumentText)
     const RegistrationTable& table = RegistrationTable::instance();
     for (const Case& c : cases) {
         int index = 0;
-        while (index < table.rowCount() && table.number(index) != c.number)
-            ++index;
+        while (index < table.rowCount() && table.number(index) != c.number) ++index;
         ASSERT_LT(index, table.rowCount()) << c.procedure << " is not in the table";
         const RegistrationTable::Row& row = table.rows()[index];
         EXPECT_EQ(column(row, RegistrationTable::procedure), c.procedure);
@@ -113,8 +112,8 @@ TEST_F(SteppedWorksheetFunctionsTest, TheRatesAreCutToTheirDates)
     const Case cases[] = {
         {"5 dates, 7 rates: 5 pairs, with a warning", 5, 0, 7, 5, 1000 + 2000 + 3000 + 4000 + 4 * 5000, 15000, true},
         {"7 dates, 5 rates: 5 pairs, no warning", 7, 0, 5, 5, 1000 + 2000 + 3000 + 4000 + 4 * 5000, 15000, false},
-        {"7 dates of which 2 blank, 7 rates: 5 pairs, with a warning", 5, 2, 7, 5,
-         1000 + 2000 + 3000 + 4000 + 4 * 5000, 15000, true},
+        {"7 dates of which 2 blank, 7 rates: 5 pairs, with a warning", 5, 2, 7, 5, 1000 + 2000 + 3000 + 4000 + 4 * 5000,
+         15000, true},
         {"equal lengths", 3, 0, 3, 3, 1000 + 2000 + 6 * 3000, 6000, false},
     };
     const std::string warning =
@@ -146,8 +145,8 @@ TEST_F(SteppedWorksheetFunctionsTest, TheRatesAreCutToTheirDates)
 // from-dates, longer than both, all reach the routine.
 TEST_F(SteppedWorksheetFunctionsTest, TheGrownFormsCutTheGrowthRatesToTheirDatesAndKeepEveryStep)
 {
-    XLOPER time = number(serial1January2002), base = number(36), finish = number(newYear[3]),
-           initial = number(1000), fromDates = yearColumn(0, 3), growthDates = yearColumn(0, 1, 1),
+    XLOPER time = number(serial1January2002), base = number(36), finish = number(newYear[3]), initial = number(1000),
+           fromDates = yearColumn(0, 3), growthDates = yearColumn(0, 1, 1),
            growthRates = excel.reference({number(0.1), number(0.5), number(0.9)}, 1), dayCount = number(0),
            sequence = missing();
     EXPECT_EQ(shown(XLFStepGrow(&time, &base, &finish, &initial, &fromDates, &growthDates, &growthRates, &dayCount,
@@ -160,8 +159,8 @@ TEST_F(SteppedWorksheetFunctionsTest, TheGrownFormsCutTheGrowthRatesToTheirDates
         << traceText();
 
     XLOPER oneMonth = number(1), annually = number(1);
-    EXPECT_EQ(shown(XLFStepGrowC(&time, &oneMonth, &finish, &initial, &fromDates, &growthDates, &growthRates,
-                                 &dayCount, &annually)),
+    EXPECT_EQ(shown(XLFStepGrowC(&time, &oneMonth, &finish, &initial, &fromDates, &growthDates, &growthRates, &dayCount,
+                                 &annually)),
               std::to_string(1000.0))
         << "January 2002 pays the year when paid annually in advance";
 }
@@ -198,7 +197,8 @@ TEST_F(SteppedWorksheetFunctionsTest, BadArgumentsGiveNumWithTheirFullText)
     const Case cases[] = {
         {"DayCount above 99", 12, number(100),
          "Error LIB16: Value greater than maximum allowed value MaxMin: Variable DayCount. "},
-        {"DayCount below 0", 12, number(-1), "Error LIB17: Value less than minimum allowed value MaxMin: Variable DayCount. "},
+        {"DayCount below 0", 12, number(-1),
+         "Error LIB17: Value less than minimum allowed value MaxMin: Variable DayCount. "},
         {"a negative Base", -1, number(5), "Error LIB18: Bad Base"},
         {"a fractional Base below 1900", 0.5, number(5), "Error LIB18: Bad Base"},
     };

@@ -42,8 +42,8 @@ TEST_F(ToStepsTest, EachStepAccruesItsRateOverThePartOfThePeriodInItsWindow)
         {"ending on the start", monthsFrom(Date(2001, 1, 1), 12), start, toDates, rates, 0},
         {"a first date before the start: its step is reversed, the next starts at the start",
          monthsFrom(Date(2003, 1, 1), 12), Date(2003, 7, 1), firstBeforeStart, ratesOf({1200, 2400}), 1200},
-        {"extra rates are ignored", monthsFrom(Date(2002, 1, 1), 36), start, toDates,
-         ratesOf({1200, 2400, 3600, 9999}), 1200 + 2400 + 1800},
+        {"extra rates are ignored", monthsFrom(Date(2002, 1, 1), 36), start, toDates, ratesOf({1200, 2400, 3600, 9999}),
+         1200 + 2400 + 1800},
         {"no dates", monthsFrom(Date(2002, 1, 1), 12), start, datesOf({}), rates, 0},
         {"zero period", monthsFrom(Date(2002, 1, 1), 0), start, toDates, rates, 0},
     };
@@ -55,16 +55,18 @@ TEST_F(ToStepsTest, EachStepAccruesItsRateOverThePartOfThePeriodInItsWindow)
 TEST_F(ToStepsTest, APeriodBeforeTheStartGivesZeroWithItsNote)
 {
     EXPECT_EQ(TStep(monthsFrom(Date(2000, 1, 1), 12), start, toDates, rates, thirty360, periods), 0.0);
-    EXPECT_EQ(traceText(), "TStep:  : Timeperiod 1-January-2000 to 1-January-2001\r\n"
-                           "TStep:  : Timeperiod (1-January-2000 to 1-January-2001) falls outside Start "
-                           "(1-January-2002) date, leading to zero result.\r\n");
+    EXPECT_EQ(traceText(),
+              "TStep:  : Timeperiod 1-January-2000 to 1-January-2001\r\n"
+              "TStep:  : Timeperiod (1-January-2000 to 1-January-2001) falls outside Start "
+              "(1-January-2002) date, leading to zero result.\r\n");
 }
 
 TEST_F(ToStepsTest, NoDatesGiveZeroAfterTheResultLine)
 {
     TStep(monthsFrom(Date(2002, 1, 1), 12), start, datesOf({}), rates, thirty360, periods);
-    EXPECT_EQ(traceText(), "TStep:  : Timeperiod 1-January-2002 to 1-January-2003\r\n"
-                           "TStep:  : AmtCalcd=0\r\n");
+    EXPECT_EQ(traceText(),
+              "TStep:  : Timeperiod 1-January-2002 to 1-January-2003\r\n"
+              "TStep:  : AmtCalcd=0\r\n");
 }
 
 TEST_F(ToStepsTest, FewerRatesThanDatesFailAtTheFirstStepWithoutARate)
@@ -73,7 +75,8 @@ TEST_F(ToStepsTest, FewerRatesThanDatesFailAtTheFirstStepWithoutARate)
     try {
         TStep(monthsFrom(Date(2002, 1, 1), 36), start, toDates, oneRate, thirty360, periods);
         FAIL() << "expected outofrange";
-    } catch (const outofrange& error) {
+    }
+    catch (const outofrange& error) {
         EXPECT_NE(error.fullText().find("(2>1)."), std::string::npos) << error.fullText();
     }
     EXPECT_TRUE(traced("Con:  : AmtCalcd=1200")) << traceText();
