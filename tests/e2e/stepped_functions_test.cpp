@@ -1,54 +1,42 @@
 // The stepped-rate worksheet functions through the corvalle program, as a user calls them: with
 // array constants and with ranges from cells, ranges of unequal lengths, omitted optional
 // arguments, and bad arguments whose full error text the trace shows.
-#include "corvalle_program.h"
+#include "worksheet_calls.h"
 
 namespace {
 
-struct Call {
-    const char* label;
-    const char* good;
-    const char* value;
-    const char* bad;
-    const char* fullText;
-};
-
 // Serials: 37257 is 1 January 2002, 37591 1 December 2002, 37622 1 January 2003, 37987 1
 // January 2004, 38353 1 January 2005, 40179 1 January 2010.
-const Call calls[] = {
-    {"FStep, DayCount and Periods omitted", "FStep(37257, 24, 40179, {37257,37622}, {1200,2400})", "3600",
-     "FStep(37257, 24, 40179, {37257,37622}, {1200,2400}, 100)",
-     "Error LIB16: Value greater than maximum allowed value MaxMin: Variable DayCount. "},
-    {"FStepC annually in advance", "FStepC(37257, 3, 40179, {37257,37987}, {1200,2400}, 5, 1)", "1200",
-     "FStepC(37257, 3, 40179, {37257,37987}, {1200,2400}, -1, 1)",
-     "Error LIB17: Value less than minimum allowed value MaxMin: Variable DayCount. "},
+const GoodCall goodCalls[] = {
+    {"FStep, DayCount and Periods omitted", "FStep(37257, 24, 40179, {37257,37622}, {1200,2400})", 3600},
+    {"FStepC annually in advance", "FStepC(37257, 3, 40179, {37257,37987}, {1200,2400}, 5, 1)", 1200},
     {"FStepGrow, 1000 grown 10% a year from 2002 to each of three new years, 30/360",
-     "FStepGrow(37257, 36, 38353, 1000, {37257,37622,37987}, {37257}, {0.1}, 0)", "3310",
-     "FStepGrow(37257, 36, , 1000, {37257}, {37257}, {0.1})",
-     "Error INP10: An argument that is mandatory was missing AssignCell: Variable Finish. "},
+     "FStepGrow(37257, 36, 38353, 1000, {37257,37622,37987}, {37257}, {0.1}, 0)", 3310},
     {"FStepGrowC annually in advance", "FStepGrowC(37257, 1, 38353, 1000, {37257,37622,37987}, {37257}, {0.1}, 0, 1)",
-     "1000", "FStepGrowC(37257, 12, 38353, 1000, {37257,37622}, {37257}, {-2}, 0, 1)",
-     "Error LIB17: Value less than minimum allowed value Grow: Variable GrowthRates. "},
-    {"TStep, DayCount and Periods omitted", "TStep(37257, 24, 37257, {37622,37987}, {1200,2400})", "3600",
-     "TStep(37257, -1, 37257, {37622,37987}, {1200,2400})", "Error LIB18: Bad Base"},
+     1000},
+    {"TStep, DayCount and Periods omitted", "TStep(37257, 24, 37257, {37622,37987}, {1200,2400})", 3600},
     {"TStepC annually in arrears, DayCount omitted", "TStepC(37591, 1, 37257, {37622,37987}, {1200,2400}, , -1)",
-     "1200", "TStepC(37591, 1, 37257, {37622,37987}, {1200,2400}, 5, 13.5)",
+     1200},
+};
+
+const BadCall badCalls[] = {
+    {"FStep, DayCount above 99", "FStep(37257, 24, 40179, {37257,37622}, {1200,2400}, 100)",
+     "Error LIB16: Value greater than maximum allowed value MaxMin: Variable DayCount. "},
+    {"FStepC, DayCount below 0", "FStepC(37257, 3, 40179, {37257,37987}, {1200,2400}, -1, 1)",
+     "Error LIB17: Value less than minimum allowed value MaxMin: Variable DayCount. "},
+    {"FStepGrow, Finish omitted", "FStepGrow(37257, 36, , 1000, {37257}, {37257}, {0.1})",
+     "Error INP10: An argument that is mandatory was missing AssignCell: Variable Finish. "},
+    {"FStepGrowC, a growth rate below -100%", "FStepGrowC(37257, 12, 38353, 1000, {37257,37622}, {37257}, {-2}, 0, 1)",
+     "Error LIB17: Value less than minimum allowed value Grow: Variable GrowthRates. "},
+    {"TStep, a negative Base", "TStep(37257, -1, 37257, {37622,37987}, {1200,2400})", "Error LIB18: Bad Base"},
+    {"TStepC, a cash basis of no meaning", "TStepC(37591, 1, 37257, {37622,37987}, {1200,2400}, 5, 13.5)",
      "Error LIB10: Erroneous Annual Sequence AssignannseqOpt: Variable CashBasis. "},
 };
 
-TEST_F(CorvalleProgram, SteppedFunctionsAnswerAndFail)
+TEST_F(WorksheetCalls, SteppedFunctionsAnswerAndFail)
 {
-    for (const Call& c : calls) {
-        const Outcome good = run({"eval", c.good});
-        EXPECT_EQ(good.status, 0) << c.label << ": " << good.err;
-        EXPECT_EQ(good.out, std::string(c.value) + "\n") << c.label << ": " << c.good;
-
-        const Outcome bad = run({"--trace", "eval", c.bad});
-        EXPECT_EQ(bad.out, "#NUM!\n") << c.label << ": " << c.bad;
-        EXPECT_NE(bad.err.find(c.fullText), std::string::npos)
-            << c.label << ": " << c.bad << "\nexpected in the trace: " << c.fullText << "\ntrace:\n"
-            << bad.err;
-    }
+    expectValues(goodCalls);
+    expectFailures(badCalls);
 }
 
 TEST_F(CorvalleProgram, ABadDayCountIsRefusedBeforeTheRoutineRuns)

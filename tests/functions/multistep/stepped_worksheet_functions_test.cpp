@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "addin/registration_table.h"
 #include "tests/addin/sheet_excel_host.h"
+#include "tests/functions/registration_rows.h"
 #include "tests/functions/routine_fixture.h"
 
 namespace {
@@ -29,36 +29,18 @@ const double serial1January2010 = newYear[8];
 
 TEST(SteppedWorksheetRows, EachFunctionHasItsRowTypeAndArgumentText)
 {
-    struct Case {
-        int number;
-        const char* procedure;
-        const char* typeText;
-        const char* argumentText;
-    };
-    const Case cases[] = {
-        {59, "XLFStep", "RRRRRRRR", "Time, Base, Finish, FromDates, AnnualRates, [DayCount], [Periods]"},
-        {60, "XLFStepC", "RRRRRRRR", "Time, Base, Finish, FromDates, AnnualRates, [DayCount], [CashBasis]"},
-        {61, "XLFStepGrow", "RRRRRRRRRR",
-         "Time, Base, Finish, InitialAnnRate, FromDates, GrowthDates, GrowthRates, [DayCount], [Periods]"},
-        {62, "XLFStepGrowC", "RRRRRRRRRR",
-         "Time, Base, Finish, InitialAnnRate, FromDates, GrowthDates, GrowthRates, [DayCount], [CashBasis]"},
-        {63, "XLTStep", "RRRRRRRR", "Time, Base, Start, ToDates, AnnualRates, [DayCount], [Periods]"},
-        {64, "XLTStepC", "RRRRRRRR", "Time, Base, Start, ToDates, AnnualRates, [DayCount], [CashBasis]"},
-    };
-    const auto column = [](const RegistrationTable::Row& row, int column) { return std::string(row[column] + 1); };
-    const RegistrationTable& table = RegistrationTable::instance();
-    for (const Case& c : cases) {
-        int index = 0;
-        while (index < table.rowCount() && table.number(index) != c.number) ++index;
-        ASSERT_LT(index, table.rowCount()) << c.procedure << " is not in the table";
-        const RegistrationTable::Row& row = table.rows()[index];
-        EXPECT_EQ(column(row, RegistrationTable::procedure), c.procedure);
-        EXPECT_EQ(column(row, RegistrationTable::typeText), c.typeText) << c.procedure;
-        EXPECT_EQ(column(row, RegistrationTable::functionText), std::string(c.procedure + 2)) << c.procedure;
-        EXPECT_EQ(column(row, RegistrationTable::argumentText), c.argumentText) << c.procedure;
-        EXPECT_EQ(column(row, RegistrationTable::macroType), "1") << c.procedure;
-        EXPECT_EQ(column(row, RegistrationTable::category), "CV - Stepped Rate Projections") << c.procedure;
-    }
+    expectRegisteredRows(
+        {
+            {47, "XLFStep", "RRRRRRRR", "Time, Base, Finish, FromDates, AnnualRates, [DayCount], [Periods]"},
+            {48, "XLFStepC", "RRRRRRRR", "Time, Base, Finish, FromDates, AnnualRates, [DayCount], [CashBasis]"},
+            {49, "XLFStepGrow", "RRRRRRRRRR",
+             "Time, Base, Finish, InitialAnnRate, FromDates, GrowthDates, GrowthRates, [DayCount], [Periods]"},
+            {50, "XLFStepGrowC", "RRRRRRRRRR",
+             "Time, Base, Finish, InitialAnnRate, FromDates, GrowthDates, GrowthRates, [DayCount], [CashBasis]"},
+            {51, "XLTStep", "RRRRRRRR", "Time, Base, Start, ToDates, AnnualRates, [DayCount], [Periods]"},
+            {52, "XLTStepC", "RRRRRRRR", "Time, Base, Start, ToDates, AnnualRates, [DayCount], [CashBasis]"},
+        },
+        "CV - Stepped Rate Projections");
 }
 
 class SteppedWorksheetFunctionsTest : public RoutineTest {
