@@ -6,37 +6,22 @@
 #include "functions/projections/stepped/to_steps.h"
 
 FromStepCalculation::FromStepCalculation()
-    : timebase_(args::Timebase()),
-      finish_(args::Finish()),
-      fromDates_(args::FromDates()),
-      annualRates_(args::AnnualRates()),
-      dayCount_(args::DayCount()),
-      periods_(args::Periods()),
-      cashBasis_(args::CashBasis()),
-      amtsCalcdC_(args::AmtsCalcdC()),
-      amtsCalcd_(args::AmtsCalcd())
+    : finish_(args::Finish()), fromDates_(args::FromDates()), annualRates_(args::AnnualRates())
 {
 }
 
 void FromStepCalculation::reset()
 {
-    resetOnce_([&] {
-        timebase_.clear();
+    resetOnce([&] {
         resetValue(finish_);
         fromDates_.clear();
         annualRates_.clear();
-        resetValue(dayCount_, defaultCalculationDayCount);
-        resetValue(periods_);
-        resetValue(cashBasis_);
-        amtsCalcdC_.clear();
-        amtsCalcd_.clear();
     });
 }
 
 void FromStepCalculation::FromStep()
 {
     projectOverTimebase(
-        resetOnce_, timebase_, amtsCalcd_, amtsCalcdC_,
         [&](const TimePeriod& period) { return FStep(period, finish_, fromDates_, annualRates_, dayCount_, periods_); },
         [&](const TimePeriod& period) {
             return FStepC(period, finish_, fromDates_, annualRates_, dayCount_, cashBasis_);
@@ -44,41 +29,28 @@ void FromStepCalculation::FromStep()
 }
 
 FromStepFcstCalculation::FromStepFcstCalculation()
-    : timebase_(args::Timebase()),
-      finish_(args::Finish()),
+    : finish_(args::Finish()),
       fromDates_(args::FromDates()),
       fcstVals_(args::FcstVals()),
       startFcst_(args::StartFcst()),
-      fcstBase_(args::FcstBase()),
-      dayCount_(args::DayCount()),
-      periods_(args::Periods()),
-      cashBasis_(args::CashBasis()),
-      amtsCalcdC_(args::AmtsCalcdC()),
-      amtsCalcd_(args::AmtsCalcd())
+      fcstBase_(args::FcstBase())
 {
 }
 
 void FromStepFcstCalculation::reset()
 {
-    resetOnce_([&] {
-        timebase_.clear();
+    resetOnce([&] {
         resetValue(finish_);
         fromDates_.clear();
         fcstVals_.clear();
         resetValue(startFcst_);
         resetValue(fcstBase_, defaultCalculationForecastBase);
-        resetValue(dayCount_, defaultCalculationDayCount);
-        resetValue(periods_);
-        resetValue(cashBasis_);
-        amtsCalcdC_.clear();
-        amtsCalcd_.clear();
     });
 }
 
 void FromStepFcstCalculation::FromStepFcst()
 {
     projectOverTimebase(
-        resetOnce_, timebase_, amtsCalcd_, amtsCalcdC_,
         [&](const TimePeriod& period) {
             return FStepFcst(period, finish_, fromDates_, fcstVals_, startFcst_, fcstBase_, dayCount_, periods_);
         },
@@ -88,8 +60,7 @@ void FromStepFcstCalculation::FromStepFcst()
 }
 
 ToStepCalculation::ToStepCalculation()
-    : timebase_(args::Timebase()),
-      start_(args::Start()),
+    : start_(args::Start()),
       finish_(args::Finish()),
       toDates_(args::ToDates()),
       annualRates_(args::AnnualRates()),
@@ -98,19 +69,13 @@ ToStepCalculation::ToStepCalculation()
       fcstBase_(args::FcstBase()),
       growthRates_(args::GrowthRates()),
       reviewMonths_(args::ReviewMonths()),
-      toStepOpt_(args::ToStepOpt()),
-      dayCount_(args::DayCount()),
-      periods_(args::Periods()),
-      cashBasis_(args::CashBasis()),
-      amtsCalcdC_(args::AmtsCalcdC()),
-      amtsCalcd_(args::AmtsCalcd())
+      toStepOpt_(args::ToStepOpt())
 {
 }
 
 void ToStepCalculation::reset()
 {
-    resetOnce_([&] {
-        timebase_.clear();
+    resetOnce([&] {
         resetValue(start_);
         resetValue(finish_);
         toDates_.clear();
@@ -121,18 +86,12 @@ void ToStepCalculation::reset()
         growthRates_.clear();
         resetValue(reviewMonths_, 0);
         resetValue(toStepOpt_, 0);
-        resetValue(dayCount_, defaultCalculationDayCount);
-        resetValue(periods_);
-        resetValue(cashBasis_);
-        amtsCalcdC_.clear();
-        amtsCalcd_.clear();
     });
 }
 
 void ToStepCalculation::ToStep()
 {
     projectOverTimebase(
-        resetOnce_, timebase_, amtsCalcd_, amtsCalcdC_,
         [&](const TimePeriod& period) { return TStep(period, start_, toDates_, annualRates_, dayCount_, periods_); },
         [&](const TimePeriod& period) {
             return TStepC(period, start_, toDates_, annualRates_, dayCount_, cashBasis_);
