@@ -16,6 +16,12 @@ void checkDayCountVariable(ErrorContext& context)
 
 void checkBase(BoundChecks& bounds) { bounds.atLeast("Base", args::Base(), 0.0); }
 
+void checkBaseVariable(ErrorContext& context)
+{
+    BoundChecks bounds(context);
+    checkBase(bounds);
+}
+
 void checkBaseAndDayCountVariables(ErrorContext& context)
 {
     BoundChecks bounds(context);

@@ -16,5 +16,6 @@ void checkDayCountVariable(ErrorContext& context);
 
 // Base counts months from the period's start or is a date: below 0 it is neither.
 void checkBase(BoundChecks& bounds);
+void checkBaseVariable(ErrorContext& context);
 // Base, then DayCount: the opening checks of the projections over a time period.
 void checkBaseAndDayCountVariables(ErrorContext& context);

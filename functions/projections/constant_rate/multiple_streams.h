@@ -1,0 +1,20 @@
+// Several constant-rate streams projected onto one time period, each with its own window and
+// annual rate: stream i runs from Starts[i] to Finishes[i] at AnnualRates[i]. The number of
+// streams is the length of Starts; the other two ranges must be at least as long.
+#pragma once
+
+#include "addin/argument_variables.h"
+
+class AnnSeq;
+class TimePeriod;
+
+using StreamDates = Range<Date, argumentVariableCapacity>;
+using StreamRates = Range<double, argumentVariableCapacity>;
+
+// The sum of Con over the streams, on the accrual basis.
+double MultiCon(const TimePeriod& time, const StreamDates& starts, const StreamDates& finishes,
+                const StreamRates& annualRates, const int& dayCount, AnnSeq& periods);
+// The sum of ConC over the streams: what is paid in the period on the dates of CashBasis, which
+// becomes a user list.
+double MultiConC(const TimePeriod& time, const StreamDates& starts, const StreamDates& finishes,
+                 const StreamRates& annualRates, const int& dayCount, AnnSeq& cashBasis);

@@ -1,0 +1,66 @@
+#include "functions/projections/payments/dated_payments.h"
+
+#include "foundation/calendar/date.h"
+#include "foundation/calendar/time_period.h"
+#include "foundation/error_context.h"
+#include "functions/common/variable_checks.h"
+
+double MkPmt(const TimePeriod& time, const Date& pmtDate, const double& pmt)
+{
+    ErrorContext context("MkPmt", "");
+    checkBaseVariable(context);
+    if (isZeroPeriodNoted(context, time))
+        return 0.0;
+    return tracedPayment(context, time.contains(pmtDate) ? pmt : 0.0);
+}
+
+double MkPmts(const TimePeriod& time, const PaymentDates& pmtDates, const PaymentAmounts& pmts)
+{
+    ErrorContext context("MkPmts", "");
+    checkBaseVariable(context);
+    if (isZeroPeriodNoted(context, time))
+        return 0.0;
+    tracePeriod(context, time);
+    // The scan position outlives the call: the routine is not re-entrant.
+    static int position;
+    double sum = 0.0;
+    for (position = 1; position <= pmtDates.length(); ++position) {
+        const Date date = pmtDates.get(position);
+        if (!time.contains(date))
+            continue;
+        const double amount = pmts.get(position);
+        sum += amount;
+        tracePaid(context, "Amount of ", amount, AmountShown::wholePart, date);
+    }
+    return tracedPayment(context, sum);
+}
+
+double MatchPmts(const Date& theDate, const PaymentDates& pmtDates, const PaymentAmounts& pmts)
+{
+    ErrorContext context("MatchPmts", "");
+    static int position;
+    double sum = 0.0;
+    for (position = 1; position <= pmtDates.length(); ++position) {
+        const Date date = pmtDates.get(position);
+        if (date != theDate)
+            continue;
+        const double amount = pmts.get(position);
+        sum += amount;
+        tracePaid(context, "Amount of ", amount, AmountShown::wholePart, date);
+    }
+    return tracedPayment(context, sum);
+}
+
+double RePhasePmt(const TimePeriod& time, const Date& oldDate, const Date& newDate, const double& pmt)
+{
+    const ErrorContext context("RePhasePmt", "");
+    const double paidOnNewDate = MkPmt(time, newDate, pmt);
+    const double paidOnOldDate = MkPmt(time, oldDate, pmt);
+    return tracedPayment(context, paidOnNewDate - paidOnOldDate);
+}
+
+double MkPmtsSettings()
+{
+    const ErrorContext context("MkPmtsSettings", "");
+    return tracedPayment(context, 0.0);
+}
