@@ -2,6 +2,7 @@
 // lists given as ranges of cells of unequal lengths with blank cells inside, on lists longer
 // than a worksheet range may be, and with bad arguments, whose full error text the trace shows.
 #include "corvalle_program.h"
+#include "worksheet_calls.h"
 
 namespace {
 
@@ -46,15 +47,7 @@ TEST_F(CorvalleProgram, PaymentListsHoldAThousandPayments)
     EXPECT_NE(outcome.out.find("\n365,#NUM!\n1,1\n"), std::string::npos) << outcome.out.substr(outcome.out.size() - 40);
 }
 
-struct Call {
-    const char* label;
-    const char* good;
-    const char* value;
-    const char* bad;
-    const char* fullText;
-};
-
-const Call calls[] = {
+const WorksheetCall calls[] = {
     {"MatchPmts from arrays", "MatchPmts(37288, {37257,37288,37288}, {100,50,25})", "75",
      "MatchPmts(\"1 Feb 2002\", {37257}, {100})",
      "Error INP08: Expected a number, didn't get one AssignCell: Variable TheDate. "},
@@ -72,16 +65,7 @@ const Call calls[] = {
 
 TEST_F(CorvalleProgram, PaymentFunctionsAnswerAndFail)
 {
-    for (const Call& c : calls) {
-        const Outcome good = run({"eval", c.good});
-        EXPECT_EQ(good.status, 0) << c.label << ": " << good.err;
-        EXPECT_EQ(good.out, std::string(c.value) + "\n") << c.label << ": " << c.good;
-
-        const Outcome bad = run({"--trace", "eval", c.bad});
-        EXPECT_EQ(bad.out, "#NUM!\n") << c.label << ": " << c.bad;
-        EXPECT_NE(bad.err.find(c.fullText), std::string::npos)
-            << c.label << ": " << c.bad << "\nexpected in the trace: " << c.fullText << "\ntrace:\n" << bad.err;
-    }
+    expectAnswersAndFailures([this](const std::vector<std::string>& words) { return run(words); }, calls);
 }
 
 TEST_F(CorvalleProgram, PaymentFunctionsTraceTheirRoad)
