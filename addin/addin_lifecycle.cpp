@@ -1,5 +1,6 @@
 #include "addin/addin_lifecycle.h"
 
+#include "addin/entry_point_guard.h"
 #include "addin/excel_scratch.h"
 #include "addin/registration_table.h"
 #include "foundation/semi_random.h"
@@ -52,6 +53,19 @@ bool registerEveryRow(RegistrationTable& table)
     return anyRefused;
 }
 
+// Runs `use`, then gives Excel back the path value it filled, also when `use` throws.
+template <class Use>
+void usePathThenFree(XLOPER& path, Use&& use)
+{
+    try {
+        use();
+    } catch (...) {
+        CallExcelScratch(xlFree, nullptr, 1, &path);
+        throw;
+    }
+    CallExcelScratch(xlFree, nullptr, 1, &path);
+}
+
 void unregisterEveryRow(RegistrationTable& table, XLOPER& path)
 {
     for (const auto* row = table.rows(); (*row)[RegistrationTable::procedure] != nullptr; ++row) {
@@ -84,7 +98,10 @@ std::string registrationFailureMessage(int rowNumber, int code)
     return "xlfRegister for function " + std::to_string(rowNumber) + ", err = " + std::to_string(code);
 }
 
-int xlAutoOpen() { return openAddin(RegistrationTable::instance()); }
+int xlAutoOpen()
+{
+    return guardEntryPoint(autoEntryFailed, [] { return openAddin(RegistrationTable::instance()); });
+}
 
 int openAddin(RegistrationTable& table)
 {
@@ -92,11 +109,12 @@ int openAddin(RegistrationTable& table)
     const int nameCode = CallExcelScratch(xlGetName, &addinPath, 0);
     table.writeLengthBytes();
     if (nameCode == xlretSuccess) {
-        // Without its own path the add-in cannot name itself to xlfRegister: nothing is registered.
-        if (registerEveryRow(table)) TraceWindow::show();
-        CallExcelScratch(xlFree, nullptr, 1, &addinPath);
+        usePathThenFree(addinPath, [&] {
+            if (registerEveryRow(table)) TraceWindow::show();
+        });
     }
     else {
+        // Without its own path the add-in cannot name itself to xlfRegister: nothing is registered.
         platform::userInterface().showMessageBox("xlGetName for the add-in's path, err = " + std::to_string(nameCode),
                                                  addinCaption, okForegroundStyle);
     }
@@ -106,8 +124,10 @@ int openAddin(RegistrationTable& table)
 
 int xlAutoClose()
 {
-    CallExcelScratch(xlfDeleteMenu, nullptr, 2, ScratchNum(worksheetMenuBar), ScratchStr(menuName.counted()));
-    return 1;
+    return guardEntryPoint(autoEntryFailed, [] {
+        CallExcelScratch(xlfDeleteMenu, nullptr, 2, ScratchNum(worksheetMenuBar), ScratchStr(menuName.counted()));
+        return 1;
+    });
 }
 
 int UnregisterAll()
@@ -116,35 +136,37 @@ int UnregisterAll()
     if (CallExcelScratch(xlGetName, &path, 0) == xlretSuccess) {
         RegistrationTable& table = RegistrationTable::instance();
         table.writeLengthBytes();
-        unregisterEveryRow(table, path);
-        CallExcelScratch(xlFree, nullptr, 1, &path);
+        usePathThenFree(path, [&] { unregisterEveryRow(table, path); });
     }
     return xlAutoClose();
 }
 
 short CVCMD_xlAutoClose()
 {
-    UnregisterAll();
-    return 0;
+    return runCommand([] { UnregisterAll(); });
 }
 
 int xlAutoRemove()
 {
-    CallExcelScratch(xlcAlert, nullptr, 2, ScratchStr(removalText.counted()), ScratchInt(informationAlert));
-    return 1;
+    return guardEntryPoint(autoEntryFailed, [] {
+        CallExcelScratch(xlcAlert, nullptr, 2, ScratchStr(removalText.counted()), ScratchInt(informationAlert));
+        return 1;
+    });
 }
 
 LPXLOPER xlAddInManagerInfo(LPXLOPER action)
 {
-    managerInfoAction = XLOPER{};
-    const int code = CallExcelScratch(xlCoerce, &managerInfoAction, 2, action, ScratchInt(xltypeInt));
-    if (code == xlretSuccess && managerInfoAction.xltype == xltypeInt && managerInfoAction.val.w == managerNameAction) {
-        managerInfoResult.xltype = xltypeStr;
-        managerInfoResult.val.str = managerName.counted();
-    }
-    else {
-        managerInfoResult.xltype = xltypeErr;
-        managerInfoResult.val.err = xlerrValue;
-    }
-    return &managerInfoResult;
+    // #VALUE! until the action is known to ask for the name, so a failure on the way answers it.
+    managerInfoResult.xltype = xltypeErr;
+    managerInfoResult.val.err = xlerrValue;
+    return guardEntryPoint(&managerInfoResult, [action] {
+        managerInfoAction = XLOPER{};
+        const int code = CallExcelScratch(xlCoerce, &managerInfoAction, 2, action, ScratchInt(xltypeInt));
+        if (code == xlretSuccess && managerInfoAction.xltype == xltypeInt &&
+            managerInfoAction.val.w == managerNameAction) {
+            managerInfoResult.xltype = xltypeStr;
+            managerInfoResult.val.str = managerName.counted();
+        }
+        return &managerInfoResult;
+    });
 }

@@ -1,5 +1,7 @@
 // What Excel's add-in manager talks to: opening (registration of the whole table), closing,
-// removal and the add-in's display name.
+// removal and the add-in's display name. No exception leaves them: a failure is reported as a
+// worksheet function reports one, and xlAutoOpen, xlAutoClose and xlAutoRemove then answer 0,
+// xlAddInManagerInfo #VALUE!.
 #pragma once
 
 #include <string>

@@ -1,5 +1,6 @@
 // The command macros Excel runs by name (the command rows of the registration table). Each
-// returns 0; CVCMD_xlAutoClose is with the add-in's life cycle, the help commands with the help.
+// returns 0, also when it fails (no exception leaves a command); CVCMD_xlAutoClose is with the
+// add-in's life cycle, the help commands with the help.
 #pragma once
 
 #include "platform/xlcall.h"

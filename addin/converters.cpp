@@ -16,6 +16,8 @@ namespace {
 
 constexpr int warningLevel = 3;
 constexpr int noticeLevel = 1;
+// The largest range a converter takes; a single value's reference beyond it is refused uncoerced.
+constexpr long largestCoercedArea = 1000;
 
 // "Warning, the input <kind> value refers to a <source><assumption> (<variable>)"
 void warnAssumed(const char* kind, const char* source, const char* assumption, const ErrorContext& context)
@@ -81,6 +83,9 @@ void assignSingle(const XLOPER& value, Omission omission, const ErrorContext& co
         return;
     case xltypeRef:
     case xltypeSRef: {
+        // An area too large for any converter is refused before Excel builds its array; a
+        // smaller one of several cells is coerced first, so an uncalculated cell still waits.
+        if (referencedCellCount(value) > largestCoercedArea) throw outofrange(context);
         const CoercedArray cells(value, context);
         if (cells.count() > 1) throw outofrange(context);
         inner(cells.cell(0));

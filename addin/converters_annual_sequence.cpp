@@ -4,6 +4,7 @@
 
 #include "addin/converters.h"
 #include "addin/converters_coercion.h"
+#include "addin/converters_range.h"
 #include "foundation/calendar/annual_sequence.h"
 #include "foundation/errors.h"
 #include "foundation/numeric_utils.h"
@@ -74,6 +75,10 @@ void assignNumber(double x, AnnSeq& sequence, Requirement requirement, ErrorCont
 
 void assignCells(const XLOPER& value, AnnSeq& sequence, ErrorContext& context)
 {
+    // An area beyond the sequence's capacity is refused by dimensioning, as its array would be,
+    // before Excel builds that array.
+    const long referenced = referencedCellCount(value);
+    if (referenced > AnnSeq::capacity) sequence.dimension(static_cast<int>(referenced));
     const CoercedArray cells(value, context);
     sequence.dimension(cells.count());
     int count = 0;

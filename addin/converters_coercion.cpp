@@ -19,3 +19,29 @@ CoercedArray::CoercedArray(const XLOPER& source, const ErrorContext& context)
     const bool isArray = owned_.value.xltype == xltypeMulti && owned_.value.val.array.lparray != nullptr;
     if (!isArray || count() == 0) throw inputerror(context);
 }
+
+namespace {
+
+// The one area of a reference, or null.
+const XLREF* referencedArea(const XLOPER& value)
+{
+    if (value.xltype == xltypeSRef) return &value.val.sref.ref;
+    if (value.xltype == xltypeRef && value.val.mref.lpmref != nullptr && value.val.mref.lpmref->count == 1)
+        return &value.val.mref.lpmref->reftbl[0];
+    return nullptr;
+}
+
+}  // namespace
+
+int referencedColumns(const XLOPER& value)
+{
+    const XLREF* area = referencedArea(value);
+    return area == nullptr ? 0 : area->colLast - area->colFirst + 1;
+}
+
+long referencedCellCount(const XLOPER& value)
+{
+    const XLREF* area = referencedArea(value);
+    if (area == nullptr || area->rwLast < area->rwFirst || area->colLast < area->colFirst) return -1;
+    return static_cast<long>(area->rwLast - area->rwFirst + 1) * (area->colLast - area->colFirst + 1);
+}

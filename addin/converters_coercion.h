@@ -29,3 +29,10 @@ private:
     };
     ExcelOwned owned_;
 };
+
+// The cells of a reference to one area, counted from the reference itself; -1 for any other
+// value. Excel builds the whole array of an area before a converter sees its size, so an area
+// beyond what a converter can take is refused from this count instead.
+long referencedCellCount(const XLOPER& value);
+// The columns of a reference to one area; 0 for any other value.
+int referencedColumns(const XLOPER& value);

@@ -31,9 +31,18 @@ int truncatedToInt(const double& x, const ErrorContext& context)
     return static_cast<int>(x);
 }
 
+// Dimensioning refuses the count just as it would refuse the array's.
+template <class Target>
+void refuseAreaBeyondCapacity(const XLOPER& value, Target& target)
+{
+    const long cells = referencedCellCount(value);
+    if (cells > Target::capacity) target.dimension(static_cast<int>(cells), referencedColumns(value));
+}
+
 template <class Target, class Element>
 void fillFromArray(const XLOPER& value, Target& target, const ErrorContext& context, Element element)
 {
+    refuseAreaBeyondCapacity(value, target);
     const CoercedArray cells(value, context);
     target.dimension(cells.count(), cells.columns());
     for (int index = 0; index < cells.count(); ++index) element(cells.cell(index), target, index + 1, context);

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "addin/entry_point_guard.h"
 #include "addin/global_settings.h"
 #include "foundation/error_context.h"
 #include "foundation/errors.h"
@@ -70,19 +71,20 @@ namespace {
 template <typename OpenHelp>
 short runHelpCommand(const char* operation, const char* routine, OpenHelp openHelp)
 {
-    LogFile log;
-    log.open(operation);
-    ErrorContext context(routine, "");
-    std::string helpPath;
-    try {
-        findHelpFile(log, context, helpPath);
-        openHelp(log, helpPath);
-        log.close();
-    }
-    catch (...) {
-        reportHelpFailure(log, helpPath);
-    }
-    return 0;
+    return runCommand([&] {
+        LogFile log;
+        log.open(operation);
+        ErrorContext context(routine, "");
+        std::string helpPath;
+        try {
+            findHelpFile(log, context, helpPath);
+            openHelp(log, helpPath);
+            log.close();
+        }
+        catch (...) {
+            reportHelpFailure(log, helpPath);
+        }
+    });
 }
 
 }  // namespace

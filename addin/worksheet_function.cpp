@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstring>
 
 #include "foundation/calendar/date.h"
@@ -105,6 +106,12 @@ void WorksheetFunction::resetAllToLoadState()
         function->argumentContexts_.forget();
         function->namedForBounds_ = false;
     }
+}
+
+void WorksheetFunction::storeResult(const double& number) const
+{
+    if (!std::isfinite(number)) throw errlibinfiniteresult(ErrorContext(name_, ""));
+    SetNumberResult(number);
 }
 
 LPXLOPER WorksheetFunction::failed()

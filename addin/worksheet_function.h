@@ -93,7 +93,9 @@ private:
     static inline const std::string boundsContextName{"MaxMin"};
     static inline const std::string noVariable;
 
-    static void storeResult(const double& number) { SetNumberResult(number); }
+    // A cell cannot hold an infinity or a NaN: such a result (an overflow of finite inputs) is
+    // the infinite-result error, not a number.
+    void storeResult(const double& number) const;
     static void storeResult(const int& number) { SetIntResult(number); }
     static void storeResult(const Date& date) { SetDateResult(date); }
     static void storeResult(const std::string& text) { SetStringResult(text); }

@@ -64,11 +64,14 @@ void Calculator::calculateCell(const CellAt& at)
             continue;
         }
         cell.state = Cell::State::calculating;
+        settledByCall_ = false;
         auto value = attempt(top);
         if (!value) continue;
         cell.value = *value;
         cell.state = Cell::State::calculated;
         waiting_.pop_back();
+        if (watch_ != nullptr)
+            watch_->cellCalculated(nameCells_ ? nameOf(top) : "", top.row, top.column, cell, settledByCall_);
     }
 }
 
@@ -167,13 +170,17 @@ std::optional<CellValue> Calculator::callOnce(const CellAt& at, const Registered
     excel_.setCurrentSheet(at.sheet);
     excel_.takeUncalculatedCells();
     LPXLOPER result = nullptr;
+    if (watch_ != nullptr) watch_->callStarting(function.functionText);
     try {
         result = callWorksheetFunction(function.address, arguments);
     }
     catch (...) {
+        if (watch_ != nullptr) watch_->callEnded(false);
         report(at, formula.name + " failed with an exception");
         return CellValue::ofError(xlerrValue);
     }
+    if (watch_ != nullptr) watch_->callEnded(result != nullptr);
     if (result == nullptr) return std::nullopt;
+    settledByCall_ = true;
     return cellValueOf(*result);
 }

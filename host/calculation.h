@@ -12,12 +12,26 @@
 #include "host/host_excel.h"
 #include "host/sheet.h"
 
+// Looks on while a sheet is calculated: around each worksheet call, and at each formula cell
+// once its value is settled.
+class CalculationWatch {
+public:
+    virtual ~CalculationWatch() = default;
+    // `function` as registered. A call that gives no value is made again once the cells it
+    // needs are calculated.
+    virtual void callStarting(const std::string& function) = 0;
+    virtual void callEnded(bool gaveValue) = 0;
+    // `address` is empty for a lone formula; `byCall` says the last call gave the value, rather
+    // than the host putting an error value of its own in the cell.
+    virtual void cellCalculated(const std::string& address, int row, int column, const Cell& cell, bool byCall) = 0;
+};
+
 class Calculator {
 public:
     // Reports begin with the cell's address unless `nameCells` is false (a lone formula has none
     // that a person wrote).
-    Calculator(HostExcel& excel, std::ostream& diagnostics, bool nameCells = true)
-        : excel_(excel), diagnostics_(diagnostics), nameCells_(nameCells) {}
+    Calculator(HostExcel& excel, std::ostream& diagnostics, bool nameCells = true, CalculationWatch* watch = nullptr)
+        : excel_(excel), diagnostics_(diagnostics), nameCells_(nameCells), watch_(watch) {}
 
     // Every formula cell of the sheet, which must have been added to the host.
     void calculate(Sheet& sheet);
@@ -49,6 +63,8 @@ private:
     HostExcel& excel_;
     std::ostream& diagnostics_;
     bool nameCells_;
+    CalculationWatch* watch_;
+    bool settledByCall_ = false;
     std::vector<CellAt> waiting_;
     std::vector<CellAt> inCycle_;
 };

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "host/csv.h"
 #include "platform/xlcall.h"
 
 namespace {
@@ -85,6 +86,21 @@ CellValue parseTypedValue(const std::string& text)
     if (word == "TRUE" || word == "FALSE") return CellValue::ofBoolean(word == "TRUE");
     if (auto code = errorCode(content)) return CellValue::ofError(*code);
     return CellValue::ofText(text);
+}
+
+bool startsFormula(const std::string& text)
+{
+    const auto first = text.find_first_not_of(" \t");
+    return first != std::string::npos && text[first] == '=';
+}
+
+std::string CellValue::typed() const
+{
+    if (kind != Kind::text) return display();
+    // A workbook file may begin with a byte-order mark, which reading drops.
+    const bool readsAsItself =
+        parseTypedValue(text) == *this && !startsFormula(text) && !text.starts_with(byteOrderMark);
+    return readsAsItself ? text : "'" + text;
 }
 
 std::string CellValue::display() const

@@ -25,6 +25,10 @@ struct CellValue {
 
     // Numbers in their shortest round-trip form, TRUE/FALSE, error names, texts as they are.
     std::string display() const;
+    // What a person types in a workbook to get this value back: the display, with a leading '
+    // on a text that would otherwise read as something else (a number, TRUE, an error value, a
+    // formula, nothing, or a text that itself begins with ').
+    std::string typed() const;
 };
 
 // Rows of values, as an array constant {1,2;3,4} or a coerced range.
@@ -42,6 +46,8 @@ std::optional<int> errorCode(const std::string& name);
 std::string numberText(double number);
 // Reads a whole text as a number (leading and trailing blanks allowed).
 std::optional<double> parseNumber(const std::string& text);
+// A cell typed as `text` holds a formula: its first character other than blanks and tabs is =.
+bool startsFormula(const std::string& text);
 // How a cell typed as `text` reads when it is not a formula: blank, number, TRUE/FALSE, error
 // name, else text ('-prefixed text is always text, without the quote).
 CellValue parseTypedValue(const std::string& text);

@@ -1,14 +1,5 @@
 #include "host/csv.h"
 
-#include <string_view>
-
-namespace {
-
-// Spreadsheet programs often begin a UTF-8 CSV file with this mark; it belongs to no cell.
-constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
-
-}  // namespace
-
 CsvRows parseCsv(const std::string& text)
 {
     const std::string_view content =

@@ -3,7 +3,11 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
+
+// Spreadsheet programs often begin a UTF-8 CSV file with this mark; it belongs to no cell.
+inline constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
 
 using CsvRows = std::vector<std::vector<std::string>>;
 

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <charconv>
 #include <optional>
+#include <string_view>
 
 namespace {
 
@@ -11,8 +12,14 @@ namespace {
 constexpr int longestColumnName = 3;
 constexpr int longestRowNumber = 9;
 
+// What a formula of the host is, for the messages on formulas written for a spreadsheet's
+// fuller language.
+constexpr const char* hostFormulas =
+    "corvalle calculates =Name(arguments) calls of the add-in, with values, cells and ranges as arguments";
+
 bool isNameStart(char c) { return std::isalpha(static_cast<unsigned char>(c)) || c == '_'; }
 bool isNameChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '.'; }
+bool isOperator(char c) { return c != '\0' && std::string_view("+-*/^&=<>%").find(c) != std::string_view::npos; }
 
 class Parser {
 public:
@@ -23,14 +30,17 @@ public:
         skipBlanks();
         if (peek() == '=') ++at_;
         skipBlanks();
+        refuseLoneReference();
         Formula result;
         if (!isNameStart(peek())) fail("expected a function name");
         result.name = name();
         skipBlanks();
+        refuseArithmetic();
         expect('(');
         result.arguments = arguments();
         expect(')');
         skipBlanks();
+        refuseArithmetic();
         if (at_ != text_.size()) fail("unexpected text after the closing bracket");
         return result;
     }
@@ -49,6 +59,28 @@ private:
         ++at_;
     }
 
+    // =B2 or =B2+1: a spreadsheet's formula, not a call.
+    void refuseLoneReference()
+    {
+        const std::size_t start = at_;
+        if (peek() != '$' && !isNameStart(peek())) return;
+        const auto area = reference();
+        if (!area) return;
+        skipBlanks();
+        refuseArithmetic();
+        if (at_ != text_.size()) {
+            at_ = start;
+            return;
+        }
+        at_ = start;
+        fail("a plain reference (" + areaName(*area) + ") is not calculated: " + hostFormulas);
+    }
+
+    void refuseArithmetic()
+    {
+        if (isOperator(peek())) fail(std::string("arithmetic ('") + peek() + "') is not calculated: " + hostFormulas);
+    }
+
     std::string name()
     {
         const std::size_t start = at_;
@@ -64,6 +96,7 @@ private:
         for (;;) {
             list.push_back(argument());
             skipBlanks();
+            refuseArithmetic();
             if (peek() != ',') return list;
             ++at_;
         }
@@ -134,7 +167,9 @@ private:
             if (upper == "TRUE" || upper == "FALSE") return CellValue::ofBoolean(upper == "TRUE");
             skipBlanks();
             at_ = start;
-            if (text_.find('(', start) == start + word.size()) fail("a call inside a call is not supported");
+            if (text_.find('(', start) == start + word.size())
+                fail("a call inside a call (" + word + ") is not calculated: " + hostFormulas +
+                     "; put the inner call in a cell of its own and name that cell");
             fail("unknown name '" + word + "'");
         }
         fail("expected a value");

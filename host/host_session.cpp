@@ -56,16 +56,16 @@ bool HostSession::runCommand(const std::string& name)
     return true;
 }
 
-CsvRows HostSession::calculate(const std::string& bookName, const CsvRows& book)
+CsvRows HostSession::calculate(const std::string& bookName, const CsvRows& book, CalculationWatch* watch)
 {
     Sheet sheet("[" + bookName + "]Sheet1", book);
     excel_->addSheet(sheet);
-    Calculator(*excel_, diagnostics_).calculate(sheet);
+    Calculator(*excel_, diagnostics_, true, watch).calculate(sheet);
     excel_->removeSheet(sheet);
     return sheet.values();
 }
 
-CellValue HostSession::evaluate(const std::string& formula)
+CellValue HostSession::evaluate(const std::string& formula, CalculationWatch* watch)
 {
     Formula parsed;
     try {
@@ -78,10 +78,9 @@ CellValue HostSession::evaluate(const std::string& formula)
         if (argument.kind == FormulaArgument::Kind::reference)
             throw std::runtime_error("a lone formula has no cells, so " + areaName(argument.area) +
                                      " cannot be read: put the formula in a workbook for corvalle run");
-    const bool marked = formula[formula.find_first_not_of(" \t")] == '=';  // it read, so it is not blank
-    Sheet sheet("[eval]Sheet1", {{marked ? formula : "=" + formula}});
+    Sheet sheet("[eval]Sheet1", {{startsFormula(formula) ? formula : "=" + formula}});
     excel_->addSheet(sheet);
-    Calculator(*excel_, diagnostics_, false).calculate(sheet);
+    Calculator(*excel_, diagnostics_, false, watch).calculate(sheet);
     excel_->removeSheet(sheet);
     return sheet.cell(0, 0)->value;
 }

@@ -25,10 +25,10 @@ public:
     HostExcel& excel() { return *excel_; }
     // Runs a registered command macro; false when no command has that name.
     bool runCommand(const std::string& name);
-    // Calculates a workbook and returns its values.
-    CsvRows calculate(const std::string& bookName, const CsvRows& book);
+    // Calculates a workbook and returns its values, as a person would type them.
+    CsvRows calculate(const std::string& bookName, const CsvRows& book, CalculationWatch* watch = nullptr);
     // The value of one formula such as "Con(...)".
-    CellValue evaluate(const std::string& formula);
+    CellValue evaluate(const std::string& formula, CalculationWatch* watch = nullptr);
     // What was registered, for a person to read.
     std::string describeRegistrations() const;
 

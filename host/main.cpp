@@ -1,13 +1,18 @@
 // corvalle: plays Excel for the Corvalle add-in on this machine.
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "host/cell_reports.h"
 #include "host/host_session.h"
+#include "host/workbook_hints.h"
 
 namespace {
 
@@ -23,22 +28,35 @@ worksheet functions and command macros) and then does one of these:
   functions                lists the registered worksheet functions and command macros
   command NAME             runs a command macro, for example CVCMD_ShowSplash
 
-A workbook is a CSV file. Each cell holds a value (12.5, some text, TRUE, #N/A) or a formula
-=Name(argument, ...) whose arguments are values, array constants {1,2;3,4}, omitted
-arguments, cells (B3) and ranges (A1:C4) within A1:IV65536.
+A workbook is a CSV file. Each cell holds a value (12.5, some text, TRUE, #N/A; '0042 is the
+text 0042) or a formula =Name(argument, ...) whose arguments are values, array constants
+{1,2;3,4}, omitted arguments, cells (B3) and ranges (A1:C4) within A1:IV65536. The values
+written are read back as the same values: a text that would read as something else starts
+with '.
+
+On standard error, as each cell is calculated, run names each formula cell whose call ends in
+an error value with the add-in's error text, and each warning the add-in wrote while it
+calculated a cell (a blank read as no date, a text read as 0); then a count of formula cells,
+error values and warnings. eval does the same for its one call, without the count.
 
 Exit status: 0 when the command ran (a cell may still hold an error value), 1 when it could
-not (no add-in, a file that cannot be read, a formula for eval that cannot be read), 2 for a
-mistake on the command line.
+not (no add-in, a file that cannot be read, a formula for eval that cannot be read, values
+that cannot be written), 2 for a mistake on the command line.
 
 Options:
   --addin PATH      the add-in to load (default: CorvalLb.xll beside this program)
   --globals FILE    the companion workbook's Globals sheet as CSV (column B: help topic in
                     row 1, generator seed in row 4, splash text in row 5)
-  --trace           switch tracing on (CVCMD_TraceOn) first; the trace is shown on
-                    standard error
+  --trace [CELLS]   run: shows on standard error the add-in's trace of every formula cell, or
+                    of the CELLS named (B17 or B17,C2:C9), as each is calculated, headed by its
+                    address; eval: the trace of its call; command: switches tracing on
+                    (CVCMD_TraceOn) first and shows the trace at the end
+  -q, --quiet       no reasons, warnings, count or hints on standard error
   -o, --output FILE where `run` writes its values (default: standard output)
   -h, --help        this text
+
+The codes that arguments such as DayCount, Periods and Base take are explained in
+docs/arguments.md of the Corvalle sources.
 )";
 
 struct Options {
@@ -46,12 +64,35 @@ struct Options {
     std::string globals;
     std::string output;
     bool trace = false;
+    bool quiet = false;
+    TraceSelection traced;           // the cells `run` traces
     std::vector<std::string> words;  // the command and its argument
 };
+
+constexpr const char* argumentCodesPointer =
+    "The codes that arguments such as DayCount, Periods and Base take are explained in docs/arguments.md of the "
+    "Corvalle sources.\n";
 
 class UsageError : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
+
+// "B17" or "B17,C2:C9": the cells of a --trace; nothing when the word is not a list of cells.
+std::optional<std::vector<Area>> cellList(const std::string& word)
+{
+    try {
+        const Formula list = parseFormula("=Cells(" + word + ")");
+        std::vector<Area> areas;
+        for (const auto& argument : list.arguments) {
+            if (argument.kind != FormulaArgument::Kind::reference) return std::nullopt;
+            areas.push_back(argument.area);
+        }
+        return areas;
+    }
+    catch (const FormulaSyntaxError&) {
+        return std::nullopt;
+    }
+}
 
 Options parseOptions(int argc, char** argv, bool& helpAsked)
 {
@@ -66,7 +107,18 @@ Options parseOptions(int argc, char** argv, bool& helpAsked)
         else if (word == "--addin") options.addin = value(word);
         else if (word == "--globals") options.globals = value(word);
         else if (word == "-o" || word == "--output") options.output = value(word);
-        else if (word == "--trace") options.trace = true;
+        else if (word == "--trace") {
+            options.trace = true;
+            const auto cells = i + 1 < argc ? cellList(argv[i + 1]) : std::nullopt;
+            if (cells) {
+                options.traced.areas.insert(options.traced.areas.end(), cells->begin(), cells->end());
+                ++i;
+            }
+            else {
+                options.traced.all = true;
+            }
+        }
+        else if (word == "-q" || word == "--quiet") options.quiet = true;
         else if (word.size() > 1 && word.front() == '-') throw UsageError("unknown option " + word);
         else options.words.push_back(word);
     }
@@ -108,12 +160,62 @@ void requireArgumentCount(const Options& options, std::size_t count)
         throw UsageError(options.words[0] + (count == 1 ? " takes no argument" : " takes one argument"));
 }
 
+// The text of what failed in the last call of the system, for a message; callers clear errno
+// before the calls whose failure they report.
+std::string systemReason()
+{
+    return errno == 0 ? std::string() : std::string(": ") + std::strerror(errno);
+}
+
+// A write that failed before keeps the reason it left in errno; otherwise the flush gives one.
+void flushStandardOutput()
+{
+    if (std::cout) errno = 0;
+    if (!std::cout.flush()) throw std::runtime_error("cannot write to standard output" + systemReason());
+}
+
+void writeValues(const std::string& values, const std::string& path)
+{
+    errno = 0;
+    if (path.empty()) {
+        std::cout << values;
+        flushStandardOutput();
+        return;
+    }
+    std::ofstream file(path, std::ios::binary);
+    if (file) file << values;
+    // A full disk shows only when the last of the text leaves the buffer.
+    if (file.is_open()) file.close();
+    if (!file) throw std::runtime_error("cannot write " + path + systemReason());
+}
+
+// What the host tells of each formula cell, unless the person asked for quiet.
+std::optional<CellReports> cellReports(HostSession& session, const Options& options, bool lone)
+{
+    if (options.quiet && !options.trace) return std::nullopt;
+    ReportOptions reports;
+    reports.reasons = !options.quiet;
+    if (options.trace) reports.traced = lone ? TraceSelection{true, {}} : options.traced;
+    return std::optional<CellReports>(std::in_place, session.excel(), std::cerr, reports);
+}
+
+void runWorkbook(HostSession& session, const Options& options, const CsvRows& book)
+{
+    const std::string name = std::filesystem::path(options.words[1]).filename().string();
+    if (!options.quiet)
+        if (auto hint = workbookHint(name, book)) std::cerr << "corvalle: " << *hint << '\n';
+    std::optional<CellReports> reports = cellReports(session, options, false);
+    const std::string values = writeCsv(session.calculate(name, book, reports ? &*reports : nullptr));
+    if (reports && !options.quiet) reports->writeSummary();
+    writeValues(values, options.output);
+}
+
 // Runs the command the words name in an opened session; returns the exit status.
 int runOperation(HostSession& session, const Options& options, const CsvRows& book)
 {
     const std::string& command = options.words[0];
     if (command == "functions") {
-        std::cout << session.describeRegistrations();
+        std::cout << session.describeRegistrations() << argumentCodesPointer;
     }
     else if (command == "command") {
         if (!session.runCommand(options.words[1])) {
@@ -122,18 +224,11 @@ int runOperation(HostSession& session, const Options& options, const CsvRows& bo
         }
     }
     else if (command == "eval") {
-        std::cout << session.evaluate(options.words[1]).display() << '\n';
+        std::optional<CellReports> reports = cellReports(session, options, true);
+        std::cout << session.evaluate(options.words[1], reports ? &*reports : nullptr).display() << '\n';
     }
     else {
-        const std::string values =
-            writeCsv(session.calculate(std::filesystem::path(options.words[1]).filename().string(), book));
-        if (options.output.empty()) {
-            std::cout << values;
-        }
-        else {
-            std::ofstream file(options.output, std::ios::binary);
-            if (!(file << values)) throw std::runtime_error("cannot write " + options.output);
-        }
+        runWorkbook(session, options, book);
     }
     return 0;
 }
@@ -152,10 +247,12 @@ int runCommandLine(const Options& options)
     const CsvRows book = command == "run" ? readCsvFile(options.words[1]) : CsvRows{};
 
     HostSession session(addin, globals, std::cerr);
-    if (options.trace && !session.runCommand("CVCMD_TraceOn"))
+    // Formula cells are traced one call at a time; other commands trace from start to end.
+    const bool traceThroughout = options.trace && command != "run" && command != "eval";
+    if (traceThroughout && !session.runCommand("CVCMD_TraceOn"))
         throw std::runtime_error("the add-in has no command CVCMD_TraceOn");
 
-    if (!options.trace) return runOperation(session, options, book);
+    if (!traceThroughout) return runOperation(session, options, book);
     // The trace is the add-in's account of what went wrong, so it is shown however the command ends.
     int status = 0;
     try {
@@ -178,9 +275,12 @@ int main(int argc, char** argv)
         const Options options = parseOptions(argc, argv, helpAsked);
         if (helpAsked) {
             std::cout << usage;
+            flushStandardOutput();
             return 0;
         }
-        return runCommandLine(options);
+        const int status = runCommandLine(options);
+        flushStandardOutput();
+        return status;
     }
     catch (const UsageError& error) {
         std::cerr << "corvalle: " << error.what() << "\n(corvalle --help shows how to use it)\n";

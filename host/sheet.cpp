@@ -8,8 +8,7 @@ Cell readCell(const std::string& input)
 {
     Cell cell;
     cell.input = input;
-    const auto first = input.find_first_not_of(" \t");
-    if (first == std::string::npos || input[first] != '=') {
+    if (!startsFormula(input)) {
         cell.value = parseTypedValue(input);
         return cell;
     }
@@ -48,7 +47,7 @@ CsvRows Sheet::values() const
     CsvRows rows;
     for (const auto& cells : cells_) {
         std::vector<std::string> row;
-        for (const auto& cell : cells) row.push_back(cell.value.display());
+        for (const auto& cell : cells) row.push_back(cell.value.typed());
         rows.push_back(std::move(row));
     }
     return rows;

@@ -36,7 +36,8 @@ public:
     int columnCount() const { return columns_; }
     // Null outside the cells the sheet was given.
     Cell* cell(int row, int column);
-    // Every cell's value as text, row by row.
+    // Every cell's value as a person would type it, row by row, so that the rows read back as a
+    // sheet of the same values.
     CsvRows values() const;
 
 private:

@@ -416,7 +416,7 @@ double AnnSeq::yearsBetween(const Date& d1, const Date& d2, ErrorContext& ctx) c
     return divideOrZero(countPeriods(d1, d2, ctx), entries());
 }
 
-bool AnnSeq::isBusinessDay(const Date& d, const int& busDaySwitch, Range<Date, 1000>& holidays) const
+bool AnnSeq::isBusinessDay(const Date& d, const int& busDaySwitch, const HolidayDates& holidays) const
 {
     if (!d.isBusinessDay(busDaySwitch)) return false;
     for (int i = 1; i <= holidays.length(); ++i) {
@@ -427,7 +427,7 @@ bool AnnSeq::isBusinessDay(const Date& d, const int& busDaySwitch, Range<Date, 1
 }
 
 void AnnSeq::rollToBusinessDay(const Date& d, Date& result, const int& busDaySwitch,
-                               Range<Date, 1000>& holidays) const
+                               const HolidayDates& holidays) const
 {
     result = d;
     if (busDaySwitch == 0) return;

@@ -9,6 +9,9 @@
 #include "foundation/error_context.h"
 #include "foundation/range/range.h"
 
+// The user's single holiday dates, as a worksheet gives them beside a sequence of holidays.
+using HolidayDates = Range<Date, 1000>;
+
 class AnnSeq {
 public:
     static constexpr int capacity = 100;
@@ -57,9 +60,9 @@ public:
     double monthsBetween(const Date& d1, const Date& d2, ErrorContext& ctx) const;
     double yearsBetween(const Date& d1, const Date& d2, ErrorContext& ctx) const;
 
-    bool isBusinessDay(const Date& d, const int& busDaySwitch, Range<Date, 1000>& holidays) const;
+    bool isBusinessDay(const Date& d, const int& busDaySwitch, const HolidayDates& holidays) const;
     void rollToBusinessDay(const Date& d, Date& result, const int& busDaySwitch,
-                           Range<Date, 1000>& holidays) const;
+                           const HolidayDates& holidays) const;
 
 private:
     void fillEvery(const int& stepMonths, const double& start);

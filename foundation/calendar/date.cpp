@@ -278,20 +278,41 @@ Date::GridPosition Date::gridPositionFrom(const Date& start, const int& months) 
     return {truncateToInt(steps), steps - std::trunc(steps) == 0.0};
 }
 
-Date Date::moveToWeekday(const int& target, const int& mode) const { return moveWithin(weekday(), target, 7, mode); }
+Date Date::moveToWeekday(const int& target, const int& mode) const
+{
+    constexpr int daysInWeek = 7;
+    const int current = weekday();
+    if (current == target) return *this;
+    return moveBy(wrapToRange(static_cast<long long>(target) - current, 1, daysInWeek),
+                  wrapToRange(static_cast<long long>(current) - target, 1, daysInWeek), mode);
+}
 
 Date Date::moveToDayOfMonth(const int& target, const int& mode) const
 {
-    return moveWithin(day_, target, daysInMonth(), mode);
+    if (day_ == target) return *this;
+    return moveBy(wrapToRange(static_cast<long long>(target) - day_, 1, daysInMonth()), daysBackToDayOfMonth(target),
+                  mode);
 }
 
-Date Date::moveWithin(const int& current, const int& target, const int& cycleLength, const int& mode) const
+// Day `target` of this month when it is earlier, else of the month before, whose own length
+// counts: 20 March lies 21 days before 10 April, not 20. A target beyond the end of the month
+// before stops on its last day, so the move still goes back.
+int Date::daysBackToDayOfMonth(const int& target) const
+{
+    if (target > day_) {
+        const int previousLength = month_ == 1 ? daySerial::daysInMonth(12, false)
+                                               : daySerial::daysInMonth(month_ - 1, leap_);
+        return day_ + previousLength - std::min(target, previousLength);
+    }
+    if (target >= 1) return day_ - target;
+    // No day of a month: back within one month's length, as a weekday is found within a week.
+    return wrapToRange(static_cast<long long>(day_) - target, 1, daysInMonth());
+}
+
+Date Date::moveBy(const int& forward, const int& back, const int& mode) const
 {
     // Mode 0 goes forward up to this many days, else back to the previous occurrence.
     constexpr int nearestForwardLimit = 4;
-    if (current == target) return *this;
-    const int forward = wrapToRange(static_cast<long long>(target) - current, 1, cycleLength);
-    const int back = wrapToRange(static_cast<long long>(current) - target, 1, cycleLength);
     switch (mode) {
     case 0: return plusDays(forward <= nearestForwardLimit ? forward : -back);
     case 1: return plusDays(-back);

@@ -110,7 +110,8 @@ private:
     };
 
     GridPosition gridPositionFrom(const Date& start, const int& months) const;
-    Date moveWithin(const int& current, const int& target, const int& cycleLength, const int& mode) const;
+    int daysBackToDayOfMonth(const int& target) const;
+    Date moveBy(const int& forward, const int& back, const int& mode) const;
     ThirtyDaySteps thirtyDayStepsOf(const double& months, long long thirtyDayDays) const;
     void finishThirtyDayStep(long long newDay);
 

@@ -3,6 +3,8 @@
 #include "addin/argument_variables.h"
 #include "foundation/bound_checks.h"
 
+void noBounds(BoundChecks&) {}
+
 void checkDayCount(BoundChecks& bounds)
 {
     bounds.within("DayCount", args::DayCount(), lowestDayCount, highestDayCount);
@@ -12,6 +14,28 @@ void checkDayCountVariable(ErrorContext& context)
 {
     BoundChecks bounds(context);
     checkDayCount(bounds);
+}
+
+void checkBusDaySwitch(BoundChecks& bounds)
+{
+    bounds.within("BusDaySwitch", args::BusDaySwitch(), lowestBusDaySwitch, highestBusDaySwitch);
+}
+
+void checkBusDaySwitchVariable(ErrorContext& context)
+{
+    BoundChecks bounds(context);
+    checkBusDaySwitch(bounds);
+}
+
+void checkPmtsPerYearOpt(BoundChecks& bounds)
+{
+    bounds.within("PmtsPerYearOpt", args::PmtsPerYearOpt(), lowestPmtsPerYear, highestPmtsPerYear);
+}
+
+void checkPmtsPerYearOptVariable(ErrorContext& context)
+{
+    BoundChecks bounds(context);
+    checkPmtsPerYearOpt(bounds);
 }
 
 void checkBase(BoundChecks& bounds) { bounds.atLeast("Base", args::Base(), 0.0); }

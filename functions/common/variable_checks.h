@@ -6,6 +6,9 @@
 class BoundChecks;
 class ErrorContext;
 
+// The "MaxMin" step of a worksheet function that has no bounds to check.
+void noBounds(BoundChecks& bounds);
+
 // Day-count codes: a single convention 0 to 9, or main (tens) and stub (units) conventions.
 constexpr int lowestDayCount = 0;
 constexpr int highestDayCount = 99;
@@ -13,6 +16,21 @@ constexpr int highestDayCount = 99;
 void checkDayCount(BoundChecks& bounds);
 // The routine's own check, in its context.
 void checkDayCountVariable(ErrorContext& context);
+
+// Business-day switches: 0 none, 10 weekends, 20 weekends and bank holidays excluded; the
+// values between pass and exclude nothing.
+constexpr int lowestBusDaySwitch = 0;
+constexpr int highestBusDaySwitch = 30;
+
+void checkBusDaySwitch(BoundChecks& bounds);
+void checkBusDaySwitchVariable(ErrorContext& context);
+
+// Payments per year: the sign gives the timing, in advance or in arrear.
+constexpr double lowestPmtsPerYear = -1000000.0;
+constexpr double highestPmtsPerYear = 1000000.0;
+
+void checkPmtsPerYearOpt(BoundChecks& bounds);
+void checkPmtsPerYearOptVariable(ErrorContext& context);
 
 // Base counts months from the period's start or is a date: below 0 it is neither.
 void checkBase(BoundChecks& bounds);

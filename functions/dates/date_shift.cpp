@@ -65,15 +65,20 @@ Date DpMX(const Date& date, const double& months, const int& dayCount, AnnSeq& s
 Date DpD(const Date& date, const double& days)
 {
     ErrorContext context("DpD", "");
+    Date result = date;
+    result.addDays(wholeDaysOf(days, context));
+    traceDateResult(context, dateLabel, result, resultLevel);
+    return result;
+}
+
+int wholeDaysOf(const double& days, ErrorContext& context)
+{
     // No count of days beyond the whole-number range can land on a date the calendar holds.
     if (!(std::fabs(days) < static_cast<double>(std::numeric_limits<int>::max()))) {
         context.setVariable("Days");
         throw errlibdateoutofrange(context);
     }
-    Date result = date;
-    result.addDays(static_cast<int>(days));
-    traceDateResult(context, dateLabel, result, resultLevel);
-    return result;
+    return static_cast<int>(days);
 }
 
 Date NextDateSeq(const Date& date, const AnnSeq& sequence)

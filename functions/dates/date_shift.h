@@ -5,6 +5,7 @@
 #include "foundation/calendar/date.h"
 
 class AnnSeq;
+class ErrorContext;
 
 Date DpY(const Date& date, const double& years);
 // The sequence becomes a user list when the day count is 6 or more.
@@ -13,6 +14,9 @@ Date DpM(const Date& date, const double& months);
 Date DpMX(const Date& date, const double& months, const int& dayCount, AnnSeq& sequence);
 // The days are truncated toward zero.
 Date DpD(const Date& date, const double& days);
+// The days truncated toward zero. A count beyond the whole-number range, which no date can be
+// moved by, names "Days" in the context and throws errlibdateoutofrange.
+int wholeDaysOf(const double& days, ErrorContext& context);
 // The first sequence date strictly after the date; the last on or before it.
 Date NextDateSeq(const Date& date, const AnnSeq& sequence);
 Date PrevDateSeq(const Date& date, const AnnSeq& sequence);

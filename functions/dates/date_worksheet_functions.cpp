@@ -24,8 +24,6 @@ WorksheetFunction dpY(CV_PROCEDURE(XLDpY), "TheDate, Yrs", category);
 WorksheetFunction dpYX(CV_PROCEDURE(XLDpYX), "TheDate, Yrs, [DayCount], [Periods]", category);
 WorksheetFunction nextDateSeq(CV_PROCEDURE(XLNextDateSeq), "TheDate, AnnDateSequence", category);
 
-void noBounds(BoundChecks&) {}
-
 // The shapes these functions share. Each converts in the order of its registration row; those
 // under a day count take the optional DayCount and Periods last and check the day count.
 

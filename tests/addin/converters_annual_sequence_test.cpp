@@ -180,6 +180,20 @@ TEST_F(AnnualSequenceConverterTest, Refusals)
     for (const Case& c : cases) EXPECT_TRUE(startsWith(convert(c.given, c.optional), c.expected)) << c.label;
 }
 
+TEST_F(AnnualSequenceConverterTest, AnAreaBeyondTheCapacityIsRefusedBeforeExcelBuildsItsArray)
+{
+    // A1:A65535, one column of as many cells as Excel hands a function.
+    std::string refused = convert(excel.unheldArea(XLREF{0, 65534, 0, 0}));
+    EXPECT_EQ(excel.coercions, 0) << "the area's size comes from the reference";
+
+    // The refusal of an array that Excel did build, with its count in place of the area's.
+    std::string built = convert(excel.array(std::vector<XLOPER>(101, excel.number(3.25)), 1));
+    EXPECT_EQ(excel.coercions, 1);
+    built.replace(built.find("101"), 3, "65535");
+    EXPECT_EQ(refused, built);
+    EXPECT_TRUE(startsWith(refused, outofrange::codeText));
+}
+
 TEST_F(AnnualSequenceConverterTest, AnOmittedOptionalSequenceIsTheQuartersNotSupplied)
 {
     convert(excel.number(3.25), true);

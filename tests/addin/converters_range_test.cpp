@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "addin/converters_coercion.h"
 #include "tests/addin/converter_fixture.h"
 
 namespace {
@@ -118,6 +119,29 @@ TEST_F(RangeConverterTest, AThousandCellsAreTakenAndOneMoreIsRefused)
     std::vector<XLOPER> tooMany(1001, excel.number(2));
     EXPECT_THROW(AssignRange(excel.reference(tooMany, 1), target, rangeContext), outofrange);
     EXPECT_EQ(target.length(), 1000) << "the refused range leaves the length";
+}
+
+TEST_F(RangeConverterTest, AnAreaBeyondTheCapacityIsRefusedBeforeExcelBuildsItsArray)
+{
+    const auto convert = [&](const XLOPER& given) {
+        return outcome([&] {
+            AssignRange(given, target, rangeContext);
+            return std::string("accepted");
+        });
+    };
+    // A2:IV65536: 65535 rows of 256 cells.
+    const std::string refused = convert(excel.unheldArea(XLREF{1, 65535, 0, 255}));
+    EXPECT_EQ(excel.coercions, 0) << "the area's size comes from the reference";
+
+    // The refusal of an array that Excel did build, with its count in place of the area's.
+    std::string built = convert(excel.array(std::vector<XLOPER>(1001, excel.number(1)), 1));
+    EXPECT_EQ(excel.coercions, 1);
+    built.replace(built.find("1001"), 4, std::to_string(65535 * 256));
+    EXPECT_EQ(refused, built);
+    EXPECT_TRUE(startsWith(refused, outofrange::codeText));
+
+    EXPECT_EQ(referencedCellCount(excel.reference(numbers({1, 2, 3, 4, 5, 6}), 2)), 6);
+    EXPECT_EQ(referencedCellCount(excel.array({excel.number(1)}, 1)), -1) << "an array is no reference";
 }
 
 TEST_F(RangeConverterTest, FillingReplacesTheLength)

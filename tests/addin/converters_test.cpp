@@ -311,6 +311,15 @@ TEST_F(ConverterTest, RefusedValueLeavesTheTargetAsItWas)
     EXPECT_EQ(target, 42);
 }
 
+TEST_F(ConverterTest, AHugeAreaForOneValueIsRefusedWithoutCoercingIt)
+{
+    double target = 7;
+    const XLOPER wholeSheet = excel.unheldArea(XLREF{1, 65535, 0, 255});
+    EXPECT_THROW(AssignCell(wholeSheet, target, contextFor("AssignCell")), outofrange);
+    EXPECT_EQ(excel.coercions, 0) << "the area's size comes from the reference";
+    EXPECT_EQ(target, 7.0);
+}
+
 TEST_F(ConverterTest, AnotherRefusalOfACoercionIsAnInputErrorAndReadsNothing)
 {
     excel.coerceCode = xlretFailed;

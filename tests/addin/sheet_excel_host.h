@@ -89,6 +89,19 @@ public:
         value.val.mref.idSheet = id;
         return value;
     }
+    // A reference to an area of a sheet the stand-in holds no cells of: every coercion of it
+    // fails, so a converter that needs the area's size must take it from the reference.
+    XLOPER unheldArea(const XLREF& area)
+    {
+        lists_.push_back(std::make_unique<XLMREF>());
+        lists_.back()->count = 1;
+        lists_.back()->reftbl[0] = area;
+        XLOPER value{};
+        value.xltype = xltypeRef;
+        value.val.mref.lpmref = lists_.back().get();
+        value.val.mref.idSheet = 0;
+        return value;
+    }
     // An array constant, as Excel hands one to a function.
     XLOPER array(const std::vector<XLOPER>& cells, int columns)
     {

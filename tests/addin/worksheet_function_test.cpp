@@ -323,6 +323,24 @@ TEST_F(ProtocolTest, TheRoutineResultPicksTheResultForm)
     EXPECT_EQ(result->val.num, 0.25);
 }
 
+TEST_F(ProtocolTest, AnInfiniteOrUndefinedResultIsTheInfiniteResultError)
+{
+    RegistrationTable table;
+    WorksheetFunction forms(902, CV_PROCEDURE(XLArgumentTestForms), "", "CV - Test", table);
+    const auto none = [](WorksheetArguments&) {};
+    const auto unbounded = [](BoundChecks&) {};
+    for (const double overflow : {1e308 * 10, -1e308 * 10, std::nan("")}) {
+        TraceWindow::switchOn();
+        TraceWindow::clear();
+        const LPXLOPER result = forms(none, unbounded, [&] { return overflow; });
+        ASSERT_EQ(result->xltype, xltypeErr) << overflow;
+        EXPECT_EQ(result->val.err, xlerrNum) << overflow;
+        EXPECT_NE(traceText().find(traced(std::string(errlibinfiniteresult::codeText) + "ArgumentTestForms: ")),
+                  std::string::npos)
+            << traceText();
+    }
+}
+
 TEST_F(ProtocolTest, TheContextKeepsWhatAConverterLeftInIt)
 {
     RegistrationTable table;

@@ -47,11 +47,13 @@ protected:
     }
     void TearDown() override { fs::remove_all(folder); }
 
-    Outcome run(const std::vector<std::string>& words)
+    // Standard output goes to `output` (a file of the test's folder, or a device).
+    Outcome run(const std::vector<std::string>& words, const std::string& output = "out.txt")
     {
+        fs::remove(folder / "out.txt");
         std::string command = "cd " + quoted(folder.string()) + " && " + quoted(CORVALLE_PROGRAM);
         for (const auto& word : words) command += " " + quoted(word);
-        command += " > out.txt 2> err.txt < /dev/null";
+        command += " > " + quoted(output) + " 2> err.txt < /dev/null";
         const int status = std::system(command.c_str());
         return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, readFile(folder / "out.txt"), readFile(folder / "err.txt")};
     }

@@ -11,6 +11,7 @@ TEST_F(CorvalleProgram, FunctionsListsTheTwelveCommandMacros)
                                 "CVCMD_PermanentSettings", "CVCMD_RunObjects", "CVCMD_Help", "CVCMD_ContextHelp",
                                 "CVCMD_ShowSplash", "CVCMD_HideSplash", "CVCMD_SetSemiRandom", "CVCMD_SplashMess"})
         EXPECT_NE(outcome.out.find("  " + std::string(command) + "\n"), std::string::npos) << command;
+    EXPECT_NE(outcome.out.find("docs/arguments.md"), std::string::npos) << "where the argument codes are explained";
 }
 
 TEST_F(CorvalleProgram, AWorkbookWithProblemsReportsThemAndCalculatesTheRest)

@@ -1,5 +1,6 @@
 // The example workbook the README's main job calculates: every value corvalle calculates in
-// column B is what column C says the reader should see.
+// column B is what column C says the reader should see, and only the cells meant to fail are
+// reported as failing.
 #include "corvalle_program.h"
 
 namespace {
@@ -26,20 +27,35 @@ std::vector<std::string> csvFields(const std::string& line)
 
 TEST_F(CorvalleProgram, TheExampleWorkbookShowsWhatItsExpectedColumnSays)
 {
-    const Outcome outcome = run({"run", std::string(CORVALLE_SOURCE_DIR) + "/examples/tour.csv"});
+    const std::string tour = std::string(CORVALLE_SOURCE_DIR) + "/examples/tour.csv";
+    const Outcome outcome = run({"run", tour});
     ASSERT_EQ(outcome.status, 0) << outcome.err;
-    EXPECT_EQ(outcome.err, "");
     std::istringstream lines(outcome.out);
+    std::istringstream inputs(readFile(tour));
     std::string line;
+    std::string input;
     int compared = 0;
-    for (int row = 1; std::getline(lines, line); ++row) {
+    std::vector<std::string> failingCells;
+    for (int row = 1; std::getline(lines, line) && std::getline(inputs, input); ++row) {
         const std::vector<std::string> fields = csvFields(line);
         if (row <= 3 || fields.size() < 3 || fields[2].empty())
             continue;
         EXPECT_EQ(fields[1], fields[2]) << "row " << row << ": " << fields[0];
+        if (fields[2].starts_with("#") && csvFields(input)[1].starts_with("="))
+            failingCells.push_back("B" + std::to_string(row) + ": ");
         ++compared;
     }
     EXPECT_GT(compared, 20);
+
+    std::istringstream reports(outcome.err);
+    std::vector<std::string> reportedCells;
+    std::string summary;
+    while (std::getline(reports, line)) {
+        if (line.starts_with("corvalle: ")) summary = line;
+        else reportedCells.push_back(line.substr(0, line.find(' ') + 1));
+    }
+    EXPECT_EQ(reportedCells, failingCells) << outcome.err;
+    EXPECT_NE(summary.find(" with an error value, 0 with warnings"), std::string::npos) << outcome.err;
 }
 
 }  // namespace

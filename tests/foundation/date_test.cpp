@@ -534,7 +534,10 @@ TEST(DateMoves, ToAWeekdayOrADayOfTheMonth)
         {"day 31 of April is 1 May", false, {2002, 4, 10}, 31, 2, {2002, 5, 1}},
         {"back to the 5th", false, {2002, 4, 10}, 5, 1, {2002, 4, 5}},
         {"nearest 12th", false, {2002, 4, 10}, 12, 0, {2002, 4, 12}},
-        {"nearest 20th is back in the month before", false, {2002, 4, 10}, 20, 0, {2002, 3, 21}},
+        {"nearest 20th is back in the month before, by its own length", false, {2002, 4, 10}, 20, 0, {2002, 3, 20}},
+        {"back to the 20th across a short February", false, {2003, 3, 10}, 20, 1, {2003, 2, 20}},
+        {"back to the 20th from January: December", false, {2003, 1, 10}, 20, 1, {2002, 12, 20}},
+        {"back to the 30th from 1 March: February's last day", false, {2003, 3, 1}, 30, 1, {2003, 2, 28}},
     };
     for (const Case& c : cases) {
         const Date d(c.from.year, c.from.month, c.from.day);

@@ -6,6 +6,7 @@
 
 #include "addin/argument_variables.h"
 #include "foundation/calendar/annual_sequence.h"
+#include "foundation/errors.h"
 #include "tests/foundation/trace_fixture.h"
 
 class RoutineTest : public TraceFixture {
@@ -22,6 +23,18 @@ protected:
         const std::string last = line + "\r\n";
         const std::string& text = traceText();
         return text.size() >= last.size() && text.compare(text.size() - last.size(), last.size(), last) == 0;
+    }
+    // The full text of the error of the program's family that a call throws, or "no error":
+    // checks compare the code text and the context's description at once.
+    template <class Call>
+    static std::string failureText(Call&& call)
+    {
+        try {
+            call();
+        } catch (const cls_exception& error) {
+            return error.fullText();
+        }
+        return "no error";
     }
     // A preset code as the worksheet gives it: 1 annually, -1 in arrears, 4 quarterly, 13 quarter
     // days. The sequence's own notes are cleared, so the trace holds the routine's lines alone.

@@ -69,7 +69,7 @@ TEST_F(CalculationTest, ArgumentsReachTheFunctionAsExcelPassesThem)
     const CsvRows values = calculate({{"=Kinds(B1, {1,2}, )", "=Kinds(\"a\")", "=AsText(A2)"}, {"12.5"}});
     EXPECT_EQ(values[0][0], "sref multi missing ");
     EXPECT_EQ(values[0][1], "str missing missing ") << "arguments left out at the end are missing too";
-    EXPECT_EQ(values[0][2], "12.5");
+    EXPECT_EQ(values[0][2], "'12.5") << "a text, written so that it reads back as one";
 }
 
 TEST_F(CalculationTest, ProblemsNameTheirCellAndTheRestIsStillCalculated)

@@ -53,4 +53,36 @@ TEST(CellValue, DisplayWritesNumbersInTheirShortestExactForm)
         EXPECT_EQ(parseNumber(numberText(number)), number) << "round trip of " << numberText(number);
 }
 
+TEST(CellValue, TheTypedFormReadsBackAsTheSameValue)
+{
+    struct Case {
+        CellValue value;
+        const char* typed;
+    };
+    const Case cases[] = {
+        {CellValue::ofText("Cash flow"), "Cash flow"},
+        {CellValue::ofText(" padded "), " padded "},
+        {CellValue::ofText("0042"), "'0042"},
+        {CellValue::ofText(" 12.5"), "' 12.5"},
+        {CellValue::ofText("true"), "'true"},
+        {CellValue::ofText("#N/A"), "'#N/A"},
+        {CellValue::ofText("=Con(1)"), "'=Con(1)"},
+        {CellValue::ofText(" =x"), "' =x"},
+        {CellValue::ofText("'quoted"), "''quoted"},
+        {CellValue::ofText(""), "'"},
+        {CellValue::ofText("  "), "'  "},
+        {CellValue::ofText("\xEF\xBB\xBFmarked"), "'\xEF\xBB\xBFmarked"},
+        {CellValue::ofNumber(0.1), "0.1"},
+        {CellValue::ofNumber(-1250), "-1250"},
+        {CellValue::ofBoolean(false), "FALSE"},
+        {CellValue::ofError(xlerrNum), "#NUM!"},
+        {CellValue::blankValue(), ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.value.typed(), c.typed) << c.value.display();
+        EXPECT_FALSE(startsFormula(c.typed)) << c.typed;
+        EXPECT_EQ(parseTypedValue(c.typed), c.value) << "typed: '" << c.typed << "'";
+    }
+}
+
 }  // namespace

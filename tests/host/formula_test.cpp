@@ -55,10 +55,9 @@ TEST(Formula, ReportsWhereAFormulaStopsReading)
     const Case cases[] = {
         {"=Con(1, 2", 10, "expected ')'"},
         {"=(1)", 2, "expected a function name"},
-        {"=Con(1) + 2", 9, "unexpected text after the closing bracket"},
+        {"=Con(1) x", 9, "unexpected text after the closing bracket"},
         {"=Con(\"open)", 12, "the text has no closing quote"},
         {"=Con({1,2;3})", 13, "the rows of the array constant differ in length"},
-        {"=Con(Other(1))", 6, "a call inside a call is not supported"},
         {"=Con(Rate)", 6, "unknown name 'Rate'"},
         {"=Con(#BAD)", 6, "unknown error value"},
         {"=Con(A1:)", 9, "expected a cell after ':'"},
@@ -82,6 +81,40 @@ TEST(Formula, ReportsWhereAFormulaStopsReading)
             EXPECT_STREQ(error.what(), c.message) << c.text;
         }
     }
+}
+
+TEST(Formula, SpreadsheetFormulasBeyondACallSayWhatTheHostCalculates)
+{
+    struct Case {
+        const char* text;
+        std::size_t position;
+        const char* refused;
+    };
+    const Case cases[] = {
+        {"=B2", 2, "a plain reference (B2) is not calculated: "},
+        {" = $b$2:C3 ", 4, "a plain reference (B2:C3) is not calculated: "},
+        {"=B2+1", 4, "arithmetic ('+') is not calculated: "},
+        {"=Rate*2", 6, "arithmetic ('*') is not calculated: "},
+        {"=Con(1) + 2", 9, "arithmetic ('+') is not calculated: "},
+        {"=Con(B2-1, 2)", 8, "arithmetic ('-') is not calculated: "},
+        {"=Con(1, 2 ^ 3)", 11, "arithmetic ('^') is not calculated: "},
+        {"=Con(DpM(B2, 1), 2)", 6, "a call inside a call (DpM) is not calculated: "},
+    };
+    const std::string language =
+        "corvalle calculates =Name(arguments) calls of the add-in, with values, cells and ranges as arguments";
+    for (const auto& c : cases) {
+        try {
+            parseFormula(c.text);
+            ADD_FAILURE() << c.text << " was read";
+        }
+        catch (const FormulaSyntaxError& error) {
+            EXPECT_EQ(error.position(), c.position) << c.text;
+            const std::string message = error.what();
+            EXPECT_EQ(message.substr(0, std::string(c.refused).size()), c.refused) << c.text;
+            EXPECT_NE(message.find(language), std::string::npos) << c.text << ": " << message;
+        }
+    }
+    EXPECT_EQ(parseFormula("=B2(1)").name, "B2") << "a name shaped like a cell is a function when it is called";
 }
 
 TEST(Formula, NamesCellsAndAreasInA1Style)

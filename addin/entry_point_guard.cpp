@@ -1,0 +1,22 @@
+#include "addin/entry_point_guard.h"
+
+#include "addin/excel_scratch.h"
+#include "foundation/errors.h"
+#include "foundation/trace.h"
+
+void reportEscapedFailure() noexcept
+{
+    ScratchReset();
+    try {
+        try {
+            throw;
+        } catch (const cls_exception& error) {
+            if (TraceWindow::isOn()) TraceWindow::write(error.fullText(), 1);
+        } catch (...) {
+            if (TraceWindow::isOn()) TraceWindow::write(unspecifiedFailureLine, 1);
+        }
+        TraceWindow::show();
+    } catch (...) {
+        // The report itself failed (the window could not be shown): Excel still must not see it.
+    }
+}

@@ -1,0 +1,11 @@
+// One-line hints on a workbook that does not look like what the host reads: a file separated by
+// semicolons or tabs (a spreadsheet's export in another list style), or one without a formula.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "host/csv.h"
+
+// The hint for the workbook `name` read as `rows`, or nothing when it looks as expected.
+std::optional<std::string> workbookHint(const std::string& name, const CsvRows& rows);

@@ -1,0 +1,160 @@
+// What the corvalle program tells a modeller about a workbook: why each cell failed, the traces
+// of the cells asked for, values that read back as written, failed writes, formulas beyond its
+// language and workbooks of another kind.
+#include "corvalle_program.h"
+
+namespace {
+
+// One failure of each kind a modeller meets first: a code out of bounds, a blank date, a text
+// where an amount belongs. 36526 is 1 January 2000, 37257 1 January 2002.
+constexpr const char* failingBook =
+    "What,Value\n"
+    "bad day count,\"=DiffMX(37287, 37346, 100)\"\n"
+    "blank date,=DayName(C3)\n"
+    "text amount,\"=Con(37257, 12, 36526, 40179, \"\"rent\"\", 0)\"\n"
+    "good,=DayName(36526)\n";
+
+TEST_F(CorvalleProgram, EachFailingCellIsNamedWithItsReason)
+{
+    write("book.csv", failingBook);
+    Outcome outcome = run({"run", "book.csv"});
+    EXPECT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_EQ(outcome.out, "What,Value\nbad day count,#NUM!\nblank date,Sunday\ntext amount,0\ngood,Saturday\n");
+    EXPECT_EQ(outcome.err,
+              "B2: #NUM! from DiffMX: Error LIB16: Value greater than maximum allowed value MaxMin: Variable "
+              "DayCount.\n"
+              "B3: warning from DayName: Warning, the input date value refers to a blank cell, assuming zero date "
+              "(1/1/1900) (TheDate)\n"
+              "B4: warning from Con: Warning, the input float value refers to a text string, assuming zero "
+              "(AnnualRate)\n"
+              "corvalle: 4 formula cells, 1 with an error value, 2 with warnings\n");
+
+    outcome = run({"--quiet", "run", "book.csv"});
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_EQ(outcome.err, "") << "quiet as before";
+
+    outcome = run({"eval", "DayName(\"Monday\")"});
+    EXPECT_EQ(outcome.out, "#NUM!\n");
+    EXPECT_EQ(outcome.err,
+              "#NUM! from DayName: Error INP08: Expected a number, didn't get one AssignCell: Variable TheDate.\n")
+        << "a lone formula has no address";
+}
+
+TEST_F(CorvalleProgram, TheTraceOfEachCellIsShownUnderItsAddress)
+{
+    // B3 needs B4, so B4 is calculated first; a cell that needs a failed one fails in turn.
+    write("book.csv",
+          "What,Value\n"
+          "first failure,\"=DiffMX(37287, 37346, 100)\"\n"
+          "second failure,=DayName(B4)\n"
+          "a text date,=DayName(\"Monday\")\n");
+    Outcome outcome = run({"--quiet", "--trace", "run", "book.csv"});
+    EXPECT_EQ(outcome.status, 0) << outcome.err;
+    const std::string dayName = "-------------------- DayName Initialised    -------------------------\n";
+    EXPECT_EQ(outcome.err,
+              "---- Trace of B2 ----\n"
+              "-------------------- DiffMX Initialised    -------------------------\n"
+              "Annual Sequence set to the default of calendar quarters (1 Jan,1 Apr,1 Jul,1 Oct\n"
+              "Error LIB16: Value greater than maximum allowed value MaxMin: Variable DayCount. \n"
+              "---- end of trace ----\n"
+              "---- Trace of B4 ----\n" +
+                  dayName +
+                  "Error INP08: Expected a number, didn't get one AssignCell: Variable TheDate. \n"
+                  "---- end of trace ----\n"
+                  "---- Trace of B3 ----\n" +
+                  dayName +
+                  "Error INP01: Error value in Input AssignCell: Variable TheDate. \n"
+                  "---- end of trace ----\n");
+
+    outcome = run({"run", "book.csv", "--trace", "B3,A1:A2"});
+    EXPECT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_EQ(outcome.err.find("---- Trace of B2"), std::string::npos) << outcome.err;
+    EXPECT_EQ(outcome.err.find("---- Trace of B4"), std::string::npos) << outcome.err;
+    const auto block = outcome.err.find("---- Trace of B3 ----\n" + dayName);
+    const auto reason = outcome.err.find("B3: #NUM! from DayName: Error INP01: Error value in Input");
+    EXPECT_NE(block, std::string::npos) << outcome.err;
+    EXPECT_NE(reason, std::string::npos) << outcome.err;
+    EXPECT_LT(block, reason) << "the trace, then the reason";
+}
+
+TEST_F(CorvalleProgram, RunningItsOwnOutputGivesTheSameValues)
+{
+    write("book.csv",
+          "Texts that look like other values,'0042,'TRUE,'#N/A,'=DayName(1),''quoted,\"' 12\",'\n"
+          "Values,12.5,true,#DIV/0!,,\"a, b\"\n"
+          "Calculated,=MonthName(37340),=DaysInMonth(36557),\"=DiffMX(37287, 37346, 100)\"\n");
+    const Outcome first = run({"run", "book.csv", "-o", "first.csv"});
+    ASSERT_EQ(first.status, 0) << first.err;
+    EXPECT_EQ(readFile(folder / "first.csv"),
+              "Texts that look like other values,'0042,'TRUE,'#N/A,'=DayName(1),''quoted,' 12,'\n"
+              "Values,12.5,TRUE,#DIV/0!,,\"a, b\"\n"
+              "Calculated,March,29,#NUM!\n");
+    const Outcome second = run({"run", "first.csv", "-o", "second.csv"});
+    ASSERT_EQ(second.status, 0) << second.err;
+    EXPECT_EQ(readFile(folder / "second.csv"), readFile(folder / "first.csv"));
+}
+
+TEST_F(CorvalleProgram, AFailedWriteEndsInAMessageAndStatusOne)
+{
+    write("book.csv", "=DayName(36526)\n");
+    Outcome outcome = run({"run", "book.csv", "-o", "/dev/full"});
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_NE(outcome.err.find("corvalle: cannot write /dev/full: No space left on device\n"), std::string::npos)
+        << outcome.err;
+
+    for (const std::vector<std::string>& words :
+         {std::vector<std::string>{"run", "book.csv"}, std::vector<std::string>{"functions"}}) {
+        outcome = run(words, "/dev/full");
+        EXPECT_EQ(outcome.status, 1) << words[0];
+        EXPECT_NE(outcome.err.find("corvalle: cannot write to standard output: No space left on device\n"),
+                  std::string::npos)
+            << words[0] << ": " << outcome.err;
+    }
+}
+
+TEST_F(CorvalleProgram, FormulasBeyondACallSayWhatTheHostCalculates)
+{
+    write("book.csv",
+          "What,Value\n"
+          "a plain reference,=B5\n"
+          "arithmetic,=B5+1\n"
+          "a call inside a call,\"=DayName(DpM(36526, 1))\"\n"
+          "a date,36526\n");
+    const Outcome outcome = run({"run", "book.csv"});
+    EXPECT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_EQ(outcome.out, "What,Value\na plain reference,#VALUE!\narithmetic,#VALUE!\na call inside a call,#VALUE!\n"
+                           "a date,36526\n");
+    const std::string language =
+        " is not calculated: corvalle calculates =Name(arguments) calls of the add-in, with values, cells and "
+        "ranges as arguments";
+    for (const std::string& line : {"B2: cannot read the formula at position 2: a plain reference (B5)" + language,
+                                    "B3: cannot read the formula at position 4: arithmetic ('+')" + language,
+                                    "B4: cannot read the formula at position 10: a call inside a call (DpM)" +
+                                        language + "; put the inner call in a cell of its own"})
+        EXPECT_NE(outcome.err.find(line), std::string::npos) << line << "\n" << outcome.err;
+}
+
+TEST_F(CorvalleProgram, AWorkbookOfAnotherKindGetsAHint)
+{
+    write("semicolons.csv", "What;Value\nday;=DayName(36526)\n");
+    write("values.csv", "What,Value\nrate,1.5\n");
+    struct Case {
+        const char* book;
+        const char* hint;
+    };
+    const Case cases[] = {
+        {"semicolons.csv", "corvalle: semicolons.csv looks separated by semicolons; corvalle reads cells separated "
+                           "by commas (save the workbook as CSV with commas)\n"},
+        {"values.csv", "corvalle: values.csv holds no formula, so nothing is calculated (a formula is a cell such "
+                       "as =DayName(36526))\n"},
+    };
+    for (const auto& c : cases) {
+        Outcome outcome = run({"run", c.book});
+        EXPECT_EQ(outcome.status, 0) << c.book;
+        EXPECT_EQ(outcome.err.rfind(c.hint, 0), 0u) << c.book << ": " << outcome.err;
+        outcome = run({"-q", "run", c.book});
+        EXPECT_EQ(outcome.err, "") << c.book;
+    }
+}
+
+}  // namespace
