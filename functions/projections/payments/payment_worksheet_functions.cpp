@@ -3,6 +3,7 @@
 #include "addin/argument_variables.h"
 #include "addin/worksheet_function.h"
 #include "foundation/range/range_utils.h"
+#include "functions/common/variable_checks.h"
 #include "functions/projections/payments/dated_payments.h"
 
 namespace {
@@ -12,8 +13,6 @@ const char* const category = "CV - Discrete Amount Projections";
 WorksheetFunction matchPmts(CV_PROCEDURE(XLMatchPmts), "TheDate, PmtDates, Pmts", category);
 WorksheetFunction mkPmt(CV_PROCEDURE(XLMkPmt), "Time, Base, PmtDate, Pmt", category);
 WorksheetFunction mkPmts(CV_PROCEDURE(XLMkPmts), "Time, Base, PmtDates, Pmts", category);
-
-void noBounds(BoundChecks&) {}
 
 // The two lists, cut to one length that ends at the last date given, so that the routine sees
 // an amount for every date.
