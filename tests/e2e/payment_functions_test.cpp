@@ -72,20 +72,20 @@ TEST_F(CorvalleProgram, PaymentFunctionsTraceTheirRoad)
 {
     const Outcome outcome = run({"--trace", "eval", "MkPmts(37257, 3, {37257,37288,37347,0}, {99.99,-0.5,25,1,2})"});
     EXPECT_EQ(outcome.out, "99.49\n");
-    const std::string road = "-------------------- MkPmts Initialised    -------------------------\r\n"
+    const std::string road = "-------------------- MkPmts Initialised    -------------------------\n"
                              "Warning - a range element was ignored because there was no corresponding date "
-                             "(range size=3)\r\n"
-                             "-------------------- MkPmts Input Complete --------------------\r\n"
-                             "MkPmts:  : Timeperiod 1-January-2002 to 1-April-2002\r\n"
-                             "MkPmts:  : Amount of 99 due on 1-January-2002 paid\r\n"
-                             "MkPmts:  : Amount of 0 due on 1-February-2002 paid\r\n"
-                             "MkPmts:  : PmtCalcd=99.49\r\n"
-                             "-------------------- MkPmts Concluded      ---------------------\r\n";
+                             "(range size=3)\n"
+                             "-------------------- MkPmts Input Complete --------------------\n"
+                             "MkPmts:  : Timeperiod 1-January-2002 to 1-April-2002\n"
+                             "MkPmts:  : Amount of 99 due on 1-January-2002 paid\n"
+                             "MkPmts:  : Amount of 0 due on 1-February-2002 paid\n"
+                             "MkPmts:  : PmtCalcd=99.49\n"
+                             "-------------------- MkPmts Concluded      ---------------------\n";
     EXPECT_NE(outcome.err.find(road), std::string::npos) << outcome.err;
 
     const Outcome zero = run({"--trace", "eval", "MkPmt(37257, 0, 37257, 100)"});
     EXPECT_EQ(zero.out, "0\n");
-    EXPECT_NE(zero.err.find("MkPmt:  : Zero timeperiod leading to zero result.\r\n"
+    EXPECT_NE(zero.err.find("MkPmt:  : Zero timeperiod leading to zero result.\n"
                             "-------------------- MkPmt Concluded"),
               std::string::npos)
         << zero.err;
