@@ -69,6 +69,11 @@ void checkBaseDayCountAndReviewMonthsVariables(ErrorContext& context)
     BoundChecks bounds(context);
     checkBase(bounds);
     checkDayCount(bounds);
+    checkReviewMonths(bounds);
+}
+
+void checkReviewMonths(BoundChecks& bounds)
+{
     bounds.within("ReviewMonths", args::ReviewMonths(), 0, longestReviewMonths);
 }
 
@@ -90,4 +95,10 @@ void checkFcstSwitchOptVariable(ErrorContext& context)
 {
     BoundChecks bounds(context);
     checkFcstSwitchOpt(bounds);
+}
+
+void checkFcstBaseVariable(ErrorContext& context)
+{
+    BoundChecks bounds(context);
+    checkFcstBase(bounds);
 }

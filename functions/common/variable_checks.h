@@ -44,6 +44,8 @@ constexpr int longestReviewMonths = 1000;
 // ReviewMonthsOpt, the interval the growth worksheet functions fill.
 void checkReviewMonthsOpt(BoundChecks& bounds);
 void checkReviewMonthsOptVariable(ErrorContext& context);
+// ReviewMonths, the interval the routines reviewed to market read and no worksheet function fills.
+void checkReviewMonths(BoundChecks& bounds);
 // Base, DayCount, then ReviewMonths: the opening checks of the projections reviewed to market.
 void checkBaseDayCountAndReviewMonthsVariables(ErrorContext& context);
 
@@ -53,6 +55,8 @@ constexpr int longestFcstBase = 1000;
 
 void checkFcstBase(BoundChecks& bounds);
 void checkFcstSwitchOpt(BoundChecks& bounds);
+// FcstBase alone: the check of the routines that read a forecast's stepped value.
+void checkFcstBaseVariable(ErrorContext& context);
 // FcstBase, then FcstSwitchOpt: the checks of the forecasts.
 void checkForecastVariables(ErrorContext& context);
 // FcstSwitchOpt alone: the check of the forecasts from dated values.

@@ -13,8 +13,8 @@ namespace {
 
 // Each stream's own projection tests its window; a period with no length calls none of them.
 template <class Projection>
-double streamsSum(const char* routine, const char* label, const TimePeriod& time, const StreamDates& starts,
-                  const StreamDates& finishes, const StreamRates& annualRates, const int& dayCount, AnnSeq& sequence,
+double streamsSum(const char* routine, const char* label, const TimePeriod& time, const DateRange& starts,
+                  const DateRange& finishes, const NumberRange& annualRates, const int& dayCount, AnnSeq& sequence,
                   Projection projection)
 {
     ErrorContext context(routine, "");
@@ -35,14 +35,14 @@ double streamsSum(const char* routine, const char* label, const TimePeriod& time
 
 }  // namespace
 
-double MultiCon(const TimePeriod& time, const StreamDates& starts, const StreamDates& finishes,
-                const StreamRates& annualRates, const int& dayCount, AnnSeq& periods)
+double MultiCon(const TimePeriod& time, const DateRange& starts, const DateRange& finishes,
+                const NumberRange& annualRates, const int& dayCount, AnnSeq& periods)
 {
     return streamsSum("MultiCon", " : AmtCalcd=", time, starts, finishes, annualRates, dayCount, periods, Con);
 }
 
-double MultiConC(const TimePeriod& time, const StreamDates& starts, const StreamDates& finishes,
-                 const StreamRates& annualRates, const int& dayCount, AnnSeq& cashBasis)
+double MultiConC(const TimePeriod& time, const DateRange& starts, const DateRange& finishes,
+                 const NumberRange& annualRates, const int& dayCount, AnnSeq& cashBasis)
 {
     return streamsSum("MultiConC", " : AmtCalcdC=", time, starts, finishes, annualRates, dayCount, cashBasis, ConC);
 }

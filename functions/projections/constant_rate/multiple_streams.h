@@ -3,18 +3,15 @@
 // streams is the length of Starts; the other two ranges must be at least as long.
 #pragma once
 
-#include "addin/argument_variables.h"
+#include "functions/ranges/range_types.h"
 
 class AnnSeq;
 class TimePeriod;
 
-using StreamDates = Range<Date, argumentVariableCapacity>;
-using StreamRates = Range<double, argumentVariableCapacity>;
-
 // The sum of Con over the streams, on the accrual basis.
-double MultiCon(const TimePeriod& time, const StreamDates& starts, const StreamDates& finishes,
-                const StreamRates& annualRates, const int& dayCount, AnnSeq& periods);
+double MultiCon(const TimePeriod& time, const DateRange& starts, const DateRange& finishes,
+                const NumberRange& annualRates, const int& dayCount, AnnSeq& periods);
 // The sum of ConC over the streams: what is paid in the period on the dates of CashBasis, which
 // becomes a user list.
-double MultiConC(const TimePeriod& time, const StreamDates& starts, const StreamDates& finishes,
-                 const StreamRates& annualRates, const int& dayCount, AnnSeq& cashBasis);
+double MultiConC(const TimePeriod& time, const DateRange& starts, const DateRange& finishes,
+                 const NumberRange& annualRates, const int& dayCount, AnnSeq& cashBasis);

@@ -14,7 +14,7 @@ double MkPmt(const TimePeriod& time, const Date& pmtDate, const double& pmt)
     return tracedPayment(context, time.contains(pmtDate) ? pmt : 0.0);
 }
 
-double MkPmts(const TimePeriod& time, const PaymentDates& pmtDates, const PaymentAmounts& pmts)
+double MkPmts(const TimePeriod& time, const DateRange& pmtDates, const NumberRange& pmts)
 {
     ErrorContext context("MkPmts", "");
     checkBaseVariable(context);
@@ -35,7 +35,7 @@ double MkPmts(const TimePeriod& time, const PaymentDates& pmtDates, const Paymen
     return tracedPayment(context, sum);
 }
 
-double MatchPmts(const Date& theDate, const PaymentDates& pmtDates, const PaymentAmounts& pmts)
+double MatchPmts(const Date& theDate, const DateRange& pmtDates, const NumberRange& pmts)
 {
     ErrorContext context("MatchPmts", "");
     static int position;

@@ -20,16 +20,16 @@ TimePeriod laggedPeriod(const TimePeriod& time, const int& lagMonths)
 
 }  // namespace
 
-double MkPmtsX(const TimePeriod& time, const PaymentDates& pmtDates, const PaymentAmounts& pmts,
-               const PaymentAmounts& pmts2, const PaymentAmounts& pmts3, const PaymentAmounts& pmts4,
-               const PaymentAmounts& pmts5, const PaymentAmounts& pmts6, const PaymentAmounts& pmts7,
-               const PaymentAmounts& pmts8, const PaymentAmounts& pmts9, const PaymentAmounts& pmts10)
+double MkPmtsX(const TimePeriod& time, const DateRange& pmtDates, const NumberRange& pmts,
+               const NumberRange& pmts2, const NumberRange& pmts3, const NumberRange& pmts4,
+               const NumberRange& pmts5, const NumberRange& pmts6, const NumberRange& pmts7,
+               const NumberRange& pmts8, const NumberRange& pmts9, const NumberRange& pmts10)
 {
     ErrorContext context("MkPmtsX", "");
     if (isZeroPeriodNoted(context, time))
         return 0.0;
     tracePeriod(context, time);
-    const std::array<const PaymentAmounts*, 9> furtherColumns = {&pmts2, &pmts3, &pmts4, &pmts5, &pmts6,
+    const std::array<const NumberRange*, 9> furtherColumns = {&pmts2, &pmts3, &pmts4, &pmts5, &pmts6,
                                                                   &pmts7, &pmts8, &pmts9, &pmts10};
     static int position;
     double sum = 0.0;
@@ -37,7 +37,7 @@ double MkPmtsX(const TimePeriod& time, const PaymentDates& pmtDates, const Payme
         if (!time.contains(pmtDates.get(position)))
             continue;
         sum += pmts.get(position);
-        for (const PaymentAmounts* column : furtherColumns)
+        for (const NumberRange* column : furtherColumns)
             if (column->length() >= position)
                 sum += column->get(position);
     }
@@ -56,18 +56,18 @@ double MkPmtX(const TimePeriod& time, const Date& pmtDate, const double& pmt, co
     return tracedPayment(context, sum);
 }
 
-double MkPmtsLag(const TimePeriod& time, const int& lagMonths, const PaymentDates& pmtDates,
-                 const PaymentAmounts& pmts)
+double MkPmtsLag(const TimePeriod& time, const int& lagMonths, const DateRange& pmtDates,
+                 const NumberRange& pmts)
 {
     const ErrorContext context("MkPmtsLag", "");
     return tracedPayment(context, MkPmts(laggedPeriod(time, lagMonths), pmtDates, pmts));
 }
 
-double MkPmtsLagX(const TimePeriod& time, const int& lagMonths, const PaymentDates& pmtDates,
-                  const PaymentAmounts& pmts, const PaymentAmounts& pmts2, const PaymentAmounts& pmts3,
-                  const PaymentAmounts& pmts4, const PaymentAmounts& pmts5, const PaymentAmounts& pmts6,
-                  const PaymentAmounts& pmts7, const PaymentAmounts& pmts8, const PaymentAmounts& pmts9,
-                  const PaymentAmounts& pmts10)
+double MkPmtsLagX(const TimePeriod& time, const int& lagMonths, const DateRange& pmtDates,
+                  const NumberRange& pmts, const NumberRange& pmts2, const NumberRange& pmts3,
+                  const NumberRange& pmts4, const NumberRange& pmts5, const NumberRange& pmts6,
+                  const NumberRange& pmts7, const NumberRange& pmts8, const NumberRange& pmts9,
+                  const NumberRange& pmts10)
 {
     const ErrorContext context("MkPmtsLagX", "");
     return tracedPayment(context, MkPmtsX(laggedPeriod(time, lagMonths), pmtDates, pmts, pmts2, pmts3, pmts4,

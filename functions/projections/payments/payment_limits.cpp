@@ -24,7 +24,7 @@ bool passesSwitch(const Date& date, const Date& lower, const Date& upper, const 
 // Runs the values with a carry: keepsCarry(x) tells whether the running value x is carried on
 // (the amount at its position being 0) or paid (the carry starting again from 0).
 template <class KeepsCarry>
-double carriedAmount(const char* routine, const PaymentAmounts& values, KeepsCarry keepsCarry)
+double carriedAmount(const char* routine, const NumberRange& values, KeepsCarry keepsCarry)
 {
     const ErrorContext context(routine, "");
     double carry = 0.0;
@@ -41,7 +41,7 @@ double carriedAmount(const char* routine, const PaymentAmounts& values, KeepsCar
 
 }  // namespace
 
-double MkPmtsLim(const TimePeriod& time, const PaymentDates& pmtDates, const PaymentAmounts& pmts,
+double MkPmtsLim(const TimePeriod& time, const DateRange& pmtDates, const NumberRange& pmts,
                  const double& paymentLimit)
 {
     ErrorContext context("MkPmtsLim", "");
@@ -73,8 +73,8 @@ double MkPmtsLim(const TimePeriod& time, const PaymentDates& pmtDates, const Pay
     return tracedPayment(context, sum);
 }
 
-double SumBetween(const Date& lowerDate, const Date& upperDate, const PaymentDates& dates,
-                  const PaymentAmounts& values, const int& betweenSwitch)
+double SumBetween(const Date& lowerDate, const Date& upperDate, const DateRange& dates,
+                  const NumberRange& values, const int& betweenSwitch)
 {
     const ErrorContext context("SumBetween", "");
     double sum = 0.0;
@@ -84,12 +84,12 @@ double SumBetween(const Date& lowerDate, const Date& upperDate, const PaymentDat
     return tracedPayment(context, sum);
 }
 
-double CarryNeg(const PaymentAmounts& values)
+double CarryNeg(const NumberRange& values)
 {
     return carriedAmount("CarryNeg", values, [](const double& x) { return x < 0.0; });
 }
 
-double CarryPos(const PaymentAmounts& values)
+double CarryPos(const NumberRange& values)
 {
     return carriedAmount("CarryPos", values, [](const double& x) { return x > 0.0; });
 }

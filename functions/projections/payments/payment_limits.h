@@ -11,7 +11,7 @@ class TimePeriod;
 // within PaymentLimit; the payment that would pass the limit is cut to what is left of it and
 // ends the scan. Called once per period over a date-ordered list of non-negative amounts, the
 // periods' results add up to the payments capped at the limit.
-double MkPmtsLim(const TimePeriod& time, const PaymentDates& pmtDates, const PaymentAmounts& pmts,
+double MkPmtsLim(const TimePeriod& time, const DateRange& pmtDates, const NumberRange& pmts,
                  const double& paymentLimit);
 
 // Which dates count between the lower and the upper date.
@@ -23,11 +23,11 @@ enum SumBetweenSwitch {
 };
 // The values whose dates lie between the two dates in the switch's sense. The dates must be at
 // least as long as the values.
-double SumBetween(const Date& lowerDate, const Date& upperDate, const PaymentDates& dates,
-                  const PaymentAmounts& values, const int& betweenSwitch);
+double SumBetween(const Date& lowerDate, const Date& upperDate, const DateRange& dates,
+                  const NumberRange& values, const int& betweenSwitch);
 
 // The amount at the last position once negative balances are carried forward into the next
 // value (0 for no values).
-double CarryNeg(const PaymentAmounts& values);
+double CarryNeg(const NumberRange& values);
 // The same with positive balances carried forward.
-double CarryPos(const PaymentAmounts& values);
+double CarryPos(const NumberRange& values);

@@ -2,15 +2,11 @@
 // count and their result.
 #pragma once
 
-#include "addin/argument_variables.h"
 #include "functions/projections/constant_rate/projection_notes.h"
+#include "functions/ranges/range_types.h"
 
 class Date;
 class ErrorContext;
-
-// A list of payments is two parallel ranges: the date of each payment and its amount.
-using PaymentDates = Range<Date, argumentVariableCapacity>;
-using PaymentAmounts = Range<double, argumentVariableCapacity>;
 
 // How a counted payment's amount is written: the plain list scans show its whole part, truncated
 // toward zero (an amount beyond the int range shows as the range's nearest end, so no amount

@@ -31,8 +31,8 @@ double MkPmtSF(TimePeriod& time, const Date& start, const Date& finish, const Da
     return tracedPayment(context, time.contains(pmtDate) ? pmt : 0.0);
 }
 
-double MkPmtsSF(const TimePeriod& time, const Date& start, const Date& finish, const PaymentDates& pmtDates,
-                const PaymentAmounts& pmts)
+double MkPmtsSF(const TimePeriod& time, const Date& start, const Date& finish, const DateRange& pmtDates,
+                const NumberRange& pmts)
 {
     ErrorContext context("MkPmtsSF", "");
     if (windowGivesNothing(context, time, start, finish))
@@ -46,7 +46,7 @@ double MkPmtsSF(const TimePeriod& time, const Date& start, const Date& finish, c
     return tracedPayment(context, sum);
 }
 
-double TotPmtsSF(const Date& start, const Date& finish, const PaymentDates& pmtDates, const PaymentAmounts& pmts)
+double TotPmtsSF(const Date& start, const Date& finish, const DateRange& pmtDates, const NumberRange& pmts)
 {
     ErrorContext context("TotPmtsSF", "");
     if (start >= finish)

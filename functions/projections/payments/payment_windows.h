@@ -11,7 +11,7 @@ class TimePeriod;
 // read the cut period after the call.
 double MkPmtSF(TimePeriod& time, const Date& start, const Date& finish, const Date& pmtDate, const double& pmt);
 // The payments the period holds inside the window.
-double MkPmtsSF(const TimePeriod& time, const Date& start, const Date& finish, const PaymentDates& pmtDates,
-                const PaymentAmounts& pmts);
+double MkPmtsSF(const TimePeriod& time, const Date& start, const Date& finish, const DateRange& pmtDates,
+                const NumberRange& pmts);
 // Every payment of the list inside the window, whatever the period.
-double TotPmtsSF(const Date& start, const Date& finish, const PaymentDates& pmtDates, const PaymentAmounts& pmts);
+double TotPmtsSF(const Date& start, const Date& finish, const DateRange& pmtDates, const NumberRange& pmts);

@@ -5,7 +5,10 @@
 #include "foundation/error_context.h"
 #include "foundation/errors.h"
 #include "foundation/trace.h"
+#include "functions/common/variable_checks.h"
 #include "functions/projections/payments/dated_payments.h"
+#include "functions/projections/payments/forecast_payments.h"
+#include "functions/projections/payments/grown_payments.h"
 
 namespace {
 
@@ -63,12 +66,55 @@ double MkPmtPer(const TimePeriod& time, const Date& finish, const Date& firstPmt
     return tracedPayment(context, sum);
 }
 
-double MkPmtsPer(const TimePeriod& time, const Date& finish, const PaymentDates& pmtDates, const PaymentAmounts& pmts,
+double MkPmtPerFcst(const TimePeriod& time, const Date& finish, const Date& firstPmtDate, const NumberRange& fcstVals,
+                    const Date& startFcst, const int& fcstBase, const int& pmtInterval)
+{
+    ErrorContext context("MkPmtPerFcst", "");
+    checkFcstBaseVariable(context);
+    const double sum = scheduleSum(context, time, finish, firstPmtDate, pmtInterval, [&](const Date& occurrence) {
+        return MkPmtFcst(time, occurrence, fcstVals, startFcst, fcstBase);
+    });
+    return tracedPayment(context, sum);
+}
+
+double MkPmtPerGrow(const TimePeriod& time, const Date& finish, const Date& firstPmtDate, const double& pmt,
+                    const DateRange& growthDates, const NumberRange& growthRates, const int& pmtInterval)
+{
+    const ErrorContext context("MkPmtPerGrow", "");
+    const double sum = scheduleSum(context, time, finish, firstPmtDate, pmtInterval, [&](const Date& occurrence) {
+        return MkPmtGrow(time, occurrence, pmt, growthDates, growthRates);
+    });
+    return tracedPayment(context, sum);
+}
+
+double MkPmtsPer(const TimePeriod& time, const Date& finish, const DateRange& pmtDates, const NumberRange& pmts,
                  const int& pmtInterval)
 {
     const ErrorContext context("MkPmtsPer", "");
     double sum = 0.0;
     for (int position = 1; position <= pmts.length(); ++position)
         sum += MkPmtPer(time, finish, pmtDates.get(position), pmts.get(position), pmtInterval);
+    return tracedPayment(context, sum);
+}
+
+double MkPmtsPerFcst(const TimePeriod& time, const Date& finish, const DateRange& pmtDates,
+                     const NumberRange& fcstVals, const Date& startFcst, const int& fcstBase, const int& pmtInterval)
+{
+    ErrorContext context("MkPmtsPerFcst", "");
+    checkFcstBaseVariable(context);
+    double sum = 0.0;
+    for (int position = 1; position <= pmtDates.length(); ++position)
+        sum += MkPmtPerFcst(time, finish, pmtDates.get(position), fcstVals, startFcst, fcstBase, pmtInterval);
+    return tracedPayment(context, sum);
+}
+
+double MkPmtsPerGrow(const TimePeriod& time, const Date& finish, const DateRange& pmtDates, const NumberRange& pmts,
+                     const DateRange& growthDates, const NumberRange& growthRates, const int& pmtInterval)
+{
+    const ErrorContext context("MkPmtsPerGrow", "");
+    double sum = 0.0;
+    for (int position = 1; position <= pmtDates.length(); ++position)
+        sum += MkPmtPerGrow(time, finish, pmtDates.get(position), pmts.get(position), growthDates, growthRates,
+                            pmtInterval);
     return tracedPayment(context, sum);
 }

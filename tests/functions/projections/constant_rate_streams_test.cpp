@@ -4,7 +4,7 @@
 #include "functions/projections/constant_rate/rephased_streams.h"
 
 #include "foundation/errors.h"
-#include "tests/functions/projections/payment_lists.h"
+#include "tests/functions/projections/schedule_fixture.h"
 #include "tests/functions/routine_fixture.h"
 
 namespace {
@@ -21,9 +21,9 @@ protected:
         fill(rates, {1200.0, 600.0});
     }
 
-    StreamDates& starts = args::Starts();
-    StreamDates& finishes = args::Finishes();
-    StreamRates& rates = args::AnnualRates();
+    DateRange& starts = args::Starts();
+    DateRange& finishes = args::Finishes();
+    NumberRange& rates = args::AnnualRates();
     const int decimalMonths = 5;
     const TimePeriod year2002 = monthsFrom(Date(2002, 1, 1), 12);
     const TimePeriod firstQuarter2002 = monthsFrom(Date(2002, 1, 1), 3);

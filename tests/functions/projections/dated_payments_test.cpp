@@ -4,15 +4,15 @@
 #include <random>
 
 #include "foundation/errors.h"
-#include "tests/functions/projections/payment_lists.h"
+#include "tests/functions/projections/schedule_fixture.h"
 #include "tests/functions/routine_fixture.h"
 
 namespace {
 
 class DatedPaymentsTest : public RoutineTest {
 protected:
-    PaymentDates& dates = args::PmtDates();
-    PaymentAmounts& amounts = args::Pmts();
+    DateRange& dates = args::PmtDates();
+    NumberRange& amounts = args::Pmts();
     const TimePeriod firstQuarter2002 = monthsFrom(Date(2002, 1, 1), 3);
 };
 

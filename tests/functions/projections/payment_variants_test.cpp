@@ -3,15 +3,15 @@
 #include "functions/projections/payments/payment_windows.h"
 
 #include "foundation/errors.h"
-#include "tests/functions/projections/payment_lists.h"
+#include "tests/functions/projections/schedule_fixture.h"
 #include "tests/functions/routine_fixture.h"
 
 namespace {
 
 class PaymentVariantsTest : public RoutineTest {
 protected:
-    PaymentDates& dates = args::PmtDates();
-    PaymentAmounts& amounts = args::Pmts();
+    DateRange& dates = args::PmtDates();
+    NumberRange& amounts = args::Pmts();
     const TimePeriod year2002 = monthsFrom(Date(2002, 1, 1), 12);
 };
 
@@ -42,9 +42,9 @@ TEST_F(PaymentVariantsTest, FurtherColumnsAddWhereTheyReach)
 {
     fill(dates, {Date(2002, 2, 1), Date(2003, 2, 1), Date(2002, 3, 1)});
     fill(amounts, {1.0, 2.0, 4.0});
-    PaymentAmounts& second = args::Pmts2();
+    NumberRange& second = args::Pmts2();
     fill(second, {10.0, 20.0});
-    PaymentAmounts& empty = args::Pmts3();
+    NumberRange& empty = args::Pmts3();
     EXPECT_EQ(MkPmtsX(year2002, dates, amounts, second, empty, empty, empty, empty, empty, empty, empty, second),
               1 + 10 + 10 + 4);
     EXPECT_EQ(traceText(), "MkPmtsX:  : Timeperiod 1-January-2002 to 1-January-2003\r\n"

@@ -1,6 +1,6 @@
 #include "functions/projections/payments/payments_calculation.h"
 
-#include "tests/functions/projections/payment_lists.h"
+#include "tests/functions/projections/schedule_fixture.h"
 #include "tests/functions/routine_fixture.h"
 
 namespace {

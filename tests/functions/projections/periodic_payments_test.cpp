@@ -4,7 +4,7 @@
 
 #include "foundation/errors.h"
 #include "functions/projections/payments/periodic_payments_calculation.h"
-#include "tests/functions/projections/payment_lists.h"
+#include "tests/functions/projections/schedule_fixture.h"
 #include "tests/functions/routine_fixture.h"
 
 namespace {
