@@ -21,17 +21,10 @@ double MkPmts(const TimePeriod& time, const DateRange& pmtDates, const NumberRan
     if (isZeroPeriodNoted(context, time))
         return 0.0;
     tracePeriod(context, time);
-    // The scan position outlives the call: the routine is not re-entrant.
     static int position;
-    double sum = 0.0;
-    for (position = 1; position <= pmtDates.length(); ++position) {
-        const Date date = pmtDates.get(position);
-        if (!time.contains(date))
-            continue;
-        const double amount = pmts.get(position);
-        sum += amount;
-        tracePaid(context, "Amount of ", amount, AmountShown::wholePart, date);
-    }
+    const double sum = sumOfCountedPayments(
+        context, pmtDates, position, [&](const Date& date) { return time.contains(date); },
+        [&](const int& at, const Date&) { return pmts.get(at); }, AmountShown::wholePart);
     return tracedPayment(context, sum);
 }
 
@@ -39,15 +32,9 @@ double MatchPmts(const Date& theDate, const DateRange& pmtDates, const NumberRan
 {
     ErrorContext context("MatchPmts", "");
     static int position;
-    double sum = 0.0;
-    for (position = 1; position <= pmtDates.length(); ++position) {
-        const Date date = pmtDates.get(position);
-        if (date != theDate)
-            continue;
-        const double amount = pmts.get(position);
-        sum += amount;
-        tracePaid(context, "Amount of ", amount, AmountShown::wholePart, date);
-    }
+    const double sum = sumOfCountedPayments(
+        context, pmtDates, position, [&](const Date& date) { return date == theDate; },
+        [&](const int& at, const Date&) { return pmts.get(at); }, AmountShown::wholePart);
     return tracedPayment(context, sum);
 }
 

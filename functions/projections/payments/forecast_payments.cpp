@@ -26,16 +26,10 @@ double MkPmtsFcst(const TimePeriod& time, const DateRange& pmtDates, const Numbe
     if (isZeroPeriodNoted(context, time))
         return 0.0;
     tracePeriod(context, time);
-    // The scan position outlives the call: the routine is not re-entrant.
     static int position;
-    double sum = 0.0;
-    for (position = 1; position <= pmtDates.length(); ++position) {
-        const Date date = pmtDates.get(position);
-        if (!time.contains(date))
-            continue;
-        const double value = Fcst(date, fcstVals, startFcst, fcstBase, steppedForecast);
-        sum += value;
-        tracePaid(context, "Amount of ", value, AmountShown::inFull, date);
-    }
+    const double sum = sumOfCountedPayments(
+        context, pmtDates, position, [&](const Date& date) { return time.contains(date); },
+        [&](const int&, const Date& date) { return Fcst(date, fcstVals, startFcst, fcstBase, steppedForecast); },
+        AmountShown::inFull);
     return tracedPayment(context, sum);
 }

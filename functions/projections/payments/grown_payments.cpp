@@ -35,16 +35,10 @@ double MkPmtsGrow(const TimePeriod& time, const DateRange& pmtDates, const Numbe
     if (isZeroPeriodNoted(context, time))
         return 0.0;
     tracePeriod(context, time);
-    // The scan position outlives the call: the routine is not re-entrant.
     static int position;
-    double sum = 0.0;
-    for (position = 1; position <= pmtDates.length(); ++position) {
-        const Date date = pmtDates.get(position);
-        if (!time.contains(date))
-            continue;
-        const double grown = Grow(date, pmts.get(position), growthDates, growthRates, noReviews);
-        sum += grown;
-        tracePaid(context, "Amount of ", grown, AmountShown::inFull, date);
-    }
+    const double sum = sumOfCountedPayments(
+        context, pmtDates, position, [&](const Date& date) { return time.contains(date); },
+        [&](const int& at, const Date& date) { return Grow(date, pmts.get(at), growthDates, growthRates, noReviews); },
+        AmountShown::inFull);
     return tracedPayment(context, sum);
 }

@@ -1,11 +1,10 @@
 // The lines the payment routines write beside those of every projection: each payment they
-// count and their result.
+// count and their result; and the scan of a list of payments that writes them.
 #pragma once
 
 #include "functions/projections/constant_rate/projection_notes.h"
 #include "functions/ranges/range_types.h"
 
-class Date;
 class ErrorContext;
 
 // How a counted payment's amount is written: the plain list scans show its whole part, truncated
@@ -18,3 +17,22 @@ void tracePaid(const ErrorContext& context, const char* lead, const double& amou
                const Date& date);
 // The " : PmtCalcd=" line; answers the amount.
 double tracedPayment(const ErrorContext& context, const double& amount);
+
+// The sum over the list's positions, in order, of amountAt(position, date) for the payments whose
+// date counts, each written in its "Amount of " line. The scan's position is the caller's: each
+// routine keeps its own in a static, so none of them is re-entrant.
+template <class Counts, class AmountAt>
+double sumOfCountedPayments(const ErrorContext& context, const DateRange& pmtDates, int& position, Counts counts,
+                            AmountAt amountAt, AmountShown shown)
+{
+    double sum = 0.0;
+    for (position = 1; position <= pmtDates.length(); ++position) {
+        const Date date = pmtDates.get(position);
+        if (!counts(date))
+            continue;
+        const double amount = amountAt(position, date);
+        sum += amount;
+        tracePaid(context, "Amount of ", amount, shown, date);
+    }
+    return sum;
+}
