@@ -4,6 +4,7 @@
 #include "foundation/calendar/time_period.h"
 #include "foundation/error_context.h"
 #include "functions/common/variable_checks.h"
+#include "functions/projections/payments/payment_lines.h"
 
 double MkPmt(const TimePeriod& time, const Date& pmtDate, const double& pmt)
 {

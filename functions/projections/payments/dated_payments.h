@@ -4,7 +4,7 @@
 // two parallel ranges: the date of each payment and its amount.
 #pragma once
 
-#include "functions/projections/payments/payment_lines.h"
+#include "functions/ranges/range_types.h"
 
 class Date;
 class TimePeriod;

@@ -7,6 +7,7 @@
 #include "foundation/calendar/time_period.h"
 #include "foundation/error_context.h"
 #include "functions/projections/payments/dated_payments.h"
+#include "functions/projections/payments/payment_lines.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // the period that earns them.
 #pragma once
 
-#include "functions/projections/payments/payment_lines.h"
+#include "functions/ranges/range_types.h"
 
 class Date;
 class TimePeriod;

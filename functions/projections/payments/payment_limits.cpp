@@ -7,6 +7,7 @@
 #include "foundation/error_context.h"
 #include "foundation/trace.h"
 #include "functions/common/result_trace.h"
+#include "functions/projections/payments/payment_lines.h"
 
 namespace {
 

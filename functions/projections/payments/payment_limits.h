@@ -2,7 +2,7 @@
 // forward until they change sign.
 #pragma once
 
-#include "functions/projections/payments/payment_lines.h"
+#include "functions/ranges/range_types.h"
 
 class Date;
 class TimePeriod;

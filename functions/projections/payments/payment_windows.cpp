@@ -6,6 +6,7 @@
 #include "foundation/calendar/date_utils.h"
 #include "foundation/calendar/time_period.h"
 #include "foundation/error_context.h"
+#include "functions/projections/payments/payment_lines.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // after Start and before Finish, besides any test of the period.
 #pragma once
 
-#include "functions/projections/payments/payment_lines.h"
+#include "functions/ranges/range_types.h"
 
 class Date;
 class TimePeriod;

@@ -9,6 +9,7 @@
 #include "functions/projections/payments/dated_payments.h"
 #include "functions/projections/payments/forecast_payments.h"
 #include "functions/projections/payments/grown_payments.h"
+#include "functions/projections/payments/payment_lines.h"
 
 namespace {
 
