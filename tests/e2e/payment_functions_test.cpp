@@ -1,7 +1,6 @@
 // The dated-payment worksheet functions through the corvalle program, as a user calls them: on
 // lists given as ranges of cells of unequal lengths with blank cells inside, on lists longer
 // than a worksheet range may be, and with bad arguments, whose full error text the trace shows.
-#include "corvalle_program.h"
 #include "worksheet_calls.h"
 
 namespace {
@@ -47,25 +46,30 @@ TEST_F(CorvalleProgram, PaymentListsHoldAThousandPayments)
     EXPECT_NE(outcome.out.find("\n365,#NUM!\n1,1\n"), std::string::npos) << outcome.out.substr(outcome.out.size() - 40);
 }
 
-const WorksheetCall calls[] = {
-    {"MatchPmts from arrays", "MatchPmts(37288, {37257,37288,37288}, {100,50,25})", "75",
-     "MatchPmts(\"1 Feb 2002\", {37257}, {100})",
+const GoodCall goodCalls[] = {
+    {"MatchPmts from arrays", "MatchPmts(37288, {37257,37288,37288}, {100,50,25})", 75},
+    {"MkPmt on the last day", "MkPmt(37257, 3, 37346, 100)", 100},
+    {"MkPmts, Base 0: a zero period", "MkPmts(37257, 0, {37257}, {100})", 0},
+    {"MkPmts over a year given by its finish", "MkPmts(37257, 37622, {37257,37622}, {100,50})", 100},
+    {"MkPmts, a text amount is 0", "MkPmts(37257, 3, {37257,37288}, {\"x\",50})", 50},
+};
+
+const BadCall badCalls[] = {
+    {"MatchPmts with a text date", "MatchPmts(\"1 Feb 2002\", {37257}, {100})",
      "Error INP08: Expected a number, didn't get one AssignCell: Variable TheDate. "},
-    {"MkPmt on the last day", "MkPmt(37257, 3, 37346, 100)", "100", "MkPmt(37257, 3, 37346)",
+    {"MkPmt without its amount", "MkPmt(37257, 3, 37346)",
      "Error INP10: An argument that is mandatory was missing AssignCell: Variable Pmt. "},
-    {"MkPmts, Base 0: a zero period", "MkPmts(37257, 0, {37257}, {100})", "0", "MkPmts(37257, -1, {37257}, {100})",
-     "Error LIB18: Bad Base"},
-    {"MkPmts, an error in the dates", "MkPmts(37257, 37622, {37257,37622}, {100,50})", "100",
-     "MkPmts(37257, 3, {37257,#DIV/0!}, {100,50})",
+    {"MkPmts with a negative Base", "MkPmts(37257, -1, {37257}, {100})", "Error LIB18: Bad Base"},
+    {"MkPmts with an error in the dates", "MkPmts(37257, 3, {37257,#DIV/0!}, {100,50})",
      "Error INP14: An error value existed in a range. AssignRange: Variable PmtDates. "},
-    {"MkPmts, a truth value in the amounts", "MkPmts(37257, 3, {37257,37288}, {\"x\",50})", "50",
-     "MkPmts(37257, 3, {37257,37288}, {TRUE,50})",
+    {"MkPmts with a truth value in the amounts", "MkPmts(37257, 3, {37257,37288}, {TRUE,50})",
      "Error INP13: General input error in a range AssignRange: Variable Pmts. "},
 };
 
-TEST_F(CorvalleProgram, PaymentFunctionsAnswerAndFail)
+TEST_F(WorksheetCalls, PaymentFunctionsAnswerAndFail)
 {
-    expectAnswersAndFailures([this](const std::vector<std::string>& words) { return run(words); }, calls);
+    expectValues(goodCalls);
+    expectFailures(badCalls);
 }
 
 TEST_F(CorvalleProgram, PaymentFunctionsTraceTheirRoad)

@@ -1,33 +1,46 @@
-// Worksheet functions called through the corvalle program as a user calls them: once with good
-// arguments, whose value is printed, and once with a bad one, which gives #NUM! and whose full
-// error text the trace shows.
+// Worksheet calls through the corvalle program, as a user makes them: good calls with the value
+// each gives, bad ones with #NUM! and the error text their trace holds.
 #pragma once
 
-#include <functional>
-#include <span>
+#include <algorithm>
+#include <cmath>
+#include <string>
 
 #include "corvalle_program.h"
 
-struct WorksheetCall {
+struct GoodCall {
     const char* label;
-    const char* good;
-    const char* value;
-    const char* bad;
-    const char* fullText;
+    const char* formula;
+    double value;
 };
 
-using ProgramRun = std::function<Outcome(const std::vector<std::string>&)>;
+struct BadCall {
+    const char* label;
+    const char* formula;
+    const char* fullText;  // or its beginning
+};
 
-inline void expectAnswersAndFailures(const ProgramRun& run, std::span<const WorksheetCall> calls)
-{
-    for (const WorksheetCall& c : calls) {
-        const Outcome good = run({"eval", c.good});
-        EXPECT_EQ(good.status, 0) << c.label << ": " << good.err;
-        EXPECT_EQ(good.out, std::string(c.value) + "\n") << c.label << ": " << c.good;
-
-        const Outcome bad = run({"--trace", "eval", c.bad});
-        EXPECT_EQ(bad.out, "#NUM!\n") << c.label << ": " << c.bad;
-        EXPECT_NE(bad.err.find(c.fullText), std::string::npos)
-            << c.label << ": " << c.bad << "\nexpected in the trace: " << c.fullText << "\ntrace:\n" << bad.err;
+class WorksheetCalls : public CorvalleProgram {
+protected:
+    // Within 1e-12, relative to values beyond 1.
+    template <std::size_t N>
+    void expectValues(const GoodCall (&calls)[N])
+    {
+        for (const GoodCall& c : calls) {
+            const Outcome good = run({"eval", c.formula});
+            EXPECT_EQ(good.status, 0) << c.label << ": " << good.err;
+            EXPECT_NEAR(std::stod(good.out), c.value, 1e-12 * std::max(1.0, std::fabs(c.value)))
+                << c.label << ": " << c.formula << " gave " << good.out;
+        }
     }
-}
+    template <std::size_t N>
+    void expectFailures(const BadCall (&calls)[N])
+    {
+        for (const BadCall& c : calls) {
+            const Outcome bad = run({"--trace", "eval", c.formula});
+            EXPECT_EQ(bad.out, "#NUM!\n") << c.label << ": " << c.formula;
+            EXPECT_NE(bad.err.find(c.fullText), std::string::npos)
+                << c.label << ": " << c.formula << "\nexpected in the trace: " << c.fullText << "\ntrace:\n" << bad.err;
+        }
+    }
+};
