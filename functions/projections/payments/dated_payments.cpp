@@ -19,14 +19,10 @@ double MkPmts(const TimePeriod& time, const DateRange& pmtDates, const NumberRan
 {
     ErrorContext context("MkPmts", "");
     checkBaseVariable(context);
-    if (isZeroPeriodNoted(context, time))
-        return 0.0;
-    tracePeriod(context, time);
     static int position;
-    const double sum = sumOfCountedPayments(
-        context, pmtDates, position, [&](const Date& date) { return time.contains(date); },
-        [&](const int& at, const Date&) { return pmts.get(at); }, AmountShown::wholePart);
-    return tracedPayment(context, sum);
+    return tracedPaymentsInPeriod(
+        context, time, pmtDates, position, [&](const int& at, const Date&) { return pmts.get(at); },
+        AmountShown::wholePart);
 }
 
 double MatchPmts(const Date& theDate, const DateRange& pmtDates, const NumberRange& pmts)

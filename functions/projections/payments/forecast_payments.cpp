@@ -23,13 +23,9 @@ double MkPmtsFcst(const TimePeriod& time, const DateRange& pmtDates, const Numbe
 {
     ErrorContext context("MkPmtsFcst", "");
     checkFcstBaseVariable(context);
-    if (isZeroPeriodNoted(context, time))
-        return 0.0;
-    tracePeriod(context, time);
     static int position;
-    const double sum = sumOfCountedPayments(
-        context, pmtDates, position, [&](const Date& date) { return time.contains(date); },
+    return tracedPaymentsInPeriod(
+        context, time, pmtDates, position,
         [&](const int&, const Date& date) { return Fcst(date, fcstVals, startFcst, fcstBase, steppedForecast); },
         AmountShown::inFull);
-    return tracedPayment(context, sum);
 }

@@ -32,13 +32,9 @@ double MkPmtsGrow(const TimePeriod& time, const DateRange& pmtDates, const Numbe
                   const DateRange& growthDates, const NumberRange& growthRates)
 {
     ErrorContext context("MkPmtsGrow", "");
-    if (isZeroPeriodNoted(context, time))
-        return 0.0;
-    tracePeriod(context, time);
     static int position;
-    const double sum = sumOfCountedPayments(
-        context, pmtDates, position, [&](const Date& date) { return time.contains(date); },
+    return tracedPaymentsInPeriod(
+        context, time, pmtDates, position,
         [&](const int& at, const Date& date) { return Grow(date, pmts.get(at), growthDates, growthRates, noReviews); },
         AmountShown::inFull);
-    return tracedPayment(context, sum);
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "functions/projections/constant_rate/projection_notes.h"
+#include "foundation/calendar/time_period.h"
 #include "functions/ranges/range_types.h"
 
 class ErrorContext;
@@ -35,4 +36,18 @@ double sumOfCountedPayments(const ErrorContext& context, const DateRange& pmtDat
         tracePaid(context, "Amount of ", amount, shown, date);
     }
     return sum;
+}
+
+// A list projected onto a period: for a period with no length its note alone and 0; else the
+// period's line, the scan of the payments the period holds and the result line.
+template <class AmountAt>
+double tracedPaymentsInPeriod(const ErrorContext& context, const TimePeriod& time, const DateRange& pmtDates,
+                              int& position, AmountAt amountAt, AmountShown shown)
+{
+    if (isZeroPeriodNoted(context, time))
+        return 0.0;
+    tracePeriod(context, time);
+    const double sum = sumOfCountedPayments(
+        context, pmtDates, position, [&](const Date& date) { return time.contains(date); }, amountAt, shown);
+    return tracedPayment(context, sum);
 }
