@@ -79,7 +79,7 @@ TEST_F(CorvalleProgram, BusinessDayAndDescriptionFunctionsFailWithTheirErrorInTh
         const Outcome outcome = run({"--trace", "eval", c.formula});
         EXPECT_EQ(outcome.status, 0) << c.formula;
         EXPECT_EQ(outcome.out, "#NUM!\n") << c.formula;
-        EXPECT_NE(outcome.err.find(std::string(c.fullText) + "\r\n"), std::string::npos)
+        EXPECT_NE(outcome.err.find(std::string(c.fullText) + "\n"), std::string::npos)
             << c.formula << "\nexpected in the trace: " << c.fullText << "\ntrace:\n" << outcome.err;
     }
 }
@@ -89,9 +89,11 @@ TEST_F(CorvalleProgram, ABusinessDaySwitchBeyondItsBoundsStopsBeforeTheRoutine)
     const Outcome outcome = run({"--trace", "eval", "DpMBD(38316, 1, 31)"});
     EXPECT_EQ(outcome.out, "#NUM!\n");
     EXPECT_EQ(outcome.err, "---- Trace ----\n"
-                           "-------------------- DpMBD Initialised    -------------------------\r\n"
-                           "Error LIB16: Value greater than maximum allowed value MaxMin: Variable BusDaySwitch. \r\n"
-                           "---- end of trace ----\n");
+                           "-------------------- DpMBD Initialised    -------------------------\n"
+                           "Error LIB16: Value greater than maximum allowed value MaxMin: Variable BusDaySwitch. \n"
+                           "---- end of trace ----\n"
+                           "#NUM! from DpMBD: Error LIB16: Value greater than maximum allowed value MaxMin: Variable "
+                           "BusDaySwitch.\n");
 }
 
 TEST_F(CorvalleProgram, AnOmittedBusinessDaySwitchIsTracedWithItsDefault)
@@ -100,13 +102,13 @@ TEST_F(CorvalleProgram, AnOmittedBusinessDaySwitchIsTracedWithItsDefault)
     EXPECT_EQ(outcome.out, "38346\n");
     EXPECT_EQ(outcome.err,
               "---- Trace ----\n"
-              "-------------------- DpMBD Initialised    -------------------------\r\n"
+              "-------------------- DpMBD Initialised    -------------------------\n"
               "AssignCellOpt: Variable BusDaySwitch.  : BusDaySwitch set to default value of 0 (No Business Days: no "
-              "days excluded)\r\n"
-              "-------------------- DpMBD Input Complete --------------------\r\n"
-              "NextBD:  : DateResult=25-December-2004\r\n"
-              "DpMBD:  : DateResult=25-December-2004\r\n"
-              "-------------------- DpMBD Concluded      ---------------------\r\n"
+              "days excluded)\n"
+              "-------------------- DpMBD Input Complete --------------------\n"
+              "NextBD:  : DateResult=25-December-2004\n"
+              "DpMBD:  : DateResult=25-December-2004\n"
+              "-------------------- DpMBD Concluded      ---------------------\n"
               "---- end of trace ----\n");
 }
 
