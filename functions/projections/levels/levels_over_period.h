@@ -17,3 +17,7 @@ class TimePeriod;
 
 double ALevel(const TimePeriod& time, const Date& start, const Date& finish, const double& level,
               const int& levelSwitch, const int& dayCount, AnnSeq& periods);
+double FALevelsMM(const TimePeriod& time, const Date& finishLevel, const Range<Date, 1000>& fromDates,
+                  const Range<double, 1000>& levels, const bool& maximum);
+double TALevelsMM(const TimePeriod& time, const Date& startLevels, const Range<Date, 1000>& toDates,
+                  const Range<double, 1000>& levels, const bool& maximum);
