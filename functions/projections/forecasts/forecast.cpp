@@ -31,12 +31,12 @@ double Fcst(const Date& theDate, const NumberRange& fcstVals, const Date& startF
 {
     ErrorContext context("Fcst", "");
     checkForecastVariables(context);
-    // The variable's check passes whatever a library caller hands in; a base below 1 would put
-    // the date at a position before the first value.
-    BoundChecks(context).atLeast("FcstBase", fcstBase, shortestFcstBase);
+    // The variable's check passes whatever a library caller hands in; a negative base would put
+    // the date at a position before the first value. A base of 0 places no date: it gives 0.
+    BoundChecks(context).atLeast("FcstBase", fcstBase, 0);
     const int values = fcstVals.length();
     double result;
-    if (values == 0 || theDate < startFcst) {
+    if (fcstBase == 0 || values == 0 || theDate < startFcst) {
         traceNote(context, "Zero length forecast, zero length forecast base or outside bounds, returning zero.");
         result = 0.0;
     } else if (values == 1) {

@@ -91,7 +91,6 @@ TEST_F(ForecastTest, ChecksTheForecastVariablesAndTheBaseItIsGiven)
          "Error LIB16: Value greater than maximum allowed value Fcst: Variable FcstBase. "},
         {"variable FcstSwitchOpt -1", 12, -1, 12,
          "Error LIB17: Value less than minimum allowed value Fcst: Variable FcstSwitchOpt. "},
-        {"a base of 0 handed in", 12, 0, 0, "Error LIB17: Value less than minimum allowed value Fcst: Variable FcstBase. "},
         {"a negative base handed in", 12, 0, -12,
          "Error LIB17: Value less than minimum allowed value Fcst: Variable FcstBase. "},
     };
@@ -103,6 +102,13 @@ TEST_F(ForecastTest, ChecksTheForecastVariablesAndTheBaseItIsGiven)
     EXPECT_EQ(traceText(), "");
     args::FcstBase() = 1000;
     EXPECT_EQ(Fcst(jan2003, values, jan2000, 6, 0), 300) << "the variable is checked, the argument used";
+}
+
+TEST_F(ForecastTest, ABaseOfZeroHandedInPlacesNoDateAndGivesZero)
+{
+    EXPECT_EQ(Fcst(jan2003, values, jan2000, 0, 0), 0.0);
+    EXPECT_EQ(traceText(), "Fcst:  : Zero length forecast, zero length forecast base or outside bounds, returning "
+                           "zero.\r\nFcst:  : FcstValue=0\r\n");
 }
 
 TEST_F(ForecastTest, RefusesAnInterpolationBeyondTheRangeOfNumbers)
