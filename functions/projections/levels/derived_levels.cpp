@@ -19,7 +19,7 @@ double FALevelsGrowMM(const TimePeriod& time, const Date& finishLevel, const dou
                       const Range<double, 1000>& growthRates, const bool& maximum)
 {
     ErrorContext context("FALevelsGrowMM", "");
-    checkBaseVariableOfLevels(context);
+    checkBaseVariable(context);
     return tracedLevel(
         context, fromStepsExtreme(
                      time, finishLevel, fromDates, maximum,
@@ -37,7 +37,7 @@ double TALevelsGrowMM(const TimePeriod& time, const Date& startLevels, const dou
                       const Range<double, 1000>& growthRates, const bool& maximum)
 {
     ErrorContext context("TALevelsGrowMM", "");
-    checkBaseVariableOfLevels(context);
+    checkBaseVariable(context);
     return tracedLevel(
         context, toStepsExtreme(
                      time, startLevels, toDates, maximum,

@@ -3,12 +3,6 @@
 #include "foundation/bound_checks.h"
 #include "functions/common/variable_checks.h"
 
-void checkBaseVariableOfLevels(ErrorContext& context)
-{
-    BoundChecks bounds(context);
-    checkBase(bounds);
-}
-
 void checkBaseAndFcstBaseVariables(ErrorContext& context)
 {
     BoundChecks bounds(context);
@@ -21,11 +15,5 @@ void checkBaseDayCountAndFcstBaseVariables(ErrorContext& context)
     BoundChecks bounds(context);
     checkBase(bounds);
     checkDayCount(bounds);
-    checkFcstBase(bounds);
-}
-
-void checkFcstBaseVariable(ErrorContext& context)
-{
-    BoundChecks bounds(context);
     checkFcstBase(bounds);
 }

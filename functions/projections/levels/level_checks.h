@@ -4,10 +4,10 @@
 
 class ErrorContext;
 
-// The minimum and maximum routines.
-void checkBaseVariableOfLevels(ErrorContext& context);
+// The minimum and maximum routines check Base alone, the forecast forms at a date FcstBase alone
+// (the shared checks of functions/common/variable_checks.h).
+
+// The forecast minimum and maximum routines: Base, then FcstBase.
 void checkBaseAndFcstBaseVariables(ErrorContext& context);
 // The forecast forms over a period: Base, DayCount, then FcstBase.
 void checkBaseDayCountAndFcstBaseVariables(ErrorContext& context);
-// The forecast forms at a date, before anything else.
-void checkFcstBaseVariable(ErrorContext& context);

@@ -56,7 +56,7 @@ double FALevelsMM(const TimePeriod& time, const Date& finishLevel, const Range<D
                   const Range<double, 1000>& levels, const bool& maximum)
 {
     ErrorContext context("FALevelsMM", "");
-    checkBaseVariableOfLevels(context);
+    checkBaseVariable(context);
     return tracedLevel(context, fromStepsExtreme(
                                     time, finishLevel, fromDates, maximum,
                                     [&](const Date& date) { return fromLevelAt(date, finishLevel, fromDates, levels); },
@@ -67,7 +67,7 @@ double TALevelsMM(const TimePeriod& time, const Date& startLevels, const Range<D
                   const Range<double, 1000>& levels, const bool& maximum)
 {
     ErrorContext context("TALevelsMM", "");
-    checkBaseVariableOfLevels(context);
+    checkBaseVariable(context);
     return tracedLevel(context, toStepsExtreme(
                                     time, startLevels, toDates, maximum,
                                     [&](const Date& date) { return toLevelAt(date, startLevels, toDates, levels); },
