@@ -6,7 +6,6 @@
 
 #include "foundation/errors.h"
 #include "foundation/util.h"
-#include "functions/discounting/cashflows/periodic_cashflows.h"
 #include "tests/functions/discounting/refusals.h"
 #include "tests/functions/routine_fixture.h"
 
@@ -89,7 +88,7 @@ TEST_F(EscalatingAnnuitiesTest, GrowthAtTheDiscountRate)
     EXPECT_NEAR(PVEGAnn(0.1, 10, 0.1), 10 / 1.1, 1e-12);
     EXPECT_NEAR(PVEGAnn(0.1, 0, 0.1), 0, 1e-12);
     EXPECT_NEAR(PVEGAnn(0.1, 10, 0.1), PVEGAnn(0.1, 10, 0.1 - 1e-7), 1e-5) << "the limit of the nearby values";
-    EXPECT_NEAR(PVEGAnnM(0.1, 10, 12, 0.1, 12), 10 / 1.1 * CorrectionM(0.1, 12) * CorrectionM(0.1, 12), 1e-12);
+    EXPECT_NEAR(PVEGAnnM(0.1, 10, 12, 0.1, 12), 10 / 1.1 * adjustment(0.1, 12) * adjustment(0.1, 12), 1e-12);
 }
 
 TEST_F(EscalatingAnnuitiesTest, ZeroTermsAndGrowthCallNoAdjustment)

@@ -6,7 +6,6 @@
 #include "foundation/calendar/date.h"
 #include "foundation/calendar/time_period.h"
 #include "foundation/errors.h"
-#include "functions/discounting/cashflows/periodic_cashflows.h"
 #include "functions/projections/constant_rate/annual_growth.h"
 #include "functions/projections/constant_rate/constant_rate.h"
 #include "tests/functions/discounting/refusals.h"
@@ -139,7 +138,8 @@ TEST_F(ProjectionPresentValuesTest, AdjustmentFactorOfAnAnnualSequence)
         double paymentsPerYear;
     };
     for (const Case& c : {Case{calendarQuarters, 4}, Case{monthly, 12}}) {
-        const double factor = CorrectionM(0.1, c.paymentsPerYear);
+        // 10% a year's worth of one unit a year paid k times a year in advance.
+        const double factor = 0.1 / (c.paymentsPerYear * (1 - std::pow(1.1, -1 / c.paymentsPerYear)));
         AnnSeq periods;
         usePreset(periods, c.code);
         EXPECT_NEAR(CorrectionDC(start, 0.1, decimalYears, periods), factor, 1e-12)
