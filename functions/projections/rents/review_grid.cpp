@@ -12,12 +12,20 @@ namespace {
 
 long long monthIndex(const Date& date) { return date.year() * 12LL + date.month() - 1; }
 
+// December 3000, the calendar's last month.
+constexpr long long lastCalendarMonth = 3000 * 12LL + 11;
+
 }  // namespace
 
 Date ReviewGrid::review(const int& k) const
 {
     const long long months = static_cast<long long>(k) * months_;
     return first_.plusMonths(static_cast<int>(std::clamp<long long>(months, INT_MIN, INT_MAX)));
+}
+
+bool ReviewGrid::inCalendar(const int& k) const
+{
+    return monthIndex(first_) + static_cast<long long>(k) * months_ <= lastCalendarMonth;
 }
 
 // The decimal months give the position to within one review (a review cut to a month's end

@@ -1,5 +1,7 @@
 #include "functions/projections/rents/reviewed_rents.h"
 
+#include <algorithm>
+
 #include "foundation/calendar/annual_sequence.h"
 #include "foundation/calendar/time_period.h"
 #include "foundation/error_context.h"
@@ -55,7 +57,9 @@ double reviewWalk(const ErrorContext& context, const RegularReviews& rent, const
     Date review = rent.firstReview;
     int count = 1;
     while (review < periodFinish) {
-        const Date next = grid.review(count);
+        // A review beyond the calendar's end comes after every date the rent can reach: the
+        // interval runs past the period and Finish, and the walk ends after it.
+        const Date next = grid.inCalendar(count) ? grid.review(count) : std::max(periodFinish, rent.finish);
         current = reviewedRent(current, market.at(review), rent.reviewDiscount);
         pieces.interval.setDates(review, next);
         pieces.inWindow = pieces.interval;

@@ -17,6 +17,7 @@
 #include "functions/projections/rents/rent_market.h"
 #include "functions/projections/rents/rent_notes.h"
 #include "functions/projections/rents/reviewed_rents.h"
+#include "functions/projections/rents/review_grid.h"
 #include "functions/projections/stepped/from_steps.h"
 #include "functions/projections/stepped/step_schedules.h"
 #include "functions/projections/stepped/to_steps.h"
@@ -136,6 +137,18 @@ double specifiedPart(const ErrorContext& context, const SpecifiedReviews& schedu
     return result;
 }
 
+// ReviewMonths after the last specified date. Near the calendar's end that review may lie beyond
+// it, after every date the rent can reach: the rent of the last date then runs to the end.
+Date firstRegularReview(const SpecifiedReviews& schedule, const Date& lastReview)
+{
+    const ReviewGrid regular(lastReview, schedule.reviewMonths);
+    const int first = 1;
+    if (regular.inCalendar(first))
+        return regular.review(first);
+    const Date periodFinish = schedule.time.finish();
+    return std::max(periodFinish, schedule.finish);
+}
+
 // The highest rent of the schedule (0 at the least) reviewed at the last specified date, then
 // carried by the regular reviews: generic(first regular review, rent after the last date).
 template <class RentOf, class Market, class Generic>
@@ -147,7 +160,7 @@ double genericPart(const ErrorContext& context, const SpecifiedReviews& schedule
     for (int i = 1; i <= n; ++i) highest = std::max(highest, rentOf(i).rent);
     const Date lastReview = schedule.reviewDates.get(n);
     const double rentAfter = reviewedRent(highest, market.at(lastReview), schedule.revDiscountOpt);
-    const double amount = generic(lastReview, lastReview.plusMonths(schedule.reviewMonths), rentAfter);
+    const double amount = generic(lastReview, firstRegularReview(schedule, lastReview), rentAfter);
     tracePortion(context, lines,
                  "For portion of period after specified rent reviews where reviews are generic, rent due:", amount);
     return amount;

@@ -174,6 +174,18 @@ TEST_F(RentReviewTest, AGridCutToMonthEndsValuesEachReviewOnce)
     EXPECT_TRUE(traced("RentGrow:  : Reviews in timeperiod = 4")) << traceText();
 }
 
+// Reviews every 1000 months from 2003 reach September 2919; the next would lie beyond the
+// calendar, and the rent of the last review runs on to the end of the period.
+TEST_F(RentReviewTest, TheLastReviewOfTheCalendarHoldsToTheEnd)
+{
+    const RentAmounts flat = amountsOf({0.0});
+    const Date end(2999, 12, 31);
+    EXPECT_NEAR(RentGrow(periodOf(Date(2990, 1, 1), Date(2995, 1, 1)), rentStart, end, firstReview, marketRent,
+                         initialRent, growthDates, flat, 1000, 0.1, thirty360, periods),
+                5 * 900, 1e-9);
+    EXPECT_TRUE(traced("RentGrow:  : Reviews in timeperiod = 12")) << traceText();
+}
+
 // A first review after Finish: the initial rent stops at Finish and the reviews add nothing.
 TEST_F(RentReviewTest, AReviewAfterTheFinishAddsNothing)
 {

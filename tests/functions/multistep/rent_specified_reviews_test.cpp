@@ -175,6 +175,13 @@ TEST_F(SpecifiedReviewTest, ScheduledDatesBeyondFinishStillCount)
     EXPECT_NEAR(TStepRentFcst(periodOf(rentStart, Date(2008, 1, 1)), rentStart, Date(2003, 7, 1), fcstVals,
                               startFcst, 12, reviewDates, rents, 12, 0.1, thirty360, periods),
                 500 + 600 + 700, 1e-9);
+    // A regular review that would lie beyond the calendar leaves the rent of the last date to
+    // the end.
+    const RentDates late = datesOf({Date(2950, 1, 1)});
+    const RentAmounts one = amountsOf({500});
+    EXPECT_NEAR(TStepRentFcst(periodOf(Date(2990, 1, 1), Date(2995, 1, 1)), rentStart, Date(2999, 12, 31), fcstVals,
+                              startFcst, 12, late, one, 1000, 0.1, thirty360, periods),
+                5 * 0.9 * 600, 1e-9);
     // A shorter AnnRents fails at the interval without a rent.
     EXPECT_EQ(failureText([&] { fcst(specifiedYears, amountsOf({500, 600}), 0.1); }).rfind("Error INP02", 0), 0u);
 }
