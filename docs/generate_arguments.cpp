@@ -26,6 +26,7 @@
 #include "foundation/errors.h"
 #include "functions/dates/date_difference.h"
 #include "functions/dates/date_shift.h"
+#include "functions/dates/option_descriptions.h"
 #include "platform/excel_host.h"
 
 namespace {
@@ -213,8 +214,8 @@ std::string businessDaySwitches()
 {
     // Christmas Day 2004 fell on a Saturday, Boxing Day on the Sunday.
     const Date christmas(2004, 12, 25);
-    std::string text = header({"switch", "the library's own text", christmas.dayName() + " " + christmas.toText() +
-                                                                     " rolls to"});
+    std::string text = header({"switch", "the library's own text", "in a sequence's text",
+                               christmas.dayName() + " " + christmas.toText() + " rolls to"});
     for (int busDaySwitch : {0, 10, 20, 30}) {
         AnnSeq sequence;
         sequence.reset();
@@ -224,9 +225,20 @@ std::string businessDaySwitches()
         const std::string switchText = sequence.describe(true).substr(plain.size());
         Date rolled;
         christmas.rollToBusinessDay(rolled, busDaySwitch);
-        text += row({std::to_string(busDaySwitch), switchText.empty() ? "(none)" : switchText,
-                     rolled.dayName() + " " + rolled.toText()});
+        AnnSeq noHolidays;
+        noHolidays.setNotSupplied();
+        const std::string described = DescribeBD(busDaySwitch, noHolidays, HolidayDates());
+        text += row({std::to_string(busDaySwitch), described.empty() ? "(none)" : described,
+                     switchText.empty() ? "(none)" : switchText, rolled.dayName() + " " + rolled.toText()});
     }
+    return text;
+}
+
+std::string paymentsPerYear()
+{
+    std::string text = header({"payments per year", "the library's own text"});
+    for (double count : {1.0, 4.0, 12.0, -1.0, -2.0, -12.0, 0.0})
+        text += row({number(count), DescribePmtsPerYear(count)});
     return text;
 }
 
@@ -310,6 +322,7 @@ const std::map<std::string, std::function<std::string()>> sections = {
     {"annual-sequence-numbers", annualSequenceNumbers},
     {"annual-sequence-lists", annualSequenceLists},
     {"business-day-switches", businessDaySwitches},
+    {"payments-per-year", paymentsPerYear},
     {"numbers-as-dates", numbersAsDates},
     {"bases", bases},
     {"month-ends", monthEnds},

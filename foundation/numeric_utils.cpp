@@ -6,8 +6,6 @@
 #include "foundation/trace.h"
 
 namespace {
-// Bases below this in magnitude are taken as zero: their powers are noise or underflow.
-constexpr double negligibleBase = 1e-12;
 constexpr int warningLevel = 3;
 }  // namespace
 
@@ -15,7 +13,7 @@ double SafePow(const double& x, const double& y)
 {
     if (y == 0) return 1;
     if (x == 0) return 0;
-    if (std::fabs(x) < negligibleBase) {
+    if (std::fabs(x) < negligiblePowerBase) {
         if (TraceWindow::isOn())
             TraceWindow::write("Warning: Small Number rounded to zero in power routine.", warningLevel);
         return 0;

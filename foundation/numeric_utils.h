@@ -4,6 +4,9 @@
 
 class ErrorContext;
 
+// Bases of SafePow below this in magnitude are taken as zero: their powers are noise or underflow.
+inline constexpr double negligiblePowerBase = 1e-12;
+
 // x to the power y; y = 0 gives 1 and x = 0 gives 0. A base too small to matter gives 0,
 // with a level-3 warning while tracing.
 double SafePow(const double& x, const double& y);

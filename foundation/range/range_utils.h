@@ -63,7 +63,7 @@ Date lastDateBefore(Range<T, N>& range, const Date& fallback, const Date& limit,
 // Ascending (some rise, no fall), descending, level (one element or all level) or mixed. The
 // caller's context is not used.
 template <class T, int N>
-int progression(Range<T, N>& range, ErrorContext&)
+int progression(const Range<T, N>& range, ErrorContext&)
 {
     if (range.length() == 1) return progressionLevel;
     int running = progressionLevel;

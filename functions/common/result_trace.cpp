@@ -20,6 +20,12 @@ void traceDateResult(const ErrorContext& context, const std::string& label, cons
         TraceWindow::write(context.describe() + label + result.toText(), level);
 }
 
+void traceNotImplemented(const ErrorContext& context)
+{
+    if (TraceWindow::isOn())
+        TraceWindow::write(context.describe() + " : " + "Function Not yet implemented - " + context.name(), resultLevel);
+}
+
 void traceDateResult(const char* routine, const char* label, const Date& result)
 {
     if (TraceWindow::isOn())
@@ -51,4 +57,10 @@ const std::string& tracedResult(const char* routine, const char* label, const st
     if (TraceWindow::isOn())
         writeResult(routine, label, result);
     return result;
+}
+
+void traceNotYetImplemented(const ErrorContext& context)
+{
+    if (TraceWindow::isOn())
+        TraceWindow::write(context.describe() + " : Function Not yet implemented - " + context.name(), resultLevel);
 }

@@ -11,6 +11,9 @@ class ErrorContext;
 constexpr int resultLevel = 1;
 
 void traceDateResult(const ErrorContext& context, const std::string& label, const Date& result, int level);
+// The line of a routine that keeps its name, arguments and checks but computes nothing yet:
+// its description, " : Function Not yet implemented - " and its name.
+void traceNotImplemented(const ErrorContext& context);
 
 // For a routine that checks nothing and computes without its context: its result line, under
 // its own name, and the result handed back. A date is not handed back: a routine returns its own
@@ -20,3 +23,7 @@ double tracedResult(const char* routine, const char* label, double result);
 int tracedResult(const char* routine, const char* label, int result);
 bool tracedResult(const char* routine, const char* label, bool result);
 const std::string& tracedResult(const char* routine, const char* label, const std::string& result);
+
+// The one line of a routine the library names but does not compute: its description, then
+// "Function Not yet implemented - " and its name.
+void traceNotYetImplemented(const ErrorContext& context);

@@ -1,0 +1,180 @@
+#include "functions/discounting/cashflows/periodic_cashflows.h"
+
+#include <cmath>
+
+#include "foundation/bound_checks.h"
+#include "foundation/calendar/date_utils.h"
+#include "foundation/errors.h"
+#include "foundation/numeric_utils.h"
+#include "foundation/range/range_utils.h"
+#include "foundation/trace.h"
+#include "functions/common/result_trace.h"
+#include "functions/common/variable_checks.h"
+#include "functions/discounting/cashflows/rate_of_return.h"
+#include "functions/discounting/discount_checks.h"
+
+namespace {
+
+// No payments a year stands for one payment at the end of the year.
+const double oneInArrears = -1.0;
+
+void checkRateAndPayments(ErrorContext& context)
+{
+    BoundChecks bounds(context);
+    checkDiscountRate(bounds);
+    checkPmtsPerYear(bounds);
+}
+
+void checkPayments(ErrorContext& context)
+{
+    BoundChecks bounds(context);
+    checkPmtsPerYear(bounds);
+}
+
+}  // namespace
+
+double PeriodicNpvFunction::value(const double& rate)
+{
+    if (count_ == 0) return 0.0;
+    if (isBelowMinusOne(rate)) return presentValue(rate);
+    return scaledEvenlySpacedSum(*flows_, count_, rate, 1.0, 1.0) * adjustmentFactor(rate);
+}
+
+void PeriodicNpvFunction::prepare()
+{
+    trimToNonZero(*flows_, *flows_);
+    count_ = flows_->length();
+    nonZeroCount_ = 0;
+    for (int i = 1; i <= count_; ++i)
+        if (flows_->get(i) != 0) ++nonZeroCount_;
+}
+
+double PeriodicNpvFunction::presentValue(const double& rate) const
+{
+    double sum = 0.0;
+    for (int i = 1; i <= count_; ++i) {
+        const double flow = flows_->get(i);
+        if (flow != 0) sum += flow / SafePow(1 + rate, i) * CorrectionM(rate, *pmtsPerYear_);
+    }
+    return sum;
+}
+
+// The factor is the same for every flow, so one call gives it. The flows each ask for it, and
+// while tracing is on each asking leaves its line in the trace; the checks it makes on the
+// argument variables are the same every time, so a failure comes with the first.
+double PeriodicNpvFunction::adjustmentFactor(const double& rate) const
+{
+    const double factor = CorrectionM(rate, *pmtsPerYear_);
+    if (TraceWindow::isOn())
+        for (int asked = 1; asked < nonZeroCount_; ++asked) CorrectionM(rate, *pmtsPerYear_);
+    return factor;
+}
+
+double CorrectionM(const double& discountRateAPR, const double& pmtsPerYear)
+{
+    ErrorContext context("CorrectionM", "");
+    checkRateAndPayments(context);
+    const double& r = discountRateAPR;
+    if (r == 0) return 1.0;
+    const double m = pmtsPerYear == 0 ? oneInArrears : pmtsPerYear;
+    const double base = 1 + r;
+    // r / ((1 - (1 + r)^(-1/m)) m). For small rates the difference in the denominator cancels
+    // to nothing (a rate of 1e-17 leaves 1 + r = 1 and the factor infinite), so it is taken
+    // through log1p and expm1, which keep its digits; a negligible base keeps the guarded power.
+    const double shortfall = base > 0 && base >= negligiblePowerBase ? -std::expm1(-std::log1p(r) / m)
+                                                                       : 1 - SafePow(base, -1 / m);
+    const double factor = r / (shortfall * m);
+    traceResult(context, " : AdjustmentFactor=", factor, resultLevel);
+    return factor;
+}
+
+double CorrectionCont(const double& discountRateAPR)
+{
+    ErrorContext context("CorrectionCont", "");
+    BoundChecks bounds(context);
+    checkDiscountRate(bounds);
+    const double& r = discountRateAPR;
+    if (r == -1) {
+        context.setMessage("PV undefined when Discount rate = -100% p.a.");
+        throw errlibinfiniteresult(context);
+    }
+    // Below -100% the logarithm has no value.
+    if (r < -1) {
+        context.setMessage("PV undefined when Discount rate below -100% p.a.");
+        throw errlibnonsenseinputs(context);
+    }
+    if (r == 0) return 1.0;
+    const double factor = -(r / std::log(1 / (1 + r)));
+    traceResult(context, " : AdjustmentFactor=", factor, resultLevel);
+    return factor;
+}
+
+double IRRM(CashFlows& annualCashFlows, const double& pmtsPerYear)
+{
+    ErrorContext context("IRRM", "");
+    checkPayments(context);
+    PeriodicNpvFunction npv(annualCashFlows, pmtsPerYear);
+    if (annualCashFlows.length() == 0) return 0.0;
+    npv.prepare();
+    return rateOfReturn(npv, context);
+}
+
+double IRRMX(CashFlows& annualCashFlows, const double& pmtsPerYear, const double& low, const double& high,
+             const double& accuracy)
+{
+    ErrorContext context("IRRMX", "");
+    checkPayments(context);
+    PeriodicNpvFunction npv(annualCashFlows, pmtsPerYear);
+    if (annualCashFlows.length() == 0) return 0.0;
+    npv.prepare();
+    return rateOfReturnWithin(npv, context, low, high, accuracy);
+}
+
+double NPVM(const Date& npvDate, const double& discountRateAPR, CashFlows& annualCashFlows, const Date& startAnnDate,
+            const double& pmtsPerYear)
+{
+    ErrorContext context("NPVM", "");
+    checkRateAndPayments(context);
+    PeriodicNpvFunction npv(annualCashFlows, pmtsPerYear);
+    if (annualCashFlows.length() == 0) return 0.0;
+    npv.prepare();
+    const double years = yearsBetween(npvDate, startAnnDate);
+    const double value = finitePresentValue(
+        context, npv.presentValue(discountRateAPR) / SafePow(1 + discountRateAPR, years), discountRateAPR);
+    traceResult(context, " : NPV=", value, resultLevel);
+    return value;
+}
+
+Date PayBackM()
+{
+    ErrorContext context("PayBackM", "");
+    checkDayCountVariable(context);
+    const Date none;
+    traceDateResult(context, " : PayBackDate=", none, resultLevel);
+    return none;
+}
+
+Date PayBackDiscM()
+{
+    ErrorContext context("PayBackDiscM", "");
+    checkRateAndPayments(context);
+    const Date none;
+    traceDateResult(context, " : PayBackDate=", none, resultLevel);
+    return none;
+}
+
+double PVSFM()
+{
+    ErrorContext context("PVSFM", "");
+    checkRateAndPayments(context);
+    traceNotImplemented(context);
+    return 0.0;
+}
+
+double EACFM()
+{
+    ErrorContext context("EACFM", "");
+    checkRateAndPayments(context);
+    traceNotImplemented(context);
+    return 0.0;
+}

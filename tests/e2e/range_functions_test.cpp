@@ -1,0 +1,109 @@
+// The range-operation worksheet functions through the corvalle program, as a user calls them: with
+// array constants and with ranges of cells that hold texts and blanks, of unequal lengths, up to
+// and beyond the 1000 elements a range argument holds.
+#include "corvalle_program.h"
+
+namespace {
+
+struct Call {
+    const char* label;
+    const char* good;
+    const char* value;
+    const char* bad;
+    const char* fullText;
+};
+
+const Call calls[] = {
+    {"WeightAv", "WeightAv({2,4}, {0.5,0.5})", "3", "WeightAv({1,2}, #DIV/0!)",
+     "Error INP14: An error value existed in a range. AssignRange: Variable Weights. "},
+    {"SumCat", "SumCat({1,2,3,4}, {1,2,1,2}, 2)", "6", "SumCat({1,2}, {1,2})",
+     "Error INP10: An argument that is mandatory was missing AssignCell: Variable ChosenCategory. "},
+    {"SumCats", "SumCats({1,2,3,4}, {1,2,3,1}, {1,3})", "8", "SumCats({1,2}, {1,2}, TRUE)",
+     "Error INP05: General Input Error AssignRange: Variable ChosenCategories. "},
+};
+
+TEST_F(CorvalleProgram, RangeFunctionsAnswerAndFail)
+{
+    for (const Call& c : calls) {
+        const Outcome good = run({"eval", c.good});
+        EXPECT_EQ(good.status, 0) << c.label << ": " << good.err;
+        EXPECT_EQ(good.out, std::string(c.value) + "\n") << c.label << ": " << c.good;
+
+        const Outcome bad = run({"--trace", "eval", c.bad});
+        EXPECT_EQ(bad.out, "#NUM!\n") << c.label << ": " << c.bad;
+        EXPECT_NE(bad.err.find(c.fullText), std::string::npos)
+            << c.label << ": " << c.bad << "\nexpected in the trace: " << c.fullText << "\ntrace:\n" << bad.err;
+    }
+}
+
+// Values in A2:A6 (a text among them), weights in B2:B5 (one fewer), categories in C2:C6 (a text
+// and a blank: both code 0), chosen categories in D2:D3. A text or blank counts as 0.
+TEST_F(CorvalleProgram, RangesOfCellsWithTextsAndUnequalLengths)
+{
+    write("book.csv",
+          "Value,Weight,Category,Chosen\n"
+          "10,1,1,1\n"
+          "20,3,x,2\n"
+          "n/a,2,1\n"
+          "40,4,2\n"
+          "50\n"
+          "weighted (10+60+0+160)/10,\"=WeightAv(A2:A6, B2:B5)\"\n"
+          "category 1,\"=SumCat(A2:A6, C2:C6, 1)\"\n"
+          "beside texts and blanks,\"=SumCat(A2:A6, C2:C6, 0)\"\n"
+          "categories 1 and 2,\"=SumCats(A2:A6, C2:C6, D2:D3)\"\n"
+          "category 2 chosen twice,\"=SumCats(A2:A6, C2:C6, {2,2})\"\n"
+          "categories cut to two,\"=SumCat(A2:A6, C2:C3, 1)\"\n"
+          "weights longer than values,\"=WeightAv(A2:A3, {1,1,1,1})\"\n"
+          "a row against a column,\"=WeightAv({1,2,3}, B2:B4)\"\n");
+    const Outcome outcome = run({"run", "book.csv"});
+    EXPECT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_EQ(outcome.err, "corvalle: 8 formula cells, 0 with an error value, 0 with warnings\n");
+    EXPECT_EQ(outcome.out,
+              "Value,Weight,Category,Chosen\n"
+              "10,1,1,1\n"
+              "20,3,x,2\n"
+              "n/a,2,1\n"
+              "40,4,2\n"
+              "50\n"
+              "weighted (10+60+0+160)/10,23\n"
+              "category 1,10\n"
+              "beside texts and blanks,70\n"
+              "categories 1 and 2,50\n"
+              "category 2 chosen twice,80\n"
+              "categories cut to two,10\n"
+              "weights longer than values,15\n"
+              "a row against a column,2.1666666666666665\n");
+}
+
+// Column A holds 1 to 1001 and column B 1s: a range of 1000 cells is read whole, one of 1001 is
+// refused by its conversion.
+TEST_F(CorvalleProgram, ARangeHoldsAThousandElements)
+{
+    std::string book;
+    for (int i = 1; i <= 1001; ++i) book += std::to_string(i) + ",1\n";
+    book += "\"=WeightAv(A1:A1000, B1:B1000)\",\"=SumCat(A1:A1000, B1:B1000, 1)\",\"=SumCats(A1:A1000, B1:B1000, {1})\"\n";
+    write("book.csv", book);
+    Outcome outcome = run({"run", "book.csv"});
+    EXPECT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_NE(outcome.out.find("\n500.5,500500,500500\n"), std::string::npos) << outcome.out.substr(outcome.out.size() - 200);
+
+    // The range refuses the 1001st element under its own name.
+    const Call refused[] = {
+        {"WeightAv", "=WeightAv(A1:A1001, B1:B1000)", "", "", "Values"},
+        {"SumCat", "=SumCat(A1:A1000, B1:B1001, 1)", "", "", "Categories"},
+        {"SumCats", "=SumCats(A1:A1000, B1:B1000, B1:B1001)", "", "", "ChosenCategories"},
+    };
+    const std::string cells = book.substr(0, book.rfind("1001,1\n") + 7);
+    for (const Call& c : refused) {
+        write("refused.csv", cells + "\"" + c.good + "\"\n");
+        outcome = run({"--trace", "run", "refused.csv"});
+        EXPECT_EQ(outcome.status, 0) << c.label << outcome.err;
+        EXPECT_NE(outcome.out.find("\n#NUM!\n"), std::string::npos) << c.label;
+        const std::string fullText = std::string("Error INP02: Out Of Range Variable ") + c.fullText +
+                                     ". Message: Range length beyond limits in routine 'dimension' (1001>1000).. "
+                                     "Class 'Range'. ";
+        EXPECT_NE(outcome.err.find(fullText), std::string::npos) << c.label << "\n" << outcome.err;
+    }
+}
+
+}  // namespace

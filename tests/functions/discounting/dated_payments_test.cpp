@@ -1,0 +1,51 @@
+#include "functions/discounting/cashflows/dated_payments.h"
+
+#include <cmath>
+
+#include "foundation/calendar/annual_sequence.h"
+#include "foundation/errors.h"
+#include "tests/functions/discounting/cash_flow_fixture.h"
+
+namespace {
+
+class DatedPaymentsTest : public RoutineTest {
+protected:
+    AnnSeq periods;
+    const int decimalYears = 5;
+    const Date npvDate{2001, 1, 1};
+    const FlowDates dates = datesOf({Date(2000, 1, 1), Date(2001, 1, 1), Date(2002, 1, 1), Date(2003, 1, 1)});
+    const Flows payments = flowsOf({100, 100, 110, 121});
+};
+
+TEST_F(DatedPaymentsTest, AllPaymentsDiscountedOrCompoundedToTheDate)
+{
+    EXPECT_NEAR(PVMkPmts(npvDate, 0.1, dates, payments, decimalYears, periods), 110 + 100 + 100 + 100, 1e-12);
+    EXPECT_TRUE(tracedLast("PVMkPmts:  : NPV=410"));
+    TraceWindow::clear();
+    EXPECT_EQ(PVMkPmts(npvDate, 0.1, dates, Flows(), decimalYears, periods), 0.0);
+    EXPECT_EQ(traceText(), "PVMkPmts:  : NPV=0\r\n");
+    EXPECT_THROW(PVMkPmts(npvDate, 0.1, datesOf({npvDate}), payments, decimalYears, periods), outofrange);
+}
+
+TEST_F(DatedPaymentsTest, PaymentsFromStartUpToFinish)
+{
+    struct Case {
+        const char* label;
+        Date start;
+        Date finish;
+        FlowDates dates;
+        double value;
+    };
+    const Case cases[] = {
+        {"the start counts, the finish does not", Date(2001, 1, 1), Date(2003, 1, 1), dates, 100 + 100},
+        {"a start after the finish counts nothing", Date(2003, 1, 1), Date(2001, 1, 1), dates, 0},
+        {"the walk ends at the first date on or after the finish", Date(2000, 1, 1), Date(2002, 1, 1),
+         datesOf({Date(2000, 1, 1), Date(2002, 1, 1), Date(2001, 1, 1), Date(2001, 6, 1)}), 110},
+    };
+    for (const Case& c : cases)
+        EXPECT_NEAR(PVMkPmtsSF(npvDate, 0.1, c.start, c.finish, c.dates, payments, decimalYears, periods), c.value,
+                    1e-12)
+            << c.label;
+}
+
+}  // namespace

@@ -1,0 +1,172 @@
+#include "functions/discounting/cashflows/periodic_cashflows.h"
+
+#include <cmath>
+#include <string>
+
+#include "addin/argument_variables.h"
+#include "foundation/errors.h"
+#include "foundation/util.h"
+#include "functions/discounting/cashflows/rate_of_return.h"
+#include "tests/functions/discounting/cash_flow_fixture.h"
+
+namespace {
+
+using PeriodicCashFlowsTest = RoutineTest;
+
+int occurrences(const std::string& text, const std::string& part)
+{
+    int count = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+    return count;
+}
+
+TEST_F(PeriodicCashFlowsTest, AdjustmentFactor)
+{
+    struct Case {
+        const char* label;
+        double rate;
+        double pmtsPerYear;
+        double factor;
+    };
+    const Case cases[] = {
+        {"once a year in advance", 0.1, 1, 1.1},
+        {"once a year in arrears", 0.1, -1, 1.0},
+        {"no payments count as one in arrears", 0.1, 0, 1.0},
+        {"monthly in advance", 0.1, 12, 0.1 / ((1 - std::pow(1.1, -1.0 / 12)) * 12)},
+        {"monthly in arrears", 0.1, -12, 0.1 / ((1 - std::pow(1.1, 1.0 / 12)) * -12)},
+        {"a rate too small to move 1 + r: the limit 1", 1e-17, 12, 1.0},
+    };
+    for (const Case& c : cases) EXPECT_NEAR(CorrectionM(c.rate, c.pmtsPerYear), c.factor, 1e-14) << c.label;
+    const double monthly = CorrectionM(0.1, 12);
+    EXPECT_GT(monthly, 1.0);
+    EXPECT_LT(monthly, 1.1);
+
+    TraceWindow::clear();
+    EXPECT_EQ(CorrectionM(0.0, 12), 1.0);
+    EXPECT_EQ(traceText(), "") << "a zero rate gives 1 without a result line";
+}
+
+TEST_F(PeriodicCashFlowsTest, AdjustmentFactorChecksItsVariables)
+{
+    struct Case {
+        const char* label;
+        double rate;
+        double pmtsPerYear;
+        const char* fullText;
+    };
+    const Case cases[] = {
+        {"rate", -1.0, 12, "Error LIB17: Value less than minimum allowed value CorrectionM: Variable DiscountRateAPR. "},
+        {"too few payments", 0.1, -1000001,
+         "Error LIB17: Value less than minimum allowed value CorrectionM: Variable PmtsPerYear. "},
+        {"too many payments", 0.1, 1000001,
+         "Error LIB16: Value greater than maximum allowed value CorrectionM: Variable PmtsPerYear. "},
+    };
+    for (const Case& c : cases) {
+        args::DiscountRateAPR() = c.rate;
+        args::PmtsPerYear() = c.pmtsPerYear;
+        try {
+            CorrectionM(0.1, 12);
+            ADD_FAILURE() << c.label << ": no error";
+        } catch (const cls_exception& e) {
+            EXPECT_EQ(e.fullText(), c.fullText) << c.label;
+        }
+    }
+}
+
+TEST_F(PeriodicCashFlowsTest, ContinuousAdjustmentFactor)
+{
+    EXPECT_EQ(CorrectionCont(0.0), 1.0);
+    EXPECT_NEAR(CorrectionCont(0.1), 0.1 / std::log(1.1), 1e-15);
+    EXPECT_TRUE(tracedLast("CorrectionCont:  : AdjustmentFactor=1.049"));
+    try {
+        CorrectionCont(-1.0);
+        FAIL() << "a factor was returned";
+    } catch (const errlibinfiniteresult& e) {
+        EXPECT_NE(e.fullText().find("CorrectionCont: Message: PV undefined when Discount rate = -100% p.a.. "),
+                  std::string::npos);
+    }
+    EXPECT_THROW(CorrectionCont(-2.0), errlibnonsenseinputs) << "no logarithm below -100%";
+}
+
+TEST_F(PeriodicCashFlowsTest, InternalRateOfReturnIsThatOfTheYearlyFlows)
+{
+    for (double pmtsPerYear : {-1.0, 1.0, 12.0, -4.0, 0.0}) {
+        Flows flows = flowsOf({-100, 110, 0});
+        EXPECT_NEAR(IRRM(flows, pmtsPerYear), 0.1, 1e-12) << pmtsPerYear;
+        EXPECT_EQ(flows.length(), 2);
+    }
+    Flows empty;
+    EXPECT_EQ(IRRM(empty, 12), 0.0);
+
+    Flows none = flowsOf({100, 100});
+    TraceWindow::clear();
+    EXPECT_THROW(IRRMX(none, 12, 0.5, 2, 1e-10), errlibnotbracketed);
+    EXPECT_TRUE(tracedLast("IRRMX:  : No IRR within the program's range, which is 0.5 to 2"));
+}
+
+// Every evaluation asks the factor once for each non-zero flow, and each asking is traced.
+TEST_F(PeriodicCashFlowsTest, EachEvaluationTracesTheFactorOfEveryNonZeroFlow)
+{
+    Flows flows = flowsOf({-100, 0, 121});
+    const double pmtsPerYear = 12;
+    PeriodicNpvFunction npv(flows, pmtsPerYear);
+    npv.prepare();
+    SolveCount used;
+    npv.solve(programRateSearch.low, programRateSearch.high, programRateSearch.accuracy,
+              programRateSearch.maxIterations, ErrorContext("IRRM", ""), used);
+    EXPECT_EQ(occurrences(traceText(), "CorrectionM:  : AdjustmentFactor="), 2 * used.evaluations);
+}
+
+// The variable DiscountRateAPR is not an argument of IRRM, yet its factor checks it: a rate left
+// there by an earlier call fails the solve.
+TEST_F(PeriodicCashFlowsTest, ARateLeftInTheVariableFailsTheRateOfReturn)
+{
+    args::DiscountRateAPR() = -2;
+    Flows flows = flowsOf({-100, 110});
+    try {
+        IRRM(flows, 12);
+        FAIL() << "a rate was returned";
+    } catch (const errlibmin& e) {
+        EXPECT_EQ(e.fullText(), "Error LIB17: Value less than minimum allowed value CorrectionM: Variable DiscountRateAPR. ");
+    }
+    Flows zeros = flowsOf({0, 0});
+    EXPECT_EQ(IRRM(zeros, 12), -0.99999) << "flows all 0 never ask for the factor";
+}
+
+TEST_F(PeriodicCashFlowsTest, PresentValueAtADate)
+{
+    const Date start(2001, 1, 1);
+    struct Case {
+        const char* label;
+        Date npvDate;
+        double pmtsPerYear;
+        double value;
+    };
+    const double inArrears = 100 / 1.1 + 100 / 1.21;
+    const Case cases[] = {
+        {"in arrears, at the start", start, -1, inArrears},
+        {"in advance, at the start", start, 1, inArrears * 1.1},
+        {"in arrears, a year before", Date(2000, 1, 1), -1, inArrears / 1.1},
+        {"in arrears, half a year after", Date(2001, 7, 1), -1, inArrears * std::sqrt(1.1)},
+    };
+    for (const Case& c : cases) {
+        Flows flows = flowsOf({100, 100});
+        const double value = NPVM(c.npvDate, 0.1, flows, start, c.pmtsPerYear);
+        EXPECT_NEAR(value, c.value, 1e-12) << c.label;
+        EXPECT_TRUE(tracedLast("NPVM:  : NPV=" + doubleToText(value))) << c.label;
+    }
+}
+
+TEST_F(PeriodicCashFlowsTest, PaybackAndTheRestAreNotComputed)
+{
+    EXPECT_TRUE(PayBackM().isNull());
+    EXPECT_TRUE(PayBackDiscM().isNull());
+    EXPECT_EQ(PVSFM(), 0.0);
+    EXPECT_EQ(EACFM(), 0.0);
+    EXPECT_EQ(traceText(), "PayBackM:  : PayBackDate=1-January-1900\r\n"
+                           "PayBackDiscM:  : PayBackDate=1-January-1900\r\n"
+                           "PVSFM:  : Function Not yet implemented - PVSFM\r\n"
+                           "EACFM:  : Function Not yet implemented - EACFM\r\n");
+}
+
+}  // namespace

@@ -1,0 +1,37 @@
+// What the range-routine tests share: ranges written as lists, and the full text of the error a
+// call raises.
+#pragma once
+
+#include <functional>
+#include <initializer_list>
+#include <string>
+
+#include "foundation/errors.h"
+#include "functions/ranges/range_types.h"
+#include "tests/functions/routine_fixture.h"
+
+template <class T>
+Range<T, argumentVariableCapacity> rangeOf(std::initializer_list<T> values, int columns = 1)
+{
+    Range<T, argumentVariableCapacity> range;
+    range.dimension(static_cast<int>(values.size()), columns);
+    int position = 0;
+    for (const T& value : values) range.set(++position, value);
+    return range;
+}
+
+inline NumberRange numbers(std::initializer_list<double> values, int columns = 1)
+{
+    return rangeOf<double>(values, columns);
+}
+
+// The error's full text, or "no error" when the call returns.
+inline std::string errorOf(const std::function<void()>& call)
+{
+    try {
+        call();
+    } catch (const cls_exception& error) {
+        return error.fullText();
+    }
+    return "no error";
+}
