@@ -59,8 +59,3 @@ const std::string& tracedResult(const char* routine, const char* label, const st
     return result;
 }
 
-void traceNotYetImplemented(const ErrorContext& context)
-{
-    if (TraceWindow::isOn())
-        TraceWindow::write(context.describe() + " : Function Not yet implemented - " + context.name(), resultLevel);
-}

@@ -24,6 +24,3 @@ int tracedResult(const char* routine, const char* label, int result);
 bool tracedResult(const char* routine, const char* label, bool result);
 const std::string& tracedResult(const char* routine, const char* label, const std::string& result);
 
-// The one line of a routine the library names but does not compute: its description, then
-// "Function Not yet implemented - " and its name.
-void traceNotYetImplemented(const ErrorContext& context);

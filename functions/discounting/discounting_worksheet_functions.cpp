@@ -31,8 +31,6 @@ WorksheetFunction irrT(CV_PROCEDURE(XLIRRT), "Dates, Cashflows, [DayCount], [Per
 WorksheetFunction pvT(CV_PROCEDURE(XLPVT), "NPVDate, DiscountRateAPR, Dates, Cashflows, [DayCount], [Periods]",
                       category);
 
-void noBounds(BoundChecks&) {}
-
 void checkDayCountAndRate(BoundChecks& bounds)
 {
     checkDayCount(bounds);

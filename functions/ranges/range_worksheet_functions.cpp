@@ -2,6 +2,7 @@
 
 #include "addin/argument_variables.h"
 #include "addin/worksheet_function.h"
+#include "functions/common/variable_checks.h"
 #include "foundation/range/range_utils.h"
 #include "functions/ranges/sums/range_statistics.h"
 #include "functions/ranges/sums/range_sums.h"
@@ -13,8 +14,6 @@ const char* const category = "CV - Range Operations";
 WorksheetFunction weightAv(CV_PROCEDURE(XLWeightAv), "Values, Weights", category);
 WorksheetFunction sumCat(CV_PROCEDURE(XLSumCat), "Values, Categories, ChosenCategory", category);
 WorksheetFunction sumCats(CV_PROCEDURE(XLSumCats), "Values, Categories, ChosenCategories", category);
-
-void noBounds(BoundChecks&) {}
 
 }  // namespace
 

@@ -135,6 +135,6 @@ double ThresholdRate(const double& amount, const NumberRange& rates, const Numbe
 double cvMedian()
 {
     ErrorContext context("cvMedian", "");
-    traceNotYetImplemented(context);
+    traceNotImplemented(context);
     return 0.0;
 }

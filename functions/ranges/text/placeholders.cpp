@@ -13,7 +13,7 @@ double zeroResult(const char* routine)
     return 0.0;
 }
 
-void notYetImplemented(const char* routine) { traceNotYetImplemented(ErrorContext(routine, "")); }
+void notYetImplemented(const char* routine) { traceNotImplemented(ErrorContext(routine, "")); }
 
 }  // namespace
 
