@@ -11,8 +11,8 @@ class Date;
 class TimePeriod;
 
 // The date within the first step whose production exhausts the reserve: that step's date moved
-// by the years the remainder lasts at its rate. A step at a rate of 0 never exhausts it, and a
-// reserve that lasts beyond every step gives the open end, dateLimit; no steps give the null
-// date. A negative reserve or rate is refused (errlibbadnum).
+// by the years the remainder lasts at its rate. A step at a rate of 0 never exhausts it; a
+// reserve that outlasts a last step at a rate of 0, or the calendar, gives the open end,
+// dateLimit; no steps give the null date. A negative reserve or rate is refused (errlibbadnum).
 Date DepletionDate(const double& reserves, const Range<Date, 1000>& fromDates, const Range<double, 1000>& annualRates,
                    const int& dayCount, AnnSeq& periods);

@@ -57,6 +57,9 @@ TEST_F(DepletionTest, TheReserveRunsOutInTheFirstStepThatExhaustsIt)
         {"a reserve of 0 is used up on the first date", {{y2000, 10}, {y2005, 20}}, 0, y2000},
         {"a reserve of 0 before a rate of 0", {{y2000, 0}, {y2005, 20}}, 0, y2000},
         {"no steps: the null date", {}, 100, Date()},
+        {"lasting beyond the calendar: the open end", {{y2000, 10}}, 1e4 + 5, dateLimit},
+        {"lasting to the calendar's end", {{y2000, 10}}, 9990, dateLimit},
+        {"used up the year before", {{y2000, 10}}, 9980, Date(2998, 1, 1)},
     };
     for (const Case& c : cases) {
         useSteps(c.steps);
