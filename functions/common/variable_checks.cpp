@@ -46,3 +46,42 @@ void checkBaseAndDayCountVariables(ErrorContext& context)
     checkBase(bounds);
     checkDayCount(bounds);
 }
+
+void checkReviewMonthsOpt(BoundChecks& bounds)
+{
+    bounds.within("ReviewMonthsOpt", args::ReviewMonthsOpt(), 0, longestReviewMonths);
+}
+
+void checkReviewMonthsOptVariable(ErrorContext& context)
+{
+    BoundChecks bounds(context);
+    checkReviewMonthsOpt(bounds);
+}
+
+void checkBaseDayCountAndReviewMonthsVariables(ErrorContext& context)
+{
+    BoundChecks bounds(context);
+    checkBase(bounds);
+    checkDayCount(bounds);
+    bounds.within("ReviewMonths", args::ReviewMonths(), 0, longestReviewMonths);
+}
+
+void checkFcstBase(BoundChecks& bounds)
+{
+    bounds.within("FcstBase", args::FcstBase(), shortestFcstBase, longestFcstBase);
+}
+
+void checkFcstSwitchOpt(BoundChecks& bounds) { bounds.atLeast("FcstSwitchOpt", args::FcstSwitchOpt(), 0); }
+
+void checkForecastVariables(ErrorContext& context)
+{
+    BoundChecks bounds(context);
+    checkFcstBase(bounds);
+    checkFcstSwitchOpt(bounds);
+}
+
+void checkFcstSwitchOptVariable(ErrorContext& context)
+{
+    BoundChecks bounds(context);
+    checkFcstSwitchOpt(bounds);
+}

@@ -36,3 +36,23 @@ void checkPmtsPerYearOptVariable(ErrorContext& context);
 void checkBase(BoundChecks& bounds);
 // Base, then DayCount: the opening checks of the projections over a time period.
 void checkBaseAndDayCountVariables(ErrorContext& context);
+
+// Review intervals, in months: 0 (no reviews, or continuous growth) up to this.
+constexpr int longestReviewMonths = 1000;
+
+// ReviewMonthsOpt, the interval the growth worksheet functions fill.
+void checkReviewMonthsOpt(BoundChecks& bounds);
+void checkReviewMonthsOptVariable(ErrorContext& context);
+// Base, DayCount, then ReviewMonths: the opening checks of the projections reviewed to market.
+void checkBaseDayCountAndReviewMonthsVariables(ErrorContext& context);
+
+// A forecast's interval, in months, and its switch (1 interpolates, any other value steps).
+constexpr int shortestFcstBase = 1;
+constexpr int longestFcstBase = 1000;
+
+void checkFcstBase(BoundChecks& bounds);
+void checkFcstSwitchOpt(BoundChecks& bounds);
+// FcstBase, then FcstSwitchOpt: the checks of the forecasts.
+void checkForecastVariables(ErrorContext& context);
+// FcstSwitchOpt alone: the check of the forecasts from dated values.
+void checkFcstSwitchOptVariable(ErrorContext& context);

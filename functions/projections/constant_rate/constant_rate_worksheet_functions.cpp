@@ -3,6 +3,7 @@
 #include "addin/argument_variables.h"
 #include "addin/worksheet_function.h"
 #include "functions/common/variable_checks.h"
+#include "functions/projections/constant_rate/projection_worksheet_arguments.h"
 #include "functions/projections/constant_rate/constant_rate.h"
 
 namespace {
@@ -21,10 +22,7 @@ LPXLOPER project(WorksheetFunction& function, LPXLOPER time, LPXLOPER base, LPXL
 {
     return function(
         [&](WorksheetArguments& arguments) {
-            arguments.timePeriod(CV_ARG(Time), time, base);
-            arguments.cell(CV_ARG(Start), start);
-            arguments.cell(CV_ARG(Finish), finish);
-            arguments.cell(CV_ARG(AnnualRate), annualRate);
+            convertPeriodWindowAndRate(arguments, time, base, start, finish, annualRate);
             arguments.cellOpt(CV_ARG(DayCount), dayCount, DayCountDefault);
             arguments.annualSequenceOpt(sequenceName, sequence, sequenceValue);
         },

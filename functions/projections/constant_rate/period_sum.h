@@ -25,7 +25,7 @@ inline int periodAt(const Date& date, const Date& seriesStart, const int& months
 }  // namespace period_sum_detail
 
 template <class T, int N>
-double periodSum(Range<T, N>& amounts, const Date& start, const Date& finish, const Date& seriesStart,
+double periodSum(const Range<T, N>& amounts, const Date& start, const Date& finish, const Date& seriesStart,
                  const int& monthsPerPeriod, const int& dayCount, AnnSeq& sequence)
 {
     using period_sum_detail::periodAt;

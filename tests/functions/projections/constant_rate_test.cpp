@@ -156,6 +156,17 @@ TEST_F(ConstantRateTest, ChecksTheDayCountVariableNotItsArgument)
     EXPECT_EQ(traceText(), "");
 }
 
+TEST_F(ConstantRateTest, RefusesAnAmountBeyondTheRangeOfNumbers)
+{
+    AnnSeq periods;
+    try {
+        Con(months(Date(2002, 1, 1), 120), windowStart, windowFinish, 1e308, 5, periods);
+        ADD_FAILURE() << "no error";
+    } catch (const cls_exception& error) {
+        EXPECT_EQ(error.fullText(), "Error LIB08: Infinite result.  Probably caused by a divide by zero.  There is no sensible result the function can return. Con: Message: Amount too large to represent. ");
+    }
+}
+
 TEST_F(ConstantRateTest, CashBasisPaysWhatFallsDueInThePeriod)
 {
     struct Case {

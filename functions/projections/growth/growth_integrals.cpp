@@ -1,0 +1,146 @@
+#include "functions/projections/growth/growth_integrals.h"
+
+#include <cmath>
+
+#include "foundation/calendar/annual_sequence.h"
+#include "foundation/calendar/date.h"
+#include "foundation/calendar/day_count.h"
+#include "foundation/error_context.h"
+#include "foundation/numeric_utils.h"
+#include "foundation/trace.h"
+#include "functions/common/finite_result.h"
+#include "functions/common/result_trace.h"
+#include "functions/projections/growth/growth_rate.h"
+
+namespace {
+
+const char* const growthRateName = "GrowthRate";
+
+// A rate too small to move 1 + rate grows nothing; the closed forms would divide the 0 it gives
+// by the rate, or by the logarithm of 1 + rate, which is 0.
+bool growsNothing(const double& growthRate) { return 1 + growthRate == 1; }
+
+// The growth of one review interval of s months at the annual rate g.
+double stepGrowth(const double& g, const int& s) { return std::pow(1 + g, s / 12.0) - 1; }
+
+// The integral, in review intervals, of a level that starts at 1 and steps by 1 + z at each whole
+// interval, over x intervals: the whole intervals at 1, 1 + z, ..., and the fraction of the next.
+double steppedIntervals(const double& z, const double& x)
+{
+    const double whole = std::trunc(x);
+    const double fraction = x - whole;
+    const double grown = std::pow(1 + z, whole);
+    return (grown - 1) / z + grown * fraction;
+}
+
+// Months from the base to the date by the day count; 0 for a date on or before the base.
+double monthsFrom(const Date& base, const Date& date, const int& dayCount, AnnSeq& periods, ErrorContext& context)
+{
+    const bool negativeAllowed = false;
+    return signedMonthsBetween(base, date, dayCount, periods, negativeAllowed, context);
+}
+
+}  // namespace
+
+namespace {
+
+double growthIntegralOf(const double& g, const double& m, const int& s, const double& r)
+{
+    if (g == 0 || m <= r)
+        return m / 12;
+    if (s == 0)
+        return r / 12 + SumEGAnnC((m - r) / 12, g);
+    const double z = stepGrowth(g, s);
+    if (z == 0)
+        return m / 12;
+    return (s * steppedIntervals(z, (m - r) / s) + r) / 12;
+}
+
+double reviewGrowthIntegralOf(const double& g, const double& q, const int& s, const double& p,
+                              const double& rateBefore, const double& rateAfter)
+{
+    if (q <= p)
+        return q * rateBefore / 12;
+    const double beforeReview = p * rateBefore / 12;
+    if (s == 0)
+        return beforeReview + rateAfter * SumEGAnnC((q - p) / 12, g);
+    const double z = stepGrowth(g, s);
+    if (z == 0)
+        return beforeReview + (q - p) * rateAfter / 12;
+    return beforeReview + rateAfter * (s / 12.0) * steppedIntervals(z, (q - p) / s);
+}
+
+}  // namespace
+
+double growthIntegral(const double& g, const double& m, const int& s, const double& r)
+{
+    const char* const routine = "growthIntegral";
+    checkGrowthRate(routine, growthRateName, g);
+    return finiteResult(routine, growthIntegralOf(g, m, s, r), "Growth integral");
+}
+
+double growthIntegralBetween(const double& amount, const double& g, const Date& base, const Date& growthStart,
+                             const Date& d1, const Date& d2, const int& dayCount, AnnSeq& periods, const int& s,
+                             ErrorContext& context)
+{
+    checkGrowthRate(context, growthRateName, g);
+    const double r = monthsFrom(base, growthStart, dayCount, periods, context);
+    const double m1 = monthsFrom(base, d1, dayCount, periods, context);
+    const double m2 = monthsFrom(base, d2, dayCount, periods, context);
+    if (m2 <= m1)
+        return 0.0;
+    return finiteResult(context, amount * (growthIntegral(g, m2, s, r) - growthIntegral(g, m1, s, r)),
+                        "Growth integral");
+}
+
+double reviewGrowthIntegral(const double& g, const double& q, const int& s, const double& p,
+                            const double& rateBefore, const double& rateAfter)
+{
+    const char* const routine = "reviewGrowthIntegral";
+    checkGrowthRate(routine, growthRateName, g);
+    return finiteResult(routine, reviewGrowthIntegralOf(g, q, s, p, rateBefore, rateAfter), "Growth integral");
+}
+
+double reviewGrowthIntegralBetween(const double& rateAfter, const double& rateBefore, const double& g,
+                                   const Date& base, const Date& review, const Date& d1, const Date& d2,
+                                   const int& dayCount, AnnSeq& periods, const int& s, ErrorContext& context)
+{
+    checkGrowthRate(context, growthRateName, g);
+    const double p = monthsFrom(base, review, dayCount, periods, context);
+    const double q1 = monthsFrom(base, d1, dayCount, periods, context);
+    const double q2 = monthsFrom(base, d2, dayCount, periods, context);
+    return finiteResult(context,
+                        reviewGrowthIntegral(g, q2, s, p, rateBefore, rateAfter) -
+                            reviewGrowthIntegral(g, q1, s, p, rateBefore, rateAfter),
+                        "Growth integral");
+}
+
+double SumEGAnn(const double& term, const double& growthRate)
+{
+    ErrorContext context("SumEGAnn", "");
+    checkGrowthRate(context, growthRateName, growthRate);
+    double sum;
+    if (term == 0)
+        sum = 0.0;
+    else if (growsNothing(growthRate))
+        sum = term;
+    else
+        sum = finiteResult(context, (SafePow(1 + growthRate, term) - 1) / growthRate, "Sum");
+    traceResult(context, " : AmtCalcd=", sum, resultLevel);
+    return sum;
+}
+
+double SumEGAnnC(const double& t, const double& growthRate)
+{
+    ErrorContext context("SumEGAnnC", "");
+    checkGrowthRate(context, growthRateName, growthRate);
+    double sum;
+    if (t <= 0)
+        sum = 0.0;
+    else if (growsNothing(growthRate))
+        sum = t;
+    else
+        sum = finiteResult(context, (SafePow(1 + growthRate, t) - 1) / std::log(1 + growthRate), "Sum");
+    traceResult(context, " : AmtCalcdC=", sum, resultLevel);
+    return sum;
+}

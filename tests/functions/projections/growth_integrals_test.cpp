@@ -1,0 +1,218 @@
+#include "functions/projections/growth/growth_integrals.h"
+
+#include <cmath>
+#include <functional>
+
+#include "tests/functions/projections/schedule_fixture.h"
+
+namespace {
+
+class GrowthIntegralsTest : public ScheduleTest {
+protected:
+    // Day count 5: the months between two dates are the difference of their decimal month counts.
+    const int decimalMonths = 5;
+    const Date jan2000{2000, 1, 1};
+};
+
+TEST_F(GrowthIntegralsTest, GrowthIntegralOfALevelThatGrowsFromMonthR)
+{
+    const double twoYearsContinuous = 0.21 / std::log(1.1);
+    struct Case {
+        const char* label;
+        double g;
+        double m;
+        int s;
+        double r;
+        double integral;
+    };
+    const Case cases[] = {
+        {"a year at 1 and a year at 1.1", 0.1, 24, 12, 0, 2.1},
+        {"and half a year at 1.1", 0.1, 18, 12, 0, 1.55},
+        {"no growth", 0, 18, 12, 0, 1.5},
+        {"continuous for two years", 0.1, 24, 0, 0, twoYearsContinuous},
+        {"continuous after half a year", 0.1, 30, 0, 6, 0.5 + twoYearsContinuous},
+        {"ends before growth starts", 0.1, 6, 12, 9, 0.5},
+        {"ends as growth starts", 0.5, 9, 0, 9, 0.75},
+        {"step growth of nothing", 0.0, 30, 6, 6, 2.5},
+    };
+    for (const Case& c : cases)
+        EXPECT_NEAR(growthIntegral(c.g, c.m, c.s, c.r), c.integral, 1e-12) << c.label;
+}
+
+TEST_F(GrowthIntegralsTest, ReviewGrowthIntegralOfTwoRatesAroundAReview)
+{
+    struct Case {
+        const char* label;
+        double g;
+        double q;
+        int s;
+        double p;
+        double integral;
+    };
+    // Six months at 100 a year, then one interval at 110 a year.
+    const Case cases[] = {
+        {"stepped", 0.1, 18, 12, 6, 160},
+        {"stepped without growth", 0, 18, 12, 6, 160},
+        {"continuous without growth", 0, 18, 0, 6, 160},
+        {"ends at the review", 0.1, 6, 12, 6, 50},
+        {"ends before the review", 0.1, 3, 12, 6, 25},
+        {"continuous", 0.1, 30, 0, 6, 50 + 110 * 0.21 / std::log(1.1)},
+    };
+    for (const Case& c : cases)
+        EXPECT_NEAR(reviewGrowthIntegral(c.g, c.q, c.s, c.p, 100, 110), c.integral, 1e-10) << c.label;
+}
+
+TEST_F(GrowthIntegralsTest, EscalatingAnnuitySums)
+{
+    struct Case {
+        const char* label;
+        double (*sum)(const double&, const double&);
+        double n;
+        double g;
+        double value;
+    };
+    const Case cases[] = {
+        {"three years at 10 %", SumEGAnn, 3, 0.1, 3.31},
+        {"no years", SumEGAnn, 0, 0.1, 0},
+        {"no growth", SumEGAnn, 4.5, 0, 4.5},
+        {"a negative term is taken", SumEGAnn, -1, 0.1, (1 / 1.1 - 1) / 0.1},
+        {"continuous, half a year", SumEGAnnC, 0.5, 0.1, (std::sqrt(1.1) - 1) / std::log(1.1)},
+        {"continuous, no time", SumEGAnnC, 0, 0.1, 0},
+        {"continuous, negative time", SumEGAnnC, -1, 0.1, 0},
+        {"continuous, no growth", SumEGAnnC, 2, 0, 2},
+        {"continuous at -100 %", SumEGAnnC, 2, -1, 0},
+        // 1 + 1e-17 is 1: the closed forms would give 0 and 0 / 0.
+        {"a rate too small to grow", SumEGAnn, 3, 1e-17, 3},
+        {"continuous, a rate too small to grow", SumEGAnnC, 3, 1e-17, 3},
+    };
+    for (const Case& c : cases)
+        EXPECT_NEAR(c.sum(c.n, c.g), c.value, 1e-12) << c.label;
+    EXPECT_NEAR(SumEGAnnC(0.5, 0.1), 0.5121, 5e-5);
+
+    TraceWindow::clear();
+    SumEGAnn(3, 0.1);
+    SumEGAnnC(2, 0);
+    EXPECT_EQ(traceText(), "SumEGAnn:  : AmtCalcd=3.31\r\n"
+                           "SumEGAnnC:  : AmtCalcdC=2\r\n");
+}
+
+TEST_F(GrowthIntegralsTest, FormsBetweenDatesCountDayCountMonthsFromTheBase)
+{
+    ErrorContext context("Caller", "");
+    const Date jan2001(2001, 1, 1), jan2002(2002, 1, 1);
+    struct Case {
+        const char* label;
+        Date d1;
+        Date d2;
+        double amount;
+    };
+    // 1200 a year growing 10 % at yearly reviews from 1 January 2000: 1200 in 2000, 1320 in 2001.
+    const Case cases[] = {
+        {"the second year", jan2001, jan2002, 1320},
+        {"the first two years", jan2000, jan2002, 2520},
+        {"both before the base", Date(1999, 1, 1), Date(1999, 6, 1), 0},
+        {"reversed", jan2002, jan2001, 0},
+        {"equal", jan2001, jan2001, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_NEAR(growthIntegralBetween(1200, 0.1, jan2000, jan2000, c.d1, c.d2, decimalMonths, periods, 12, context),
+                    c.amount, 1e-9)
+            << c.label;
+    EXPECT_TRUE(traced("Caller:  : Months=12")) << "the day count notes go to the caller's context\n" << traceText();
+
+    // 100 a year until the review on 1 July 2000, then 110 growing yearly: reversed dates give the
+    // negative.
+    const Date july2000(2000, 7, 1);
+    EXPECT_NEAR(reviewGrowthIntegralBetween(110, 100, 0.1, jan2000, july2000, jan2000, Date(2001, 7, 1), decimalMonths,
+                                            periods, 12, context),
+                160, 1e-9);
+    EXPECT_NEAR(reviewGrowthIntegralBetween(110, 100, 0.1, jan2000, july2000, Date(2001, 7, 1), jan2000, decimalMonths,
+                                            periods, 12, context),
+                -160, 1e-9);
+}
+
+TEST_F(GrowthIntegralsTest, RefusesGrowthRatesBelowMinusOne)
+{
+    ErrorContext context("ConGrowQ", "");
+    const char* const below = "Error LIB17: Value less than minimum allowed value ";
+    EXPECT_EQ(errorOf([&] { growthIntegralBetween(1, -1.5, jan2000, jan2000, jan2000, Date(2001, 1, 1), 5, periods, 0,
+                                                  context); }),
+              std::string(below) + "ConGrowQ: Variable GrowthRate. ");
+    EXPECT_EQ(errorOf([&] { growthIntegral(-2, 24, 12, 0); }), std::string(below) + "growthIntegral: Variable GrowthRate. ");
+    EXPECT_EQ(errorOf([&] { reviewGrowthIntegral(-2, 24, 0, 6, 1, 1); }),
+              std::string(below) + "reviewGrowthIntegral: Variable GrowthRate. ");
+    EXPECT_EQ(errorOf([&] { SumEGAnn(2.5, -3); }), std::string(below) + "SumEGAnn: Variable GrowthRate. ");
+    EXPECT_EQ(errorOf([&] { SumEGAnnC(2.5, -3); }), std::string(below) + "SumEGAnnC: Variable GrowthRate. ");
+    EXPECT_NEAR(growthIntegral(-1, 24, 12, 0), 1, 1e-12) << "-100 %: one interval at 1, then nothing";
+}
+
+TEST_F(GrowthIntegralsTest, RefusesResultsBeyondTheRangeOfNumbers)
+{
+    const std::string infinite = "Error LIB08: Infinite result.  Probably caused by a divide by zero.  There is no sensible result the function can return. ";
+    EXPECT_EQ(errorOf([&] { SumEGAnn(1000, 10); }), infinite + "SumEGAnn: Message: Sum too large to represent. ");
+    EXPECT_EQ(errorOf([&] { SumEGAnnC(1000, 10); }), infinite + "SumEGAnnC: Message: Sum too large to represent. ");
+    EXPECT_EQ(errorOf([&] { growthIntegral(10, 12000, 12, 0); }),
+              infinite + "growthIntegral: Message: Growth integral too large to represent. ");
+    ErrorContext context("ConGrowQ", "");
+    EXPECT_EQ(errorOf([&] {
+                  growthIntegralBetween(1e308, 0.1, jan2000, jan2000, jan2000, Date(2010, 1, 1), decimalMonths,
+                                        periods, 12, context);
+              }),
+              infinite + "ConGrowQ: Message: Growth integral too large to represent. ");
+}
+
+// The level integrated numerically, in years: a midpoint sum on a grid of 1/64 month, on which
+// every step of a level whose reviews fall on quarter months lies, so that the sum of a stepped
+// level is exact; a smooth level by Simpson's rule.
+double numericalIntegral(const std::function<double(double)>& level, double from, double to, bool smooth)
+{
+    if (to <= from)
+        return 0;
+    if (smooth) {
+        const int n = 2000;
+        const double h = (to - from) / n;
+        double sum = level(from) + level(to);
+        for (int i = 1; i < n; ++i)
+            sum += level(from + i * h) * (i % 2 == 1 ? 4 : 2);
+        return sum * h / 3 / 12;
+    }
+    const double h = 1.0 / 64;
+    double sum = 0;
+    for (double t = from + h / 2; t < to; t += h)
+        sum += level(t);
+    return sum * h / 12;
+}
+
+// After the start of growth: stepped every s months, or continuously.
+double grownLevel(double g, int s, double monthsGrown)
+{
+    if (s == 0)
+        return std::pow(1 + g, monthsGrown / 12);
+    return std::pow(1 + g, s / 12.0 * std::floor(monthsGrown / s));
+}
+
+TEST_F(GrowthIntegralsTest, ClosedFormsAgreeWithNumericalIntegralsOfTheLevel)
+{
+    TraceWindow::switchOff();
+    for (int trial = 0; trial < 300; ++trial) {
+        const double g = uniform(-0.5, 0.6);
+        const int s = anyOf({0, 1, 3, 6, 12, 24});
+        const double m = std::uniform_int_distribution<int>(0, 480)(random) / 4.0;
+        const double r = std::uniform_int_distribution<int>(0, 480)(random) / 4.0;
+        const auto level = [&](double t) { return t <= r ? 1.0 : grownLevel(g, s, t - r); };
+        const double expected = numericalIntegral(level, 0, std::min(m, r), false) +
+                                numericalIntegral(level, r, m, s == 0);
+        EXPECT_NEAR(growthIntegral(g, m, s, r), expected, 1e-9 * std::max(1.0, std::fabs(expected)))
+            << "trial " << trial << ": g=" << g << " m=" << m << " s=" << s << " r=" << r;
+
+        const double before = uniform(50, 150), after = uniform(50, 150);
+        const auto reviewed = [&](double t) { return t < r ? before : after * grownLevel(g, s, t - r); };
+        const double expectedReviewed = numericalIntegral(reviewed, 0, std::min(m, r), false) +
+                                        numericalIntegral(reviewed, r, m, s == 0);
+        EXPECT_NEAR(reviewGrowthIntegral(g, m, s, r, before, after), expectedReviewed,
+                    1e-9 * std::max(1.0, std::fabs(expectedReviewed)))
+            << "trial " << trial << ": g=" << g << " q=" << m << " s=" << s << " p=" << r;
+    }
+}
+
+}  // namespace
