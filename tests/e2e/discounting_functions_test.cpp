@@ -5,17 +5,11 @@
 #include <cmath>
 #include <string>
 
-#include "corvalle_program.h"
+#include "worksheet_calls.h"
 
 namespace {
 
 double numberOf(const std::string& printed) { return std::stod(printed); }
-
-struct GoodCall {
-    const char* label;
-    const char* formula;
-    double value;
-};
 
 // Serials: 36892 is 1 January 2001, 37073 1 July 2001, 37257 1 January 2002.
 const GoodCall goodCalls[] = {
@@ -30,12 +24,6 @@ const GoodCall goodCalls[] = {
     {"PVE half a year apart", "PVE(36892, 0.21, {100,110}, 36892, 6)", 200},
     {"IRRT a year apart", "IRRT({36892,37257}, {-100,110})", 0.1},
     {"PVT with more flows than dates", "PVT(36892, 0.1, {36892,37257}, {-100,110,500})", 0},
-};
-
-struct BadCall {
-    const char* label;
-    const char* formula;
-    const char* fullText;
 };
 
 const BadCall badCalls[] = {
@@ -63,19 +51,10 @@ const BadCall badCalls[] = {
      "Error LIB17: Value less than minimum allowed value MaxMin: Variable DayCount. "},
 };
 
-TEST_F(CorvalleProgram, DiscountedCashFlowFunctionsAnswerAndFail)
+TEST_F(WorksheetCalls, DiscountedCashFlowFunctionsAnswerAndFail)
 {
-    for (const GoodCall& c : goodCalls) {
-        const Outcome good = run({"eval", c.formula});
-        EXPECT_EQ(good.status, 0) << c.label << ": " << good.err;
-        EXPECT_NEAR(numberOf(good.out), c.value, 1e-12) << c.label << ": " << c.formula << " gave " << good.out;
-    }
-    for (const BadCall& c : badCalls) {
-        const Outcome bad = run({"--trace", "eval", c.formula});
-        EXPECT_EQ(bad.out, "#NUM!\n") << c.label << ": " << c.formula;
-        EXPECT_NE(bad.err.find(c.fullText), std::string::npos)
-            << c.label << ": " << c.formula << "\nexpected in the trace: " << c.fullText << "\ntrace:\n" << bad.err;
-    }
+    expectValues(goodCalls);
+    expectFailures(badCalls);
 }
 
 TEST_F(CorvalleProgram, ARateThatDoesNotExistTracesEverySearch)
@@ -134,7 +113,6 @@ TEST_F(CorvalleProgram, DiscountedCashFlowFunctionsReadRangesOfCells)
     for (int year = 1; year < 1000; ++year) presentValue += 10 / std::pow(1 + rate, year);
     EXPECT_NEAR(presentValue, 0.0, 1e-9 * 2000) << "a thousand flows, rate " << rate;
     EXPECT_EQ(column[4], "#NUM!") << "more flows than a range holds";
-
 
     std::string thousandAndOne = "IRRA({1";
     for (int i = 1; i < 1001; ++i) thousandAndOne += ",1";

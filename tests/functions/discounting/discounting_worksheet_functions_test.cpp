@@ -7,68 +7,33 @@
 #include <vector>
 
 #include "addin/argument_variables.h"
-#include "addin/registration_table.h"
-#include "tests/addin/sheet_excel_host.h"
-#include "tests/functions/routine_fixture.h"
+#include "tests/functions/registration_rows.h"
+#include "tests/functions/discounting/worksheet_call_fixture.h"
 
 namespace {
 
 const double serial1January2001 = 36892;
 const double serial1January2002 = 37257;
 
-class DiscountingWorksheetTest : public RoutineTest {
-protected:
-    XLOPER number(double value) { return excel.number(value); }
-    XLOPER numbers(const std::vector<double>& values)
-    {
-        std::vector<XLOPER> cells;
-        for (double v : values) cells.push_back(excel.number(v));
-        return excel.array(cells, static_cast<int>(cells.size()));
-    }
-    static XLOPER missing() { return testing_excel::SheetExcelHost::missing(); }
-    static XLOPER blank() { return testing_excel::SheetExcelHost::blank(); }
-    // A column of cells, some of them blank.
-    XLOPER column(const std::vector<XLOPER>& cells) { return excel.reference(cells, 1); }
-    static double numberIn(const XLOPER* result) { return result != nullptr && result->xltype == xltypeNum ? result->val.num : -12345; }
-    static bool failed(const XLOPER* result) { return result != nullptr && result->xltype == xltypeErr; }
-
-    testing_excel::SheetExcelHost excel;
-};
+using DiscountingWorksheetTest = WorksheetCallTest;
 
 TEST(DiscountingWorksheetRows, EachFunctionHasItsRowTypeAndArguments)
 {
-    struct Case {
-        int row;
-        const char* procedure;
-        const char* typeText;
-        const char* argumentText;
-    };
-    const Case cases[] = {
-        {0, "XLIRRA", "RR", "AnnualCashFlows"},
-        {1, "XLPVA", "RRRRRRR", "NPVDate, DiscountRateAPR, AnnualCashFlows, StartAnnDate, [DayCount], [Periods]"},
-        {22, "XLCorrectionM", "RRR", "DiscountRateAPR, PmtsPerYear"},
-        {23, "XLIRRM", "RRR", "AnnualCashFlows, PmtsPerYear"},
-        {24, "XLNPVM", "RRRRRR", "NPVDate, DiscountRateAPR, AnnualCashFlows, StartAnnDate, PmtsPerYear"},
-        {25, "XLPVOne", "RRRRRR", "TheDate, NPVDate, DiscountRateAPR, [DayCount], [Periods]"},
-        {26, "XLPVOneQ", "RRRR", "TheDate, NPVDate, DiscountRateAPR"},
-        {27, "XLIRRE", "RRR", "EvenCashFlows, EvenTimeInterval"},
-        {28, "XLPVE", "RRRRRR", "NPVDate, DiscountRateAPR, EvenCashFlows, EvenTimeStart, EvenTimeInterval"},
-        {45, "XLIRRT", "RRRRR", "Dates, Cashflows, [DayCount], [Periods]"},
-        {46, "XLPVT", "RRRRRRR", "NPVDate, DiscountRateAPR, Dates, Cashflows, [DayCount], [Periods]"},
-    };
-    const auto text = [](const RegistrationTable::Row& row, int column) { return std::string(row[column] + 1); };
-    const RegistrationTable& table = RegistrationTable::instance();
-    for (const Case& c : cases) {
-        int index = 0;
-        while (index < table.rowCount() && table.number(index) != RegistrationTable::commandCount + c.row) ++index;
-        ASSERT_LT(index, table.rowCount()) << c.procedure;
-        const RegistrationTable::Row& row = table.rows()[index];
-        EXPECT_EQ(text(row, RegistrationTable::procedure), c.procedure);
-        EXPECT_EQ(text(row, RegistrationTable::typeText), c.typeText) << c.procedure;
-        EXPECT_EQ(text(row, RegistrationTable::functionText), std::string(c.procedure + 2)) << c.procedure;
-        EXPECT_EQ(text(row, RegistrationTable::argumentText), c.argumentText) << c.procedure;
-        EXPECT_EQ(text(row, RegistrationTable::category), "CV - Discounted Cash Flow") << c.procedure;
-    }
+    expectRegisteredRows(
+        {
+            {0, "XLIRRA", "RR", "AnnualCashFlows"},
+            {1, "XLPVA", "RRRRRRR", "NPVDate, DiscountRateAPR, AnnualCashFlows, StartAnnDate, [DayCount], [Periods]"},
+            {22, "XLCorrectionM", "RRR", "DiscountRateAPR, PmtsPerYear"},
+            {23, "XLIRRM", "RRR", "AnnualCashFlows, PmtsPerYear"},
+            {24, "XLNPVM", "RRRRRR", "NPVDate, DiscountRateAPR, AnnualCashFlows, StartAnnDate, PmtsPerYear"},
+            {25, "XLPVOne", "RRRRRR", "TheDate, NPVDate, DiscountRateAPR, [DayCount], [Periods]"},
+            {26, "XLPVOneQ", "RRRR", "TheDate, NPVDate, DiscountRateAPR"},
+            {27, "XLIRRE", "RRR", "EvenCashFlows, EvenTimeInterval"},
+            {28, "XLPVE", "RRRRRR", "NPVDate, DiscountRateAPR, EvenCashFlows, EvenTimeStart, EvenTimeInterval"},
+            {45, "XLIRRT", "RRRRR", "Dates, Cashflows, [DayCount], [Periods]"},
+            {46, "XLPVT", "RRRRRRR", "NPVDate, DiscountRateAPR, Dates, Cashflows, [DayCount], [Periods]"},
+        },
+        "CV - Discounted Cash Flow");
     EXPECT_NE(&XLIRRA, nullptr);
 }
 
@@ -112,13 +77,6 @@ TEST_F(DiscountingWorksheetTest, BoundsAreCheckedInTheMaxMinStep)
 {
     XLOPER date = number(serial1January2001), later = number(serial1January2002), flows = numbers({-100, 110}),
            none = missing(), dates = numbers({serial1January2001, serial1January2002});
-    struct Case {
-        const char* label;
-        std::function<LPXLOPER(XLOPER*)> call;
-        double good;
-        double bad;
-        const char* fullText;
-    };
     const char* const rateTooLow = "Error LIB17: Value less than minimum allowed value MaxMin: Variable DiscountRateAPR. ";
     const char* const tooFewPayments = "Error LIB17: Value less than minimum allowed value MaxMin: Variable PmtsPerYear. ";
     const char* const tooManyPayments =
@@ -127,7 +85,7 @@ TEST_F(DiscountingWorksheetTest, BoundsAreCheckedInTheMaxMinStep)
         "Error LIB17: Value less than minimum allowed value MaxMin: Variable EvenTimeInterval. ";
     const char* const dayCountTooHigh = "Error LIB16: Value greater than maximum allowed value MaxMin: Variable DayCount. ";
     XLOPER rate = number(0.1), payments = number(12), interval = number(12);
-    const Case cases[] = {
+    const BoundCase cases[] = {
         {"PVA rate", [&](XLOPER* v) { return XLPVA(&date, v, &flows, &date, &none, &none); }, -0.999999, -1, rateTooLow},
         {"PVA DayCount", [&](XLOPER* v) { return XLPVA(&date, &rate, &flows, &date, v, &none); }, 99, 100,
          dayCountTooHigh},
@@ -145,15 +103,7 @@ TEST_F(DiscountingWorksheetTest, BoundsAreCheckedInTheMaxMinStep)
         {"PVT rate", [&](XLOPER* v) { return XLPVT(&date, v, &dates, &flows, &none, &none); }, -0.999999, -1,
          rateTooLow},
     };
-    for (const Case& c : cases) {
-        XLOPER good = number(c.good), bad = number(c.bad);
-        EXPECT_FALSE(failed(c.call(&good))) << c.label << " " << c.good;
-        TraceWindow::switchOn();
-        TraceWindow::clear();
-        EXPECT_TRUE(failed(c.call(&bad))) << c.label << " " << c.bad;
-        EXPECT_TRUE(traced(c.fullText)) << c.label << "\n" << traceText();
-        TraceWindow::switchOn();
-    }
+    expectBounds(cases);
 }
 
 // IRRM does not fill DiscountRateAPR, yet its adjustment factor checks it: a rate a failed call
@@ -163,8 +113,7 @@ TEST_F(DiscountingWorksheetTest, ARateLeftByAFailedCallFailsTheRateOfReturn)
     XLOPER date = number(serial1January2001), flows = numbers({-100, 110}), none = missing(), badRate = number(-2),
            boundRate = number(-0.999999), payments = number(12);
     EXPECT_TRUE(failed(XLPVA(&date, &badRate, &flows, &date, &none, &none)));
-    TraceWindow::switchOn();
-    TraceWindow::clear();
+    restartTrace();
     EXPECT_TRUE(failed(XLIRRM(&flows, &payments)));
     EXPECT_TRUE(traced("Error LIB17: Value less than minimum allowed value CorrectionM: Variable DiscountRateAPR. "))
         << traceText();

@@ -1,0 +1,90 @@
+#include "functions/discounting/annuities/escalating_annuities.h"
+
+#include <cmath>
+#include <functional>
+#include <string>
+
+#include "foundation/errors.h"
+#include "functions/discounting/cashflows/periodic_cashflows.h"
+#include "tests/functions/discounting/refusals.h"
+#include "tests/functions/routine_fixture.h"
+
+namespace {
+
+const std::string infiniteResult = "Error LIB08: Infinite result.  Probably caused by a divide by zero.  There is no "
+                                   "sensible result the function can return. ";
+
+// 1 paid at the end of each year k = 1 to n, grown by (1 + g) a year after the first.
+double escalatingSum(double rate, int years, double growth)
+{
+    double sum = 0;
+    for (int k = 1; k <= years; ++k) sum += std::pow(1 + growth, k - 1) / std::pow(1 + rate, k);
+    return sum;
+}
+
+class EscalatingAnnuitiesTest : public RoutineTest {};
+
+TEST_F(EscalatingAnnuitiesTest, StatedValuesAndTheirDefinitions)
+{
+    EXPECT_NEAR(PVEGPerp(0.1, 0.03), 1 / 0.07, 1e-12);
+    EXPECT_NEAR(PVEGPerp(0.1, 0.03), 14.285714, 1e-6);
+    EXPECT_NEAR(PVEGAnn(0.1, 10, 0.03), 6.883744, 1e-6);
+    const double rates[] = {-0.2, 0.02, 0.1, 0.3};
+    const double growths[] = {-0.5, -0.05, 0, 0.03, 0.1, 0.25};
+    const int terms[] = {1, 5, 10, 40};
+    for (double r : rates)
+        for (double g : growths)
+            for (int n : terms)
+                EXPECT_NEAR(PVEGAnn(r, n, g), escalatingSum(r, n, g), 1e-10 * escalatingSum(r, n, g))
+                    << r << ", " << n << " years, growth " << g;
+    EXPECT_NEAR(SumEGAnnM(10, 0.1, -1), (std::pow(1.1, 10) - 1) / 0.1, 1e-10) << "growth once a year in arrears";
+}
+
+// Growth at the discount rate keeps each year's payment worth 1 / (1 + r) today.
+TEST_F(EscalatingAnnuitiesTest, GrowthAtTheDiscountRate)
+{
+    EXPECT_NEAR(PVEGAnn(0.1, 10, 0.1), 10 / 1.1, 1e-12);
+    EXPECT_NEAR(PVEGAnn(0.1, 0, 0.1), 0, 1e-12);
+    EXPECT_NEAR(PVEGAnn(0.1, 10, 0.1), PVEGAnn(0.1, 10, 0.1 - 1e-7), 1e-5) << "the limit of the nearby values";
+    EXPECT_NEAR(PVEGAnnM(0.1, 10, 12, 0.1, 12), 10 / 1.1 * CorrectionM(0.1, 12) * CorrectionM(0.1, 12), 1e-12);
+}
+
+TEST_F(EscalatingAnnuitiesTest, ZeroTermsAndGrowthCallNoAdjustment)
+{
+    EXPECT_EQ(SumEGAnnM(10, 0, 12), 10);
+    EXPECT_EQ(SumEGAnnM(0, 0.1, 12), 0);
+    EXPECT_EQ(PVEGAnnM(0.1, 0, 12, 0.03, 4), 0);
+    EXPECT_EQ(traceText().find("AdjustmentFactor"), std::string::npos) << traceText();
+    EXPECT_EQ(traceText().find("SumEGAnn: "), std::string::npos) << traceText();
+    EXPECT_TRUE(tracedLast("PVEGAnnM:  : DiscountFactor=0")) << traceText();
+}
+
+TEST_F(EscalatingAnnuitiesTest, Refusals)
+{
+    const Refusal cases[] = {
+        {"perpetuity growing at the discount rate", nothingToSet, [] { return PVEGPerp(0.1, 0.1); },
+         infiniteResult + "PVEGPerp: Message: Infinite PV when Growth rate is the same or greater than the Discount "
+                          "Rate. "},
+        {"perpetuity growing faster", nothingToSet, [] { return PVEGPerpM(0.1, 12, 0.2, 12); },
+         infiniteResult + "PVEGPerp: Message: Infinite PV when Growth rate is the same or greater than the Discount "
+                          "Rate. "},
+        {"annuity at -100%", nothingToSet, [] { return PVEGAnn(-1, 10, 0.03); },
+         infiniteResult + "PVEGAnn: Message: PV undefined when Discount rate = -100% p.a.. "},
+        {"annuity at -100% growing at -100%", nothingToSet, [] { return PVEGAnnM(-1, 10, 12, -1, 12); },
+         infiniteResult + "PVEGAnnM: Message: PV undefined when Discount rate = -100% p.a.. "},
+        {"growth below -100%", nothingToSet, [] { return PVEGAnn(0.1, 2.5, -1.5); },
+         "Error LIB42: Nonsensical inputs PVEGAnn: Message: (1 + GrowthRate) / (1 + DiscountRateAPR) = -0.455 is "
+         "below 0. "},
+        {"GrowthRevsPerYrOpt left beyond 10000", [] { args::GrowthRevsPerYrOpt() = 10001; },
+         [] { return SumEGAnnM(10, 0.1, 12); },
+         "Error LIB16: Value greater than maximum allowed value SumEGAnnM: Variable GrowthRevsPerYrOpt. "},
+        {"DiscountRateAPR left at -1", [] { args::DiscountRateAPR() = -1; }, [] { return PVEGAnn(0.1, 10, 0.03); },
+         "Error LIB17: Value less than minimum allowed value PVEGAnn: Variable DiscountRateAPR. "},
+        {"PmtsPerYear checked after GrowthRevsPerYrOpt", [] { args::PmtsPerYear() = -1000001; },
+         [] { return PVEGPerpM(0.1, 12, 0.03, 12); },
+         "Error LIB17: Value less than minimum allowed value PVEGPerpM: Variable PmtsPerYear. "},
+    };
+    expectRefusals(cases);
+}
+
+}  // namespace

@@ -1,0 +1,149 @@
+#include "functions/discounting/annuities/level_annuities.h"
+
+#include <cmath>
+#include <functional>
+#include <string>
+
+#include "foundation/errors.h"
+#include "tests/functions/discounting/refusals.h"
+#include "tests/functions/routine_fixture.h"
+
+namespace {
+
+const std::string infiniteResult = "Error LIB08: Infinite result.  Probably caused by a divide by zero.  There is no "
+                                   "sensible result the function can return. ";
+
+// The spreadsheet's PV and PMT over periods of 1/k of a year at the equivalent rate of a period,
+// with the payment of a period AnnPmt / k; type 1 pays at the start of each period.
+double spreadsheetPV(double rate, double periods, double payment, double future, int type)
+{
+    const double v = std::pow(1 + rate, -periods);
+    return -(payment * (1 + rate * type) * (1 - v) / rate + future * v);
+}
+
+double spreadsheetPMT(double rate, double periods, double presentValue, double future, int type)
+{
+    const double growth = std::pow(1 + rate, periods);
+    return -(presentValue * growth + future) * rate / ((1 + rate * type) * (growth - 1));
+}
+
+class LevelAnnuitiesTest : public RoutineTest {};
+
+TEST_F(LevelAnnuitiesTest, StatedExamples)
+{
+    EXPECT_NEAR(PmtM(1000, 0.1, 10, -1, 0), -162.745394882, 1e-6);
+    EXPECT_NEAR(PVM(100, 0.1, 10, -1, 0), -614.456710570, 1e-6);
+    EXPECT_EQ(traceText(), "CorrectionM:  : AdjustmentFactor=1\r\n"
+                           "PmtM:  : Pmt=-162.745\r\n"
+                           "CorrectionM:  : AdjustmentFactor=1\r\n"
+                           "PVM:  : PresentValue=-614.457\r\n");
+}
+
+// Payments k times a year in arrears (PmtsPerYear -k) or in advance (k) are the spreadsheet's
+// annuities of k periods a year at the rate of a period, (1 + APR)^(1/k) - 1.
+TEST_F(LevelAnnuitiesTest, AgreeWithTheSpreadsheetAnnuityFormulas)
+{
+    const double rates[] = {-0.05, 0.01, 0.05, 0.1, 0.2};
+    const double terms[] = {1, 2.5, 5, 10, 30};
+    const double counts[] = {1, 2, 4, 12};
+    const double futures[] = {0, 250};
+    int checked = 0;
+    for (double rate : rates)
+        for (double term : terms)
+            for (double k : counts)
+                for (double future : futures)
+                    for (int type : {0, 1}) {
+                        const double pmtsPerYear = type == 1 ? k : -k;
+                        const double periodRate = std::pow(1 + rate, 1 / k) - 1;
+                        const double pv = spreadsheetPV(periodRate, term * k, 120 / k, future, type);
+                        EXPECT_NEAR(PVM(120, rate, term, pmtsPerYear, future), pv, 1e-10 * std::fabs(pv))
+                            << "PVM at " << rate << " over " << term << " years, " << pmtsPerYear << " a year, FV "
+                            << future;
+                        const double pmt = k * spreadsheetPMT(periodRate, term * k, 1000, future, type);
+                        EXPECT_NEAR(PmtM(1000, rate, term, pmtsPerYear, future), pmt, 1e-10 * std::fabs(pmt))
+                            << "PmtM at " << rate << " over " << term << " years, " << pmtsPerYear << " a year, FV "
+                            << future;
+                        ++checked;
+                    }
+    EXPECT_EQ(checked, 400);
+}
+
+TEST_F(LevelAnnuitiesTest, ZeroRatesAndZeroTerms)
+{
+    struct Case {
+        const char* label;
+        double value;
+        double expected;
+    };
+    const Case cases[] = {
+        {"PmtM at no interest", PmtM(1000, 0, 8, 12, 200), -(1000 + 200) / 8.0},
+        {"PVM at no interest", PVM(100, 0, 8, 12, 200), -8 * 100 - 200},
+        {"PVM over no term: the future value alone", PVM(100, 0.1, 0, 12, 200), -200},
+        {"PmtM over no term with nothing to repay", PmtM(-200, 0.1, 0, 12, 200), 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_NEAR(c.value, c.expected, 1e-12) << c.label;
+    EXPECT_EQ(traceText().find("AdjustmentFactor"), std::string::npos) << "no adjustment at no interest or term";
+}
+
+TEST_F(LevelAnnuitiesTest, FailuresOfTheArithmeticAndTheChecks)
+{
+    const Refusal cases[] = {
+        {"a payment over no term", nothingToSet, [] { return PmtM(1000, 0.1, 0, -1, 0); },
+         infiniteResult + "Message: Annuity routine.  Tried to determine required annuity payment for a zero term. "},
+        {"a discount factor beyond the range of numbers", nothingToSet, [] { return PVM(100, -0.5, 2000, -1, 0); },
+         infiniteResult + "Message: Annuity routine.  Discount factor too large to represent. "},
+        {"InterestAPR left at -1", [] { args::InterestAPR() = -1; }, [] { return PVM(100, 0.1, 10, -1, 0); },
+         "Error LIB17: Value less than minimum allowed value PVM: Variable InterestAPR. "},
+        {"PmtsPerYear left above a million", [] { args::PmtsPerYear() = 1000001; },
+         [] { return PmtM(1000, 0.1, 10, -1, 0); },
+         "Error LIB16: Value greater than maximum allowed value PmtM: Variable PmtsPerYear. "},
+        {"DiscountRateAPR left at -2, read by the adjustment", [] { args::DiscountRateAPR() = -2; },
+         [] { return PmtM(1000, 0.1, 10, 12, 0); },
+         "Error LIB17: Value less than minimum allowed value CorrectionM: Variable DiscountRateAPR. "},
+    };
+    expectRefusals(cases);
+    args::DiscountRateAPR() = -2;
+    EXPECT_NEAR(PmtM(1000, 0, 10, 12, 0), -100, 1e-12) << "at no interest nothing reads DiscountRateAPR";
+}
+
+// The term at which PVM of the payment and the future value gives back the present value.
+TEST_F(LevelAnnuitiesTest, TermBalancesThePresentValue)
+{
+    struct Case {
+        double presentValue;
+        double rate;
+        double term;
+        double pmtsPerYear;
+        double future;
+    };
+    const Case cases[] = {
+        {1000, 0.1, 10, -1, 0}, {1000, 0.06, 25, -12, 0}, {50000, 0.04, 3.5, 4, -10000}, {1000, 0.08, 120, 12, 0},
+        {-2000, 0.05, 7, -2, 500},
+    };
+    for (const Case& c : cases) {
+        const double payment = PmtM(c.presentValue, c.rate, c.term, c.pmtsPerYear, c.future);
+        EXPECT_NEAR(TermM(payment, c.presentValue, c.rate, c.pmtsPerYear, c.future), c.term, 1e-6)
+            << c.presentValue << " at " << c.rate << " over " << c.term;
+        EXPECT_TRUE(tracedLast("TermM:  : Term=" + doubleToText(TermM(payment, c.presentValue, c.rate,
+                                                                      c.pmtsPerYear, c.future))));
+    }
+}
+
+TEST_F(LevelAnnuitiesTest, TermsThatCannotBalanceAreRefused)
+{
+    const std::string sameSign =
+        "Error LIB42: Nonsensical inputs TermM: Message: Error: PV, FV and Annpmt cannot all have the same sign. ";
+    const Refusal cases[] = {
+        {"all of one sign", nothingToSet, [] { return TermM(100, 0, 0.1, -1, 0); }, sameSign},
+        {"all of the other sign", nothingToSet, [] { return TermM(-100, -1000, 0.1, -1, 0); }, sameSign},
+        // Balanced half a year before the term starts, never within 0 to 500 years.
+        {"the only balance is at a negative term", nothingToSet,
+         [] { return TermM(50, -1000, 0.1, -1, 500 + 500 / 1.05); },
+         "Error LIB05: Root not bracketed TermM: Message: No term within 0 to 500 years; the balance vanishes at "
+         "-0.512. "},
+    };
+    expectRefusals(cases);
+}
+
+}  // namespace

@@ -1,0 +1,36 @@
+// Routines that must fail: what a case sets before its call (the argument variables start as a
+// fresh load leaves them), the call, and the full text of the error it raises.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <functional>
+#include <string>
+
+#include "addin/argument_variables.h"
+#include "foundation/errors.h"
+
+struct Refusal {
+    const char* label;
+    std::function<void()> setUp;
+    std::function<double()> call;
+    std::string errorText;
+};
+
+inline void nothingToSet() {}
+
+template <std::size_t N>
+void expectRefusals(const Refusal (&cases)[N])
+{
+    for (const Refusal& c : cases) {
+        resetArgumentVariablesToLoadState();
+        c.setUp();
+        try {
+            const double value = c.call();
+            ADD_FAILURE() << c.label << ": gave " << value;
+        } catch (const cls_exception& error) {
+            EXPECT_EQ(error.fullText(), c.errorText) << c.label;
+        }
+    }
+}

@@ -1,0 +1,109 @@
+#include "functions/discounting/rates/term_structure_rates.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "foundation/calendar/annual_sequence.h"
+#include "foundation/calendar/date.h"
+#include "foundation/errors.h"
+#include "tests/functions/routine_fixture.h"
+
+namespace {
+
+// Years by decimal months, as day count 5 measures them.
+constexpr int decimalYears = 5;
+
+struct Case {
+    const char* label;
+    Date date1;
+    Date date2;
+    double rate;
+};
+
+class TermStructureRatesTest : public RoutineTest {
+protected:
+    void setStructure(const std::vector<Date>& structureDates, const std::vector<double>& structureRates)
+    {
+        dates.dimension(static_cast<int>(structureDates.size()));
+        rates.dimension(static_cast<int>(structureRates.size()));
+        for (std::size_t i = 0; i < structureDates.size(); ++i) dates.set(static_cast<int>(i + 1), structureDates[i]);
+        for (std::size_t i = 0; i < structureRates.size(); ++i) rates.set(static_cast<int>(i + 1), structureRates[i]);
+    }
+    double spot(const Date& date1, const Date& date2)
+    {
+        return SpotRate(date1, date2, npvDate, dates, rates, decimalYears, periods);
+    }
+    double forward(const Date& date1, const Date& date2)
+    {
+        return FutureRate(date1, date2, npvDate, dates, rates, decimalYears, periods);
+    }
+
+    const Date npvDate{2001, 1, 1};
+    const Date y2002{2002, 1, 1}, y2003{2003, 1, 1}, y2004{2004, 1, 1};
+    DateRange dates;
+    NumberRange rates;
+    AnnSeq periods;
+};
+
+// Forward rates of 4% up to 2002 and 6% up to 2004: 1 grows by 1.04 and then 1.06 a year.
+TEST_F(TermStructureRatesTest, SpotRatesFromForwardRates)
+{
+    setStructure({y2002, y2004}, {0.04, 0.06});
+    const Case cases[] = {
+        {"from NPVDate over the first year", npvDate, y2002, 0.04},
+        {"from NPVDate over two years", npvDate, y2003, std::sqrt(1.04 * 1.06) - 1},
+        {"within the second forward", y2002, y2004, 0.06},
+        {"across both", Date(2001, 7, 1), y2003, std::pow(std::sqrt(1.04) * 1.06, 1 / 1.5) - 1},
+        {"no span", y2003, y2003, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_NEAR(spot(c.date1, c.date2), c.rate, 1e-14) << c.label;
+    setStructure({y2004}, {0.05});
+    EXPECT_NEAR(spot(npvDate, y2003), 0.05, 1e-14) << "a flat structure reaching past Date2";
+    EXPECT_TRUE(tracedLast("SpotRate:  : FV1=1 FV2=1.103 DeltaT=2\r\nSpotRate:  : SpotRateAPR=0.05")) << traceText();
+}
+
+// Spot rates of 4% at 2002 and 6% at 2004, straight in months between: 5% at 2003.
+TEST_F(TermStructureRatesTest, ForwardRatesFromSpotRates)
+{
+    setStructure({y2002, y2004}, {0.04, 0.06});
+    const Case cases[] = {
+        {"from NPVDate: the spot rate", npvDate, y2003, 0.05},
+        {"between the spot dates", y2002, y2004, std::sqrt(std::pow(1.06, 3) / 1.04) - 1},
+        {"a year on from the middle", y2003, y2004, std::pow(1.06, 3) / std::pow(1.05, 2) - 1},
+        {"backwards: the same forward", y2004, y2002, std::sqrt(std::pow(1.06, 3) / 1.04) - 1},
+        {"no span", y2003, y2003, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_NEAR(forward(c.date1, c.date2), c.rate, 1e-14) << c.label;
+}
+
+TEST_F(TermStructureRatesTest, Refusals)
+{
+    setStructure({y2002, y2004}, {0.04, -1.5});
+    try {
+        forward(npvDate, y2004);
+        ADD_FAILURE() << "a spot rate below -100%";
+    } catch (const errlibnonsenseinputs& error) {
+        EXPECT_EQ(error.fullText(),
+                  "Error LIB42: Nonsensical inputs FutureRate: Message: 1 + spot rate at Date2 = -0.5 is below 0. ");
+    }
+    setStructure({y2002, y2004}, {-1, 0.05});
+    try {
+        spot(y2002, y2003);
+        ADD_FAILURE() << "nothing left at the first date";
+    } catch (const errlibinfiniteresult& error) {
+        EXPECT_EQ(error.fullText().substr(error.fullText().find("SpotRate")),
+                  "SpotRate: Message: Rate too large to represent. ");
+    }
+    args::DayCount() = -1;
+    try {
+        spot(npvDate, y2003);
+        ADD_FAILURE() << "DayCount left at -1";
+    } catch (const errlibmin& error) {
+        EXPECT_EQ(error.fullText(), "Error LIB17: Value less than minimum allowed value SpotRate: Variable DayCount. ");
+    }
+}
+
+}  // namespace

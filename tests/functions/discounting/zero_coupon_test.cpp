@@ -1,0 +1,196 @@
+#include "functions/discounting/rates/zero_coupon.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "foundation/calendar/date.h"
+#include "foundation/errors.h"
+#include "tests/functions/routine_fixture.h"
+
+namespace {
+
+// Months by decimal months, as day count 5 measures them.
+constexpr int decimalYears = 5;
+constexpr int noBusinessDays = 0;
+
+struct Bond {
+    Date maturity;
+    double coupon;  // a year
+    int perYear;
+    double price;
+};
+
+class ZeroCouponTest : public RoutineTest {
+protected:
+    void setBonds(const std::vector<Bond>& bonds)
+    {
+        const int n = static_cast<int>(bonds.size());
+        parDates.dimension(n);
+        yields.dimension(n);
+        frequencies.dimension(n);
+        prices.dimension(n);
+        for (int i = 1; i <= n; ++i) {
+            const Bond& bond = bonds[i - 1];
+            parDates.set(i, bond.maturity);
+            yields.set(i, bond.coupon);
+            frequencies.set(i, bond.perYear);
+            prices.set(i, bond.price);
+        }
+    }
+    double factorAt(const Date& theDate)
+    {
+        return ZeroCouponDF(theDate, npvDate, parDates, yields, frequencies, prices, decimalYears, noBusinessDays);
+    }
+    // A bond's price on the curve: its coupons on their dates, the last with the face value.
+    double priceOnTheCurve(const Bond& bond)
+    {
+        const int stepMonths = 12 / bond.perYear;
+        const double coupon = bond.coupon / bond.perYear;
+        double price = (1 + coupon) * factorAt(bond.maturity);
+        for (Date date = bond.maturity.plusMonths(-stepMonths); date > npvDate; date = date.plusMonths(-stepMonths))
+            price += coupon * factorAt(date);
+        return price;
+    }
+
+    const Date npvDate{2001, 1, 1};
+    DateRange parDates;
+    NumberRange yields, frequencies, prices;
+};
+
+TEST_F(ZeroCouponTest, StatedCurves)
+{
+    const Date oneYear(2002, 1, 1), twoYears(2003, 1, 1);
+    setBonds({{oneYear, 0.05, 1, 1}, {twoYears, 0.05, 1, 1}});
+    const double first = 1 / 1.05;
+    const double second = (1 - 0.05 * first) / 1.05;
+    struct Case {
+        const char* label;
+        Date theDate;
+        double factor;
+    };
+    const Case cases[] = {
+        {"the first maturity", oneYear, first},
+        {"the second maturity: its coupon on the first", twoYears, second},
+        {"before NPVDate", Date(2000, 6, 1), 1},
+        {"at NPVDate", npvDate, 1},
+        {"half way to the first maturity, linear in months", Date(2001, 7, 1), 1 + 0.5 * (first - 1)},
+        {"half way between the maturities", Date(2002, 7, 1), (first + second) / 2},
+    };
+    for (const Case& c : cases)
+        EXPECT_NEAR(factorAt(c.theDate), c.factor, 1e-15) << c.label;
+    EXPECT_TRUE(traced("ZeroCouponDF:  : Discount Factor at time 1-January-2003 = 0.907")) << traceText();
+    EXPECT_TRUE(tracedLast("InterpolateDate:  : OutputValue=0.93\r\nZeroCouponDF:  : DiscountFactor=0.93")) << traceText();
+}
+
+TEST_F(ZeroCouponTest, NoBondsGiveNothing)
+{
+    setBonds({});
+    EXPECT_EQ(factorAt(Date(2002, 1, 1)), 0.0);
+    EXPECT_EQ(traceText(), "") << "no result line";
+}
+
+// One bond: the curve is the line from 1 at NPVDate through the bond's own factor, so its
+// coupons before maturity are discounted on the line it completes; it prices at its maturity.
+TEST_F(ZeroCouponTest, ASingleBondPricesAtItsOwnMaturity)
+{
+    const Bond bond{Date(2003, 1, 1), 0.06, 2, 1};
+    setBonds({bond});
+    // Coupons of 0.03 a quarter, a half and three quarters of the way along the line.
+    const double factor = (1 - 0.03 * (0.75 + 0.5 + 0.25)) / (1 + 0.03 + 0.03 * (0.25 + 0.5 + 0.75));
+    EXPECT_NEAR(factorAt(bond.maturity), factor, 1e-15);
+    EXPECT_NEAR(factorAt(Date(2002, 1, 1)), 0.5 + 0.5 * factor, 1e-15);
+    EXPECT_NEAR(factorAt(Date(2004, 1, 1)), 1.5 * factor - 0.5, 1e-15) << "beyond: the line goes on";
+    EXPECT_NEAR(priceOnTheCurve(bond), 1, 1e-14);
+
+    setBonds({{Date(2001, 3, 1), 0.08, 4, 0.99}});
+    EXPECT_NEAR(factorAt(Date(2001, 3, 1)), 0.99 / 1.02, 1e-15) << "a bond within one coupon period: P / (1 + c)";
+}
+
+// Bonds of mixed coupons, frequencies and prices: each prices back on the curve they build,
+// whatever curve an earlier call built, and the factors are those of the first call.
+TEST_F(ZeroCouponTest, EachBondPricesOnTheCurve)
+{
+    const std::vector<Bond> bonds = {
+        {Date(2001, 7, 1), 0.04, 2, 0.995},  {Date(2002, 4, 1), 0.05, 4, 0.99},  {Date(2003, 1, 1), 0.06, 2, 1.01},
+        {Date(2004, 10, 1), 0.055, 4, 0.98}, {Date(2006, 1, 1), 0.07, 1, 1.03}, {Date(2011, 1, 1), 0.065, 2, 0.97},
+    };
+    setBonds(bonds);
+    std::vector<double> factors;
+    for (const Bond& bond : bonds)
+        factors.push_back(factorAt(bond.maturity));
+    for (const Bond& bond : bonds)
+        EXPECT_NEAR(priceOnTheCurve(bond), bond.price, 1e-13) << bond.maturity.toText();
+
+    setBonds({{Date(2001, 4, 1), 0.2, 1, 0.5}, {Date(2030, 1, 1), 0.2, 1, 0.1}});
+    factorAt(Date(2020, 1, 1));
+    setBonds(bonds);
+    for (std::size_t i = 0; i < bonds.size(); ++i)
+        EXPECT_EQ(factorAt(bonds[i].maturity), factors[i]) << bonds[i].maturity.toText();
+}
+
+TEST_F(ZeroCouponTest, RatesOfTheCurve)
+{
+    setBonds({{Date(2002, 1, 1), 0.05, 1, 1}, {Date(2003, 1, 1), 0.05, 1, 1}});
+    const auto both = [&](const Date& theDate) {
+        return std::vector<double>{
+            ZeroCouponAPR(theDate, npvDate, parDates, yields, frequencies, prices, decimalYears, noBusinessDays),
+            ZeroCouponCont(theDate, npvDate, parDates, yields, frequencies, prices, decimalYears, noBusinessDays)};
+    };
+    const std::vector<double> oneYear = both(Date(2002, 1, 1));
+    EXPECT_NEAR(oneYear[0], 0.05, 1e-15);
+    EXPECT_NEAR(oneYear[1], std::log(1.05), 1e-15);
+    const double twoYearFactor = (1 - 0.05 / 1.05) / 1.05;
+    const std::vector<double> twoYears = both(Date(2003, 1, 1));
+    EXPECT_NEAR(twoYears[0], std::pow(twoYearFactor, -0.5) - 1, 1e-15);
+    EXPECT_NEAR(twoYears[1], -std::log(twoYearFactor) / 2, 1e-15);
+    EXPECT_TRUE(tracedLast("ZeroCouponCont:  : InterestCont=0.0488")) << traceText();
+}
+
+TEST_F(ZeroCouponTest, Refusals)
+{
+    struct Case {
+        const char* label;
+        std::vector<Bond> bonds;
+        void (*setUp)();
+        bool continuous;
+        std::string errorText;
+    };
+    const Case cases[] = {
+        {"a first maturity on NPVDate", {{Date(2001, 1, 1), 0.05, 1, 1}, {Date(2002, 1, 1), 0.05, 1, 1}}, [] {},
+         false,
+         "Error LIB42: Nonsensical inputs ZeroCouponDF: Message: The first bond matures 0 months after NPVDate "
+         "(1-January-2001): no curve runs to it from 1 at NPVDate. "},
+        {"more coupons a year than months", {{Date(2002, 1, 1), 0.05, 2, 1}, {Date(2003, 1, 1), 0.05, 52, 1}}, [] {},
+         false,
+         "Error LIB42: Nonsensical inputs ZeroCouponDF: Message: A bond maturing on 1-January-2003 pays 52 coupons a "
+         "year; at most 12 have dates. "},
+        {"BusDaySwitch left above 30", {{Date(2002, 1, 1), 0.05, 1, 1}}, [] { args::BusDaySwitch() = 31; }, false,
+         "Error LIB16: Value greater than maximum allowed value ZeroCouponAPR: Variable BusDaySwitch. "},
+        {"InterestCont left at -1", {{Date(2002, 1, 1), 0.05, 1, 1}}, [] { args::InterestCont() = -1; }, true,
+         "Error LIB17: Value less than minimum allowed value ZeroCouponCont: Variable InterestCont. "},
+    };
+    for (const Case& c : cases) {
+        resetArgumentVariablesToLoadState();
+        c.setUp();
+        setBonds(c.bonds);
+        const Date theDate(2002, 1, 1);
+        try {
+            c.continuous
+                ? ZeroCouponCont(theDate, npvDate, parDates, yields, frequencies, prices, decimalYears, noBusinessDays)
+                : ZeroCouponAPR(theDate, npvDate, parDates, yields, frequencies, prices, decimalYears, noBusinessDays);
+            ADD_FAILURE() << c.label << ": no error";
+        } catch (const cls_exception& error) {
+            EXPECT_EQ(error.fullText(), c.errorText) << c.label;
+        }
+    }
+    setBonds({{Date(2002, 1, 1), 0.05, 1, 1}, {Date(2003, 1, 1), 0.05, 1, 1}});
+    yields.dimension(1);
+    try {
+        factorAt(Date(2002, 1, 1));
+        ADD_FAILURE() << "fewer yields than bonds";
+    } catch (const outofrange&) {
+    }
+}
+
+}  // namespace
