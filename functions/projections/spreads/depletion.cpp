@@ -6,11 +6,15 @@
 #include "foundation/calendar/time_period.h"
 #include "foundation/constants.h"
 #include "foundation/errors.h"
+#include "foundation/trace.h"
 #include "foundation/util.h"
 #include "functions/common/result_trace.h"
 #include "functions/common/variable_checks.h"
 #include "functions/dates/date_shift.h"
 #include "functions/projections/constant_rate/constant_rate.h"
+#include "functions/projections/stepped/cash_timing.h"
+#include "functions/projections/stepped/from_steps.h"
+#include "functions/projections/stepped/step_schedules.h"
 
 namespace {
 
@@ -78,4 +82,28 @@ Date DepletionDate(const double& reserves, const Range<Date, 1000>& fromDates, c
     }
     traceDateResult(context, " : DateResult=", result, resultLevel);
     return result;
+}
+
+double FStepSpread(const TimePeriod& time, const double& reserves, const Range<Date, 1000>& fromDates,
+                   const Range<double, 1000>& annualRates, const int& dayCount, AnnSeq& periods)
+{
+    ErrorContext context("FStepSpread", "");
+    checkBaseAndDayCountVariables(context);
+    const Date depleted = DepletionDate(reserves, fromDates, annualRates, dayCount, periods);
+    const double amount = FStep(time, depleted, fromDates, annualRates, dayCount, periods);
+    traceResult(context, " : AmtCalcd=", amount, resultLevel);
+    return amount;
+}
+
+double FStepSpreadC(const TimePeriod& time, const double& reserves, const Range<Date, 1000>& fromDates,
+                    const Range<double, 1000>& annualRates, const int& dayCount, AnnSeq& cashBasis)
+{
+    // The placement looks no further than the open end: where the reserve runs out is the base
+    // routine's to find. No period lies outside the steps.
+    const OutsidePeriod<const char*> neverOutside{false, ""};
+    return cashTimingAmount("FStepSpreadC", checkBaseAndDayCountVariables, time, cashBasis, neverOutside,
+                            FromSteps(dateLimit, fromDates).cashStream(),
+                            [&](const TimePeriod& placed) {
+                                return FStepSpread(placed, reserves, fromDates, annualRates, dayCount, cashBasis);
+                            });
 }

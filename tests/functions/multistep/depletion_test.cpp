@@ -1,11 +1,13 @@
 #include "functions/projections/spreads/depletion.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "foundation/calendar/annual_sequence.h"
 #include "foundation/calendar/time_period.h"
 #include "foundation/constants.h"
 #include "foundation/errors.h"
+#include "foundation/trace.h"
 #include "tests/functions/routine_fixture.h"
 
 namespace {
@@ -111,6 +113,77 @@ TEST_F(DepletionTest, ChecksTheDayCountVariable)
     args::DayCount() = 100;
     EXPECT_EQ(failureText([&] { depletion(100); }),
               "Error LIB16: Value greater than maximum allowed value DepletionDate: Variable DayCount. ");
+}
+
+// Generated plateaus of two to four steps: what the stepped projection produces up to the
+// depletion date, period by period, is the reserve (to within a day's production, the date being
+// a whole day), and nothing after it; the cash basis pays the same.
+TEST_F(DepletionTest, ProductionUpToTheDepletionDateIsTheReserve)
+{
+    struct Case {
+        std::vector<Step> steps;
+        double reserves;
+    };
+    const Date y2000(2000, 1, 1);
+    const Case cases[] = {
+        {{{y2000, 10}}, 100},
+        {{{y2000, 10}, {Date(2003, 5, 17), 25}}, 100},
+        {{{y2000, 10}, {Date(2003, 5, 17), 25}}, 20},
+        {{{y2000, 40}, {Date(2001, 2, 1), 0}, {Date(2004, 9, 9), 15}, {Date(2006, 1, 1), 5}}, 120},
+        {{{y2000, 12}, {Date(2002, 7, 1), 3}, {Date(2005, 1, 1), 30}}, 75},
+    };
+    const auto months = [](const Date& from, int count) {
+        std::vector<TimePeriod> periods;
+        for (Date start = from; count-- > 0; start = start.plusMonths(1)) {
+            TimePeriod month;
+            month.setStartAndBase(start, 1);
+            periods.push_back(month);
+        }
+        return periods;
+    };
+    for (const Case& c : cases) {
+        useSteps(c.steps);
+        double fastest = 0.0;
+        for (const Step& step : c.steps)
+            fastest = std::max(fastest, step.rate);
+        const double aDay = fastest / 365;
+        double produced = 0.0, paid = 0.0, paidInArrears = 0.0;
+        for (const TimePeriod& month : months(Date(1999, 12, 1), 240)) {
+            produced += FStepSpread(month, c.reserves, fromDates, annualRates, 5, periods);
+            AnnSeq annually, quarterlyInArrears;
+            usePreset(annually, 1);
+            usePreset(quarterlyInArrears, -4);
+            paid += FStepSpreadC(month, c.reserves, fromDates, annualRates, 5, annually);
+            paidInArrears += FStepSpreadC(month, c.reserves, fromDates, annualRates, 5, quarterlyInArrears);
+        }
+        EXPECT_NEAR(produced, c.reserves, aDay) << "reserve " << c.reserves;
+        EXPECT_NEAR(paid, produced, 1e-9) << "reserve " << c.reserves;
+        EXPECT_NEAR(paidInArrears, produced, 1e-9) << "reserve " << c.reserves;
+    }
+}
+
+TEST_F(DepletionTest, TheStoppedProjectionAndItsCashForm)
+{
+    useSteps({{Date(2000, 1, 1), 10}});
+    TimePeriod year, empty;
+    year.setStartAndBase(Date(2009, 7, 1), 12);
+    empty.setStartAndBase(Date(2009, 7, 1), 0);
+    EXPECT_NEAR(FStepSpread(year, 100, fromDates, annualRates, 5, periods), 5, 1e-9) << "half a year before 2010";
+    EXPECT_TRUE(tracedLast("FStepSpread:  : AmtCalcd=5")) << traceText();
+    year.setStartAndBase(Date(2010, 1, 1), 12);
+    EXPECT_EQ(FStepSpread(year, 100, fromDates, annualRates, 5, periods), 0.0) << "after the depletion date";
+    AnnSeq annually;
+    usePreset(annually, 1);
+    year.setStartAndBase(Date(2009, 1, 1), 3);
+    EXPECT_NEAR(FStepSpreadC(year, 100, fromDates, annualRates, 5, annually), 10, 1e-9)
+        << "the first quarter pays the year";
+    EXPECT_TRUE(tracedLast("FStepSpreadC:  : AmtCalcdC=10")) << traceText();
+    fromDates.clear();
+    annualRates.clear();
+    TraceWindow::clear();
+    EXPECT_EQ(FStepSpreadC(empty, 100, fromDates, annualRates, 5, annually), 0.0);
+    EXPECT_TRUE(tracedLast("FStepSpreadC:  : Zero timeperiod leading to zero result.")) << traceText();
+    EXPECT_EQ(FStepSpreadC(year, 100, fromDates, annualRates, 5, annually), 0.0) << "no steps produce nothing";
 }
 
 }  // namespace
