@@ -19,3 +19,18 @@ private:
     Date& finish_;
     double& total_;
 };
+
+// SCurve and SCurveC.
+class SCurveSpreadCalculation : private TimebaseCalculation {
+public:
+    SCurveSpreadCalculation();
+    void reset();
+    void SCurveSpread();
+
+private:
+    Date& start_;
+    Date& finish_;
+    double& total_;
+    double& sCurvePower_;
+    double& sCurveWeight_;
+};
