@@ -65,9 +65,6 @@ double yearsIntoDecline(const Date& declineStart, const Date& date, const int& d
     return signedMonthsBetween(declineStart, date, dayCount, periods, negativeAllowed, context) * oneTwelfth;
 }
 
-constexpr const char* cashOutsideNote =
-    "  Timeperiod falls outside Start and Finish dates, but may produce payment due to timing of cash payment.";
-
 }  // namespace
 
 double ProdProf(const TimePeriod& time, const double& reserves, const Range<Date, 1000>& fromDates,
@@ -102,7 +99,7 @@ double ProdProfC(const TimePeriod& time, const double& reserves, const Range<Dat
     if (isZeroPeriodNoted(context, time))
         return 0.0;
     if (time.finish() < first || time.start() > last)
-        traceLine(periodNoteLevel, [&] { return context.describe() + cashOutsideNote; });
+        traceCashOutsideWindow(context);
     const TimePeriod placed = time.placeInSequence(cashBasis, first, last);
     const double amount = ProdProf(placed, reserves, fromDates, annualRates, plateauShare, abandonRate, declineParam,
                                    dayCount, cashBasis);
