@@ -15,12 +15,6 @@ void checkReviewVariables(BoundChecks& bounds, const ReviewVariables& review)
     checkReviewMonths(bounds);
 }
 
-void checkDayCountAndDiscountRate(BoundChecks& bounds)
-{
-    checkDayCount(bounds);
-    checkDiscountRate(bounds);
-}
-
 }  // namespace
 
 ReviewVariables everyReviewMonths(const bool& forecastMarket)
@@ -47,15 +41,11 @@ void checkRentReviewVariables(ErrorContext& context, const ReviewVariables& revi
     checkReviewVariables(bounds, review);
 }
 
-void checkRentDiscountingVariables(ErrorContext& context)
-{
-    BoundChecks bounds(context);
-    checkDayCountAndDiscountRate(bounds);
-}
+void checkRentDiscountingVariables(ErrorContext& context) { checkDayCountAndDiscountRateVariables(context); }
 
 void checkRentDiscountingVariables(ErrorContext& context, const ReviewVariables& review)
 {
+    checkDayCountAndDiscountRateVariables(context);
     BoundChecks bounds(context);
-    checkDayCountAndDiscountRate(bounds);
     checkReviewVariables(bounds, review);
 }
