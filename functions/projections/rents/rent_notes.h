@@ -27,6 +27,6 @@ double rentPaidInPeriod(const char* name, Checks&& checks, const TimePeriod& tim
                         const bool& outside, const std::optional<CashStream>& stream, Base&& base)
 {
     const bool endsWithZero = true;
-    return cashTimingAmount(name, checks, time, cashBasis, OutsidePeriod<const char*>{outside, rentCashOutsideNote, endsWithZero},
-                            stream, base, CashTimingResult{" : RentDueC="});
+    const OutsidePeriod<const char*> outsideRent{outside, rentCashOutsideNote, endsWithZero};
+    return cashTimingAmount(name, checks, time, cashBasis, outsideRent, stream, base, CashTimingResult{" : RentDueC="});
 }

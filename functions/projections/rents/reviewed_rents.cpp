@@ -124,8 +124,9 @@ double RentFcstC(const TimePeriod& time, const Date& rentStart, const Date& fini
                  const int& reviewMonths, const double& reviewDiscount, const int& dayCount, AnnSeq& cashBasis)
 {
     return rentPaidInPeriod(
-        "RentFcstC", [](ErrorContext& context) { checkRentReviewVariables(context, everyReviewMonths(forecastMarket)); },
-        time, cashBasis, liesOutsideWindow(time, rentStart, finish), CashStream{rentStart, finish},
+        "RentFcstC",
+        [](ErrorContext& context) { checkRentReviewVariables(context, everyReviewMonths(forecastMarket)); }, time,
+        cashBasis, liesOutsideWindow(time, rentStart, finish), CashStream{rentStart, finish},
         [&](const TimePeriod& placed) {
             return RentFcst(placed, rentStart, finish, firstReview, initialRent, fcstVals, startFcst, fcstBase,
                             reviewMonths, reviewDiscount, dayCount, cashBasis);

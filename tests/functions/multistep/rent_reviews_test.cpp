@@ -164,7 +164,8 @@ TEST_F(RentReviewTest, AGridCutToMonthEndsValuesEachReviewOnce)
     const TimePeriod year = periodOf(rentStart, Date(2003, 1, 1));
     double expected = Con(year, rentStart, lastOfMarch, initialRent, thirty360, periods);
     for (int k = 0; k < 4; ++k) {
-        const double market = marketRent * std::pow(1.1, (reviews[k].decimalMonths() - 24024.0) / 12);
+        const double years = (reviews[k].decimalMonths() - rentStart.decimalMonths()) / 12;
+        const double market = marketRent * std::pow(1.1, years);
         expected += Con(year, reviews[k], reviews[k + 1], 0.9 * market, thirty360, periods);
     }
     TraceWindow::clear();
