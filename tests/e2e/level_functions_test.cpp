@@ -130,6 +130,21 @@ TEST_F(CorvalleProgram, FLevelsReadsRangesFromCells)
         EXPECT_NE(outcome.err.find(report), std::string::npos) << report << "\nin\n" << outcome.err;
 }
 
+// Both are registered in their category, each with its argument text, FLevels before Level.
+TEST_F(CorvalleProgram, TheLevelFunctionsAreListedInTheirCategory)
+{
+    const Outcome outcome = run({"functions"});
+    ASSERT_EQ(outcome.status, 0) << outcome.err;
+    const std::size_t category = outcome.out.find("CV - Instantaneous Level Projections\n");
+    ASSERT_NE(category, std::string::npos) << outcome.out;
+    const std::size_t fLevels = outcome.out.find("  FLevels(TheDate, Finish, FromDates, Levels)\n", category);
+    const std::size_t level = outcome.out.find("  Level(TheDate, Start, Finish, Level)\n", category);
+    const std::size_t nextCategory = outcome.out.find("CV - ", category + 1);
+    EXPECT_NE(fLevels, std::string::npos) << outcome.out;
+    EXPECT_LT(fLevels, level) << outcome.out;
+    EXPECT_LT(level, nextCategory) << outcome.out;
+}
+
 // Level converts no DayCount, but its routine checks the one another function left: a Con that
 // refused 150 makes Level fail until a Con converts a good one. The cells are calculated in
 // order, row by row.
