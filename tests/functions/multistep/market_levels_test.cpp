@@ -184,6 +184,14 @@ TEST_F(MarketLevelsTest, TheWindowRoutinesGiveZeroOutsideTheirWindow)
     EXPECT_THROW(FGrowSFMkt(finishLevel, startLevels, finishLevel, initialLevel, fromDates, levels, growthDates,
                             growthRates),
                  errlibmax);
+    args::FcstSwitchOpt() = -1;
+    try {
+        TFcstSFMkt(finishLevel, startLevels, finishLevel, toDates, levels, fcstVals, startFcst, fcstBase);
+        ADD_FAILURE() << "no error";
+    } catch (const errlibmin& error) {
+        EXPECT_EQ(error.fullText(),
+                  "Error LIB17: Value less than minimum allowed value TFcstSFMkt: Variable FcstSwitchOpt. ");
+    }
 }
 
 TEST_F(MarketLevelsTest, TheForecastFormsCheckFcstBaseBeforeAnythingElse)
