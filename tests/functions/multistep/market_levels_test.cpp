@@ -2,8 +2,11 @@
 // forecast, at the date it starts.
 #include "functions/projections/levels/market_levels.h"
 
+#include <algorithm>
 #include <functional>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "foundation/calendar/annual_sequence.h"
 #include "foundation/calendar/time_period.h"
@@ -213,6 +216,122 @@ TEST_F(MarketLevelsTest, TheForecastFormsCheckFcstBaseBeforeAnythingElse)
         } catch (const errlibmin& error) {
             EXPECT_NE(error.fullText().find("Variable FcstBase. "), std::string::npos) << error.fullText();
             EXPECT_EQ(traceText(), "");
+        }
+    }
+}
+
+// Generated schedules, with no growth so that the market is the initial level itself, checked
+// against what the test finds by itself: the level on a date by a plain search for the step in
+// force (its given level, or the market where that is 0), and the least and greatest levels by a
+// scan of the level at the period's start and at every date inside it where the level changes.
+// StartLevels comes no later than the first to-date, as a schedule's dates are meant to.
+class GeneratedMarketLevelsTest : public RoutineTest {
+protected:
+    struct Schedule {
+        std::vector<Date> dates;
+        std::vector<double> levels;
+        Date bound;  // FinishLevel or StartLevels
+    };
+    static constexpr double market = 50;
+
+    static Date dateAt(std::mt19937& random, int days)
+    {
+        return Date(2000, 1, 1).plusDays(std::uniform_int_distribution<int>(0, days)(random));
+    }
+    static Schedule generate(std::mt19937& random, bool toDates)
+    {
+        Schedule s;
+        const int n = std::uniform_int_distribution<int>(1, 6)(random);
+        for (int i = 0; i < n; ++i) {
+            s.dates.push_back(dateAt(random, 3000));
+            // About one level in three is reviewed to the market.
+            const int level = std::uniform_int_distribution<int>(-60, 150)(random);
+            s.levels.push_back(level % 3 == 0 ? 0.0 : level);
+        }
+        std::sort(s.dates.begin(), s.dates.end());
+        if (n > 1 && random() % 4 == 0)
+            s.dates[1] = s.dates[0];
+        s.bound = toDates ? s.dates[0].plusDays(-std::uniform_int_distribution<int>(0, 400)(random))
+                          : dateAt(random, 3200);
+        return s;
+    }
+    static double reviewed(double given) { return given == 0.0 ? market : given; }
+    static double fromLevelAt(const Schedule& s, const Date& d)
+    {
+        if (d >= s.bound || d < s.dates[0])
+            return 0.0;
+        double level = 0.0;
+        for (std::size_t i = 0; i < s.dates.size(); ++i)
+            if (s.dates[i] <= d)
+                level = reviewed(s.levels[i]);
+        return level;
+    }
+    static double toLevelAt(const Schedule& s, const Date& d)
+    {
+        if (d < s.bound)
+            return 0.0;
+        for (std::size_t i = 0; i < s.dates.size(); ++i)
+            if (s.dates[i] > d)
+                return reviewed(s.levels[i]);
+        return 0.0;
+    }
+    template <class LevelAt>
+    static double scanned(const TimePeriod& time, const Schedule& s, bool maximum, LevelAt levelAt)
+    {
+        std::vector<Date> changes = s.dates;
+        changes.push_back(s.bound);
+        double result = levelAt(s, time.start());
+        for (const Date& d : changes) {
+            if (d > time.start() && d < time.finish()) {
+                const double level = levelAt(s, d);
+                result = maximum ? std::max(result, level) : std::min(result, level);
+            }
+        }
+        return result;
+    }
+    void load(const Schedule& s)
+    {
+        dates.dimension(static_cast<int>(s.dates.size()));
+        levels.dimension(static_cast<int>(s.levels.size()));
+        for (std::size_t i = 0; i < s.dates.size(); ++i) {
+            dates.set(static_cast<int>(i) + 1, s.dates[i]);
+            levels.set(static_cast<int>(i) + 1, s.levels[i]);
+        }
+    }
+    Range<Date, 1000> dates;
+    Range<double, 1000> levels;
+    Range<Date, 1000> growthDates;
+    Range<double, 1000> growthRates;
+};
+
+TEST_F(GeneratedMarketLevelsTest, TheLevelsAreTheGivenOrTheMarketLevelsInForce)
+{
+    TraceWindow::switchOff();
+    std::mt19937 random(2111);
+    for (int trial = 0; trial < 300; ++trial) {
+        const bool toDates = trial % 2 == 1;
+        const Schedule s = generate(random, toDates);
+        load(s);
+        Date a = dateAt(random, 3400);
+        Date b = dateAt(random, 3400);
+        if (trial % 5 == 0)
+            a = s.dates[static_cast<std::size_t>(trial) % s.dates.size()];
+        if (b < a)
+            std::swap(a, b);
+        const TimePeriod time = period(a, b);
+        SCOPED_TRACE("trial " + std::to_string(trial) + ", period " + time.toText());
+        if (toDates) {
+            EXPECT_EQ(TLevelsGrowMKt(a, s.bound, market, dates, levels, growthDates, growthRates), toLevelAt(s, a));
+            for (bool maximum : {false, true})
+                EXPECT_EQ(TALevelsGrowMktMM(time, s.bound, market, dates, levels, growthDates, growthRates, maximum),
+                          scanned(time, s, maximum, toLevelAt))
+                    << "to dates, maximum " << maximum;
+        } else {
+            EXPECT_EQ(FLevelsGrowMkt(a, s.bound, market, dates, levels, growthDates, growthRates), fromLevelAt(s, a));
+            for (bool maximum : {false, true})
+                EXPECT_EQ(FALevelsGrowMktMM(time, s.bound, market, dates, levels, growthDates, growthRates, maximum),
+                          scanned(time, s, maximum, fromLevelAt))
+                    << "from dates, maximum " << maximum;
         }
     }
 }
