@@ -98,6 +98,20 @@ TEST_F(CorvalleProgram, FLevelsAfterFinishTracesTheNote)
                            "---- end of trace ----\n");
 }
 
+// More levels than dates: the date of the third level is read where there is none, and the call
+// fails before any line of the routines is written.
+TEST_F(CorvalleProgram, FLevelsWithALevelBeyondItsDatesTracesTheWholeFailure)
+{
+    const Outcome outcome = run({"--trace", "eval", "FLevels(37803, 38353, {37257,37622}, {100,120,90})"});
+    EXPECT_EQ(outcome.out, "#NUM!\n");
+    const std::string error = "Error INP02: Out Of Range Variable FromDates. Message: tried to access variable "
+                              "outside limits in routine 'get' (3>2).. Class 'Range'.";
+    EXPECT_EQ(outcome.err, "---- Trace ----\n"
+                           "-------------------- FLevels Initialised    -------------------------\n"
+                           "-------------------- FLevels Input Complete --------------------\n" +
+                               error + " \n---- end of trace ----\n#NUM! from FLevels: " + error + "\n");
+}
+
 // Ranges from cells keep their lengths and their blanks' places: a blank date is the null date,
 // so on 37400 (between 37257 and 37622) the step in force is the second, 110; a blank level is a
 // level of 0. Unequal ranges, a range as TheDate, more than 1000 cells and the DayCount another
