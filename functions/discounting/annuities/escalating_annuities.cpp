@@ -17,16 +17,10 @@ namespace {
 
 const char* const factorLabel = " : DiscountFactor=";
 
-double traced(ErrorContext& context, const char* label, const double& result)
+double traced(ErrorContext& context, const char* label, const double& result, const char* what = "Present value")
 {
-    traceResult(context, label, finiteResult(context, result, "Present value"), resultLevel);
+    traceResult(context, label, finiteResult(context, result, what), resultLevel);
     return result;
-}
-
-void checkDiscountRateOnly(ErrorContext& context)
-{
-    BoundChecks bounds(context);
-    checkDiscountRate(bounds);
 }
 
 void checkPerPeriodVariables(ErrorContext& context)
@@ -65,7 +59,7 @@ double escalatingAnnuityValue(ErrorContext& context, const double& discountRate,
 double PVEGPerp(const double& discountRateAPR, const double& growthRate)
 {
     ErrorContext context("PVEGPerp", "");
-    checkDiscountRateOnly(context);
+    checkDiscountRateVariable(context);
     if (growthRate >= discountRateAPR) {
         context.setMessage("Infinite PV when Growth rate is the same or greater than the Discount Rate");
         throw errlibinfiniteresult(context);
@@ -86,7 +80,7 @@ double PVEGPerpM(const double& discountRateAPR, const double& pmtsPerYear, const
 double PVEGAnn(const double& discountRateAPR, const double& term, const double& growthRate)
 {
     ErrorContext context("PVEGAnn", "");
-    checkDiscountRateOnly(context);
+    checkDiscountRateVariable(context);
     refuseTotalDiscount(context, discountRateAPR);
     return traced(context, factorLabel, escalatingAnnuityValue(context, discountRateAPR, term, growthRate));
 }
@@ -109,9 +103,12 @@ double SumEGAnnM(const double& term, const double& growthRate, const double& gro
     ErrorContext context("SumEGAnnM", "");
     BoundChecks bounds(context);
     checkGrowthRevsPerYear(bounds);
+    const char* const totalLabel = " : Total=";
+    const char* const total = "Total";
     if (term == 0)
-        return traced(context, " : Total=", 0.0);
+        return traced(context, totalLabel, 0.0, total);
     if (growthRate == 0)
-        return traced(context, " : Total=", term);
-    return traced(context, " : Total=", CorrectionM(growthRate, growthRevsPerYrOpt) * SumEGAnn(term, growthRate));
+        return traced(context, totalLabel, term, total);
+    const double growthAdjustment = CorrectionM(growthRate, growthRevsPerYrOpt);
+    return traced(context, totalLabel, growthAdjustment * SumEGAnn(term, growthRate), total);
 }
