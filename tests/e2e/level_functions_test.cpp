@@ -1,21 +1,13 @@
 // The level worksheet functions through the corvalle program, as a user calls them: the level in
 // force at a date of one level over a window (Level) and of levels stepping from given dates
 // until a finish (FLevels), with values and ranges from cells, unequal ranges and bad arguments.
-#include "corvalle_program.h"
+#include "worksheet_calls.h"
 
 namespace {
 
-struct Call {
-    const char* label;
-    const char* good;
-    const char* value;
-    const char* bad;
-    const char* fullText;
-};
-
 // Serials: 37257 is 1 January 2002, 37316 1 March 2002, 37361 15 April 2002, 37408 1 June 2002,
 // 37622 1 January 2003, 37803 1 July 2003, 38353 1 January 2005.
-const Call calls[] = {
+const CallPair calls[] = {
     {"Level inside the window", "Level(37361, 37316, 37408, 7.5)", "7.5", "Level(\"15 April\", 37316, 37408, 7.5)",
      "Error INP08: Expected a number, didn't get one AssignCell: Variable TheDate. "},
     {"Level on Start", "Level(37316, 37316, 37408, 7.5)", "7.5", "Level(37361, 37316, 37408)",
@@ -38,19 +30,7 @@ const Call calls[] = {
      "'get' (2>1).. Class 'Range'. "},
 };
 
-TEST_F(CorvalleProgram, LevelFunctionsAnswerAndFail)
-{
-    for (const Call& c : calls) {
-        const Outcome good = run({"eval", c.good});
-        EXPECT_EQ(good.status, 0) << c.label << ": " << good.err;
-        EXPECT_EQ(good.out, std::string(c.value) + "\n") << c.label << ": " << c.good;
-
-        const Outcome bad = run({"--trace", "eval", c.bad});
-        EXPECT_EQ(bad.out, "#NUM!\n") << c.label << ": " << c.bad;
-        EXPECT_NE(bad.err.find(c.fullText), std::string::npos)
-            << c.label << ": " << c.bad << "\nexpected in the trace: " << c.fullText << "\ntrace:\n" << bad.err;
-    }
-}
+TEST_F(WorksheetCalls, LevelFunctionsAnswerAndFail) { expectAnswersAndFailures(calls); }
 
 TEST_F(CorvalleProgram, LevelTracesTheRoutineOverThePeriodThenItsOwnLine)
 {
