@@ -8,26 +8,12 @@
 #include "foundation/calendar/time_period.h"
 #include "foundation/errors.h"
 #include "functions/projections/levels/levels_at_date.h"
+#include "tests/functions/periods_and_ranges.h"
 #include "tests/functions/routine_fixture.h"
 
 namespace {
 
 const int decimalMonths = 5;
-
-TimePeriod period(const Date& start, const Date& finish)
-{
-    TimePeriod p;
-    p.setDates(start, finish);
-    return p;
-}
-
-template <class T>
-void fill(Range<T, 1000>& range, std::initializer_list<T> values)
-{
-    range.dimension(static_cast<int>(values.size()));
-    int i = 0;
-    for (const T& value : values) range.set(++i, value);
-}
 
 // Steps starting on 1 January 2002, 2003 and 2004, the levels ending on 1 January 2005. Grown
 // from 100 at 10% a year from 1 January 2002, or read from a yearly forecast of 100, 110 and 121
@@ -98,16 +84,16 @@ TEST_F(DerivedLevelsTest, EachSwitchReducesTheDerivedSteps)
         int levelSwitch;
         double expected;
     };
-    const TimePeriod mid2002ToMid2004 = period(Date(2002, 7, 1), Date(2004, 7, 1));
+    const TimePeriod mid2002ToMid2004 = between(Date(2002, 7, 1), Date(2004, 7, 1));
     const Case cases[] = {
-        {"time average of 2003", period(Date(2003, 1, 1), Date(2004, 1, 1)), 0, 110},
-        {"time average, half a year of each", period(Date(2002, 7, 1), Date(2003, 7, 1)), 0, 105},
-        {"time average of no length", period(Date(2003, 7, 1), Date(2003, 7, 1)), 0, 110},
+        {"time average of 2003", between(Date(2003, 1, 1), Date(2004, 1, 1)), 0, 110},
+        {"time average, half a year of each", between(Date(2002, 7, 1), Date(2003, 7, 1)), 0, 105},
+        {"time average of no length", between(Date(2003, 7, 1), Date(2003, 7, 1)), 0, 110},
         {"mean of the ends", mid2002ToMid2004, 1, (100 + 121) * 0.5},
-        {"at the start, before the first step", period(Date(2001, 7, 1), Date(2002, 7, 1)), 2, 0},
-        {"at the start, on the second step", period(Date(2003, 1, 1), Date(2003, 7, 1)), 2, 110},
-        {"at the start, on the end", period(finishLevel, Date(2005, 7, 1)), 2, 0},
-        {"at the finish, on the end", period(Date(2004, 7, 1), finishLevel), 3, 0},
+        {"at the start, before the first step", between(Date(2001, 7, 1), Date(2002, 7, 1)), 2, 0},
+        {"at the start, on the second step", between(Date(2003, 1, 1), Date(2003, 7, 1)), 2, 110},
+        {"at the start, on the end", between(finishLevel, Date(2005, 7, 1)), 2, 0},
+        {"at the finish, on the end", between(Date(2004, 7, 1), finishLevel), 3, 0},
         {"minimum", mid2002ToMid2004, 4, 100},
         {"maximum", mid2002ToMid2004, 5, 121},
         {"switch 7", mid2002ToMid2004, 7, 0},
@@ -122,8 +108,8 @@ TEST_F(DerivedLevelsTest, EachSwitchReducesTheDerivedSteps)
 TEST_F(DerivedLevelsTest, TheFirstToStepStartsAtStartLevels)
 {
     fill(growthDates, {Date(2001, 1, 1)});
-    EXPECT_NEAR(reduced(1, period(Date(2002, 7, 1), Date(2003, 7, 1)), 2), 110, 1e-9);
-    EXPECT_EQ(reduced(1, period(Date(2001, 7, 1), Date(2002, 7, 1)), 2), 0);
+    EXPECT_NEAR(reduced(1, between(Date(2002, 7, 1), Date(2003, 7, 1)), 2), 110, 1e-9);
+    EXPECT_EQ(reduced(1, between(Date(2001, 7, 1), Date(2002, 7, 1)), 2), 0);
 }
 
 TEST_F(DerivedLevelsTest, WithNoStepDatesEverySwitchGivesZero)
@@ -133,7 +119,7 @@ TEST_F(DerivedLevelsTest, WithNoStepDatesEverySwitchGivesZero)
     for (int form = 0; form < 4; ++form) {
         for (int levelSwitch = 0; levelSwitch <= 5; ++levelSwitch) {
             TraceWindow::clear();
-            EXPECT_EQ(reduced(form, period(Date(2003, 1, 1), Date(2004, 1, 1)), levelSwitch), 0.0)
+            EXPECT_EQ(reduced(form, between(Date(2003, 1, 1), Date(2004, 1, 1)), levelSwitch), 0.0)
                 << forms[form] << " " << levelSwitch;
             EXPECT_EQ(traceText(), std::string(forms[form]) + ":  : CalcdLevel=0\r\n") << levelSwitch;
         }
@@ -148,16 +134,16 @@ TEST_F(DerivedLevelsTest, TheLeastAndGreatestDerivedLevelsInForce)
         bool maximum;
         double expected;
     };
-    const TimePeriod mid2002ToMid2004 = period(Date(2002, 7, 1), Date(2004, 7, 1));
-    const TimePeriod acrossTheEnd = period(Date(2004, 7, 1), Date(2005, 7, 1));
+    const TimePeriod mid2002ToMid2004 = between(Date(2002, 7, 1), Date(2004, 7, 1));
+    const TimePeriod acrossTheEnd = between(Date(2004, 7, 1), Date(2005, 7, 1));
     const Case cases[] = {
         {"minimum", mid2002ToMid2004, false, 100},
         {"maximum", mid2002ToMid2004, true, 121},
-        {"minimum after a step that ended on the start", period(Date(2004, 1, 1), Date(2004, 7, 1)), false, 121},
-        {"minimum from the first step on", period(Date(2002, 1, 1), Date(2002, 7, 1)), false, 100},
+        {"minimum after a step that ended on the start", between(Date(2004, 1, 1), Date(2004, 7, 1)), false, 121},
+        {"minimum from the first step on", between(Date(2002, 1, 1), Date(2002, 7, 1)), false, 100},
         {"minimum across the end", acrossTheEnd, false, 0},
         {"maximum across the end", acrossTheEnd, true, 121},
-        {"maximum after the end", period(Date(2005, 7, 1), Date(2006, 7, 1)), true, 0},
+        {"maximum after the end", between(Date(2005, 7, 1), Date(2006, 7, 1)), true, 0},
     };
     for (int form = 0; form < 4; ++form) {
         for (const Case& c : cases)
@@ -171,7 +157,7 @@ TEST_F(DerivedLevelsTest, WithNoStepDatesTheLeastAndGreatestLevelsAreZero)
     toDates.dimension(0);
     for (int form = 0; form < 4; ++form) {
         TraceWindow::clear();
-        EXPECT_EQ(extreme(form, period(Date(2003, 1, 1), Date(2004, 1, 1)), true), 0.0) << forms[form] << "MM";
+        EXPECT_EQ(extreme(form, between(Date(2003, 1, 1), Date(2004, 1, 1)), true), 0.0) << forms[form] << "MM";
         EXPECT_EQ(traceText(), std::string(forms[form]) + "MM:  : CalcdLevel=0\r\n");
     }
 }
@@ -180,10 +166,10 @@ TEST_F(DerivedLevelsTest, WithNoStepDatesTheLeastAndGreatestLevelsAreZero)
 TEST_F(DerivedLevelsTest, WithoutGrowthTheGreatestLevelIsTheInitialLevel)
 {
     growthRates.dimension(0);
-    EXPECT_EQ(FALevelsGrowMM(period(Date(2002, 7, 1), Date(2003, 7, 1)), finishLevel, initialLevel, fromDates,
+    EXPECT_EQ(FALevelsGrowMM(between(Date(2002, 7, 1), Date(2003, 7, 1)), finishLevel, initialLevel, fromDates,
                              growthDates, growthRates, true),
               initialLevel);
-    EXPECT_EQ(FALevelsGrowMM(period(Date(2005, 7, 1), Date(2006, 7, 1)), finishLevel, initialLevel, fromDates,
+    EXPECT_EQ(FALevelsGrowMM(between(Date(2005, 7, 1), Date(2006, 7, 1)), finishLevel, initialLevel, fromDates,
                              growthDates, growthRates, true),
               0.0);
 }
@@ -191,7 +177,7 @@ TEST_F(DerivedLevelsTest, WithoutGrowthTheGreatestLevelIsTheInitialLevel)
 TEST_F(DerivedLevelsTest, TheForecastFormsCheckFcstBaseFirst)
 {
     args::FcstBase() = 0;
-    const TimePeriod year2003 = period(Date(2003, 1, 1), Date(2004, 1, 1));
+    const TimePeriod year2003 = between(Date(2003, 1, 1), Date(2004, 1, 1));
     struct Case {
         const char* label;
         std::function<double()> call;

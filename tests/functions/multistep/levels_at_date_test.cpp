@@ -6,17 +6,10 @@
 
 #include "foundation/calendar/date.h"
 #include "foundation/errors.h"
+#include "tests/functions/periods_and_ranges.h"
 #include "tests/functions/routine_fixture.h"
 
 namespace {
-
-template <class T>
-void fill(Range<T, 1000>& range, std::initializer_list<T> values)
-{
-    range.dimension(static_cast<int>(values.size()));
-    int i = 0;
-    for (const T& value : values) range.set(++i, value);
-}
 
 class LevelsAtDateTest : public RoutineTest {};
 

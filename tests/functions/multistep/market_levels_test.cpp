@@ -11,24 +11,10 @@
 #include "foundation/calendar/annual_sequence.h"
 #include "foundation/calendar/time_period.h"
 #include "foundation/errors.h"
+#include "tests/functions/periods_and_ranges.h"
 #include "tests/functions/routine_fixture.h"
 
 namespace {
-
-TimePeriod period(const Date& start, const Date& finish)
-{
-    TimePeriod p;
-    p.setDates(start, finish);
-    return p;
-}
-
-template <class T>
-void fill(Range<T, 1000>& range, std::initializer_list<T> values)
-{
-    range.dimension(static_cast<int>(values.size()));
-    int i = 0;
-    for (const T& value : values) range.set(++i, value);
-}
 
 const int decimalMonths = 5;
 
@@ -99,19 +85,19 @@ TEST_F(MarketLevelsTest, AGivenLevelStandsAndAZeroTakesTheMarket)
         int levelSwitch;
         double expected;
     };
-    const TimePeriod mid2002ToMid2004 = period(Date(2002, 7, 1), Date(2004, 7, 1));
+    const TimePeriod mid2002ToMid2004 = between(Date(2002, 7, 1), Date(2004, 7, 1));
     const Case cases[] = {
-        {"time average of the reviewed year", period(Date(2003, 1, 1), Date(2004, 1, 1)), 0, 110},
-        {"time average, half a year of each", period(Date(2002, 7, 1), Date(2003, 7, 1)), 0, (7.5 + 110) / 2},
+        {"time average of the reviewed year", between(Date(2003, 1, 1), Date(2004, 1, 1)), 0, 110},
+        {"time average, half a year of each", between(Date(2002, 7, 1), Date(2003, 7, 1)), 0, (7.5 + 110) / 2},
         {"at the start, a given level", mid2002ToMid2004, 2, 7.5},
-        {"at the start, the reviewed step", period(Date(2003, 7, 1), Date(2004, 7, 1)), 2, 110},
-        {"at the start, before the first step", period(Date(2001, 7, 1), Date(2002, 7, 1)), 2, 0},
+        {"at the start, the reviewed step", between(Date(2003, 7, 1), Date(2004, 7, 1)), 2, 110},
+        {"at the start, before the first step", between(Date(2001, 7, 1), Date(2002, 7, 1)), 2, 0},
         {"at the finish", mid2002ToMid2004, 3, 9},
         {"mean of the ends", mid2002ToMid2004, 1, (7.5 + 9) / 2},
         {"minimum", mid2002ToMid2004, 4, 7.5},
         {"maximum: the market", mid2002ToMid2004, 5, 110},
-        {"maximum after the reviewed step ended on the start", period(Date(2004, 1, 1), Date(2004, 7, 1)), 5, 9},
-        {"minimum across the end", period(Date(2004, 7, 1), Date(2005, 7, 1)), 4, 0},
+        {"maximum after the reviewed step ended on the start", between(Date(2004, 1, 1), Date(2004, 7, 1)), 5, 9},
+        {"minimum across the end", between(Date(2004, 7, 1), Date(2005, 7, 1)), 4, 0},
     };
     for (int form = 0; form < 4; ++form) {
         for (const Case& c : cases)
@@ -152,7 +138,7 @@ TEST_F(MarketLevelsTest, ANegativeGivenLevelStands)
 TEST_F(MarketLevelsTest, TheFirstToStepIsReviewedAtADateButNotInTheAverage)
 {
     fill(levels, {0.0, 120.0, 9.0});
-    const TimePeriod year2002 = period(Date(2002, 1, 1), Date(2003, 1, 1));
+    const TimePeriod year2002 = between(Date(2002, 1, 1), Date(2003, 1, 1));
     EXPECT_NEAR(reduced(1, year2002, 2), 100, 1e-9);
     EXPECT_NEAR(reduced(3, year2002, 2), 100, 1e-9);
     EXPECT_EQ(reduced(1, year2002, 0), 0);
@@ -165,7 +151,7 @@ TEST_F(MarketLevelsTest, WithNoStepDatesEverySwitchGivesZero)
     toDates.dimension(0);
     for (int form = 0; form < 4; ++form)
         for (int levelSwitch = 0; levelSwitch <= 5; ++levelSwitch)
-            EXPECT_EQ(reduced(form, period(Date(2003, 1, 1), Date(2004, 1, 1)), levelSwitch), 0.0) << forms[form];
+            EXPECT_EQ(reduced(form, between(Date(2003, 1, 1), Date(2004, 1, 1)), levelSwitch), 0.0) << forms[form];
 }
 
 // The window is half-open, and a date outside it gives 0 without a line; the checks come first
@@ -200,7 +186,7 @@ TEST_F(MarketLevelsTest, TheWindowRoutinesGiveZeroOutsideTheirWindow)
 TEST_F(MarketLevelsTest, TheForecastFormsCheckFcstBaseBeforeAnythingElse)
 {
     args::FcstBase() = 0;
-    const TimePeriod year2003 = period(Date(2003, 1, 1), Date(2004, 1, 1));
+    const TimePeriod year2003 = between(Date(2003, 1, 1), Date(2004, 1, 1));
     const std::function<double()> calls[] = {
         [&] { return reduced(2, year2003, 2); },
         [&] { return reduced(3, year2003, 2); },
@@ -318,7 +304,7 @@ TEST_F(GeneratedMarketLevelsTest, TheLevelsAreTheGivenOrTheMarketLevelsInForce)
             a = s.dates[static_cast<std::size_t>(trial) % s.dates.size()];
         if (b < a)
             std::swap(a, b);
-        const TimePeriod time = period(a, b);
+        const TimePeriod time = between(a, b);
         SCOPED_TRACE("trial " + std::to_string(trial) + ", period " + time.toText());
         if (toDates) {
             EXPECT_EQ(TLevelsGrowMKt(a, s.bound, market, dates, levels, growthDates, growthRates), toLevelAt(s, a));
