@@ -1,7 +1,5 @@
 #include "functions/projections/production/production_profile.h"
 
-#include <algorithm>
-
 #include "foundation/calendar/annual_sequence.h"
 #include "foundation/calendar/date.h"
 #include "foundation/calendar/day_count.h"
@@ -12,6 +10,7 @@
 #include "functions/common/result_trace.h"
 #include "functions/common/variable_checks.h"
 #include "functions/projections/constant_rate/projection_notes.h"
+#include "functions/projections/levels/levels_at_date.h"
 #include "functions/projections/production/decline_curves.h"
 #include "functions/projections/spreads/depletion.h"
 
@@ -23,17 +22,16 @@ void checkProfileVariables(ErrorContext& context)
     checkDeclineParamVariable(context);
 }
 
-// The plateau rate in force on a date: that of the last step date on or before it, 0 before the
-// first and from the open end on. Positions run over the dates alone, so that rates given
-// beyond the last date are never read.
+// The plateau rate in force on a date, of the last step date on or before it. Rates given beyond
+// the last date have no date to step at: they are trimmed off, not read.
 double plateauRateAt(const Date& date, const Range<Date, 1000>& fromDates, const Range<double, 1000>& annualRates)
 {
-    if (!(date < dateLimit))
-        return 0.0;
-    for (int i = std::min(fromDates.length(), annualRates.length()); i >= 1; --i)
-        if (!(date < fromDates.get(i)))
-            return annualRates.get(i);
-    return 0.0;
+    if (annualRates.length() <= fromDates.length())
+        return FLevels(date, dateLimit, fromDates, annualRates);
+    Range<double, 1000> ratesWithDates(annualRates);
+    ratesWithDates.setName(annualRates.context().variable());
+    ratesWithDates.dimension(fromDates.length());
+    return FLevels(date, dateLimit, fromDates, ratesWithDates);
 }
 
 // Where the plateau ends and what follows it: the plateau's reserves, the decline's, the date

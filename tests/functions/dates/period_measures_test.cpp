@@ -1,18 +1,12 @@
 #include "functions/dates/period_measures.h"
 
 #include "foundation/calendar/time_period.h"
+#include "tests/functions/periods_and_ranges.h"
 #include "tests/functions/routine_fixture.h"
 
 namespace {
 
 class PeriodMeasuresTest : public RoutineTest {};
-
-TimePeriod period(const Date& start, const Date& finish)
-{
-    TimePeriod result;
-    result.setDates(start, finish);
-    return result;
-}
 
 TEST_F(PeriodMeasuresTest, LengthsInDaysMonthsAndYears)
 {
@@ -24,12 +18,12 @@ TEST_F(PeriodMeasuresTest, LengthsInDaysMonthsAndYears)
         double years;
     };
     const Case cases[] = {
-        {"first quarter 2002", period(Date(2002, 1, 1), Date(2002, 4, 1)), 90, 3, 0.25},
-        {"year 2002", period(Date(2002, 1, 1), Date(2003, 1, 1)), 365, 12, 1},
-        {"15 Jan -> 15 Feb 2002", period(Date(2002, 1, 15), Date(2002, 2, 15)), 31, 1 + 14.0 / 28 - 14.0 / 31,
+        {"first quarter 2002", between(Date(2002, 1, 1), Date(2002, 4, 1)), 90, 3, 0.25},
+        {"year 2002", between(Date(2002, 1, 1), Date(2003, 1, 1)), 365, 12, 1},
+        {"15 Jan -> 15 Feb 2002", between(Date(2002, 1, 15), Date(2002, 2, 15)), 31, 1 + 14.0 / 28 - 14.0 / 31,
          (1 + 14.0 / 28 - 14.0 / 31) / 12},
-        {"zero period", period(Date(2002, 5, 1), Date(2002, 5, 1)), 0, 0, 0},
-        {"reversed", period(Date(2002, 4, 1), Date(2002, 1, 1)), -90, -3, -0.25},
+        {"zero period", between(Date(2002, 5, 1), Date(2002, 5, 1)), 0, 0, 0},
+        {"reversed", between(Date(2002, 4, 1), Date(2002, 1, 1)), -90, -3, -0.25},
     };
     // Months are differences of two month counts near 24000, so they carry that count's rounding.
     const double countRounding = 1e-9;
@@ -38,7 +32,7 @@ TEST_F(PeriodMeasuresTest, LengthsInDaysMonthsAndYears)
         EXPECT_NEAR(TpM(c.time), c.months, countRounding) << c.label;
         EXPECT_NEAR(TpY(c.time), c.years, countRounding) << c.label;
     }
-    EXPECT_NEAR(TpM(period(Date(2002, 1, 15), Date(2002, 2, 15))), 1.048387, 5e-7);
+    EXPECT_NEAR(TpM(between(Date(2002, 1, 15), Date(2002, 2, 15))), 1.048387, 5e-7);
     EXPECT_TRUE(traced("TpM:  : Months=1.048"));
     EXPECT_TRUE(traced("TpD:  : Days=90"));
     EXPECT_TRUE(traced("TpY:  : Yrs=0.25"));
@@ -46,7 +40,7 @@ TEST_F(PeriodMeasuresTest, LengthsInDaysMonthsAndYears)
 
 TEST_F(PeriodMeasuresTest, APeriodHoldsItsStartButNotItsFinish)
 {
-    const TimePeriod quarter = period(Date(2002, 1, 1), Date(2002, 4, 1));
+    const TimePeriod quarter = between(Date(2002, 1, 1), Date(2002, 4, 1));
     struct Case {
         const char* label;
         TimePeriod time;
@@ -58,8 +52,8 @@ TEST_F(PeriodMeasuresTest, APeriodHoldsItsStartButNotItsFinish)
         {"last day", quarter, Date(2002, 3, 31), true},
         {"finish", quarter, Date(2002, 4, 1), false},
         {"day before", quarter, Date(2001, 12, 31), false},
-        {"zero period at its start", period(Date(2002, 1, 1), Date(2002, 1, 1)), Date(2002, 1, 1), false},
-        {"reversed period", period(Date(2002, 4, 1), Date(2002, 1, 1)), Date(2002, 2, 1), false},
+        {"zero period at its start", between(Date(2002, 1, 1), Date(2002, 1, 1)), Date(2002, 1, 1), false},
+        {"reversed period", between(Date(2002, 4, 1), Date(2002, 1, 1)), Date(2002, 2, 1), false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Occurs(c.time, c.date), c.occurs) << c.label;
@@ -67,7 +61,7 @@ TEST_F(PeriodMeasuresTest, APeriodHoldsItsStartButNotItsFinish)
 
 TEST_F(PeriodMeasuresTest, OccursTracesItsAnswerAsADigit)
 {
-    const TimePeriod quarter = period(Date(2002, 1, 1), Date(2002, 4, 1));
+    const TimePeriod quarter = between(Date(2002, 1, 1), Date(2002, 4, 1));
     Occurs(quarter, Date(2002, 2, 1));
     Occurs(quarter, Date(2002, 4, 1));
     EXPECT_EQ(traceText(), "Occurs:  : TrueFalse=1\r\nOccurs:  : TrueFalse=0\r\n");

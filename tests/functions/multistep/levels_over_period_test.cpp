@@ -10,24 +10,13 @@
 #include "foundation/calendar/annual_sequence.h"
 #include "foundation/calendar/time_period.h"
 #include "foundation/errors.h"
+#include "foundation/util.h"
+#include "functions/projections/constant_rate/constant_rate.h"
+#include "functions/projections/levels/levels_at_date.h"
+#include "tests/functions/periods_and_ranges.h"
 #include "tests/functions/routine_fixture.h"
 
 namespace {
-
-TimePeriod period(const Date& start, const Date& finish)
-{
-    TimePeriod p;
-    p.setDates(start, finish);
-    return p;
-}
-
-template <class T>
-void fill(Range<T, 1000>& range, std::initializer_list<T> values)
-{
-    range.dimension(static_cast<int>(values.size()));
-    int i = 0;
-    for (const T& value : values) range.set(++i, value);
-}
 
 const int decimalMonths = 5;
 const int actualDays365 = 3;
@@ -51,10 +40,10 @@ protected:
 
 TEST_F(OneLevelTest, EachSwitchReducesTheLevelOverThePeriod)
 {
-    const TimePeriod year2002 = period(Date(2002, 1, 1), Date(2003, 1, 1));
-    const TimePeriod januaryToApril = period(Date(2002, 1, 1), Date(2002, 4, 1));
-    const TimePeriod marchToJune = period(march, june);
-    const TimePeriod aprilToJune = period(Date(2002, 4, 1), june);
+    const TimePeriod year2002 = between(Date(2002, 1, 1), Date(2003, 1, 1));
+    const TimePeriod januaryToApril = between(Date(2002, 1, 1), Date(2002, 4, 1));
+    const TimePeriod marchToJune = between(march, june);
+    const TimePeriod aprilToJune = between(Date(2002, 4, 1), june);
     struct Case {
         const char* label;
         TimePeriod time;
@@ -74,7 +63,7 @@ TEST_F(OneLevelTest, EachSwitchReducesTheLevelOverThePeriod)
         {"minimum over the year: 0 before Start", year2002, 4, 0},
         {"maximum over the year: the level in force between its ends", year2002, 5, 100},
         {"minimum over the window itself", marchToJune, 4, 100},
-        {"maximum of a period ending on Start", period(Date(2002, 1, 1), march), 5, 0},
+        {"maximum of a period ending on Start", between(Date(2002, 1, 1), march), 5, 0},
         {"switch 6 is no switch", marchToJune, 6, 0},
         {"switch -1 is no switch", marchToJune, -1, 0},
     };
@@ -87,7 +76,7 @@ TEST_F(OneLevelTest, EveryResultIsTracedAsTheCalcdLevel)
 {
     for (int levelSwitch : {-1, 2, 6}) {
         TraceWindow::clear();
-        aLevel(period(march, june), levelSwitch);
+        aLevel(between(march, june), levelSwitch);
         const std::string result = levelSwitch == 2 ? "100" : "0";
         EXPECT_TRUE(tracedLast("ALevel:  : CalcdLevel=" + result)) << levelSwitch << "\n" << traceText();
     }
@@ -98,9 +87,9 @@ TEST_F(OneLevelTest, EveryResultIsTracedAsTheCalcdLevel)
 TEST_F(OneLevelTest, TheTimeAverageOfAPeriodOfNoLengthIsTheLevelAtItsStart)
 {
     const Date april(2002, 4, 1);
-    EXPECT_EQ(aLevel(period(april, april), 0), level);
+    EXPECT_EQ(aLevel(between(april, april), 0), level);
     EXPECT_TRUE(traced("ALevel:  : Timeperiod of zero length, returning the level at its start.")) << traceText();
-    EXPECT_EQ(aLevel(period(june, june), 0), 0.0);
+    EXPECT_EQ(aLevel(between(june, june), 0), 0.0);
 }
 
 TEST_F(OneLevelTest, ChecksBaseAndDayCountAsTheLastWorksheetCallLeftThem)
@@ -120,7 +109,7 @@ TEST_F(OneLevelTest, ChecksBaseAndDayCountAsTheLastWorksheetCallLeftThem)
         args::Base() = c.base;
         args::DayCount() = c.dayCount;
         try {
-            aLevel(period(march, june), 2);
+            aLevel(between(march, june), 2);
             ADD_FAILURE() << c.label << ": no error";
         } catch (const cls_exception& error) {
             EXPECT_EQ(error.fullText(), c.fullText) << c.label;
@@ -148,6 +137,14 @@ protected:
     {
         return TALevelsMM(time, startLevels, toDates, levels, maximum);
     }
+    double fromReduced(const TimePeriod& time, int levelSwitch)
+    {
+        return FALevels(time, finishLevel, fromDates, levels, levelSwitch, decimalMonths, periods);
+    }
+    double toReduced(const TimePeriod& time, int levelSwitch)
+    {
+        return TALevels(time, startLevels, toDates, levels, levelSwitch, decimalMonths, periods);
+    }
 
     const Date startLevels{2002, 1, 1};
     const Date finishLevel{2005, 1, 1};
@@ -155,6 +152,74 @@ protected:
     Range<Date, 1000> toDates;
     Range<double, 1000> levels;
 };
+
+// Decimal months measure 2002 and each half of it as 12 and 6 months.
+TEST_F(SteppedLevelsTest, EachSwitchReducesTheSteppedLevels)
+{
+    struct Case {
+        const char* label;
+        TimePeriod time;
+        int levelSwitch;
+        double expected;
+    };
+    const TimePeriod mid2002ToMid2004 = between(Date(2002, 7, 1), Date(2004, 7, 1));
+    const Case cases[] = {
+        {"time average of 2003", between(Date(2003, 1, 1), Date(2004, 1, 1)), 0, 120},
+        {"time average, half a year of 100 and of 120", between(Date(2002, 7, 1), Date(2003, 7, 1)), 0, 110},
+        {"time average, half a year of 90 and of none", between(Date(2004, 7, 1), Date(2005, 7, 1)), 0, 45},
+        {"time average from the schedule's end", between(finishLevel, Date(2005, 7, 1)), 0, 0},
+        {"time average of no length", between(Date(2003, 7, 1), Date(2003, 7, 1)), 0, 120},
+        {"mean of the ends", mid2002ToMid2004, 1, (100 + 90) * 0.5},
+        {"at the start", mid2002ToMid2004, 2, 100},
+        {"at the start, before the schedule", between(Date(2001, 7, 1), Date(2002, 7, 1)), 2, 0},
+        {"at the start, on the schedule's end", between(finishLevel, Date(2005, 7, 1)), 2, 0},
+        {"at the finish", mid2002ToMid2004, 3, 90},
+        {"at the finish, on the schedule's end", between(Date(2004, 7, 1), finishLevel), 3, 0},
+        {"minimum", mid2002ToMid2004, 4, 90},
+        {"maximum", mid2002ToMid2004, 5, 120},
+        {"switch 6", mid2002ToMid2004, 6, 0},
+        {"switch -1", mid2002ToMid2004, -1, 0},
+    };
+    for (const Case& c : cases) {
+        TraceWindow::clear();
+        EXPECT_NEAR(fromReduced(c.time, c.levelSwitch), c.expected, 1e-9) << "FALevels: " << c.label;
+        EXPECT_TRUE(tracedLast("FALevels:  : CalcdLevel=" + doubleToText(fromReduced(c.time, c.levelSwitch))))
+            << c.label << "\n" << traceText();
+        EXPECT_NEAR(toReduced(c.time, c.levelSwitch), c.expected, 1e-9) << "TALevels: " << c.label;
+    }
+}
+
+// Beyond FinishLevel, or before StartLevels, there is no level: 0 with a note and no result line.
+// A period starting on FinishLevel is not beyond it.
+TEST_F(SteppedLevelsTest, APeriodOutsideTheScheduleIsNotedAndGivesZero)
+{
+    EXPECT_EQ(fromReduced(between(finishLevel.plusDays(1), Date(2005, 7, 1)), 2), 0);
+    EXPECT_EQ(traceText(), "FALevels:  : Timeperiod (2-January-2005 to 1-July-2005) falls beyond FinishLevel "
+                           "(1-January-2005) date, leading to zero result.\r\n");
+    TraceWindow::clear();
+    EXPECT_EQ(toReduced(between(Date(2001, 7, 1), startLevels.plusDays(-1)), 2), 0);
+    EXPECT_EQ(traceText(), "TALevels:  : Timeperiod (1-July-2001 to 31-December-2001) falls outside StartLevels "
+                           "(1-January-2002) date, leading to zero result.\r\n");
+    TraceWindow::clear();
+    EXPECT_EQ(fromReduced(between(finishLevel, Date(2005, 7, 1)), 2), 0);
+    EXPECT_EQ(traceText().find("falls beyond"), std::string::npos) << traceText();
+    EXPECT_TRUE(tracedLast("FALevels:  : CalcdLevel=0")) << traceText();
+}
+
+// The DayCount an earlier worksheet call left fails the routines whatever day count they are
+// handed.
+TEST_F(SteppedLevelsTest, TheSteppedLevelsCheckTheDayCountLeftByAnEarlierCall)
+{
+    args::DayCount() = 150;
+    const TimePeriod year2003 = between(Date(2003, 1, 1), Date(2004, 1, 1));
+    try {
+        fromReduced(year2003, 2);
+        ADD_FAILURE() << "no error";
+    } catch (const errlibmax& error) {
+        EXPECT_EQ(error.fullText(), "Error LIB16: Value greater than maximum allowed value FALevels: Variable DayCount. ");
+    }
+    EXPECT_THROW(toReduced(year2003, 2), errlibmax);
+}
 
 TEST_F(SteppedLevelsTest, TheLeastAndGreatestLevelsAreThoseInForceWithinThePeriod)
 {
@@ -164,22 +229,22 @@ TEST_F(SteppedLevelsTest, TheLeastAndGreatestLevelsAreThoseInForceWithinThePerio
         bool maximum;
         double expected;
     };
-    const TimePeriod mid2002ToMid2004 = period(Date(2002, 7, 1), Date(2004, 7, 1));
-    const TimePeriod acrossTheEnd = period(Date(2004, 7, 1), Date(2005, 7, 1));
+    const TimePeriod mid2002ToMid2004 = between(Date(2002, 7, 1), Date(2004, 7, 1));
+    const TimePeriod acrossTheEnd = between(Date(2004, 7, 1), Date(2005, 7, 1));
     const Case cases[] = {
         {"minimum of three steps", mid2002ToMid2004, false, 90},
         {"maximum of three steps", mid2002ToMid2004, true, 120},
         // The step of 120 ends as the period starts: it is not in force within it.
-        {"maximum after a step that ended on the start", period(Date(2004, 1, 1), Date(2004, 7, 1)), true, 90},
+        {"maximum after a step that ended on the start", between(Date(2004, 1, 1), Date(2004, 7, 1)), true, 90},
         // Starting on the first step, the period never sees the 0 before it.
-        {"minimum from the first step on", period(Date(2002, 1, 1), Date(2002, 7, 1)), false, 100},
-        {"minimum of a period ending on a step", period(Date(2002, 7, 1), Date(2003, 1, 1)), false, 100},
-        {"maximum of a period ending on a step", period(Date(2002, 7, 1), Date(2003, 1, 1)), true, 100},
+        {"minimum from the first step on", between(Date(2002, 1, 1), Date(2002, 7, 1)), false, 100},
+        {"minimum of a period ending on a step", between(Date(2002, 7, 1), Date(2003, 1, 1)), false, 100},
+        {"maximum of a period ending on a step", between(Date(2002, 7, 1), Date(2003, 1, 1)), true, 100},
         {"minimum across the end of the schedule", acrossTheEnd, false, 0},
         {"maximum across the end of the schedule", acrossTheEnd, true, 90},
-        {"minimum of a period running into the schedule", period(Date(2001, 7, 1), Date(2002, 7, 1)), false, 0},
-        {"maximum of a period before the schedule", period(Date(2001, 1, 1), Date(2001, 7, 1)), true, 0},
-        {"maximum of a period of no length", period(Date(2003, 7, 1), Date(2003, 7, 1)), true, 120},
+        {"minimum of a period running into the schedule", between(Date(2001, 7, 1), Date(2002, 7, 1)), false, 0},
+        {"maximum of a period before the schedule", between(Date(2001, 1, 1), Date(2001, 7, 1)), true, 0},
+        {"maximum of a period of no length", between(Date(2003, 7, 1), Date(2003, 7, 1)), true, 120},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(fromExtreme(c.time, c.maximum), c.expected) << "from dates: " << c.label;
@@ -193,7 +258,7 @@ TEST_F(SteppedLevelsTest, OfEqualDatesOnlyOneStepHolds)
     fill(fromDates, {Date(2002, 1, 1), Date(2003, 1, 1), Date(2003, 1, 1)});
     fill(toDates, {Date(2003, 1, 1), Date(2003, 1, 1), Date(2004, 1, 1)});
     fill(levels, {100.0, 120.0, 130.0});
-    const TimePeriod across2003 = period(Date(2002, 7, 1), Date(2003, 7, 1));
+    const TimePeriod across2003 = between(Date(2002, 7, 1), Date(2003, 7, 1));
     EXPECT_EQ(fromExtreme(across2003, true), 130);
     EXPECT_EQ(fromExtreme(across2003, false), 100);
     EXPECT_EQ(toExtreme(across2003, true), 130);
@@ -204,7 +269,7 @@ TEST_F(SteppedLevelsTest, WithNoStepDatesTheLeastAndGreatestLevelsAreZero)
 {
     fromDates.dimension(0);
     toDates.dimension(0);
-    const TimePeriod year2003 = period(Date(2003, 1, 1), Date(2004, 1, 1));
+    const TimePeriod year2003 = between(Date(2003, 1, 1), Date(2004, 1, 1));
     for (bool maximum : {false, true}) {
         EXPECT_EQ(fromExtreme(year2003, maximum), 0.0) << maximum;
         EXPECT_EQ(toExtreme(year2003, maximum), 0.0) << maximum;
@@ -215,7 +280,7 @@ TEST_F(SteppedLevelsTest, WithNoStepDatesTheLeastAndGreatestLevelsAreZero)
 // They check Base alone, as the last worksheet call left it: not DayCount.
 TEST_F(SteppedLevelsTest, TheLeastAndGreatestLevelsCheckBaseAlone)
 {
-    const TimePeriod year2003 = period(Date(2003, 1, 1), Date(2004, 1, 1));
+    const TimePeriod year2003 = between(Date(2003, 1, 1), Date(2004, 1, 1));
     args::DayCount() = 150;
     EXPECT_EQ(fromExtreme(year2003, true), 120);
     args::Base() = -1;
@@ -230,7 +295,7 @@ TEST_F(SteppedLevelsTest, TheLeastAndGreatestLevelsCheckBaseAlone)
 TEST_F(SteppedLevelsTest, FewerLevelsThanDatesFailWhereAMissingLevelIsRead)
 {
     levels.dimension(2);
-    EXPECT_THROW(fromExtreme(period(Date(2002, 7, 1), Date(2004, 7, 1)), true), outofrange);
+    EXPECT_THROW(fromExtreme(between(Date(2002, 7, 1), Date(2004, 7, 1)), true), outofrange);
 }
 
 // Generated schedules checked against what the test computes by itself: the level at a date by
@@ -321,9 +386,67 @@ protected:
         Date b = dateAt(random, 3400);
         if (b < a)
             std::swap(a, b);
-        return period(a, b);
+        return between(a, b);
     }
 };
+
+// The time average is what the levels accrue, piece by piece between the dates where the level
+// changes, over the period's years; over a period of no length it is the level at its start.
+TEST_F(GeneratedSchedulesTest, TheTimeAverageIsTheAccruedAmountOverThePeriodsYears)
+{
+    TraceWindow::switchOff();
+    std::mt19937 random(2106);
+    Range<Date, 1000> dates;
+    Range<double, 1000> levels;
+    AnnSeq sequence;
+    for (int trial = 0; trial < 300; ++trial) {
+        const Schedule s = generate(random);
+        load(s, dates, levels);
+        TimePeriod time = generatedPeriod(random);
+        if (trial % 10 == 0)
+            time = between(time.start(), time.start());
+        const int dayCount = trial % 2 == 0 ? decimalMonths : actualDays365;
+        SCOPED_TRACE("trial " + std::to_string(trial) + ", period " + time.toText());
+        ErrorContext context("test", "");
+        const double years = time.dayCountYears(dayCount, sequence, false, context);
+        const std::vector<Date> pieces = changes(s);
+        const auto average = [&](auto levelAt) {
+            if (years == 0.0)
+                return levelAt(s, time.start());
+            double accrued = 0.0;
+            for (std::size_t i = 0; i + 1 < pieces.size(); ++i)
+                accrued += Con(time, pieces[i], pieces[i + 1], levelAt(s, pieces[i]), dayCount, sequence);
+            return accrued / years;
+        };
+        const double fromExpected = time.start() > s.bound ? 0.0 : average(fromLevelAt);
+        const double toExpected = time.finish() < s.bound ? 0.0 : average(toLevelAt);
+        EXPECT_NEAR(FALevels(time, s.bound, dates, levels, 0, dayCount, periods), fromExpected, 1e-9)
+            << "from dates";
+        EXPECT_NEAR(TALevels(time, s.bound, dates, levels, 0, dayCount, periods), toExpected, 1e-9) << "to dates";
+    }
+}
+
+// The level on a date is that of the step a plain search finds in force.
+TEST_F(GeneratedSchedulesTest, TheLevelOnADateIsTheStepInForce)
+{
+    TraceWindow::switchOff();
+    std::mt19937 random(2108);
+    Range<Date, 1000> dates;
+    Range<double, 1000> levels;
+    for (int trial = 0; trial < 300; ++trial) {
+        const Schedule s = generate(random);
+        load(s, dates, levels);
+        // Now and then exactly on a step date or on the bound.
+        Date theDate = dateAt(random, 3400);
+        if (trial % 3 == 0)
+            theDate = s.dates[static_cast<std::size_t>(trial) % s.dates.size()];
+        if (trial % 7 == 0)
+            theDate = s.bound;
+        SCOPED_TRACE("trial " + std::to_string(trial) + ", date " + theDate.toText());
+        EXPECT_EQ(FLevels(theDate, s.bound, dates, levels), fromLevelAt(s, theDate)) << "FLevels";
+        EXPECT_EQ(TLevels(theDate, s.bound, dates, levels), toLevelAt(s, theDate)) << "TLevels";
+    }
+}
 
 TEST_F(GeneratedSchedulesTest, TheLeastAndGreatestLevelsAreAScanOfTheLevelsInForce)
 {

@@ -12,30 +12,8 @@
 #include "foundation/calendar/time_period.h"
 #include "foundation/errors.h"
 #include "functions/ranges/range_types.h"
+#include "tests/functions/periods_and_ranges.h"
 #include "tests/functions/routine_fixture.h"
-
-inline TimePeriod between(const Date& start, const Date& finish)
-{
-    TimePeriod period;
-    period.setDates(start, finish);
-    return period;
-}
-
-inline TimePeriod monthsFrom(const Date& start, int base)
-{
-    TimePeriod period;
-    period.setStartAndBase(start, base);
-    return period;
-}
-
-template <class T>
-void fill(Range<T, argumentVariableCapacity>& range, std::initializer_list<T> values)
-{
-    range.dimension(static_cast<int>(values.size()));
-    int position = 0;
-    for (const T& value : values)
-        range.set(++position, value);
-}
 
 // The full text of the error a call throws, or "no error".
 template <class Call>
