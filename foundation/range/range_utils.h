@@ -50,7 +50,7 @@ double maxValue(Range<T, N>& range)
 // The element with the highest position whose date lies before (strict) or on or before the
 // limit; else the fallback when it qualifies, else the null date.
 template <class T, int N>
-Date lastDateBefore(Range<T, N>& range, const Date& fallback, const Date& limit, const bool& strict)
+Date lastDateBefore(const Range<T, N>& range, const Date& fallback, const Date& limit, const bool& strict)
 {
     const auto qualifies = [&](const Date& d) { return strict ? d < limit : d <= limit; };
     for (int i = range.length(); i >= 1; --i) {

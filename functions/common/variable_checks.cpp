@@ -40,6 +40,12 @@ void checkPmtsPerYearOptVariable(ErrorContext& context)
 
 void checkBase(BoundChecks& bounds) { bounds.atLeast("Base", args::Base(), 0.0); }
 
+void checkBaseVariable(ErrorContext& context)
+{
+    BoundChecks bounds(context);
+    checkBase(bounds);
+}
+
 void checkBaseAndDayCountVariables(ErrorContext& context)
 {
     BoundChecks bounds(context);
@@ -63,6 +69,11 @@ void checkBaseDayCountAndReviewMonthsVariables(ErrorContext& context)
     BoundChecks bounds(context);
     checkBase(bounds);
     checkDayCount(bounds);
+    checkReviewMonths(bounds);
+}
+
+void checkReviewMonths(BoundChecks& bounds)
+{
     bounds.within("ReviewMonths", args::ReviewMonths(), 0, longestReviewMonths);
 }
 
@@ -84,4 +95,10 @@ void checkFcstSwitchOptVariable(ErrorContext& context)
 {
     BoundChecks bounds(context);
     checkFcstSwitchOpt(bounds);
+}
+
+void checkFcstBaseVariable(ErrorContext& context)
+{
+    BoundChecks bounds(context);
+    checkFcstBase(bounds);
 }

@@ -34,6 +34,7 @@ void checkPmtsPerYearOptVariable(ErrorContext& context);
 
 // Base counts months from the period's start or is a date: below 0 it is neither.
 void checkBase(BoundChecks& bounds);
+void checkBaseVariable(ErrorContext& context);
 // Base, then DayCount: the opening checks of the projections over a time period.
 void checkBaseAndDayCountVariables(ErrorContext& context);
 
@@ -43,6 +44,8 @@ constexpr int longestReviewMonths = 1000;
 // ReviewMonthsOpt, the interval the growth worksheet functions fill.
 void checkReviewMonthsOpt(BoundChecks& bounds);
 void checkReviewMonthsOptVariable(ErrorContext& context);
+// ReviewMonths, the interval the routines reviewed to market read and no worksheet function fills.
+void checkReviewMonths(BoundChecks& bounds);
 // Base, DayCount, then ReviewMonths: the opening checks of the projections reviewed to market.
 void checkBaseDayCountAndReviewMonthsVariables(ErrorContext& context);
 
@@ -52,6 +55,8 @@ constexpr int longestFcstBase = 1000;
 
 void checkFcstBase(BoundChecks& bounds);
 void checkFcstSwitchOpt(BoundChecks& bounds);
+// FcstBase alone: the check of the routines that read a forecast's stepped value.
+void checkFcstBaseVariable(ErrorContext& context);
 // FcstBase, then FcstSwitchOpt: the checks of the forecasts.
 void checkForecastVariables(ErrorContext& context);
 // FcstSwitchOpt alone: the check of the forecasts from dated values.

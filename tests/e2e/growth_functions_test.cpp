@@ -84,6 +84,19 @@ TEST_F(CorvalleProgram, AFailingForecastShowsItsTrace)
                            "FcstBase.\n");
 }
 
+// Reviewed yearly from 2001 at 45000 % growth, the market of 2090 is 45001 to the 90th power: the
+// projection that integrates it fails, with its own context.
+TEST_F(CorvalleProgram, AGrowthBeyondTheRangeOfNumbersFailsInTheProjection)
+{
+    const Outcome outcome = run({"--trace", "eval", "AnnGrow(2090, 12, 2000, 2100, 1, 2000, 45000)"});
+    EXPECT_EQ(outcome.out, "#NUM!\n");
+    EXPECT_NE(outcome.err.find("\nError LIB08: Infinite result.  Probably caused by a divide by zero.  There is no "
+                               "sensible result the function can return. ConGrowMkt: Message: Growth integral too "
+                               "large to represent. \n"),
+              std::string::npos)
+        << outcome.err;
+}
+
 // A schedule in cells: growth dates in column A (the third blank), rates in column B (one more
 // than the dates), forecast values in column C.
 TEST_F(CorvalleProgram, GrowthFunctionsReadRangesFromCells)

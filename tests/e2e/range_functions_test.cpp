@@ -36,6 +36,36 @@ TEST_F(CorvalleProgram, RangeFunctionsAnswerAndFail)
     }
 }
 
+// A traced call shows its road: the truncated category (1.5 is read as 1, with a warning), then
+// the routine's result line; a failed one its error text. Category 1 holds 10 and 30, the text
+// category reads as 0.
+TEST_F(CorvalleProgram, RangeFunctionsTraceTheirRoad)
+{
+    const Outcome good = run({"--trace", "eval", "SumCat({10,20,30}, {1,\"x\",1}, 1.5)"});
+    EXPECT_EQ(good.out, "40\n");
+    const std::string warning =
+        "AssignCell: Variable ChosenCategory.  : Warning - Floating point number (1.5) truncated to integer 1 on input.";
+    EXPECT_EQ(good.err, "---- Trace ----\n"
+                        "-------------------- SumCat Initialised    -------------------------\n" +
+                            warning +
+                            "\n"
+                            "-------------------- SumCat Input Complete --------------------\n"
+                            "SumCat:  : Result=40\n"
+                            "-------------------- SumCat Concluded      ---------------------\n"
+                            "---- end of trace ----\n"
+                            "warning from SumCat: " +
+                            warning + "\n");
+
+    const Outcome bad = run({"--trace", "eval", "WeightAv({1,2}, {1,#DIV/0!})"});
+    EXPECT_EQ(bad.out, "#NUM!\n");
+    EXPECT_EQ(bad.err, "---- Trace ----\n"
+                       "-------------------- WeightAv Initialised    -------------------------\n"
+                       "Error INP14: An error value existed in a range. AssignRange: Variable Weights. \n"
+                       "---- end of trace ----\n"
+                       "#NUM! from WeightAv: Error INP14: An error value existed in a range. AssignRange: Variable "
+                       "Weights.\n");
+}
+
 // Values in A2:A6 (a text among them), weights in B2:B5 (one fewer), categories in C2:C6 (a text
 // and a blank: both code 0), chosen categories in D2:D3. A text or blank counts as 0.
 TEST_F(CorvalleProgram, RangesOfCellsWithTextsAndUnequalLengths)

@@ -17,9 +17,9 @@ namespace {
 
 const char* const factorLabel = " : DiscountFactor=";
 
-double traced(ErrorContext& context, const char* label, const double& result)
+double traced(ErrorContext& context, const char* label, const double& result, const char* what = "Present value")
 {
-    traceResult(context, label, finiteResult(context, result, "Present value"), resultLevel);
+    traceResult(context, label, finiteResult(context, result, what), resultLevel);
     return result;
 }
 
@@ -109,9 +109,12 @@ double SumEGAnnM(const double& term, const double& growthRate, const double& gro
     ErrorContext context("SumEGAnnM", "");
     BoundChecks bounds(context);
     checkGrowthRevsPerYear(bounds);
+    const char* const totalLabel = " : Total=";
+    const char* const total = "Total";
     if (term == 0)
-        return traced(context, " : Total=", 0.0);
+        return traced(context, totalLabel, 0.0, total);
     if (growthRate == 0)
-        return traced(context, " : Total=", term);
-    return traced(context, " : Total=", CorrectionM(growthRate, growthRevsPerYrOpt) * SumEGAnn(term, growthRate));
+        return traced(context, totalLabel, term, total);
+    const double growthAdjustment = CorrectionM(growthRate, growthRevsPerYrOpt);
+    return traced(context, totalLabel, growthAdjustment * SumEGAnn(term, growthRate), total);
 }

@@ -66,7 +66,9 @@ double AnnuityPV(const double& rate, const double& term, const double& annualPay
         return 0.0;
     if (rate == 0)
         return term * annualPayment;
-    return CorrectionM(rate, pmtsPerYear) * annualPayment / rate * (1 - reciprocalOrZero(growthOver(rate, term)));
+    // The adjustment first: its checks and its line come before the power's.
+    const double adjustment = CorrectionM(rate, pmtsPerYear);
+    return adjustment * annualPayment / rate * (1 - reciprocalOrZero(growthOver(rate, term)));
 }
 
 double AnnuityPayment(const double& presentValue, const double& rate, const double& term, const double& pmtsPerYear)
@@ -77,8 +79,8 @@ double AnnuityPayment(const double& presentValue, const double& rate, const doub
         refuseAnnuity("Annuity routine.  Tried to determine required annuity payment for a zero term");
     if (rate == 0)
         return presentValue / term;
-    return divideOrZero(presentValue * rate,
-                        CorrectionM(rate, pmtsPerYear) * (1 - reciprocalOrZero(growthOver(rate, term))));
+    const double adjustment = CorrectionM(rate, pmtsPerYear);
+    return divideOrZero(presentValue * rate, adjustment * (1 - reciprocalOrZero(growthOver(rate, term))));
 }
 
 double PmtM(const double& presentValue, const double& interestAPR, const double& term, const double& pmtsPerYear,

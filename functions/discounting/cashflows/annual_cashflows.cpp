@@ -23,7 +23,7 @@ const bool negativeMonthsAllowed = true;
 double AnnualNpvFunction::value(const double& rate)
 {
     if (isBelowMinusOne(rate)) return presentValue(rate);
-    return scaledEvenlySpacedSum(*flows_, count_, rate, 0.0, 1.0);
+    return solvableEvenlySpacedSum(*flows_, count_, rate, 0.0, 1.0);
 }
 
 void AnnualNpvFunction::prepare()

@@ -14,7 +14,7 @@ class AnnualNpvFunction : public SolveBase {
 public:
     explicit AnnualNpvFunction(CashFlows& flows) : flows_(&flows) {}
 
-    // The present value at the first flow, scaled as discounted_sum.h says for the root finder.
+    // The present value at the first flow, in the form discounted_sum.h gives the root finder.
     double value(const double& rate) override;
     // Cuts the caller's range after its last non-zero flow, for good.
     void prepare() override;

@@ -46,7 +46,7 @@ const std::vector<DatedTerm>& DatedNpvFunction::terms()
 double DatedNpvFunction::value(const double& rate)
 {
     if (isBelowMinusOne(rate)) return presentValue(rate);
-    return scaledDatedSum(terms(), rate);
+    return solvableDatedSum(terms(), rate);
 }
 
 void DatedNpvFunction::prepare() { count_ = dates_->length(); }

@@ -25,7 +25,7 @@ public:
     {
     }
 
-    // The present value at the first date, scaled as discounted_sum.h says for the root finder.
+    // The present value at the first date, in the form discounted_sum.h gives the root finder.
     double value(const double& rate) override;
     // Sums as many flows as there are dates.
     void prepare() override;

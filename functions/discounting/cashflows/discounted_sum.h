@@ -1,10 +1,13 @@
 // Sums of cash flows discounted at an annual rate, each flow over its own number of years, in
-// the two forms the discounting routines need. The present value is summed as the routines
-// define it, flow / SafePow(1 + rate, years). The root finder is given instead the present value
-// divided by the largest discount factor of its flows whenever that factor exceeds 1: the same
-// sign and the same roots, but finite near a rate of -100%, where a long list's present value
-// overflows (a rate of -0.99999 makes the factor of a flow 999 years out 1e4995). At rates of 0
-// and above no factor exceeds 1 and the two forms are the same sum.
+// the forms the discounting routines need. The present value is summed as the routines define
+// it, flow / SafePow(1 + rate, years). The root finder is given the same present value, summed
+// faster (in Horner's form for flows evenly spaced), for every list whose terms stay well below
+// the largest double wherever the program searches for a rate: its steps, and on a list of
+// several rates the rate they settle on, are then those of the routines' own sum. A list whose
+// terms would pass it, as a long list does near a rate of -100% (a rate of -0.99999 makes the
+// factor of a flow 999 years out 1e4995), is given instead its present value divided by the
+// largest discount factor of its flows whenever that exceeds 1: the same sign and the same roots,
+// finite everywhere, and of the flows' own size, so that the steps stay few.
 #pragma once
 
 #include <vector>
@@ -32,10 +35,19 @@ double termByTermSum(const CashFlows& flows, const int& count, const double& rat
     return sum;
 }
 
-// Flows 1 to count of the range falling first + (i - 1) step years out (step >= 0), summed in
-// Horner's form; the rate must not be below -100%. A rate of -100% leaves the last flow alone.
+// Flows 1 to count of the range falling first + (i - 1) step years out, summed in Horner's form
+// from the last flow back: the present value, or an infinity or NaN where a factor overflows.
+double evenlySpacedSum(const CashFlows& flows, const int& count, const double& rate, const double& first,
+                       const double& step);
+// The same divided by the largest discount factor (step >= 0); the rate must not be below -100%.
+// A rate of -100% leaves the last flow alone.
 double scaledEvenlySpacedSum(const CashFlows& flows, const int& count, const double& rate, const double& first,
                              const double& step);
+// What the root finder is given: the scaled sum for a list whose terms can pass 1e300 within
+// the program's search, else the present value while no term can pass 1e300 and, beyond, the
+// scaled sum times the room left, which meets the present value where the two forms change.
+double solvableEvenlySpacedSum(const CashFlows& flows, const int& count, const double& rate, const double& first,
+                               const double& step);
 
 // A non-zero flow and its years from the valuation point, which may be negative.
 struct DatedTerm {
@@ -43,8 +55,12 @@ struct DatedTerm {
     double years;
 };
 
-// The same for flows on dates of their own; the rate must not be below -100%.
+// Flows on dates of their own divided by the largest of their discount factors and 1; the rate
+// must not be below -100%.
 double scaledDatedSum(const std::vector<DatedTerm>& terms, const double& rate);
+// What the root finder is given, by the rule of the evenly spaced flows, the present value being
+// each flow divided by (1 + rate)^years.
+double solvableDatedSum(const std::vector<DatedTerm>& terms, const double& rate);
 
 // A present value that overflowed is refused rather than returned: errlibinfiniteresult, with
 // the rate in the context's message.

@@ -41,7 +41,7 @@ void takeZeroIntervalAsOne(const ErrorContext& context, int& evenTimeInterval)
 double EvenNpvFunction::value(const double& rate)
 {
     if (isBelowMinusOne(rate)) return presentValue(rate);
-    return scaledEvenlySpacedSum(*flows_, count_, rate, 0.0, *interval_ * oneTwelfth);
+    return solvableEvenlySpacedSum(*flows_, count_, rate, 0.0, *interval_ * oneTwelfth);
 }
 
 void EvenNpvFunction::prepare()

@@ -16,7 +16,7 @@ public:
     // The interval is read at each evaluation: the routines may set it after building the object.
     EvenNpvFunction(CashFlows& flows, const int& evenTimeInterval) : flows_(&flows), interval_(&evenTimeInterval) {}
 
-    // The present value at the first flow, scaled as discounted_sum.h says for the root finder.
+    // The present value at the first flow, in the form discounted_sum.h gives the root finder.
     double value(const double& rate) override;
     // Cuts the caller's range after its last non-zero flow, for good.
     void prepare() override;

@@ -37,7 +37,7 @@ double PeriodicNpvFunction::value(const double& rate)
 {
     if (count_ == 0) return 0.0;
     if (isBelowMinusOne(rate)) return presentValue(rate);
-    return scaledEvenlySpacedSum(*flows_, count_, rate, 1.0, 1.0) * adjustmentFactor(rate);
+    return solvableEvenlySpacedSum(*flows_, count_, rate, 1.0, 1.0) * adjustmentFactor(rate);
 }
 
 void PeriodicNpvFunction::prepare()
@@ -54,7 +54,10 @@ double PeriodicNpvFunction::presentValue(const double& rate) const
     double sum = 0.0;
     for (int i = 1; i <= count_; ++i) {
         const double flow = flows_->get(i);
-        if (flow != 0) sum += flow / SafePow(1 + rate, i) * CorrectionM(rate, *pmtsPerYear_);
+        if (flow == 0) continue;
+        // The power before the factor: each may write its line, and the trace keeps their order.
+        const double discounted = flow / SafePow(1 + rate, i);
+        sum += discounted * CorrectionM(rate, *pmtsPerYear_);
     }
     return sum;
 }

@@ -14,7 +14,7 @@ class PeriodicNpvFunction : public SolveBase {
 public:
     PeriodicNpvFunction(CashFlows& flows, const double& pmtsPerYear) : flows_(&flows), pmtsPerYear_(&pmtsPerYear) {}
 
-    // The present value, scaled as discounted_sum.h says for the root finder. Each evaluation
+    // The present value, in the form discounted_sum.h gives the root finder. Each evaluation
     // takes the adjustment factor from CorrectionM once for every non-zero flow.
     double value(const double& rate) override;
     // Cuts the caller's range after its last non-zero flow, for good.

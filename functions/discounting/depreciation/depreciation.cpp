@@ -104,12 +104,13 @@ double decliningBalanceValue(ErrorContext& context, Schedule& schedule, const do
     return decliningTail(context, schedule, years, asset);
 }
 
-// n times the straight-line rate of the life.
+// n times the straight-line rate of the life. A rate of 0 never declines: its life is unbounded,
+// not 0, so the plain division.
 double multipleDecliningBalanceValue(ErrorContext& context, Schedule& schedule, const double& years,
                                      const Asset& asset, const double& multiple)
 {
     if (schedule.givenAsRate)
-        schedule.life = divideOrZero(multiple, schedule.rate);
+        schedule.life = multiple / schedule.rate;
     else
         schedule.rate = divideOrZero(multiple, schedule.life);
     note(context, "Double and n-Declining Balance Depreciation, n=" + doubleToText(multiple));

@@ -53,7 +53,7 @@ private:
 };
 
 // The curve of one call, one factor per bond. A bond's price is its coupons before maturity,
-// each discounted at the curve's factor on its date, plus the last coupon and the face value
+// each discounted at the factor of its date, plus the last coupon and the face value
 // discounted at the bond's own factor. Every factor the curve gives is linear in the factors it
 // is built from, so the one unknown of each price is solved in closed form.
 class ZeroCouponCurve {
@@ -146,16 +146,17 @@ private:
                                dayCount_, coupons_);
     }
 
+    // The first bond's coupons lie on the line its own factor completes. A later bond's are
+    // interpolated over the maturities, extrapolated beyond them (before the first maturity, back
+    // along the line through the first two), with the bond's own factor among them.
     LinearInUnknown factorAtCoupon(const Date& date, const int& bond)
     {
-        if (date < npvDate_)
-            return {1.0, 0.0};
         if (bond == 1) {
+            if (date < npvDate_)
+                return {1.0, 0.0};
             const double weight = firstWeight(date);
             return {1 - weight, weight};
         }
-        if (date < maturities_->get(1))
-            return {onFirstSegment(date), 0.0};
         // The interpolated factor is linear in the bond's own: the curve with it at 0 and at 1.
         TracePause pause;
         factors_->set(bond, 0.0);
@@ -208,8 +209,14 @@ double ZeroCouponDF(const Date& theDate, const Date& npvDate, const DateRange& p
     if (bonds == 0)
         return 0.0;
     ZeroCouponCurve curve(context, npvDate, dayCount, busDaySwitch);
-    for (int i = 1; i <= bonds; ++i)
-        curve.addBond(parDates.get(i), parYields.get(i), parCoupFreqs.get(i), currentPrices.get(i));
+    for (int i = 1; i <= bonds; ++i) {
+        // Read in this order, so that the first short range is the one that fails.
+        const Date maturity = parDates.get(i);
+        const double yield = parYields.get(i);
+        const double couponsPerYear = parCoupFreqs.get(i);
+        const double price = currentPrices.get(i);
+        curve.addBond(maturity, yield, couponsPerYear, price);
+    }
     const double factor = curve.factorAt(theDate);
     traceResult(context, " : DiscountFactor=", factor, resultLevel);
     return factor;

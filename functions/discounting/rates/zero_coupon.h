@@ -5,8 +5,10 @@
 // year ParCoupFreqs[i] and its price per unit of face value CurrentPrices[i]; bonds are taken in
 // the order of ParDates, expected ascending. From NPVDate to the first maturity the curve runs
 // linearly in months from 1; between maturities it is interpolated, and beyond the last
-// extrapolated, by InterpolateDate. A bond's coupons that fall between maturities are valued on
-// the curve that its own factor completes, so the curve is solved afresh on every call.
+// extrapolated, by InterpolateDate. The coupons of every bond but the first are valued by
+// InterpolateDate too, on the curve that the bond's own factor completes, also where they fall
+// before the first maturity (on the line through the first two maturities, extended back); so
+// the curve is solved afresh on every call.
 #pragma once
 
 #include "functions/ranges/range_types.h"

@@ -42,12 +42,15 @@ void traceSolve(const ErrorContext& caller, const char* text)
     traceLine(solveTraceLevel, [&] { return caller.describe() + " : " + text; });
 }
 
-// sqrt(fm^2 - fh fl), the values divided first by the largest of them, so that no square
-// overflows or underflows whatever the scale of the function.
+// sqrt(fm^2 - fh fl) as the method forms it, squares that overflow included (s is then
+// infinite and the step falls on the midpoint). For a bracketing pair it is 0 only when the
+// squares underflow, values far below 1e-154; it is then formed again from the values divided by
+// the largest of them, so that the step still moves.
 double riddersRoot(const double& fm, const double& fl, const double& fh)
 {
+    const double s = std::sqrt(fm * fm - fh * fl);
     const double scale = std::max({std::fabs(fm), std::fabs(fl), std::fabs(fh)});
-    if (!(scale > 0) || std::isinf(scale)) return std::sqrt(fm * fm - fh * fl);
+    if (s != 0 || !(scale > 0)) return s;
     const double m = fm / scale;
     const double l = fl / scale;
     const double h = fh / scale;

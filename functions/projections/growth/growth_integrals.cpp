@@ -15,6 +15,7 @@
 namespace {
 
 const char* const growthRateName = "GrowthRate";
+const char* const integralName = "Growth integral";
 
 // A rate too small to move 1 + rate grows nothing; the closed forms would divide the 0 it gives
 // by the rate, or by the logarithm of 1 + rate, which is 0.
@@ -70,13 +71,21 @@ double reviewGrowthIntegralOf(const double& g, const double& q, const int& s, co
     return beforeReview + rateAfter * (s / 12.0) * steppedIntervals(z, (q - p) / s);
 }
 
+// The forms between dates keep no context of their own: an integral beyond the range of numbers
+// fails in their caller's. Each takes the integral to d2 before the one to d1, so that the lines
+// of the continuous sums come in one order whatever the compiler.
+double integralInCallersContext(ErrorContext& context, const double& integral)
+{
+    return finiteResult(context, integral, integralName);
+}
+
 }  // namespace
 
 double growthIntegral(const double& g, const double& m, const int& s, const double& r)
 {
     const char* const routine = "growthIntegral";
     checkGrowthRate(routine, growthRateName, g);
-    return finiteResult(routine, growthIntegralOf(g, m, s, r), "Growth integral");
+    return finiteResult(routine, growthIntegralOf(g, m, s, r), integralName);
 }
 
 double growthIntegralBetween(const double& amount, const double& g, const Date& base, const Date& growthStart,
@@ -89,8 +98,9 @@ double growthIntegralBetween(const double& amount, const double& g, const Date& 
     const double m2 = monthsFrom(base, d2, dayCount, periods, context);
     if (m2 <= m1)
         return 0.0;
-    return finiteResult(context, amount * (growthIntegral(g, m2, s, r) - growthIntegral(g, m1, s, r)),
-                        "Growth integral");
+    const double toD2 = integralInCallersContext(context, growthIntegralOf(g, m2, s, r));
+    const double toD1 = integralInCallersContext(context, growthIntegralOf(g, m1, s, r));
+    return integralInCallersContext(context, amount * (toD2 - toD1));
 }
 
 double reviewGrowthIntegral(const double& g, const double& q, const int& s, const double& p,
@@ -98,7 +108,7 @@ double reviewGrowthIntegral(const double& g, const double& q, const int& s, cons
 {
     const char* const routine = "reviewGrowthIntegral";
     checkGrowthRate(routine, growthRateName, g);
-    return finiteResult(routine, reviewGrowthIntegralOf(g, q, s, p, rateBefore, rateAfter), "Growth integral");
+    return finiteResult(routine, reviewGrowthIntegralOf(g, q, s, p, rateBefore, rateAfter), integralName);
 }
 
 double reviewGrowthIntegralBetween(const double& rateAfter, const double& rateBefore, const double& g,
@@ -109,10 +119,9 @@ double reviewGrowthIntegralBetween(const double& rateAfter, const double& rateBe
     const double p = monthsFrom(base, review, dayCount, periods, context);
     const double q1 = monthsFrom(base, d1, dayCount, periods, context);
     const double q2 = monthsFrom(base, d2, dayCount, periods, context);
-    return finiteResult(context,
-                        reviewGrowthIntegral(g, q2, s, p, rateBefore, rateAfter) -
-                            reviewGrowthIntegral(g, q1, s, p, rateBefore, rateAfter),
-                        "Growth integral");
+    const double toD2 = integralInCallersContext(context, reviewGrowthIntegralOf(g, q2, s, p, rateBefore, rateAfter));
+    const double toD1 = integralInCallersContext(context, reviewGrowthIntegralOf(g, q1, s, p, rateBefore, rateAfter));
+    return integralInCallersContext(context, toD2 - toD1);
 }
 
 double SumEGAnn(const double& term, const double& growthRate)

@@ -37,6 +37,35 @@ TEST_F(AnnualCashFlowsTest, InternalRateOfReturn)
     }
 }
 
+// -80 + 300 x - 330 x^2 + 100 x^3 = 100 (x - 2)(x - 0.8)(x - 0.5), x = 1 / (1 + r): the rates
+// -50%, 25% and 100%. The ends have opposite signs, and the root finder's steps on the present
+// value close in on -50%; on the present value scaled down below 0% they once went to 100%.
+TEST_F(AnnualCashFlowsTest, OfSeveralRatesTheOneThePresentValueLeadsTo)
+{
+    Flows flows = flowsOf({-80, 300, -330, 100});
+    AnnualNpvFunction npv(flows);
+    npv.prepare();
+    EXPECT_EQ(npv.value(-0.75), -80 + 300 * 4 - 330 * 16 + 100 * 64) << "at x = 4 the root finder sees the value itself";
+    EXPECT_NEAR(IRRA(flows), -0.5, 1e-12);
+}
+
+// Flows of 1 at -50%: five are worth 1 + 2 + 4 + 8 + 16, and the root finder is given that. A
+// thousand would be worth 2^1000 - 1, and at -99.999% 1e4995: such a list is given throughout
+// its value over the last flow's factor, here 1 + 1/2 + 1/4 ... = 2 - 2^-999.
+TEST_F(AnnualCashFlowsTest, OnlyAListThatCanOverflowIsScaled)
+{
+    Flows five = flowsOf(std::vector<double>(5, 1.0));
+    AnnualNpvFunction shortList(five);
+    shortList.prepare();
+    EXPECT_EQ(shortList.value(-0.5), 31.0);
+
+    Flows thousand = flowsOf(std::vector<double>(1000, 1.0));
+    AnnualNpvFunction longList(thousand);
+    longList.prepare();
+    EXPECT_NEAR(longList.value(-0.5), 2.0, 1e-15);
+    EXPECT_NEAR(longList.value(0.0), 1000.0, 1e-12) << "at 0% and above nothing is scaled";
+}
+
 TEST_F(AnnualCashFlowsTest, EmptyAndAllZeroFlows)
 {
     Flows empty;

@@ -60,6 +60,8 @@ TEST_F(DepreciationTest, ValuesOfTheStatedExamples)
         {"method 4 writes nothing down", fiveYearsOn, 10, 4, 1000, 100, 100},
         {"straight line, rate 0: written off at once", fiveYearsOn, 0, 0, 1000, 100, 100},
         {"declining, rate 0: written off at once", fiveYearsOn, 0, 1, 1000, 100, 100},
+        {"double declining, rate 0: nothing written down", fiveYearsOn, 0, 2, 1000, 100, 1000},
+        {"triple declining, rate 0: nothing written down", Date(2090, 1, 1), 0, -3, 1000, 100, 1000},
     };
     for (const Case& c : cases)
         EXPECT_NEAR(valueAt(c.theDate, c.lifeOrRate, c.method, c.initial, c.final), c.value, 1e-9) << c.label;
@@ -222,6 +224,14 @@ TEST_F(DepreciationTest, TracesTheMethodTheScheduleAndTheValue)
     valueAt(Date(1990, 1, 1), 10, 0, 1000, 100);
     EXPECT_TRUE(traced("DepreciatedValue:  : Depreciated Value need to be restrained above FinalValue, it would have "
                        "been 0"))
+        << traceText();
+}
+
+// An n-fold decline at a rate of 0 a year never ends: its life is unbounded.
+TEST_F(DepreciationTest, AnNFoldDeclineAtNoRateHasNoEnd)
+{
+    EXPECT_EQ(valueAt(Date(2005, 1, 1), 0, 2, 1000, 100), 1000);
+    EXPECT_TRUE(traced("DepreciatedValue:  : Life=inf yrs.  Decline Rate=0 per annum.  Depreciation Time =5 yrs."))
         << traceText();
 }
 

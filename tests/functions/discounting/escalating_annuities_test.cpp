@@ -5,7 +5,7 @@
 #include <string>
 
 #include "foundation/errors.h"
-#include "functions/discounting/cashflows/periodic_cashflows.h"
+#include "foundation/util.h"
 #include "tests/functions/discounting/refusals.h"
 #include "tests/functions/routine_fixture.h"
 
@@ -22,7 +22,49 @@ double escalatingSum(double rate, int years, double growth)
     return sum;
 }
 
+// The factor for payments made m times a year (in advance when m > 0, in arrears when m < 0)
+// instead of once at the end of the year: an annual rate's worth of one unit a year.
+double adjustment(double rate, double m) { return rate / (m * (1 - std::pow(1 + rate, -1 / m))); }
+
+std::string line(const char* routine, const char* label, double value)
+{
+    return std::string(routine) + ":  : " + label + "=" + doubleToText(value) + "\r\n";
+}
+
 class EscalatingAnnuitiesTest : public RoutineTest {};
+
+// The per-period forms against the annual forms times the adjustments, computed here, and the
+// whole trace: the routines they call, in the order the formulas take them.
+TEST_F(EscalatingAnnuitiesTest, PerPeriodFormsAndTheOrderOfTheirParts)
+{
+    const double r = 0.1, g = 0.03;
+    const double monthly = adjustment(r, 12), quarterlyGrowth = adjustment(g, 4);
+    const double perpetuity = 1 / (r - g), annuity = escalatingSum(r, 10, g), sum = (std::pow(1 + g, 10) - 1) / g;
+    struct Case {
+        const char* label;
+        std::function<double()> call;
+        double value;
+        std::string trace;
+    };
+    const Case cases[] = {
+        {"PVEGPerpM", [] { return PVEGPerpM(0.1, 12, 0.03, 4); }, monthly * quarterlyGrowth * perpetuity,
+         line("CorrectionM", "AdjustmentFactor", monthly) + line("CorrectionM", "AdjustmentFactor", quarterlyGrowth) +
+             line("PVEGPerp", "DiscountFactor", perpetuity) +
+             line("PVEGPerpM", "DiscountFactor", monthly * quarterlyGrowth * perpetuity)},
+        {"PVEGAnnM", [] { return PVEGAnnM(0.1, 10, 12, 0.03, 4); }, annuity * quarterlyGrowth * monthly,
+         line("PVEGAnn", "DiscountFactor", annuity) + line("CorrectionM", "AdjustmentFactor", quarterlyGrowth) +
+             line("CorrectionM", "AdjustmentFactor", monthly) +
+             line("PVEGAnnM", "DiscountFactor", annuity * quarterlyGrowth * monthly)},
+        {"SumEGAnnM", [] { return SumEGAnnM(10, 0.03, 4); }, quarterlyGrowth * sum,
+         line("CorrectionM", "AdjustmentFactor", quarterlyGrowth) + line("SumEGAnn", "AmtCalcd", sum) +
+             line("SumEGAnnM", "Total", quarterlyGrowth * sum)},
+    };
+    for (const Case& c : cases) {
+        TraceWindow::clear();
+        EXPECT_NEAR(c.call(), c.value, 1e-12 * c.value) << c.label;
+        EXPECT_EQ(traceText(), c.trace) << c.label;
+    }
+}
 
 TEST_F(EscalatingAnnuitiesTest, StatedValuesAndTheirDefinitions)
 {
@@ -46,7 +88,7 @@ TEST_F(EscalatingAnnuitiesTest, GrowthAtTheDiscountRate)
     EXPECT_NEAR(PVEGAnn(0.1, 10, 0.1), 10 / 1.1, 1e-12);
     EXPECT_NEAR(PVEGAnn(0.1, 0, 0.1), 0, 1e-12);
     EXPECT_NEAR(PVEGAnn(0.1, 10, 0.1), PVEGAnn(0.1, 10, 0.1 - 1e-7), 1e-5) << "the limit of the nearby values";
-    EXPECT_NEAR(PVEGAnnM(0.1, 10, 12, 0.1, 12), 10 / 1.1 * CorrectionM(0.1, 12) * CorrectionM(0.1, 12), 1e-12);
+    EXPECT_NEAR(PVEGAnnM(0.1, 10, 12, 0.1, 12), 10 / 1.1 * adjustment(0.1, 12) * adjustment(0.1, 12), 1e-12);
 }
 
 TEST_F(EscalatingAnnuitiesTest, ZeroTermsAndGrowthCallNoAdjustment)
@@ -80,6 +122,8 @@ TEST_F(EscalatingAnnuitiesTest, Refusals)
          "Error LIB16: Value greater than maximum allowed value SumEGAnnM: Variable GrowthRevsPerYrOpt. "},
         {"DiscountRateAPR left at -1", [] { args::DiscountRateAPR() = -1; }, [] { return PVEGAnn(0.1, 10, 0.03); },
          "Error LIB17: Value less than minimum allowed value PVEGAnn: Variable DiscountRateAPR. "},
+        {"a sum beyond the range of numbers", nothingToSet, [] { return SumEGAnnM(1023.5, 1, 12); },
+         infiniteResult + "SumEGAnnM: Message: Total too large to represent. "},
         {"PmtsPerYear checked after GrowthRevsPerYrOpt", [] { args::PmtsPerYear() = -1000001; },
          [] { return PVEGPerpM(0.1, 12, 0.03, 12); },
          "Error LIB17: Value less than minimum allowed value PVEGPerpM: Variable PmtsPerYear. "},

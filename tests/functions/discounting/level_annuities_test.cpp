@@ -107,6 +107,35 @@ TEST_F(LevelAnnuitiesTest, FailuresOfTheArithmeticAndTheChecks)
     EXPECT_NEAR(PmtM(1000, 0, 10, 12, 0), -100, 1e-12) << "at no interest nothing reads DiscountRateAPR";
 }
 
+// The adjustment for payments through the year is taken before the power of the rate: its
+// check fails first, and its lines come before the power's warning.
+TEST_F(LevelAnnuitiesTest, TheAdjustmentComesBeforeThePowerOfTheRate)
+{
+    const auto discountRateLeftBelowBounds = [] { args::DiscountRateAPR() = -2; };
+    const std::string adjustmentFails =
+        "Error LIB17: Value less than minimum allowed value CorrectionM: Variable DiscountRateAPR. ";
+    const Refusal cases[] = {
+        {"PVM, with a power that underflows", discountRateLeftBelowBounds, [] { return PVM(100, -0.5, 2000, 12, 0); },
+         adjustmentFails},
+        {"PmtM, with a power that underflows", discountRateLeftBelowBounds,
+         [] { return PmtM(1000, -0.5, 2000, 12, 0); }, adjustmentFails},
+    };
+    expectRefusals(cases);
+
+    resetArgumentVariablesToLoadState();
+    // 1 + rate is negligible: both the adjustment and the power take it as 0, each with a warning.
+    const double rate = -1 + 1e-13;
+    const std::string warning = "Warning: Small Number rounded to zero in power routine.\r\n";
+    const std::string adjustment = "CorrectionM:  : AdjustmentFactor=" + doubleToText(rate / 12) + "\r\n";
+    TraceWindow::clear();
+    const double payments = -PVM(120, rate, 10, 12, 0);
+    EXPECT_NEAR(payments, 120 * (rate / 12) / rate, 1e-12);
+    EXPECT_EQ(traceText(), warning + adjustment + warning + "PVM:  : PresentValue=" + doubleToText(-payments) + "\r\n");
+    TraceWindow::clear();
+    const double payment = PmtM(1000, rate, 10, 12, 0);
+    EXPECT_EQ(traceText(), warning + adjustment + warning + "PmtM:  : Pmt=" + doubleToText(payment) + "\r\n");
+}
+
 // The term at which PVM of the payment and the future value gives back the present value.
 TEST_F(LevelAnnuitiesTest, TermBalancesThePresentValue)
 {

@@ -157,6 +157,22 @@ TEST_F(PeriodicCashFlowsTest, PresentValueAtADate)
     }
 }
 
+// A rate just above -100% given to the routine alone (its variable holds a sound one): each
+// flow's power warns, then its factor, whose own power warns too, is traced; divided by powers
+// of 0 the value is refused.
+TEST_F(PeriodicCashFlowsTest, EachFlowsPowerIsTracedBeforeItsFactor)
+{
+    const double rate = -1 + 1e-13;
+    Flows flows = flowsOf({100, 100});
+    const Date start(2001, 1, 1);
+    EXPECT_THROW(NPVM(start, rate, flows, start, 12), errlibinfiniteresult);
+    const std::string warning = "Warning: Small Number rounded to zero in power routine.\r\n";
+    // The factor's power is taken as 0: r / ((1 - 0) x 12).
+    const std::string factor = "CorrectionM:  : AdjustmentFactor=" + doubleToText(rate / 12) + "\r\n";
+    const std::string eachFlow = warning + warning + factor;
+    EXPECT_EQ(traceText(), eachFlow + eachFlow);
+}
+
 TEST_F(PeriodicCashFlowsTest, PaybackAndTheRestAreNotComputed)
 {
     EXPECT_TRUE(PayBackM().isNull());

@@ -6,9 +6,9 @@
 #include "foundation/calendar/date.h"
 #include "foundation/calendar/time_period.h"
 #include "foundation/errors.h"
-#include "functions/discounting/cashflows/periodic_cashflows.h"
 #include "functions/projections/constant_rate/annual_growth.h"
 #include "functions/projections/constant_rate/constant_rate.h"
+#include "tests/functions/discounting/refusals.h"
 #include "tests/functions/routine_fixture.h"
 
 namespace {
@@ -138,7 +138,8 @@ TEST_F(ProjectionPresentValuesTest, AdjustmentFactorOfAnAnnualSequence)
         double paymentsPerYear;
     };
     for (const Case& c : {Case{calendarQuarters, 4}, Case{monthly, 12}}) {
-        const double factor = CorrectionM(0.1, c.paymentsPerYear);
+        // 10% a year's worth of one unit a year paid k times a year in advance.
+        const double factor = 0.1 / (c.paymentsPerYear * (1 - std::pow(1.1, -1 / c.paymentsPerYear)));
         AnnSeq periods;
         usePreset(periods, c.code);
         EXPECT_NEAR(CorrectionDC(start, 0.1, decimalYears, periods), factor, 1e-12)
@@ -175,6 +176,46 @@ TEST_F(ProjectionPresentValuesTest, QuickPresentValueOfAConstantAmount)
     for (const Case& c : cases)
         EXPECT_NEAR(PVConQ(c.npvDate, 0.1, start, c.finish, 100, c.pmtsPerYear), c.value, 1e-10) << c.label;
     EXPECT_TRUE(tracedLast("PVM:  : PresentValue=-46.537\r\nPVOneQ:  : NPV=1\r\nPVConQ:  : NPV=-46.537")) << traceText();
+}
+
+// Each routine checks its variables in order, before it walks a single period.
+TEST_F(ProjectionPresentValuesTest, ChecksReadTheVariablesInOrder)
+{
+    const auto dayCountAndRateBad = [] {
+        args::DayCount() = 100;
+        args::DiscountRateAPR() = -1;
+    };
+    const auto rateAndPaymentsBad = [] {
+        args::DiscountRateAPR() = -1;
+        args::PmtsPerYearOpt() = 1000001;
+    };
+    const std::string dayCountHigh = "Error LIB16: Value greater than maximum allowed value ";
+    const std::string rateLow = "Error LIB17: Value less than minimum allowed value ";
+    const Refusal cases[] = {
+        {"PVCon", dayCountAndRateBad, [&] { return presentValue(start, start, finish, calendarQuarters); },
+         dayCountHigh + "PVCon: Variable DayCount. "},
+        {"PVCon, its rate", [] { args::DiscountRateAPR() = -1; },
+         [&] { return presentValue(start, start, finish, calendarQuarters); },
+         rateLow + "PVCon: Variable DiscountRateAPR. "},
+        {"PVAnnGrow", dayCountAndRateBad,
+         [&] {
+             DateRange growthDates;
+             NumberRange growthRates;
+             AnnSeq cashBasis, discountPeriods;
+             return PVAnnGrow(start, 0.1, start, finish, 1200, growthDates, growthRates, decimalYears, cashBasis,
+                              decimalYears, discountPeriods);
+         },
+         dayCountHigh + "PVAnnGrow: Variable DayCount. "},
+        {"PVConQ", rateAndPaymentsBad, [&] { return PVConQ(start, 0.1, start, finish, 100, -1); },
+         rateLow + "PVConQ: Variable DiscountRateAPR. "},
+        {"CorrectionDC", dayCountAndRateBad,
+         [&] {
+             AnnSeq periods;
+             return CorrectionDC(start, 0.1, decimalYears, periods);
+         },
+         dayCountHigh + "CorrectionDC: Variable DayCount. "},
+    };
+    expectRefusals(cases);
 }
 
 TEST_F(ProjectionPresentValuesTest, QuickPresentValueChecksItsVariables)

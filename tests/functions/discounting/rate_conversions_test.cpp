@@ -75,7 +75,8 @@ TEST_F(RateConversionsTest, ContinuousRatesAndDiscountFactorsOverASpan)
         double expected;
     };
     const double c = std::log(1.1);
-    const double monthlyDiscount = APRToSimple(0.1, 12);
+    // 10% a year as a discount on monthly payments in advance.
+    const double monthlyDiscount = 12 * (1 - std::pow(1.1, -1.0 / 12));
     const Case cases[] = {
         {"APRToCont", APRToCont(0.1), c},
         {"ContToAPR", ContToAPR(c), 0.1},
@@ -91,7 +92,7 @@ TEST_F(RateConversionsTest, ContinuousRatesAndDiscountFactorsOverASpan)
         {"backwards: DFToAPR recovers the rate", DFToAPR(1.21, date2, date1, decimalYears, periods), 0.1},
         {"backwards: DFToCont recovers the rate", DFToCont(1.21, date2, date1, decimalYears, periods), c},
         {"backwards: DFToSimple recovers the rate", DFToSimple(1.21, -4, date2, date1, decimalYears, periods),
-         APRToSimple(0.1, -4)},
+         4 * (std::pow(1.1, 0.25) - 1)},
         {"a factor of 0 is a rate of -100%", DFToAPR(0, date1, date2, decimalYears, periods), -1},
         {"no span: APRToDF", APRToDF(0.1, date1, date1, decimalYears, periods), 1},
         {"no span: ContToDF", ContToDF(c, date1, date1, decimalYears, periods), 1},

@@ -207,18 +207,22 @@ TEST_F(RateOfReturnPropertiesTest, DatedFlowsFollowTheDaysOver365Definition)
     }
 }
 
-// The scaled form the root finder is given finds the rate the routines' own sum does, where
-// that sum can be formed at all.
-class LiteralAnnualNpv : public SolveBase {
+// The root finder on a routine's own present value, summed term by term as the routine defines it.
+template <class Npv>
+class TermByTermNpv : public SolveBase {
 public:
-    explicit LiteralAnnualNpv(AnnualNpvFunction& npv) : npv_(npv) {}
+    explicit TermByTermNpv(Npv& npv) : npv_(npv) {}
     double value(const double& rate) override { return npv_.presentValue(rate); }
     void prepare() override {}
 
 private:
-    AnnualNpvFunction& npv_;
+    Npv& npv_;
 };
 
+using LiteralAnnualNpv = TermByTermNpv<AnnualNpvFunction>;
+
+// The form the root finder is given finds the rate the routines' own sum does, where that sum
+// can be formed at all.
 TEST_F(RateOfReturnPropertiesTest, TheScaledSumFindsTheRateOfTheTermByTermSum)
 {
     const ErrorContext context("IRRA", "");
@@ -231,6 +235,80 @@ TEST_F(RateOfReturnPropertiesTest, TheScaledSumFindsTheRateOfTheTermByTermSum)
         const double scaled = rateOfReturn(npv, context);
         const double termByTerm = rateOfReturn(literal, context);
         EXPECT_NEAR(scaled, termByTerm, 1e-12 * std::max(1.0, std::fabs(termByTerm))) << list.label;
+    }
+}
+
+// Lists with several changes of sign, short enough that the present value is a number at the
+// program's low end: one outlay, then returns of which about a fifth are outlays again.
+std::vector<std::vector<double>> severalSignChanges()
+{
+    Generator g(4242);
+    std::vector<std::vector<double>> lists;
+    for (int k = 0; k < 400; ++k) {
+        std::vector<double> flows(g.count(3, 30));
+        flows[0] = -g.uniform(100, 1000);
+        for (std::size_t i = 1; i < flows.size(); ++i) flows[i] = g.uniform(0, 100) * (g.uniform(0, 1) < 0.2 ? -1 : 1);
+        lists.push_back(flows);
+    }
+    return lists;
+}
+
+// Where the present value is a number, the root finder must be given it, not a form scaled to
+// another size: the rate, and the number of steps that the trace reports, are then those of the
+// routine's own sum, but for the rounding of the faster sum of evenly spaced flows; dated flows
+// are summed exactly as the routine sums them. On a list of several rates a differently scaled
+// value once led the steps to another rate (-96% for 4%).
+TEST_F(RateOfReturnPropertiesTest, EachRateIsTheOneTheRoutinesOwnSumLeadsTo)
+{
+    ErrorContext context("IRR", "");
+    AnnSeq periods;
+    const int thirty360 = 0;
+    const char* const names[] = {"annual", "periodic", "even", "dated"};
+    int solved = 0;
+    int rates[3] = {0, 0, 0};
+    int sameSteps[3] = {0, 0, 0};
+    for (const std::vector<double>& values : severalSignChanges()) {
+        Flows annual = flowsOf(values), periodic = flowsOf(values), even = flowsOf(values);
+        std::vector<Date> onDates;
+        for (std::size_t i = 0; i < values.size(); ++i) onDates.push_back(Date(2001 + static_cast<int>(i), 3, 1));
+        const FlowDates dates = datesOf(onDates);
+        const Flows dated = flowsOf(values);
+        const double monthly = 12;
+        int halfYearly = 6;
+        AnnualNpvFunction annualNpv(annual);
+        PeriodicNpvFunction periodicNpv(periodic, monthly);
+        EvenNpvFunction evenNpv(even, halfYearly);
+        DatedNpvFunction datedNpv(dates, dated, thirty360, periods, context);
+        SolveBase* npvs[] = {&annualNpv, &periodicNpv, &evenNpv, &datedNpv};
+        TermByTermNpv<AnnualNpvFunction> annualSum(annualNpv);
+        TermByTermNpv<PeriodicNpvFunction> periodicSum(periodicNpv);
+        TermByTermNpv<EvenNpvFunction> evenSum(evenNpv);
+        TermByTermNpv<DatedNpvFunction> datedSum(datedNpv);
+        SolveBase* sums[] = {&annualSum, &periodicSum, &evenSum, &datedSum};
+        for (int f = 0; f < 4; ++f) {
+            npvs[f]->prepare();
+            SolveCount ownSteps, steps;
+            double own = 0.0;
+            try {
+                own = sums[f]->solve(lowestRate, highestRate, 1e-12, 1000, context, ownSteps);
+            } catch (const errlibnotbracketed&) {
+                EXPECT_THROW(npvs[f]->solve(lowestRate, highestRate, 1e-12, 1000, context), errlibnotbracketed)
+                    << names[f] << " list " << solved;
+                continue;
+            }
+            const double rate = npvs[f]->solve(lowestRate, highestRate, 1e-12, 1000, context, steps);
+            EXPECT_NEAR(rate, own, 1e-12 * std::max(1.0, std::fabs(own))) << names[f] << " list " << solved;
+            if (f == 3) EXPECT_EQ(steps.iterations, ownSteps.iterations) << "dated list " << solved;
+            else {
+                ++rates[f];
+                sameSteps[f] += steps.iterations == ownSteps.iterations ? 1 : 0;
+            }
+        }
+        ++solved;
+    }
+    for (int f = 0; f < 3; ++f) {
+        EXPECT_GT(rates[f], 300) << names[f];
+        EXPECT_GE(sameSteps[f], rates[f] * 9 / 10) << names[f] << ": as many steps as on the own sum";
     }
 }
 

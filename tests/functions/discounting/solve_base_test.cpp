@@ -182,6 +182,24 @@ TEST_F(SolveBaseTest, TinyValuesStillGiveTheRoot)
     EXPECT_NEAR(f.solve(0, 1, accuracy, iterations, caller), 0.3, accuracy);
 }
 
+// Values near 1e200: the squares of the step overflow, s is infinite and the estimate falls on
+// the midpoint, so the steps halve the bracket, 0.5, 0.25, 0.375 ... A step formed without the
+// overflow would land on the root of this straight line at once, and the path, its count and,
+// on a function with several roots, the root would no longer be the method's own.
+TEST_F(SolveBaseTest, SquaresThatOverflowMakeTheStepsHalveTheBracket)
+{
+    RecordedFunction f([](double x) { return 1e200 * (0.3 - x); });
+    SolveCount used;
+    const double root = f.solve(0, 1, accuracy, iterations, caller, used);
+    const std::vector<double> firstPoints = {0, 1, 0.5, 0.5, 0.25, 0.25, 0.375, 0.375, 0.3125, 0.3125};
+    ASSERT_GE(f.points.size(), firstPoints.size());
+    for (std::size_t i = 0; i < firstPoints.size(); ++i) EXPECT_EQ(f.points[i], firstPoints[i]) << "point " << i;
+    // Step j moves the estimate by 2^-j, within the accuracy first at step 40, which returns the
+    // midpoint of step 39: within 2^-39 of the root.
+    EXPECT_EQ(used.iterations, 40);
+    EXPECT_NEAR(root, 0.3, std::ldexp(1.0, -39));
+}
+
 TEST_F(SolveBaseTest, WhatTheFunctionThrowsPassesThroughAndAValueNotANumberIsUnexpected)
 {
     RecordedFunction throwing([](double x) -> double {

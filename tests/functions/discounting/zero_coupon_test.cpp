@@ -42,14 +42,25 @@ protected:
     {
         return ZeroCouponDF(theDate, npvDate, parDates, yields, frequencies, prices, decimalYears, noBusinessDays);
     }
-    // A bond's price on the curve: its coupons on their dates, the last with the face value.
+    // A bond's price on the curve: its coupons on their dates, the last with the face value. The
+    // curve runs straight from 1 at NPVDate to the first maturity, but the coupons of a later bond
+    // before the first maturity are valued on the line through the first two maturities, in days.
     double priceOnTheCurve(const Bond& bond)
     {
         const int stepMonths = 12 / bond.perYear;
         const double coupon = bond.coupon / bond.perYear;
+        const Date first = parDates.get(1);
+        const auto couponFactor = [&](const Date& date) {
+            if (bond.maturity == first || date >= first)
+                return factorAt(date);
+            const Date second = parDates.get(2);
+            const double firstFactor = factorAt(first), secondFactor = factorAt(second);
+            const double daysBack = first.serial() - date.serial();
+            return firstFactor - daysBack * (secondFactor - firstFactor) / (second.serial() - first.serial());
+        };
         double price = (1 + coupon) * factorAt(bond.maturity);
         for (Date date = bond.maturity.plusMonths(-stepMonths); date > npvDate; date = date.plusMonths(-stepMonths))
-            price += coupon * factorAt(date);
+            price += coupon * couponFactor(date);
         return price;
     }
 
@@ -81,6 +92,41 @@ TEST_F(ZeroCouponTest, StatedCurves)
         EXPECT_NEAR(factorAt(c.theDate), c.factor, 1e-15) << c.label;
     EXPECT_TRUE(traced("ZeroCouponDF:  : Discount Factor at time 1-January-2003 = 0.907")) << traceText();
     EXPECT_TRUE(tracedLast("InterpolateDate:  : OutputValue=0.93\r\nZeroCouponDF:  : DiscountFactor=0.93")) << traceText();
+}
+
+// A third bond's first coupon falls half a year before the first maturity: it is discounted on
+// the line through the first two maturities, extended back by days, not on the line from 1 at
+// NPVDate, which the curve itself gives there.
+TEST_F(ZeroCouponTest, ALaterBondsCouponBeforeTheFirstMaturityIsExtrapolatedFromTheFirstTwo)
+{
+    const Date oneYear(2002, 1, 1), twoYears(2003, 1, 1), twoAndAHalf(2003, 7, 1);
+    setBonds({{oneYear, 0.05, 1, 1}, {twoYears, 0.05, 1, 1}, {twoAndAHalf, 0.06, 2, 1}});
+    const double first = 1 / 1.05;
+    const double second = (1 - 0.05 * first) / 1.05;
+    // 1 July 2001 is 184 days before the first maturity; the maturities are 365 days apart.
+    const double extrapolated = first - 184 * (second - first) / 365;
+    const double coupons = 0.03 * (extrapolated + first + (first + second) / 2 + second);
+    EXPECT_NEAR(factorAt(twoAndAHalf), (1 - coupons) / 1.03, 1e-15);
+    EXPECT_NEAR(factorAt(Date(2001, 7, 1)), 1 + 0.5 * (first - 1), 1e-15) << "the curve there runs from 1";
+}
+
+// Each bond is read in the order of its arguments: maturity, coupon, frequency, then price, so
+// the first short range among them is the one that fails.
+TEST_F(ZeroCouponTest, ABondsFiguresAreReadInOrder)
+{
+    setBonds({{Date(2002, 1, 1), 0.05, 1, 1}, {Date(2003, 1, 1), 0.05, 1, 1}});
+    yields.setName("ParYields");
+    frequencies.setName("ParCoupFreqs");
+    prices.setName("CurrentPrices");
+    yields.dimension(1);
+    frequencies.dimension(1);
+    prices.dimension(1);
+    const auto failing = [&] { return failureText([&] { return factorAt(Date(2002, 1, 1)); }); };
+    EXPECT_NE(failing().find("Variable ParYields."), std::string::npos) << failing();
+    yields.dimension(2);
+    EXPECT_NE(failing().find("Variable ParCoupFreqs."), std::string::npos) << failing();
+    frequencies.dimension(2);
+    EXPECT_NE(failing().find("Variable CurrentPrices."), std::string::npos) << failing();
 }
 
 TEST_F(ZeroCouponTest, NoBondsGiveNothing)

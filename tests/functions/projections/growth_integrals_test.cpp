@@ -129,6 +129,15 @@ TEST_F(GrowthIntegralsTest, FormsBetweenDatesCountDayCountMonthsFromTheBase)
     EXPECT_NEAR(reviewGrowthIntegralBetween(110, 100, 0.1, jan2000, july2000, Date(2001, 7, 1), jan2000, decimalMonths,
                                             periods, 12, context),
                 -160, 1e-9);
+    // Continuous growth: the sum over the two years to d2, 0.21 / ln 1.1, is taken and written
+    // before the one over the year to d1, 0.1 / ln 1.1.
+    TraceWindow::clear();
+    EXPECT_NEAR(growthIntegralBetween(1, 0.1, jan2000, jan2000, jan2001, jan2002, decimalMonths, periods, 0, context),
+                0.11 / std::log(1.1), 1e-12);
+    const std::size_t toD2 = traceText().find("SumEGAnnC:  : AmtCalcdC=2.203\r\n");
+    const std::size_t toD1 = traceText().find("SumEGAnnC:  : AmtCalcdC=1.049\r\n");
+    EXPECT_LT(toD2, toD1) << traceText();
+    EXPECT_NE(toD1, std::string::npos) << traceText();
 }
 
 TEST_F(GrowthIntegralsTest, RefusesGrowthRatesBelowMinusOne)
@@ -159,6 +168,18 @@ TEST_F(GrowthIntegralsTest, RefusesResultsBeyondTheRangeOfNumbers)
                                         periods, 12, context);
               }),
               infinite + "ConGrowQ: Message: Growth integral too large to represent. ");
+    // 45001 to the hundredth power at one end: the caller's context holds the failure too.
+    EXPECT_EQ(errorOf([&] {
+                  growthIntegralBetween(1, 45000, jan2000, jan2000, jan2000, Date(2100, 1, 1), decimalMonths, periods,
+                                        12, context);
+              }),
+              infinite + "ConGrowQ: Message: Growth integral too large to represent. ");
+    ErrorContext reviewCaller("ConGrowMkt", "");
+    EXPECT_EQ(errorOf([&] {
+                  reviewGrowthIntegralBetween(1, 1, 45000, jan2000, jan2000, jan2000, Date(2100, 1, 1), decimalMonths,
+                                              periods, 12, reviewCaller);
+              }),
+              infinite + "ConGrowMkt: Message: Growth integral too large to represent. ");
 }
 
 // The level integrated numerically, in years: a midpoint sum on a grid of 1/64 month, on which

@@ -182,7 +182,10 @@ TEST_F(DistributionsTest, PointsOutOfOrderAndProbabilitiesAboveOne)
 
 TEST_F(DistributionsTest, FreshDeviatesDrawThroughRandom)
 {
+    std::int32_t position = RandomSeed();
+    const double u = ran4Uniform(position);
     const double uniformDeviate = DistUniform(10, 20, -1);
+    EXPECT_EQ(uniformDeviate, 10 + u * 10) << "the next deviate of the shared sequence";
     EXPECT_EQ(tracedDraws(), 1);
     EXPECT_GE(uniformDeviate, 10);
     EXPECT_LT(uniformDeviate, 20);
@@ -204,6 +207,11 @@ TEST_F(DistributionsTest, TabulatedCumulativeDistribution)
     TraceWindow::clear();
     EXPECT_NE(errorOf([&] { DistCumulative(probabilities, values, 5, -1); }), "no error");
     EXPECT_EQ(tracedDraws(), 1) << "the draw comes before the switch is examined";
+    TraceWindow::clear();
+    EXPECT_EQ(errorOf([&] { DistCumulative(probabilities, values, 0, 1.5); }),
+              "Error LIB41: Bad Distribution Specifiers DistCumulative: Message: A probability cannot exceed 1 (1.5). ");
+    EXPECT_EQ(DistCumulative(probabilities, values, 0, 1), 400) << "a probability of 1 is the last point";
+    EXPECT_EQ(tracedDraws(), 0);
 }
 
 TEST_F(DistributionsTest, PartialDependencyInterpolatesItsPoints)
@@ -229,8 +237,8 @@ TEST_F(DistributionsTest, NamesOfTheTypes)
 
 TEST_F(DistributionsTest, NormalAndLognormalByMeanAndStandardDeviation)
 {
-    ErrorContext context("Test", "");
-    EXPECT_DOUBLE_EQ(DistNormal(2, 10, 0.975), 10 + 2 * InverseNormalHi(0.975, context));
+    // The standard normal deviate at 0.975 is 1.959963984540054.
+    EXPECT_NEAR(DistNormal(2, 10, 0.975), 10 + 2 * 1.959963984540054, 1e-13);
     // The median of a lognormal is exp(mu) = mean^2 / sqrt(mean^2 + sd^2).
     EXPECT_DOUBLE_EQ(DistLogNormal(3, 4, 0.5), 16.0 / 5);
     EXPECT_TRUE(traced("DistNormal:  : Deviate=1.163"));
@@ -281,6 +289,25 @@ TEST_F(DistributionsTest, ExponentialAndGammaDeviates)
     GammaDeviate(order, -1);
     EXPECT_EQ(order, 1) << "an order below 1 is set to 1 in the caller's variable";
     EXPECT_EQ(traceText(), "");
+}
+
+// Under the opening key the draw at this position is exactly 0, whose logarithm is infinite:
+// the exponential and the direct gamma method draw again instead.
+TEST_F(DistributionsTest, AUniformDrawOfZeroIsDrawnAgain)
+{
+    constexpr std::int32_t zeroDrawPosition = 2579639;
+    std::int32_t position = zeroDrawPosition;
+    ASSERT_EQ(ran4Uniform(position), 0.0);
+    const double next = ran4Uniform(position);
+    const double afterNext = ran4Uniform(position);
+
+    RandomSeed() = zeroDrawPosition;
+    EXPECT_DOUBLE_EQ(ExponentialDeviate(-1), -std::log(next));
+    EXPECT_EQ(RandomSeed(), zeroDrawPosition + 2);
+    RandomSeed() = zeroDrawPosition;
+    int order = 2;
+    EXPECT_DOUBLE_EQ(GammaDeviate(order, -1), -std::log(next * afterNext));
+    EXPECT_EQ(RandomSeed(), zeroDrawPosition + 3);
 }
 
 TEST_F(DistributionsTest, ArgumentVariablesAreChecked)

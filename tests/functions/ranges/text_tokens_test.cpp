@@ -58,6 +58,7 @@ TEST_F(TextTokensTest, RunsOfTokensJoinedBySeparators)
     EXPECT_EQ(GetTokens("a,b,c,d", ",", 2, -2, "e"), "");
     EXPECT_EQ(traceText().substr(traceText().size() - std::string("GetTokens:  : Token=\r\n").size()),
               "GetTokens:  : Token=\r\n");
+    EXPECT_EQ(GetTokens("a,b,c,d", ",", 2, INT_MAX, ""), "b,c") << "the last token number is not wrapped round";
     TraceWindow::clear();
     GetTokens("a,b", ",", 1, 1, "e");
     EXPECT_EQ(traceText(), "GetToken:  : Token=a\r\nGetToken:  : Token=b\r\nGetTokens:  : Token=a,b\r\n");

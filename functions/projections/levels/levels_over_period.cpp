@@ -1,0 +1,75 @@
+#include "functions/projections/levels/levels_over_period.h"
+
+#include "foundation/calendar/date_utils.h"
+#include "functions/common/variable_checks.h"
+#include "functions/projections/constant_rate/constant_rate.h"
+#include "functions/projections/forecasts/dated_forecast.h"
+#include "functions/projections/forecasts/forecast.h"
+#include "functions/projections/levels/level_checks.h"
+#include "functions/projections/levels/level_extremes.h"
+#include "functions/projections/levels/level_switch.h"
+
+namespace {
+
+// The level of a from-dates schedule at a date: the level of the last date on or before it
+// (of equal dates, the one given last), 0 before the first date and from FinishLevel on.
+double fromLevelAt(const Date& date, const Date& finishLevel, const Range<Date, 1000>& fromDates,
+                   const Range<double, 1000>& levels)
+{
+    return FcstTF(date, finishLevel, fromDates, levels, steppedForecast);
+}
+
+// The level of a to-dates schedule at a date: the level of the first date after it (of equal
+// dates, the one given first), 0 before StartLevels and from the last date on.
+double toLevelAt(const Date& date, const Date& startLevels, const Range<Date, 1000>& toDates,
+                 const Range<double, 1000>& levels)
+{
+    return TFcstTQ(date, startLevels, toDates, levels, steppedForecast);
+}
+
+}  // namespace
+
+double ALevel(const TimePeriod& time, const Date& start, const Date& finish, const double& level,
+              const int& levelSwitch, const int& dayCount, AnnSeq& periods)
+{
+    ErrorContext context("ALevel", "");
+    checkBaseAndDayCountVariables(context);
+    const auto levelAt = [&](const Date& date) { return isDateWithin(date, start, finish) ? level : 0.0; };
+    // One step from Start, ending at Finish: the level shows within the period where it starts
+    // or ends inside it, not only at the period's ends.
+    const auto extreme = [&](const bool& maximum) {
+        const Date s = time.start();
+        const Date f = time.finish();
+        level_extremes_detail::Extreme found(maximum, levelAt(s));
+        if (start < finish && level_extremes_detail::changesWithin(start, s, f))
+            found.consider(level);
+        if (level_extremes_detail::changesWithin(finish, s, f))
+            found.consider(0.0);
+        return found.result();
+    };
+    return reducedLevel(
+        context, time, levelSwitch, dayCount, periods,
+        [&] { return Con(time, start, finish, level, dayCount, periods); }, levelAt, extreme);
+}
+
+double FALevelsMM(const TimePeriod& time, const Date& finishLevel, const Range<Date, 1000>& fromDates,
+                  const Range<double, 1000>& levels, const bool& maximum)
+{
+    ErrorContext context("FALevelsMM", "");
+    checkBaseVariable(context);
+    return tracedLevel(context, fromStepsExtreme(
+                                    time, finishLevel, fromDates, maximum,
+                                    [&](const Date& date) { return fromLevelAt(date, finishLevel, fromDates, levels); },
+                                    [&](const int& step) { return levels.get(step); }));
+}
+
+double TALevelsMM(const TimePeriod& time, const Date& startLevels, const Range<Date, 1000>& toDates,
+                  const Range<double, 1000>& levels, const bool& maximum)
+{
+    ErrorContext context("TALevelsMM", "");
+    checkBaseVariable(context);
+    return tracedLevel(context, toStepsExtreme(
+                                    time, startLevels, toDates, maximum,
+                                    [&](const Date& date) { return toLevelAt(date, startLevels, toDates, levels); },
+                                    [&](const int& step) { return levels.get(step); }));
+}

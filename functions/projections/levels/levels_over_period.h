@@ -1,0 +1,23 @@
+// Levels over a period: a level in force at each instant, reduced to one number for a time
+// period by the level switch (level_switch.h). Three shapes of schedule:
+//  - ALevel: one level in force from Start up to Finish;
+//  - FALevels: Levels[i] in force from FromDates[i] until the next date, the last until
+//    FinishLevel;
+//  - TALevels: Levels[i] in force up to ToDates[i], from the date before, the first from
+//    StartLevels.
+// FALevelsMM and TALevelsMM give the least (maximum false) or greatest level of a stepped
+// schedule within a period. The time average takes the levels as annual rates.
+#pragma once
+
+#include "foundation/range/range.h"
+
+class AnnSeq;
+class Date;
+class TimePeriod;
+
+double ALevel(const TimePeriod& time, const Date& start, const Date& finish, const double& level,
+              const int& levelSwitch, const int& dayCount, AnnSeq& periods);
+double FALevelsMM(const TimePeriod& time, const Date& finishLevel, const Range<Date, 1000>& fromDates,
+                  const Range<double, 1000>& levels, const bool& maximum);
+double TALevelsMM(const TimePeriod& time, const Date& startLevels, const Range<Date, 1000>& toDates,
+                  const Range<double, 1000>& levels, const bool& maximum);

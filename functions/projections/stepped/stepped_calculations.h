@@ -1,0 +1,58 @@
+// Calculation objects of the stepped projections: each binds the argument variables of one
+// stepped routine and its cash-timing variant, and computes both for every period of Timebase
+// into AmtsCalcd and AmtsCalcdC. Nothing in the add-in creates them.
+#pragma once
+
+#include "foundation/range/range.h"
+#include "functions/projections/stepped/timebase_calculation.h"
+
+class Date;
+
+// FStep and FStepC.
+class FromStepCalculation : private TimebaseCalculation {
+public:
+    FromStepCalculation();
+    void reset();
+    void FromStep();
+
+private:
+    Date& finish_;
+    Range<Date, 1000>& fromDates_;
+    Range<double, 1000>& annualRates_;
+};
+
+// FStepFcst and FStepFcstC.
+class FromStepFcstCalculation : private TimebaseCalculation {
+public:
+    FromStepFcstCalculation();
+    void reset();
+    void FromStepFcst();
+
+private:
+    Date& finish_;
+    Range<Date, 1000>& fromDates_;
+    Range<double, 1000>& fcstVals_;
+    Date& startFcst_;
+    int& fcstBase_;
+};
+
+// TStep and TStepC. Finish, the forecast's variables, GrowthRates, ReviewMonths and ToStepOpt
+// are bound and reset, though neither routine reads them.
+class ToStepCalculation : private TimebaseCalculation {
+public:
+    ToStepCalculation();
+    void reset();
+    void ToStep();
+
+private:
+    Date& start_;
+    Date& finish_;
+    Range<Date, 1000>& toDates_;
+    Range<double, 1000>& annualRates_;
+    Range<double, 1000>& fcstVals_;
+    Date& startFcst_;
+    int& fcstBase_;
+    Range<double, 1000>& growthRates_;
+    int& reviewMonths_;
+    int& toStepOpt_;
+};

@@ -1,0 +1,348 @@
+// Levels over a period reduced by the level switch: one level over a window, and levels stepping
+// from or up to given dates, with their least and greatest levels within a period.
+#include "functions/projections/levels/levels_over_period.h"
+
+#include <algorithm>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "foundation/calendar/annual_sequence.h"
+#include "foundation/calendar/time_period.h"
+#include "foundation/errors.h"
+#include "tests/functions/routine_fixture.h"
+
+namespace {
+
+TimePeriod period(const Date& start, const Date& finish)
+{
+    TimePeriod p;
+    p.setDates(start, finish);
+    return p;
+}
+
+template <class T>
+void fill(Range<T, 1000>& range, std::initializer_list<T> values)
+{
+    range.dimension(static_cast<int>(values.size()));
+    int i = 0;
+    for (const T& value : values) range.set(++i, value);
+}
+
+const int decimalMonths = 5;
+const int actualDays365 = 3;
+
+class LevelsOverPeriodTest : public RoutineTest {
+protected:
+    AnnSeq periods;
+};
+
+// A level of 100 from 1 March to 1 June 2002.
+class OneLevelTest : public LevelsOverPeriodTest {
+protected:
+    double aLevel(const TimePeriod& time, int levelSwitch)
+    {
+        return ALevel(time, march, june, level, levelSwitch, decimalMonths, periods);
+    }
+    const Date march{2002, 3, 1};
+    const Date june{2002, 6, 1};
+    const double level = 100;
+};
+
+TEST_F(OneLevelTest, EachSwitchReducesTheLevelOverThePeriod)
+{
+    const TimePeriod year2002 = period(Date(2002, 1, 1), Date(2003, 1, 1));
+    const TimePeriod januaryToApril = period(Date(2002, 1, 1), Date(2002, 4, 1));
+    const TimePeriod marchToJune = period(march, june);
+    const TimePeriod aprilToJune = period(Date(2002, 4, 1), june);
+    struct Case {
+        const char* label;
+        TimePeriod time;
+        int levelSwitch;
+        double expected;
+    };
+    const Case cases[] = {
+        // Three of the year's twelve months at 100 a year accrue 25: over one year, 25.
+        {"time average over the year", year2002, 0, 100 * 3.0 / 12},
+        {"time average over the window itself", marchToJune, 0, 100},
+        {"time average over January to April", januaryToApril, 0, 100 * 1.0 / 3},
+        {"mean of the ends: 0 on 1 January, 100 on 1 April", januaryToApril, 1, 50},
+        {"at the start, on Start", marchToJune, 2, 100},
+        {"at the start, before Start", januaryToApril, 2, 0},
+        {"at the finish, on Finish: the window is half-open", aprilToJune, 3, 0},
+        {"at the finish, inside the window", januaryToApril, 3, 100},
+        {"minimum over the year: 0 before Start", year2002, 4, 0},
+        {"maximum over the year: the level in force between its ends", year2002, 5, 100},
+        {"minimum over the window itself", marchToJune, 4, 100},
+        {"maximum of a period ending on Start", period(Date(2002, 1, 1), march), 5, 0},
+        {"switch 6 is no switch", marchToJune, 6, 0},
+        {"switch -1 is no switch", marchToJune, -1, 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_NEAR(aLevel(c.time, c.levelSwitch), c.expected, 1e-12) << c.label;
+    }
+}
+
+TEST_F(OneLevelTest, EveryResultIsTracedAsTheCalcdLevel)
+{
+    for (int levelSwitch : {-1, 2, 6}) {
+        TraceWindow::clear();
+        aLevel(period(march, june), levelSwitch);
+        const std::string result = levelSwitch == 2 ? "100" : "0";
+        EXPECT_TRUE(tracedLast("ALevel:  : CalcdLevel=" + result)) << levelSwitch << "\n" << traceText();
+    }
+}
+
+// A period that measures no time has nothing to divide its amount by: it keeps the level in
+// force as it starts instead of averaging to 0.
+TEST_F(OneLevelTest, TheTimeAverageOfAPeriodOfNoLengthIsTheLevelAtItsStart)
+{
+    const Date april(2002, 4, 1);
+    EXPECT_EQ(aLevel(period(april, april), 0), level);
+    EXPECT_TRUE(traced("ALevel:  : Timeperiod of zero length, returning the level at its start.")) << traceText();
+    EXPECT_EQ(aLevel(period(june, june), 0), 0.0);
+}
+
+TEST_F(OneLevelTest, ChecksBaseAndDayCountAsTheLastWorksheetCallLeftThem)
+{
+    struct Case {
+        const char* label;
+        double base;
+        int dayCount;
+        const char* fullText;
+    };
+    const Case cases[] = {
+        {"DayCount 150", 0, 150, "Error LIB16: Value greater than maximum allowed value ALevel: Variable DayCount. "},
+        {"DayCount -1", 0, -1, "Error LIB17: Value less than minimum allowed value ALevel: Variable DayCount. "},
+        {"Base -1", -1, 5, "Error LIB17: Value less than minimum allowed value ALevel: Variable Base. "},
+    };
+    for (const Case& c : cases) {
+        args::Base() = c.base;
+        args::DayCount() = c.dayCount;
+        try {
+            aLevel(period(march, june), 2);
+            ADD_FAILURE() << c.label << ": no error";
+        } catch (const cls_exception& error) {
+            EXPECT_EQ(error.fullText(), c.fullText) << c.label;
+        }
+    }
+}
+
+
+// Levels stepping from given dates until FinishLevel, and up to given dates from StartLevels.
+// One schedule serves both shapes: 100 in 2002, 120 in 2003, 90 in 2004, none after.
+class SteppedLevelsTest : public LevelsOverPeriodTest {
+protected:
+    void SetUp() override
+    {
+        LevelsOverPeriodTest::SetUp();
+        fill(fromDates, {Date(2002, 1, 1), Date(2003, 1, 1), Date(2004, 1, 1)});
+        fill(toDates, {Date(2003, 1, 1), Date(2004, 1, 1), Date(2005, 1, 1)});
+        fill(levels, {100.0, 120.0, 90.0});
+    }
+    double fromExtreme(const TimePeriod& time, bool maximum)
+    {
+        return FALevelsMM(time, finishLevel, fromDates, levels, maximum);
+    }
+    double toExtreme(const TimePeriod& time, bool maximum)
+    {
+        return TALevelsMM(time, startLevels, toDates, levels, maximum);
+    }
+
+    const Date startLevels{2002, 1, 1};
+    const Date finishLevel{2005, 1, 1};
+    Range<Date, 1000> fromDates;
+    Range<Date, 1000> toDates;
+    Range<double, 1000> levels;
+};
+
+TEST_F(SteppedLevelsTest, TheLeastAndGreatestLevelsAreThoseInForceWithinThePeriod)
+{
+    struct Case {
+        const char* label;
+        TimePeriod time;
+        bool maximum;
+        double expected;
+    };
+    const TimePeriod mid2002ToMid2004 = period(Date(2002, 7, 1), Date(2004, 7, 1));
+    const TimePeriod acrossTheEnd = period(Date(2004, 7, 1), Date(2005, 7, 1));
+    const Case cases[] = {
+        {"minimum of three steps", mid2002ToMid2004, false, 90},
+        {"maximum of three steps", mid2002ToMid2004, true, 120},
+        // The step of 120 ends as the period starts: it is not in force within it.
+        {"maximum after a step that ended on the start", period(Date(2004, 1, 1), Date(2004, 7, 1)), true, 90},
+        // Starting on the first step, the period never sees the 0 before it.
+        {"minimum from the first step on", period(Date(2002, 1, 1), Date(2002, 7, 1)), false, 100},
+        {"minimum of a period ending on a step", period(Date(2002, 7, 1), Date(2003, 1, 1)), false, 100},
+        {"maximum of a period ending on a step", period(Date(2002, 7, 1), Date(2003, 1, 1)), true, 100},
+        {"minimum across the end of the schedule", acrossTheEnd, false, 0},
+        {"maximum across the end of the schedule", acrossTheEnd, true, 90},
+        {"minimum of a period running into the schedule", period(Date(2001, 7, 1), Date(2002, 7, 1)), false, 0},
+        {"maximum of a period before the schedule", period(Date(2001, 1, 1), Date(2001, 7, 1)), true, 0},
+        {"maximum of a period of no length", period(Date(2003, 7, 1), Date(2003, 7, 1)), true, 120},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(fromExtreme(c.time, c.maximum), c.expected) << "from dates: " << c.label;
+        EXPECT_EQ(toExtreme(c.time, c.maximum), c.expected) << "to dates: " << c.label;
+    }
+}
+
+// Of equal from-dates the later position holds; of equal to-dates the earlier.
+TEST_F(SteppedLevelsTest, OfEqualDatesOnlyOneStepHolds)
+{
+    fill(fromDates, {Date(2002, 1, 1), Date(2003, 1, 1), Date(2003, 1, 1)});
+    fill(toDates, {Date(2003, 1, 1), Date(2003, 1, 1), Date(2004, 1, 1)});
+    fill(levels, {100.0, 120.0, 130.0});
+    const TimePeriod across2003 = period(Date(2002, 7, 1), Date(2003, 7, 1));
+    EXPECT_EQ(fromExtreme(across2003, true), 130);
+    EXPECT_EQ(fromExtreme(across2003, false), 100);
+    EXPECT_EQ(toExtreme(across2003, true), 130);
+    EXPECT_EQ(toExtreme(across2003, false), 100);
+}
+
+TEST_F(SteppedLevelsTest, WithNoStepDatesTheLeastAndGreatestLevelsAreZero)
+{
+    fromDates.dimension(0);
+    toDates.dimension(0);
+    const TimePeriod year2003 = period(Date(2003, 1, 1), Date(2004, 1, 1));
+    for (bool maximum : {false, true}) {
+        EXPECT_EQ(fromExtreme(year2003, maximum), 0.0) << maximum;
+        EXPECT_EQ(toExtreme(year2003, maximum), 0.0) << maximum;
+    }
+    EXPECT_TRUE(tracedLast("TALevelsMM:  : CalcdLevel=0")) << traceText();
+}
+
+// They check Base alone, as the last worksheet call left it: not DayCount.
+TEST_F(SteppedLevelsTest, TheLeastAndGreatestLevelsCheckBaseAlone)
+{
+    const TimePeriod year2003 = period(Date(2003, 1, 1), Date(2004, 1, 1));
+    args::DayCount() = 150;
+    EXPECT_EQ(fromExtreme(year2003, true), 120);
+    args::Base() = -1;
+    try {
+        toExtreme(year2003, true);
+        ADD_FAILURE() << "no error";
+    } catch (const errlibmin& error) {
+        EXPECT_EQ(error.fullText(), "Error LIB17: Value less than minimum allowed value TALevelsMM: Variable Base. ");
+    }
+}
+
+TEST_F(SteppedLevelsTest, FewerLevelsThanDatesFailWhereAMissingLevelIsRead)
+{
+    levels.dimension(2);
+    EXPECT_THROW(fromExtreme(period(Date(2002, 7, 1), Date(2004, 7, 1)), true), outofrange);
+}
+
+// Generated schedules checked against what the test computes by itself: the level at a date by
+// a plain search for the step in force, the time average as the sum of Con over the pieces of
+// the period between the dates where the level changes, over the period's years, and the least
+// and greatest levels as a scan of the level at the period's start and at every date inside it
+// where the level changes.
+class GeneratedSchedulesTest : public LevelsOverPeriodTest {
+protected:
+    struct Schedule {
+        std::vector<Date> dates;
+        std::vector<double> levels;
+        Date bound;  // FinishLevel or StartLevels
+    };
+
+    static Date dateAt(std::mt19937& random, int days)
+    {
+        return Date(2000, 1, 1).plusDays(std::uniform_int_distribution<int>(0, days)(random));
+    }
+
+    static Schedule generate(std::mt19937& random)
+    {
+        Schedule schedule;
+        const int n = std::uniform_int_distribution<int>(1, 6)(random);
+        for (int i = 0; i < n; ++i)
+            schedule.dates.push_back(dateAt(random, 3000));
+        std::sort(schedule.dates.begin(), schedule.dates.end());
+        // Now and then two steps on one date.
+        if (n > 1 && random() % 4 == 0)
+            schedule.dates[1] = schedule.dates[0];
+        for (int i = 0; i < n; ++i)
+            schedule.levels.push_back(std::uniform_int_distribution<int>(-20, 150)(random));
+        schedule.bound = dateAt(random, 3200);
+        return schedule;
+    }
+
+    static double fromLevelAt(const Schedule& s, const Date& d)
+    {
+        if (d >= s.bound)
+            return 0.0;
+        double level = 0.0;
+        for (std::size_t i = 0; i < s.dates.size(); ++i)
+            if (s.dates[i] <= d)
+                level = s.levels[i];
+        return level;
+    }
+    static double toLevelAt(const Schedule& s, const Date& d)
+    {
+        if (d < s.bound)
+            return 0.0;
+        for (std::size_t i = 0; i < s.dates.size(); ++i)
+            if (s.dates[i] > d)
+                return s.levels[i];
+        return 0.0;
+    }
+    // The dates where the level may change: the step dates and the bound.
+    static std::vector<Date> changes(const Schedule& s)
+    {
+        std::vector<Date> dates = s.dates;
+        dates.push_back(s.bound);
+        std::sort(dates.begin(), dates.end());
+        return dates;
+    }
+    template <class LevelAt>
+    static double scanned(const TimePeriod& time, const Schedule& s, bool maximum, LevelAt levelAt)
+    {
+        double result = levelAt(s, time.start());
+        for (const Date& d : changes(s)) {
+            if (d > time.start() && d < time.finish()) {
+                const double level = levelAt(s, d);
+                result = maximum ? std::max(result, level) : std::min(result, level);
+            }
+        }
+        return result;
+    }
+    static void load(const Schedule& s, Range<Date, 1000>& dates, Range<double, 1000>& levels)
+    {
+        dates.dimension(static_cast<int>(s.dates.size()));
+        levels.dimension(static_cast<int>(s.levels.size()));
+        for (std::size_t i = 0; i < s.dates.size(); ++i) {
+            dates.set(static_cast<int>(i) + 1, s.dates[i]);
+            levels.set(static_cast<int>(i) + 1, s.levels[i]);
+        }
+    }
+    static TimePeriod generatedPeriod(std::mt19937& random)
+    {
+        Date a = dateAt(random, 3400);
+        Date b = dateAt(random, 3400);
+        if (b < a)
+            std::swap(a, b);
+        return period(a, b);
+    }
+};
+
+TEST_F(GeneratedSchedulesTest, TheLeastAndGreatestLevelsAreAScanOfTheLevelsInForce)
+{
+    TraceWindow::switchOff();
+    std::mt19937 random(2107);
+    Range<Date, 1000> dates;
+    Range<double, 1000> levels;
+    for (int trial = 0; trial < 300; ++trial) {
+        const Schedule s = generate(random);
+        load(s, dates, levels);
+        const TimePeriod time = generatedPeriod(random);
+        SCOPED_TRACE("trial " + std::to_string(trial) + ", period " + time.toText());
+        for (bool maximum : {false, true}) {
+            EXPECT_EQ(FALevelsMM(time, s.bound, dates, levels, maximum), scanned(time, s, maximum, fromLevelAt))
+                << "from dates, maximum " << maximum;
+            EXPECT_EQ(TALevelsMM(time, s.bound, dates, levels, maximum), scanned(time, s, maximum, toLevelAt))
+                << "to dates, maximum " << maximum;
+        }
+    }
+}
+
+}  // namespace

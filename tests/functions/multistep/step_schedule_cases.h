@@ -1,0 +1,154 @@
+// Building blocks of the stepped-projection tests: periods, dates and ranges written briefly,
+// and schedules generated from a seed, so that a routine can be checked against a plain
+// computation over many schedules.
+#pragma once
+
+#include <algorithm>
+#include <initializer_list>
+#include <random>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "foundation/calendar/annual_sequence.h"
+#include "foundation/calendar/date.h"
+#include "foundation/calendar/time_period.h"
+#include "foundation/range/range.h"
+#include "functions/projections/constant_rate/constant_rate.h"
+
+namespace stepped_testing {
+
+inline TimePeriod monthsFrom(const Date& start, int months)
+{
+    TimePeriod period;
+    period.setStartAndBase(start, months);
+    return period;
+}
+
+inline TimePeriod between(const Date& start, const Date& finish)
+{
+    TimePeriod period;
+    period.setDates(start, finish);
+    return period;
+}
+
+inline Date onSerial(int serial)
+{
+    Date date;
+    date.setFromNumber(serial);
+    return date;
+}
+
+inline Range<Date, 1000> datesOf(std::initializer_list<Date> dates)
+{
+    Range<Date, 1000> range;
+    range.dimension(static_cast<int>(dates.size()));
+    int i = 0;
+    for (const Date& date : dates) range.set(++i, date);
+    return range;
+}
+
+inline Range<double, 1000> ratesOf(std::initializer_list<double> rates)
+{
+    Range<double, 1000> range;
+    range.dimension(static_cast<int>(rates.size()));
+    int i = 0;
+    for (double rate : rates) range.set(++i, rate);
+    return range;
+}
+
+// A schedule of 1 to 6 ascending dates between 2003 and 2009 (equal neighbours included), a
+// rate per date, the stream's other date (Finish or Start) and a period that may fall before,
+// across or after the stream.
+struct Schedule {
+    Range<Date, 1000> dates;
+    Range<double, 1000> rates;
+    Date streamDate;
+    TimePeriod period;
+    std::string label;
+};
+
+class ScheduleGenerator {
+public:
+    explicit ScheduleGenerator(unsigned seed) : random_(seed) {}
+
+    Schedule next()
+    {
+        Schedule s;
+        const int count = between(1, 6);
+        s.dates.dimension(count);
+        s.rates.dimension(count);
+        int serial = firstSerial + between(0, 700);
+        for (int i = 1; i <= count; ++i) {
+            s.dates.set(i, onSerial(serial));
+            s.rates.set(i, between(-1000, 5000) + between(0, 99) / 100.0);
+            serial += between(0, 3) == 0 ? 0 : between(1, 500);
+        }
+        s.streamDate = onSerial(firstSerial + between(-100, 2400));
+        const Date periodStart = onSerial(firstSerial + between(-400, 2600));
+        s.period = stepped_testing::between(periodStart, periodStart.plusDays(between(0, 800)));
+        s.label = "dates " + std::to_string(count) + " from " + s.dates.get(1).toText() + ", stream date " +
+                  s.streamDate.toText() + ", period " + s.period.toText();
+        return s;
+    }
+    int between(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
+
+private:
+    static constexpr int firstSerial = 37622;  // 1 January 2003
+    std::mt19937 random_;
+};
+
+// The routines of given rates share one signature: FStep and TStep, FStepC and TStepC.
+using GivenStepsRoutine = double (*)(const TimePeriod&, const Date&, const Range<Date, 1000>&,
+                                     const Range<double, 1000>&, const int&, AnnSeq&);
+
+// The amount of a period is the sum of Con over the pieces of the period between consecutive
+// step dates, each piece measured as a window of its own; windowOf(schedule, i) gives the
+// dates between which step i holds.
+template <class WindowOf>
+void expectConSummedOverPieces(unsigned seed, GivenStepsRoutine routine, WindowOf windowOf)
+{
+    ScheduleGenerator generator(seed);
+    for (int n = 0; n < 400; ++n) {
+        const Schedule s = generator.next();
+        const int dayCount = n % 2 == 0 ? 5 : 0;
+        AnnSeq periods;
+        double expected = 0.0;
+        for (int i = 1; i <= s.dates.length(); ++i) {
+            const auto [from, to] = windowOf(s, i);
+            const Date pieceStart = std::max(from, s.period.start());
+            const Date pieceEnd = std::min(to, s.period.finish());
+            if (pieceEnd > pieceStart)
+                expected += Con(between(pieceStart, pieceEnd), pieceStart, pieceEnd, s.rates.get(i), dayCount, periods);
+        }
+        EXPECT_NEAR(routine(s.period, s.streamDate, s.dates, s.rates, dayCount, periods), expected, 1e-6) << s.label;
+    }
+}
+
+// Paid on a cash basis, every accrual of the stream is paid once: over whole years of the cash
+// basis (ten from 2002, around every generated stream), the amounts paid in each month add up
+// to the accrual of those years.
+// accrual and paid take the arguments of the routines of given rates (other arguments bound).
+template <class Accrual, class Paid>
+void expectCashAmountsAddUpToTheAccrual(unsigned seed, Accrual accrual, Paid paid)
+{
+    const int decimalYear = 5;
+    const int sequences[] = {1, 4, -4, 12, -1};
+    ScheduleGenerator generator(seed);
+    for (int n = 0; n < 100; ++n) {
+        const Schedule s = generator.next();
+        const int code = sequences[n % 5];
+        AnnSeq cashBasis;
+        cashBasis.setType(code);
+        cashBasis.applyPreset();
+        double sum = 0.0;
+        for (int month = 0; month < 12 * 10; ++month)
+            sum += paid(monthsFrom(Date(2002, 1, 1).plusMonths(month), 1), s.streamDate, s.dates, s.rates, decimalYear,
+                        cashBasis);
+        const double accrued =
+            accrual(monthsFrom(Date(2002, 1, 1), 12 * 10), s.streamDate, s.dates, s.rates, decimalYear, cashBasis);
+        EXPECT_NEAR(sum, accrued, 1e-6) << s.label << ", cash basis " << code;
+    }
+}
+
+}  // namespace stepped_testing
