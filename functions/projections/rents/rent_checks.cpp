@@ -7,11 +7,6 @@
 
 namespace {
 
-void checkReviewMonths(BoundChecks& bounds)
-{
-    bounds.within("ReviewMonths", args::ReviewMonths(), 0, longestReviewMonths);
-}
-
 void checkReviewVariables(BoundChecks& bounds, const ReviewVariables& review)
 {
     if (review.forecastMarket)
