@@ -1,0 +1,11 @@
+// Rent adapters of the older interface: reviews every RevYears years, and a switch DownRev in
+// place of the review discount. Each checks the argument variables BaseYrs (not below 0), DownRev
+// (0 or 1) and RevYears (0 to 1000), not its own arguments.
+#pragma once
+
+class ErrorContext;
+
+// The review discount that DownRev stands for: 0 an upward-only review (a discount just below
+// 0, so the rent never falls), 1 an open review to the market value. Any other value is traced
+// in the caller's context and refused with errlibbadnum.
+double checkDownRev(const int& downRev, const ErrorContext& context);
