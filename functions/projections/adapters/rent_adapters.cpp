@@ -1,8 +1,15 @@
 #include "functions/projections/adapters/rent_adapters.h"
 
+#include <climits>
+
+#include "addin/argument_variables.h"
+#include "foundation/bound_checks.h"
 #include "foundation/error_context.h"
 #include "foundation/errors.h"
 #include "foundation/trace.h"
+#include "functions/projections/adapters/adapter_settings.h"
+#include "functions/projections/constant_rate/market_review.h"
+#include "functions/projections/rents/reviewed_rents.h"
 
 namespace {
 
@@ -12,6 +19,26 @@ constexpr int openReviews = 1;
 constexpr double upwardOnlyDiscount = -1e-12;
 constexpr double openDiscount = 0.0;
 constexpr int downRevNoteLevel = 3;
+constexpr int mostRevYears = 1000;
+constexpr int monthsPerYear = 12;
+
+void checkRentVariables(ErrorContext& context)
+{
+    checkBaseYrsVariable(context);
+    BoundChecks(context)
+        .within("DownRev", args::DownRev(), upwardOnlyReviews, openReviews)
+        .within("RevYears", args::RevYears(), 0, mostRevYears);
+}
+
+// The check reads the variable RevYears, not the adapter's own: an interval whose months no int
+// holds is refused here rather than overflowing.
+int reviewMonthsOf(ErrorContext& context, const int& revYears)
+{
+    const long long months = static_cast<long long>(revYears) * monthsPerYear;
+    BoundChecks bounds(context);
+    bounds.within("RevYears", months, static_cast<long long>(INT_MIN), static_cast<long long>(INT_MAX));
+    return static_cast<int>(months);
+}
 
 }  // namespace
 
@@ -23,4 +50,22 @@ double checkDownRev(const int& downRev, const ErrorContext& context)
         return openDiscount;
     traceLine(downRevNoteLevel, [&] { return context.describe() + " : " + "Erroneous value for 'DownRev'"; });
     throw errlibbadnum(context);
+}
+
+double RentG(const TimePeriod& time, const Date& rentStart, const Date& finish, const int& revYears,
+             const Date& firstReview, const double& marketRent, const double& initialRent,
+             const NumberRange& growthRates, const DateRange& growthDates, const int& downRev)
+{
+    ErrorContext context("RentG", "");
+    checkRentVariables(context);
+    const int reviewMonths = reviewMonthsOf(context, revYears);
+    AnnSeq& sequence = resetAdapterSequence();
+    if (downRev == openReviews)
+        return adaptedResult(context, " : RentDue=",
+                             ConGrowMkt(time, rentStart, finish, firstReview, marketRent, initialRent, growthDates,
+                                        growthRates, reviewMonths, adapterDayCount, sequence));
+    const double reviewDiscount = checkDownRev(downRev, context);
+    return adaptedResult(context, " : RentDue=",
+                         RentGrow(time, rentStart, finish, firstReview, marketRent, initialRent, growthDates,
+                                  growthRates, reviewMonths, reviewDiscount, adapterDayCount, sequence));
 }

@@ -3,9 +3,18 @@
 // (0 or 1) and RevYears (0 to 1000), not its own arguments.
 #pragma once
 
+#include "functions/ranges/range_types.h"
+
 class ErrorContext;
+class TimePeriod;
 
 // The review discount that DownRev stands for: 0 an upward-only review (a discount just below
 // 0, so the rent never falls), 1 an open review to the market value. Any other value is traced
 // in the caller's context and refused with errlibbadnum.
 double checkDownRev(const int& downRev, const ErrorContext& context);
+
+// A rent reviewed to MarketRent grown by the schedule (whose rates come before their dates):
+// DownRev 1 reviews openly to the market (ConGrowMkt), 0 upward only (RentGrow).
+double RentG(const TimePeriod& time, const Date& rentStart, const Date& finish, const int& revYears,
+             const Date& firstReview, const double& marketRent, const double& initialRent,
+             const NumberRange& growthRates, const DateRange& growthDates, const int& downRev);
