@@ -1,0 +1,15 @@
+#include "functions/projections/spreads/spread_opening.h"
+
+#include "foundation/calendar/day_count.h"
+
+double monthsWithin(const Date& a, const Date& b, const int& dayCount, AnnSeq& periods, ErrorContext& context)
+{
+    const bool negativeAllowed = false;
+    return signedMonthsBetween(a, b, dayCount, periods, negativeAllowed, context);
+}
+
+std::string outsideWindowNote(const TimePeriod& time, const Date& start, const Date& finish)
+{
+    return " : Timeperiod (" + time.toText() + ") falls outside Start (" + start.toText() + ") and Finish (" +
+           finish.toText() + ") dates, leading to zero result.";
+}
