@@ -10,6 +10,7 @@
 #include "functions/projections/adapters/adapter_settings.h"
 #include "functions/projections/constant_rate/market_review.h"
 #include "functions/projections/rents/reviewed_rents.h"
+#include "functions/projections/rents/stepped_rents.h"
 
 namespace {
 
@@ -21,6 +22,7 @@ constexpr double openDiscount = 0.0;
 constexpr int downRevNoteLevel = 3;
 constexpr int mostRevYears = 1000;
 constexpr int monthsPerYear = 12;
+constexpr const char* rentLabel = " : RentDue=";
 
 void checkRentVariables(ErrorContext& context)
 {
@@ -61,11 +63,25 @@ double RentG(const TimePeriod& time, const Date& rentStart, const Date& finish, 
     const int reviewMonths = reviewMonthsOf(context, revYears);
     AnnSeq& sequence = resetAdapterSequence();
     if (downRev == openReviews)
-        return adaptedResult(context, " : RentDue=",
+        return adaptedResult(context, rentLabel,
                              ConGrowMkt(time, rentStart, finish, firstReview, marketRent, initialRent, growthDates,
                                         growthRates, reviewMonths, adapterDayCount, sequence));
     const double reviewDiscount = checkDownRev(downRev, context);
-    return adaptedResult(context, " : RentDue=",
+    return adaptedResult(context, rentLabel,
                          RentGrow(time, rentStart, finish, firstReview, marketRent, initialRent, growthDates,
                                   growthRates, reviewMonths, reviewDiscount, adapterDayCount, sequence));
+}
+
+double StepRentG(const TimePeriod& time, const Date& rentStart, const Date& finish, const int& revYears,
+                 const double& marketRent, const NumberRange& annRents, const DateRange& reviewDates,
+                 const NumberRange& growthRates, const DateRange& growthDates, const int& downRev)
+{
+    ErrorContext context("StepRentG", "");
+    checkRentVariables(context);
+    const int reviewMonths = reviewMonthsOf(context, revYears);
+    AnnSeq& sequence = resetAdapterSequence();
+    const double reviewDiscount = checkDownRev(downRev, context);
+    return adaptedResult(context, rentLabel,
+                         TStepRentGrow(time, rentStart, finish, marketRent, reviewDates, annRents, growthDates,
+                                       growthRates, reviewMonths, reviewDiscount, adapterDayCount, sequence));
 }

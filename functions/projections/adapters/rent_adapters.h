@@ -18,3 +18,9 @@ double checkDownRev(const int& downRev, const ErrorContext& context);
 double RentG(const TimePeriod& time, const Date& rentStart, const Date& finish, const int& revYears,
              const Date& firstReview, const double& marketRent, const double& initialRent,
              const NumberRange& growthRates, const DateRange& growthDates, const int& downRev);
+// Rents stepping at ReviewDates (TStepRentGrow), each review with no rent of its own taken to the
+// grown market; the reviews after the last date come every RevYears years. DownRev always sets
+// the review discount: 1 open, 0 upward only.
+double StepRentG(const TimePeriod& time, const Date& rentStart, const Date& finish, const int& revYears,
+                 const double& marketRent, const NumberRange& annRents, const DateRange& reviewDates,
+                 const NumberRange& growthRates, const DateRange& growthDates, const int& downRev);

@@ -8,6 +8,7 @@
 #include "foundation/growth_factors.h"
 #include "functions/projections/constant_rate/market_review.h"
 #include "functions/projections/rents/reviewed_rents.h"
+#include "functions/projections/rents/stepped_rents.h"
 #include "tests/functions/multistep/rent_fixture.h"
 
 namespace {
@@ -130,6 +131,44 @@ TEST_F(RentAdaptersTest, RentGChecksItsVariablesThenItsSwitch)
     EXPECT_EQ(traceText(), "RentG:  : Erroneous value for 'DownRev'\r\n");
     // Years whose months no int holds.
     EXPECT_EQ(failureText([&] { rentG(year2001, 0.1, open, INT_MAX / 6); }), above + "RevYears. ");
+}
+
+// A rent of 100 for 2000, then reviewed on 1 January 2001 to the market, 120 in 2000 falling 20%
+// a year, until 2003; yearly reviews after that.
+TEST_F(RentAdaptersTest, StepRentGReviewsAZeroRentToTheGrownMarket)
+{
+    const RentDates reviewDates = datesOf({firstReview, Date(2003, 1, 1)});
+    const RentAmounts annRents = amountsOf({100, 0});
+    const RentAmounts falling = amountsOf({-0.2});
+    const RentDates growthDates = datesOf({rentStart});
+    const auto stepRentG = [&](const TimePeriod& time, const int& downRev) {
+        return StepRentG(time, rentStart, finish, 1, 120, annRents, reviewDates, falling, growthDates, downRev);
+    };
+    EXPECT_EQ(stepRentG(year2000, open), 100);
+    EXPECT_NEAR(stepRentG(year2002, open), 96, 1e-9);
+    EXPECT_EQ(stepRentG(year2002, upwardOnly), 100);
+    EXPECT_TRUE(tracedLast("StepRentG:  : RentDue=100")) << traceText();
+
+    const TimePeriod broken = periodOf(Date(2001, 8, 10), Date(2006, 3, 20));
+    AnnSeq sequence = emptySequence();
+    for (const int revYears : {1, 2}) {
+        for (const int downRev : {upwardOnly, open}) {
+            const double discount = checkDownRev(downRev, ErrorContext("StepRentG", ""));
+            EXPECT_EQ(StepRentG(broken, rentStart, finish, revYears, 120, annRents, reviewDates, falling, growthDates,
+                                downRev),
+                      TStepRentGrow(broken, rentStart, finish, 120, reviewDates, annRents, growthDates, falling,
+                                    12 * revYears, discount, decimalYearDayCount, sequence))
+                << revYears << " " << downRev;
+        }
+    }
+
+    args::RevYears() = 1001;
+    EXPECT_EQ(failureText([&] { stepRentG(year2000, open); }),
+              "Error LIB16: Value greater than maximum allowed value StepRentG: Variable RevYears. ");
+    resetArgumentVariablesToLoadState();
+    TraceWindow::clear();
+    EXPECT_EQ(failureText([&] { stepRentG(year2000, 2); }), "Error LIB19: Bad number - Number out of range StepRentG: ");
+    EXPECT_EQ(traceText(), "StepRentG:  : Erroneous value for 'DownRev'\r\n");
 }
 
 }  // namespace
