@@ -13,6 +13,10 @@ inline constexpr double lowestDiscountRate = -0.999999;
 inline constexpr double mostPaymentsPerYear = 1000000;
 
 void checkDiscountRate(BoundChecks& bounds);
+// The routine's own check of DiscountRateAPR, in its context.
+void checkDiscountRateVariable(ErrorContext& context);
+// DayCount, then DiscountRateAPR: the opening checks of the present values over a period.
+void checkDayCountAndDiscountRateVariables(ErrorContext& context);
 void checkPmtsPerYear(BoundChecks& bounds);
 // Months between evenly spaced flows: 0 is allowed (the routines take it as 1).
 void checkEvenTimeInterval(BoundChecks& bounds);

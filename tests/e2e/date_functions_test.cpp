@@ -1,21 +1,13 @@
 // The date and constant-rate worksheet functions through the corvalle program, as a user calls
 // them: each once with good arguments and once with a bad one, whose full error text the trace
 // shows.
-#include "corvalle_program.h"
+#include "worksheet_calls.h"
 
 namespace {
 
-struct Call {
-    const char* label;
-    const char* good;
-    const char* value;
-    const char* bad;
-    const char* fullText;
-};
-
 // Serials: 36526 is 1 January 2000, 37257 1 January 2002, 37340 25 March 2002, 36585 29
 // February 2000, 36906 15 January 2001, 40179 1 January 2010.
-const Call calls[] = {
+const CallPair calls[] = {
     {"DayName", "DayName(36526)", "Saturday", "DayName(\"Monday\")",
      "Error INP08: Expected a number, didn't get one AssignCell: Variable TheDate. "},
     {"DaysInMonth", "DaysInMonth(36557)", "29", "DaysInMonth(TRUE)",
@@ -46,18 +38,9 @@ const Call calls[] = {
      "Error LIB16: Value greater than maximum allowed value MaxMin: Variable DayCount. "},
 };
 
-TEST_F(CorvalleProgram, DateAndConstantRateFunctionsAnswerAndFail)
+TEST_F(WorksheetCalls, DateAndConstantRateFunctionsAnswerAndFail)
 {
-    for (const Call& c : calls) {
-        const Outcome good = run({"eval", c.good});
-        EXPECT_EQ(good.status, 0) << c.label << ": " << good.err;
-        EXPECT_EQ(good.out, std::string(c.value) + "\n") << c.label << ": " << c.good;
-
-        const Outcome bad = run({"--trace", "eval", c.bad});
-        EXPECT_EQ(bad.out, "#NUM!\n") << c.label << ": " << c.bad;
-        EXPECT_NE(bad.err.find(c.fullText), std::string::npos)
-            << c.label << ": " << c.bad << "\nexpected in the trace: " << c.fullText << "\ntrace:\n" << bad.err;
-    }
+    expectAnswersAndFailures(calls);
 }
 
 TEST_F(CorvalleProgram, DateFunctionsTraceTheirRoad)

@@ -1,20 +1,12 @@
 // The growth, forecast and annual-growth worksheet functions through the corvalle program, as a
 // user calls them: good and bad arguments, ranges from cells and omitted optional arguments.
-#include "corvalle_program.h"
+#include "worksheet_calls.h"
 
 namespace {
 
-struct Call {
-    const char* label;
-    const char* good;
-    const char* value;
-    const char* bad;
-    const char* fullText;
-};
-
 // Serials: 36526 is 1 January 2000, 36708 1 July 2000, 36892 1 January 2001, 37257 1 January
 // 2002, 37437 30 June 2002, 37438 1 July 2002, 37622 1 January 2003, 40179 1 January 2010.
-const Call calls[] = {
+const CallPair calls[] = {
     {"Grow without reviews", "Grow(37437, 100, 36526, 0.1, 0)", "126.87227668315913",
      "Grow(37437, 100, 36526, 0.1, 1001)",
      "Error LIB16: Value greater than maximum allowed value MaxMin: Variable ReviewMonthsOpt. "},
@@ -41,18 +33,9 @@ const Call calls[] = {
      "Error INP10: An argument that is mandatory was missing AssignRange: Variable GrowthDates. "},
 };
 
-TEST_F(CorvalleProgram, GrowthAndForecastFunctionsAnswerAndFail)
+TEST_F(WorksheetCalls, GrowthAndForecastFunctionsAnswerAndFail)
 {
-    for (const Call& c : calls) {
-        const Outcome good = run({"eval", c.good});
-        EXPECT_EQ(good.status, 0) << c.label << ": " << good.err;
-        EXPECT_EQ(good.out, std::string(c.value) + "\n") << c.label << ": " << c.good;
-
-        const Outcome bad = run({"--trace", "eval", c.bad});
-        EXPECT_EQ(bad.out, "#NUM!\n") << c.label << ": " << c.bad;
-        EXPECT_NE(bad.err.find(c.fullText), std::string::npos)
-            << c.label << ": " << c.bad << "\nexpected in the trace: " << c.fullText << "\ntrace:\n" << bad.err;
-    }
+    expectAnswersAndFailures(calls);
 }
 
 TEST_F(CorvalleProgram, GrowTracesItsDefaultAndItsFactor)

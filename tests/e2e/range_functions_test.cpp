@@ -1,19 +1,11 @@
 // The range-operation worksheet functions through the corvalle program, as a user calls them: with
 // array constants and with ranges of cells that hold texts and blanks, of unequal lengths, up to
 // and beyond the 1000 elements a range argument holds.
-#include "corvalle_program.h"
+#include "worksheet_calls.h"
 
 namespace {
 
-struct Call {
-    const char* label;
-    const char* good;
-    const char* value;
-    const char* bad;
-    const char* fullText;
-};
-
-const Call calls[] = {
+const CallPair calls[] = {
     {"WeightAv", "WeightAv({2,4}, {0.5,0.5})", "3", "WeightAv({1,2}, #DIV/0!)",
      "Error INP14: An error value existed in a range. AssignRange: Variable Weights. "},
     {"SumCat", "SumCat({1,2,3,4}, {1,2,1,2}, 2)", "6", "SumCat({1,2}, {1,2})",
@@ -22,18 +14,9 @@ const Call calls[] = {
      "Error INP05: General Input Error AssignRange: Variable ChosenCategories. "},
 };
 
-TEST_F(CorvalleProgram, RangeFunctionsAnswerAndFail)
+TEST_F(WorksheetCalls, RangeFunctionsAnswerAndFail)
 {
-    for (const Call& c : calls) {
-        const Outcome good = run({"eval", c.good});
-        EXPECT_EQ(good.status, 0) << c.label << ": " << good.err;
-        EXPECT_EQ(good.out, std::string(c.value) + "\n") << c.label << ": " << c.good;
-
-        const Outcome bad = run({"--trace", "eval", c.bad});
-        EXPECT_EQ(bad.out, "#NUM!\n") << c.label << ": " << c.bad;
-        EXPECT_NE(bad.err.find(c.fullText), std::string::npos)
-            << c.label << ": " << c.bad << "\nexpected in the trace: " << c.fullText << "\ntrace:\n" << bad.err;
-    }
+    expectAnswersAndFailures(calls);
 }
 
 // A traced call shows its road: the truncated category (1.5 is read as 1, with a warning), then
@@ -118,18 +101,23 @@ TEST_F(CorvalleProgram, ARangeHoldsAThousandElements)
     EXPECT_NE(outcome.out.find("\n500.5,500500,500500\n"), std::string::npos) << outcome.out.substr(outcome.out.size() - 200);
 
     // The range refuses the 1001st element under its own name.
-    const Call refused[] = {
-        {"WeightAv", "=WeightAv(A1:A1001, B1:B1000)", "", "", "Values"},
-        {"SumCat", "=SumCat(A1:A1000, B1:B1001, 1)", "", "", "Categories"},
-        {"SumCats", "=SumCats(A1:A1000, B1:B1000, B1:B1001)", "", "", "ChosenCategories"},
+    struct Refused {
+        const char* label;
+        const char* formula;
+        const char* variable;
+    };
+    const Refused refused[] = {
+        {"WeightAv", "=WeightAv(A1:A1001, B1:B1000)", "Values"},
+        {"SumCat", "=SumCat(A1:A1000, B1:B1001, 1)", "Categories"},
+        {"SumCats", "=SumCats(A1:A1000, B1:B1000, B1:B1001)", "ChosenCategories"},
     };
     const std::string cells = book.substr(0, book.rfind("1001,1\n") + 7);
-    for (const Call& c : refused) {
-        write("refused.csv", cells + "\"" + c.good + "\"\n");
+    for (const Refused& c : refused) {
+        write("refused.csv", cells + "\"" + c.formula + "\"\n");
         outcome = run({"--trace", "run", "refused.csv"});
         EXPECT_EQ(outcome.status, 0) << c.label << outcome.err;
         EXPECT_NE(outcome.out.find("\n#NUM!\n"), std::string::npos) << c.label;
-        const std::string fullText = std::string("Error INP02: Out Of Range Variable ") + c.fullText +
+        const std::string fullText = std::string("Error INP02: Out Of Range Variable ") + c.variable +
                                      ". Message: Range length beyond limits in routine 'dimension' (1001>1000).. "
                                      "Class 'Range'. ";
         EXPECT_NE(outcome.err.find(fullText), std::string::npos) << c.label << "\n" << outcome.err;

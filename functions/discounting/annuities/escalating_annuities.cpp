@@ -23,12 +23,6 @@ double traced(ErrorContext& context, const char* label, const double& result, co
     return result;
 }
 
-void checkDiscountRateOnly(ErrorContext& context)
-{
-    BoundChecks bounds(context);
-    checkDiscountRate(bounds);
-}
-
 void checkPerPeriodVariables(ErrorContext& context)
 {
     BoundChecks bounds(context);
@@ -65,7 +59,7 @@ double escalatingAnnuityValue(ErrorContext& context, const double& discountRate,
 double PVEGPerp(const double& discountRateAPR, const double& growthRate)
 {
     ErrorContext context("PVEGPerp", "");
-    checkDiscountRateOnly(context);
+    checkDiscountRateVariable(context);
     if (growthRate >= discountRateAPR) {
         context.setMessage("Infinite PV when Growth rate is the same or greater than the Discount Rate");
         throw errlibinfiniteresult(context);
@@ -86,7 +80,7 @@ double PVEGPerpM(const double& discountRateAPR, const double& pmtsPerYear, const
 double PVEGAnn(const double& discountRateAPR, const double& term, const double& growthRate)
 {
     ErrorContext context("PVEGAnn", "");
-    checkDiscountRateOnly(context);
+    checkDiscountRateVariable(context);
     refuseTotalDiscount(context, discountRateAPR);
     return traced(context, factorLabel, escalatingAnnuityValue(context, discountRateAPR, term, growthRate));
 }

@@ -24,13 +24,6 @@ const double unitAYear = 1.0;
 const double oneYear = 1.0;
 const int decimalYearDayCount = 5;
 
-void checkDayCountAndDiscountRate(ErrorContext& context)
-{
-    BoundChecks bounds(context);
-    checkDayCount(bounds);
-    checkDiscountRate(bounds);
-}
-
 }  // namespace
 
 double PVCon(const Date& npvDate, const double& discountRateAPR, const Date& start, const Date& finish,
@@ -38,7 +31,7 @@ double PVCon(const Date& npvDate, const double& discountRateAPR, const Date& sta
              AnnSeq& discPeriods)
 {
     ErrorContext context("PVCon", "");
-    checkDayCountAndDiscountRate(context);
+    checkDayCountAndDiscountRateVariables(context);
     return presentValueOverCashBasis(context, {npvDate, discountRateAPR, discDayCount, discPeriods}, start, finish,
                                      cashBasis, [&](const TimePeriod& period) {
                                          return ConC(period, start, finish, annualRate, dayCount, cashBasis);
@@ -50,7 +43,7 @@ double PVAnnGrow(const Date& npvDate, const double& discountRateAPR, const Date&
                  const int& dayCount, AnnSeq& cashBasis, const int& discDayCount, AnnSeq& discPeriods)
 {
     ErrorContext context("PVAnnGrow", "");
-    checkDayCountAndDiscountRate(context);
+    checkDayCountAndDiscountRateVariables(context);
     return presentValueOverCashBasis(
         context, {npvDate, discountRateAPR, discDayCount, discPeriods}, start, finish, cashBasis,
         [&](const TimePeriod& period) {
@@ -76,7 +69,7 @@ double PVConQ(const Date& npvDate, const double& discountRateAPR, const Date& st
 double CorrectionDC(const Date& date, const double& discountRateAPR, const int& dayCount, AnnSeq& periods)
 {
     ErrorContext context("CorrectionDC", "");
-    checkDayCountAndDiscountRate(context);
+    checkDayCountAndDiscountRateVariables(context);
     Date yearOn = date;
     yearOn.addYears(oneYear, context);
     const double atDate =

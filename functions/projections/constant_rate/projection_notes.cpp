@@ -65,12 +65,15 @@ bool liesOutsideWindow(const TimePeriod& time, const Date& start, const Date& fi
     return PeriodEnds(time).outside(start, finish);
 }
 
+std::string outsideWindowNote(const TimePeriod& time, const Date& start, const Date& finish)
+{
+    return " : Timeperiod (" + time.toText() + ") falls outside Start (" + start.toText() + ") and Finish (" +
+           finish.toText() + ") dates, leading to zero result.";
+}
+
 void traceOutsideWindow(const ErrorContext& context, const TimePeriod& time, const Date& start, const Date& finish)
 {
-    traceLine(periodNoteLevel, [&] {
-        return context.describe() + " : Timeperiod (" + time.toText() + ") falls outside Start (" + start.toText() +
-               ") and Finish (" + finish.toText() + ") dates, leading to zero result.";
-    });
+    traceLine(periodNoteLevel, [&] { return context.describe() + outsideWindowNote(time, start, finish); });
 }
 
 void traceCashOutsideWindow(const ErrorContext& context)

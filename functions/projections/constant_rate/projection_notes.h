@@ -3,6 +3,8 @@
 // which the amounts run; and the opening they make of them.
 #pragma once
 
+#include <string>
+
 class Date;
 class ErrorContext;
 class TimePeriod;
@@ -17,7 +19,8 @@ bool isZeroPeriodNoted(const ErrorContext& context, const TimePeriod& time);
 // A period that ends before the window opens or starts after it closes. One that ends exactly on
 // the window's start, or starts on its finish, is not outside: it measures to nothing instead.
 bool liesOutsideWindow(const TimePeriod& time, const Date& start, const Date& finish);
-// The note of a period outside the window, which gives nothing.
+// The note of a period outside the window, which gives nothing, as it follows the description.
+std::string outsideWindowNote(const TimePeriod& time, const Date& start, const Date& finish);
 void traceOutsideWindow(const ErrorContext& context, const TimePeriod& time, const Date& start, const Date& finish);
 // The note of a period outside the window on a cash basis, which goes on: accrual inside the
 // window may still fall due in the period.

@@ -1,6 +1,7 @@
 #include "functions/projections/levels/derived_levels.h"
 
 #include "foundation/constants.h"
+#include "foundation/range/range_utils.h"
 #include "functions/common/variable_checks.h"
 #include "functions/projections/forecasts/forecast.h"
 #include "functions/projections/forecasts/forecast_steps.h"
@@ -10,9 +11,124 @@
 #include "functions/projections/levels/level_checks.h"
 #include "functions/projections/levels/level_extremes.h"
 #include "functions/projections/levels/level_switch.h"
+#include "functions/projections/stepped/from_steps.h"
+#include "functions/projections/stepped/to_steps.h"
 
 // The level of each step is derived at the date it starts, 0 outside the schedule's window: from
 // the first from-date up to FinishLevel, or from StartLevels on.
+
+namespace {
+
+constexpr bool onOrBefore = false;
+
+// The grown level at a date: the initial level grown to the first date of the step in force, 0
+// before the first from-date and from FinishLevel on.
+double grownFromLevelAt(const Date& date, const Date& finishLevel, const double& initialLevel,
+                        const Range<Date, 1000>& fromDates, const Range<Date, 1000>& growthDates,
+                        const Range<double, 1000>& growthRates)
+{
+    const Date first = fromDates.get(1);
+    const Date stepStart = lastDateBefore(fromDates, first, date, onOrBefore);
+    const double grown = GrowQF(stepStart, first, finishLevel, initialLevel, growthDates, growthRates, noReviews);
+    return date >= finishLevel ? 0.0 : grown;
+}
+
+// The step in force at a date starts on the last to-date on or before it, or, before the first
+// to-date, on StartLevels; 0 before StartLevels and from the last to-date on.
+double grownToLevelAt(const Date& date, const Date& startLevels, const double& initialLevel,
+                      const Range<Date, 1000>& toDates, const Range<Date, 1000>& growthDates,
+                      const Range<double, 1000>& growthRates)
+{
+    const Date stepStart = lastDateBefore(toDates, startLevels, date, onOrBefore);
+    return GrowQF(stepStart, startLevels, toDates.get(toDates.length()), initialLevel, growthDates, growthRates,
+                  noReviews);
+}
+
+}  // namespace
+
+double FALevelsGrow(const TimePeriod& time, const Date& finishLevel, const double& initialLevel,
+                    const Range<Date, 1000>& fromDates, const Range<Date, 1000>& growthDates,
+                    const Range<double, 1000>& growthRates, const int& levelSwitch, const int& dayCount,
+                    AnnSeq& periods)
+{
+    ErrorContext context("FALevelsGrow", "");
+    checkBaseAndDayCountVariables(context);
+    return reducedUnlessNoSteps(context, fromDates, [&] {
+        return reducedLevel(
+            context, time, levelSwitch, dayCount, periods,
+            [&] {
+                return FStepGrow(time, finishLevel, initialLevel, fromDates, growthDates, growthRates, dayCount,
+                                 periods);
+            },
+            [&](const Date& date) {
+                return grownFromLevelAt(date, finishLevel, initialLevel, fromDates, growthDates, growthRates);
+            },
+            [&](const bool& maximum) {
+                return FALevelsGrowMM(time, finishLevel, initialLevel, fromDates, growthDates, growthRates, maximum);
+            });
+    });
+}
+
+double TALevelsGrow(const TimePeriod& time, const Date& startLevels, const double& initialLevel,
+                    const Range<Date, 1000>& toDates, const Range<Date, 1000>& growthDates,
+                    const Range<double, 1000>& growthRates, const int& levelSwitch, const int& dayCount,
+                    AnnSeq& periods)
+{
+    ErrorContext context("TALevelsGrow", "");
+    checkBaseAndDayCountVariables(context);
+    return reducedUnlessNoSteps(context, toDates, [&] {
+        return reducedLevel(
+            context, time, levelSwitch, dayCount, periods,
+            [&] {
+                return TStepGrow(time, startLevels, initialLevel, toDates, growthDates, growthRates, dayCount,
+                                 periods);
+            },
+            [&](const Date& date) {
+                return grownToLevelAt(date, startLevels, initialLevel, toDates, growthDates, growthRates);
+            },
+            [&](const bool& maximum) {
+                return TALevelsGrowMM(time, startLevels, initialLevel, toDates, growthDates, growthRates, maximum);
+            });
+    });
+}
+
+double FALevelsFcst(const TimePeriod& time, const Date& finishLevel, const Range<Date, 1000>& fromDates,
+                    const Range<double, 1000>& fcstVals, const Date& startFcst, const int& fcstBase,
+                    const int& levelSwitch, const int& dayCount, AnnSeq& periods)
+{
+    ErrorContext context("FALevelsFcst", "");
+    checkBaseDayCountAndFcstBaseVariables(context);
+    return reducedUnlessNoSteps(context, fromDates, [&] {
+        return reducedLevel(
+            context, time, levelSwitch, dayCount, periods,
+            [&] { return FStepFcst(time, finishLevel, fromDates, fcstVals, startFcst, fcstBase, dayCount, periods); },
+            [&](const Date& date) {
+                return FFcstStep(date, finishLevel, fromDates, fcstVals, startFcst, fcstBase, steppedForecast);
+            },
+            [&](const bool& maximum) {
+                return FALevelsFcstMM(time, finishLevel, fromDates, fcstVals, startFcst, fcstBase, maximum);
+            });
+    });
+}
+
+double TALevelsFcst(const TimePeriod& time, const Date& startLevels, const Range<Date, 1000>& toDates,
+                    const Range<double, 1000>& fcstVals, const Date& startFcst, const int& fcstBase,
+                    const int& levelSwitch, const int& dayCount, AnnSeq& periods)
+{
+    ErrorContext context("TALevelsFcst", "");
+    checkBaseDayCountAndFcstBaseVariables(context);
+    return reducedUnlessNoSteps(context, toDates, [&] {
+        return reducedLevel(
+            context, time, levelSwitch, dayCount, periods,
+            [&] { return TStepFcst(time, startLevels, toDates, fcstVals, startFcst, fcstBase, dayCount, periods); },
+            [&](const Date& date) {
+                return TFcstStep(date, startLevels, toDates, fcstVals, startFcst, fcstBase, steppedForecast);
+            },
+            [&](const bool& maximum) {
+                return TALevelsFcstMM(time, startLevels, toDates, fcstVals, startFcst, fcstBase, maximum);
+            });
+    });
+}
 
 double FALevelsGrowMM(const TimePeriod& time, const Date& finishLevel, const double& initialLevel,
                       const Range<Date, 1000>& fromDates, const Range<Date, 1000>& growthDates,

@@ -14,6 +14,22 @@ class AnnSeq;
 class Date;
 class TimePeriod;
 
+// With no step dates every switch gives 0.
+double FALevelsGrow(const TimePeriod& time, const Date& finishLevel, const double& initialLevel,
+                    const Range<Date, 1000>& fromDates, const Range<Date, 1000>& growthDates,
+                    const Range<double, 1000>& growthRates, const int& levelSwitch, const int& dayCount,
+                    AnnSeq& periods);
+double TALevelsGrow(const TimePeriod& time, const Date& startLevels, const double& initialLevel,
+                    const Range<Date, 1000>& toDates, const Range<Date, 1000>& growthDates,
+                    const Range<double, 1000>& growthRates, const int& levelSwitch, const int& dayCount,
+                    AnnSeq& periods);
+double FALevelsFcst(const TimePeriod& time, const Date& finishLevel, const Range<Date, 1000>& fromDates,
+                    const Range<double, 1000>& fcstVals, const Date& startFcst, const int& fcstBase,
+                    const int& levelSwitch, const int& dayCount, AnnSeq& periods);
+double TALevelsFcst(const TimePeriod& time, const Date& startLevels, const Range<Date, 1000>& toDates,
+                    const Range<double, 1000>& fcstVals, const Date& startFcst, const int& fcstBase,
+                    const int& levelSwitch, const int& dayCount, AnnSeq& periods);
+
 double FALevelsGrowMM(const TimePeriod& time, const Date& finishLevel, const double& initialLevel,
                       const Range<Date, 1000>& fromDates, const Range<Date, 1000>& growthDates,
                       const Range<double, 1000>& growthRates, const bool& maximum);

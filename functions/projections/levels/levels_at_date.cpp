@@ -1,5 +1,7 @@
 #include "functions/projections/levels/levels_at_date.h"
 
+#include "functions/common/variable_checks.h"
+#include "functions/projections/levels/derived_levels.h"
 #include "functions/projections/levels/level_on_date.h"
 #include "functions/projections/levels/levels_over_period.h"
 
@@ -20,5 +22,67 @@ double Level(const Date& theDate, const Date& start, const Date& finish, const d
     const ErrorContext context("Level", "");
     return levelOnDate(context, theDate, sequenceHandedOn(), [&](const TimePeriod& onTheDate, AnnSeq& sequence) {
         return ALevel(onTheDate, start, finish, level, level_switch::atStart, levelOnDateDayCount, sequence);
+    });
+}
+
+double FLevels(const Date& theDate, const Date& finish, const Range<Date, 1000>& fromDates,
+               const Range<double, 1000>& levels)
+{
+    const ErrorContext context("FLevels", "");
+    return levelOnDate(context, theDate, sequenceHandedOn(), [&](const TimePeriod& onTheDate, AnnSeq& sequence) {
+        return FALevels(onTheDate, finish, fromDates, levels, level_switch::atStart, levelOnDateDayCount, sequence);
+    });
+}
+
+double TLevels(const Date& theDate, const Date& start, const Range<Date, 1000>& toDates,
+               const Range<double, 1000>& levels)
+{
+    const ErrorContext context("TLevels", "");
+    return levelOnDate(context, theDate, sequenceHandedOn(), [&](const TimePeriod& onTheDate, AnnSeq& sequence) {
+        return TALevels(onTheDate, start, toDates, levels, level_switch::atStart, levelOnDateDayCount, sequence);
+    });
+}
+
+double FLevelsFcst(const Date& theDate, const Date& finish, const Range<Date, 1000>& fromDates,
+                   const Range<double, 1000>& fcstVals, const Date& startFcst, const int& fcstBase)
+{
+    ErrorContext context("FLevelsFcst", "");
+    checkFcstBaseVariable(context);
+    return levelOnDate(context, theDate, sequenceHandedOn(), [&](const TimePeriod& onTheDate, AnnSeq& sequence) {
+        return FALevelsFcst(onTheDate, finish, fromDates, fcstVals, startFcst, fcstBase, level_switch::atStart,
+                            levelOnDateDayCount, sequence);
+    });
+}
+
+double FLevelsGrow(const Date& theDate, const Date& finish, const double& initialLevel,
+                   const Range<Date, 1000>& fromDates, const Range<Date, 1000>& growthDates,
+                   const Range<double, 1000>& growthRates)
+{
+    const ErrorContext context("FLevelsGrow", "");
+    return levelOnDate(context, theDate, sequenceHandedOn(), [&](const TimePeriod& onTheDate, AnnSeq& sequence) {
+        return FALevelsGrow(onTheDate, finish, initialLevel, fromDates, growthDates, growthRates,
+                            level_switch::atStart, levelOnDateDayCount, sequence);
+    });
+}
+
+double TLevelsFcst(const Date& theDate, const Date& start, const Range<Date, 1000>& toDates,
+                   const Range<double, 1000>& fcstVals, const Date& startFcst, const int& fcstBase)
+{
+    ErrorContext context("TLevelsFcst", "");
+    checkFcstBaseVariable(context);
+    return levelOnDate(context, theDate, sequenceHandedOn(), [&](const TimePeriod& onTheDate, AnnSeq& sequence) {
+        return TALevelsFcst(onTheDate, start, toDates, fcstVals, startFcst, fcstBase, level_switch::atStart,
+                            levelOnDateDayCount, sequence);
+    });
+}
+
+double TLevelsGrow(const Date& theDate, const Date& start, const double& initialLevel,
+                   const Range<Date, 1000>& toDates, const Range<Date, 1000>& growthDates,
+                   const Range<double, 1000>& growthRates)
+{
+    const ErrorContext context("TLevelsGrow", "");
+    return levelOnDate(context, theDate, sequenceHandedOn(), [&](const TimePeriod& onTheDate, AnnSeq& sequence) {
+        return TALevelsGrow(onTheDate, start, initialLevel, toDates, growthDates, growthRates, level_switch::atStart,
+                            levelOnDateDayCount, sequence);
     });
 }

@@ -1,6 +1,7 @@
 #include "functions/projections/levels/levels_over_period.h"
 
 #include "foundation/calendar/date_utils.h"
+#include "foundation/trace.h"
 #include "functions/common/variable_checks.h"
 #include "functions/projections/constant_rate/constant_rate.h"
 #include "functions/projections/forecasts/dated_forecast.h"
@@ -8,6 +9,8 @@
 #include "functions/projections/levels/level_checks.h"
 #include "functions/projections/levels/level_extremes.h"
 #include "functions/projections/levels/level_switch.h"
+#include "functions/projections/stepped/from_steps.h"
+#include "functions/projections/stepped/to_steps.h"
 
 namespace {
 
@@ -26,6 +29,8 @@ double toLevelAt(const Date& date, const Date& startLevels, const Range<Date, 10
 {
     return TFcstTQ(date, startLevels, toDates, levels, steppedForecast);
 }
+
+const int outsideNoteLevel = 3;
 
 }  // namespace
 
@@ -50,6 +55,44 @@ double ALevel(const TimePeriod& time, const Date& start, const Date& finish, con
     return reducedLevel(
         context, time, levelSwitch, dayCount, periods,
         [&] { return Con(time, start, finish, level, dayCount, periods); }, levelAt, extreme);
+}
+
+double FALevels(const TimePeriod& time, const Date& finishLevel, const Range<Date, 1000>& fromDates,
+                const Range<double, 1000>& levels, const int& levelSwitch, const int& dayCount, AnnSeq& periods)
+{
+    ErrorContext context("FALevels", "");
+    checkBaseAndDayCountVariables(context);
+    if (time.start() > finishLevel) {
+        traceLine(outsideNoteLevel, [&] {
+            return context.describe() + " : Timeperiod (" + time.toText() + ") falls beyond FinishLevel (" +
+                   finishLevel.toText() + ") date, leading to zero result.";
+        });
+        return 0.0;
+    }
+    return reducedLevel(
+        context, time, levelSwitch, dayCount, periods,
+        [&] { return FStep(time, finishLevel, fromDates, levels, dayCount, periods); },
+        [&](const Date& date) { return fromLevelAt(date, finishLevel, fromDates, levels); },
+        [&](const bool& maximum) { return FALevelsMM(time, finishLevel, fromDates, levels, maximum); });
+}
+
+double TALevels(const TimePeriod& time, const Date& startLevels, const Range<Date, 1000>& toDates,
+                const Range<double, 1000>& levels, const int& levelSwitch, const int& dayCount, AnnSeq& periods)
+{
+    ErrorContext context("TALevels", "");
+    checkBaseAndDayCountVariables(context);
+    if (time.finish() < startLevels) {
+        traceLine(outsideNoteLevel, [&] {
+            return context.describe() + " : Timeperiod (" + time.toText() + ") falls outside StartLevels (" +
+                   startLevels.toText() + ") date, leading to zero result.";
+        });
+        return 0.0;
+    }
+    return reducedLevel(
+        context, time, levelSwitch, dayCount, periods,
+        [&] { return TStep(time, startLevels, toDates, levels, dayCount, periods); },
+        [&](const Date& date) { return toLevelAt(date, startLevels, toDates, levels); },
+        [&](const bool& maximum) { return TALevelsMM(time, startLevels, toDates, levels, maximum); });
 }
 
 double FALevelsMM(const TimePeriod& time, const Date& finishLevel, const Range<Date, 1000>& fromDates,

@@ -17,6 +17,12 @@ class TimePeriod;
 
 double ALevel(const TimePeriod& time, const Date& start, const Date& finish, const double& level,
               const int& levelSwitch, const int& dayCount, AnnSeq& periods);
+// Beyond its levels' finish (FALevels) or before their start (TALevels) a period has no level:
+// 0, with a note and no result line.
+double FALevels(const TimePeriod& time, const Date& finishLevel, const Range<Date, 1000>& fromDates,
+                const Range<double, 1000>& levels, const int& levelSwitch, const int& dayCount, AnnSeq& periods);
+double TALevels(const TimePeriod& time, const Date& startLevels, const Range<Date, 1000>& toDates,
+                const Range<double, 1000>& levels, const int& levelSwitch, const int& dayCount, AnnSeq& periods);
 double FALevelsMM(const TimePeriod& time, const Date& finishLevel, const Range<Date, 1000>& fromDates,
                   const Range<double, 1000>& levels, const bool& maximum);
 double TALevelsMM(const TimePeriod& time, const Date& startLevels, const Range<Date, 1000>& toDates,

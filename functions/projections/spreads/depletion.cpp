@@ -38,16 +38,14 @@ double stepAmount(const Range<Date, 1000>& fromDates, const int& i, const double
     return Con(step, step.start(), step.finish(), rate, dayCount, periods);
 }
 
-// The date the given years after the step's date, held at the open end: a reserve that lasts
-// beyond the calendar never runs out within it.
-Date dateAfter(const Date& stepDate, const double& years)
-{
-    if (!(years < dateLimit.decimalYears() - stepDate.decimalYears()))
-        return dateLimit;
-    return DpY(stepDate, years);
-}
-
 }  // namespace
+
+Date yearsAfterWithinCalendar(const Date& date, const double& years)
+{
+    if (!(years < dateLimit.decimalYears() - date.decimalYears()))
+        return dateLimit;
+    return DpY(date, years);
+}
 
 Date DepletionDate(const double& reserves, const Range<Date, 1000>& fromDates, const Range<double, 1000>& annualRates,
                    const int& dayCount, AnnSeq& periods)
@@ -67,7 +65,7 @@ Date DepletionDate(const double& reserves, const Range<Date, 1000>& fromDates, c
             continue;
         const double years = remaining > 0.0 ? remaining / rate : 0.0;
         if (i == steps) {
-            result = dateAfter(fromDates.get(i), years);
+            result = yearsAfterWithinCalendar(fromDates.get(i), years);
             break;
         }
         // The date a step's own rate gives is held within the step: the day count that measured
@@ -75,7 +73,7 @@ Date DepletionDate(const double& reserves, const Range<Date, 1000>& fromDates, c
         const double amount = stepAmount(fromDates, i, rate, dayCount, periods);
         if (amount >= remaining) {
             const Date stepEnd = laterDate(fromDates.get(i), fromDates.get(i + 1));
-            result = earlierDate(dateAfter(fromDates.get(i), years), stepEnd);
+            result = earlierDate(yearsAfterWithinCalendar(fromDates.get(i), years), stepEnd);
             break;
         }
         produced += amount;

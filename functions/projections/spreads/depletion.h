@@ -10,6 +10,10 @@ class AnnSeq;
 class Date;
 class TimePeriod;
 
+// The date the given years after `date`, held at the open end, dateLimit: what lasts beyond the
+// calendar never ends within it (DpY alone would fail for a fraction of a year past it).
+Date yearsAfterWithinCalendar(const Date& date, const double& years);
+
 // The date within the first step whose production exhausts the reserve: that step's date moved
 // by the years the remainder lasts at its rate. A step at a rate of 0 never exhausts it; a
 // reserve that outlasts a last step at a rate of 0, or the calendar, gives the open end,

@@ -7,9 +7,3 @@ double monthsWithin(const Date& a, const Date& b, const int& dayCount, AnnSeq& p
     const bool negativeAllowed = false;
     return signedMonthsBetween(a, b, dayCount, periods, negativeAllowed, context);
 }
-
-std::string outsideWindowNote(const TimePeriod& time, const Date& start, const Date& finish)
-{
-    return " : Timeperiod (" + time.toText() + ") falls outside Start (" + start.toText() + ") and Finish (" +
-           finish.toText() + ") dates, leading to zero result.";
-}

@@ -16,9 +16,6 @@
 // when b is not after a.
 double monthsWithin(const Date& a, const Date& b, const int& dayCount, AnnSeq& periods, ErrorContext& context);
 
-// The note on a period outside the window, as it follows the routine's description.
-std::string outsideWindowNote(const TimePeriod& time, const Date& start, const Date& finish);
-
 // base(placed period) is the base routine over the period placed in the cash basis between
 // Start and Finish, with the cash basis as its sequence.
 template <class Checks, class Base>

@@ -12,20 +12,13 @@
 
 namespace {
 
-void checkDayCountAndDiscountRate(ErrorContext& context)
-{
-    BoundChecks bounds(context);
-    checkDayCount(bounds);
-    checkDiscountRate(bounds);
-}
-
 // With no stream (no step dates) there is nothing to walk and no result line.
 template <class CashAmount>
 double presentValueOfSteps(const char* name, const std::optional<CashStream>& stream, const DiscountBasis& discounting,
                            AnnSeq& cashBasis, CashAmount&& cashAmount)
 {
     ErrorContext context(name, "");
-    checkDayCountAndDiscountRate(context);
+    checkDayCountAndDiscountRateVariables(context);
     if (!stream)
         return 0.0;
     return presentValueOverCashBasis(context, discounting, stream->first, stream->last, cashBasis, cashAmount);

@@ -5,4 +5,5 @@
 
 #include "platform/xlcall.h"
 
+CORVALLE_EXPORT LPXLOPER XLFLevels(LPXLOPER theDate, LPXLOPER finish, LPXLOPER fromDates, LPXLOPER levels);
 CORVALLE_EXPORT LPXLOPER XLLevel(LPXLOPER theDate, LPXLOPER start, LPXLOPER finish, LPXLOPER level);

@@ -1,14 +1,18 @@
 // Grown and forecast levels over a period: each step's level derived at the date it starts.
 #include "functions/projections/levels/derived_levels.h"
 
+#include <functional>
 #include <string>
 
 #include "foundation/calendar/annual_sequence.h"
 #include "foundation/calendar/time_period.h"
 #include "foundation/errors.h"
+#include "functions/projections/levels/levels_at_date.h"
 #include "tests/functions/routine_fixture.h"
 
 namespace {
+
+const int decimalMonths = 5;
 
 TimePeriod period(const Date& start, const Date& finish)
 {
@@ -53,11 +57,30 @@ protected:
         }
     }
 
+    double reduced(int form, const TimePeriod& time, int levelSwitch)
+    {
+        switch (form) {
+        case 0:
+            return FALevelsGrow(time, finishLevel, initialLevel, fromDates, growthDates, growthRates, levelSwitch,
+                                decimalMonths, periods);
+        case 1:
+            return TALevelsGrow(time, startLevels, initialLevel, toDates, growthDates, growthRates, levelSwitch,
+                                decimalMonths, periods);
+        case 2:
+            return FALevelsFcst(time, finishLevel, fromDates, fcstVals, startFcst, fcstBase, levelSwitch,
+                                decimalMonths, periods);
+        default:
+            return TALevelsFcst(time, startLevels, toDates, fcstVals, startFcst, fcstBase, levelSwitch,
+                                decimalMonths, periods);
+        }
+    }
+
     const Date startLevels{2002, 1, 1};
     const Date finishLevel{2005, 1, 1};
     const Date startFcst{2002, 1, 1};
     const int fcstBase = 12;
     const double initialLevel = 100;
+    AnnSeq periods;
     Range<Date, 1000> fromDates;
     Range<Date, 1000> toDates;
     Range<Date, 1000> growthDates;
@@ -65,7 +88,57 @@ protected:
     Range<double, 1000> fcstVals;
 };
 
-const char* const forms[] = {"FALevelsGrowMM", "TALevelsGrowMM", "FALevelsFcstMM", "TALevelsFcstMM"};
+const char* const forms[] = {"FALevelsGrow", "TALevelsGrow", "FALevelsFcst", "TALevelsFcst"};
+
+TEST_F(DerivedLevelsTest, EachSwitchReducesTheDerivedSteps)
+{
+    struct Case {
+        const char* label;
+        TimePeriod time;
+        int levelSwitch;
+        double expected;
+    };
+    const TimePeriod mid2002ToMid2004 = period(Date(2002, 7, 1), Date(2004, 7, 1));
+    const Case cases[] = {
+        {"time average of 2003", period(Date(2003, 1, 1), Date(2004, 1, 1)), 0, 110},
+        {"time average, half a year of each", period(Date(2002, 7, 1), Date(2003, 7, 1)), 0, 105},
+        {"time average of no length", period(Date(2003, 7, 1), Date(2003, 7, 1)), 0, 110},
+        {"mean of the ends", mid2002ToMid2004, 1, (100 + 121) * 0.5},
+        {"at the start, before the first step", period(Date(2001, 7, 1), Date(2002, 7, 1)), 2, 0},
+        {"at the start, on the second step", period(Date(2003, 1, 1), Date(2003, 7, 1)), 2, 110},
+        {"at the start, on the end", period(finishLevel, Date(2005, 7, 1)), 2, 0},
+        {"at the finish, on the end", period(Date(2004, 7, 1), finishLevel), 3, 0},
+        {"minimum", mid2002ToMid2004, 4, 100},
+        {"maximum", mid2002ToMid2004, 5, 121},
+        {"switch 7", mid2002ToMid2004, 7, 0},
+    };
+    for (int form = 0; form < 4; ++form) {
+        for (const Case& c : cases)
+            EXPECT_NEAR(reduced(form, c.time, c.levelSwitch), c.expected, 1e-9) << forms[form] << ": " << c.label;
+    }
+}
+
+// Before the first to-date, the first step's level is the initial level grown to StartLevels.
+TEST_F(DerivedLevelsTest, TheFirstToStepStartsAtStartLevels)
+{
+    fill(growthDates, {Date(2001, 1, 1)});
+    EXPECT_NEAR(reduced(1, period(Date(2002, 7, 1), Date(2003, 7, 1)), 2), 110, 1e-9);
+    EXPECT_EQ(reduced(1, period(Date(2001, 7, 1), Date(2002, 7, 1)), 2), 0);
+}
+
+TEST_F(DerivedLevelsTest, WithNoStepDatesEverySwitchGivesZero)
+{
+    fromDates.dimension(0);
+    toDates.dimension(0);
+    for (int form = 0; form < 4; ++form) {
+        for (int levelSwitch = 0; levelSwitch <= 5; ++levelSwitch) {
+            TraceWindow::clear();
+            EXPECT_EQ(reduced(form, period(Date(2003, 1, 1), Date(2004, 1, 1)), levelSwitch), 0.0)
+                << forms[form] << " " << levelSwitch;
+            EXPECT_EQ(traceText(), std::string(forms[form]) + ":  : CalcdLevel=0\r\n") << levelSwitch;
+        }
+    }
+}
 
 TEST_F(DerivedLevelsTest, TheLeastAndGreatestDerivedLevelsInForce)
 {
@@ -88,7 +161,7 @@ TEST_F(DerivedLevelsTest, TheLeastAndGreatestDerivedLevelsInForce)
     };
     for (int form = 0; form < 4; ++form) {
         for (const Case& c : cases)
-            EXPECT_NEAR(extreme(form, c.time, c.maximum), c.expected, 1e-9) << forms[form] << ": " << c.label;
+            EXPECT_NEAR(extreme(form, c.time, c.maximum), c.expected, 1e-9) << forms[form] << "MM: " << c.label;
     }
 }
 
@@ -98,8 +171,8 @@ TEST_F(DerivedLevelsTest, WithNoStepDatesTheLeastAndGreatestLevelsAreZero)
     toDates.dimension(0);
     for (int form = 0; form < 4; ++form) {
         TraceWindow::clear();
-        EXPECT_EQ(extreme(form, period(Date(2003, 1, 1), Date(2004, 1, 1)), true), 0.0) << forms[form];
-        EXPECT_EQ(traceText(), std::string(forms[form]) + ":  : CalcdLevel=0\r\n");
+        EXPECT_EQ(extreme(form, period(Date(2003, 1, 1), Date(2004, 1, 1)), true), 0.0) << forms[form] << "MM";
+        EXPECT_EQ(traceText(), std::string(forms[form]) + "MM:  : CalcdLevel=0\r\n");
     }
 }
 
@@ -115,15 +188,62 @@ TEST_F(DerivedLevelsTest, WithoutGrowthTheGreatestLevelIsTheInitialLevel)
               0.0);
 }
 
-TEST_F(DerivedLevelsTest, TheForecastFormsCheckFcstBaseBeforeAnythingElse)
+TEST_F(DerivedLevelsTest, TheForecastFormsCheckFcstBaseFirst)
 {
     args::FcstBase() = 0;
-    try {
-        extreme(3, period(Date(2003, 1, 1), Date(2004, 1, 1)), true);
-        ADD_FAILURE() << "no error";
-    } catch (const errlibmin& error) {
-        EXPECT_EQ(error.fullText(), "Error LIB17: Value less than minimum allowed value TALevelsFcstMM: Variable FcstBase. ");
-        EXPECT_EQ(traceText(), "");
+    const TimePeriod year2003 = period(Date(2003, 1, 1), Date(2004, 1, 1));
+    struct Case {
+        const char* label;
+        std::function<double()> call;
+        const char* fullText;
+    };
+    const Case cases[] = {
+        {"FALevelsFcst", [&] { return reduced(2, year2003, 2); },
+         "Error LIB17: Value less than minimum allowed value FALevelsFcst: Variable FcstBase. "},
+        {"TALevelsFcstMM",
+         [&] { return TALevelsFcstMM(year2003, startLevels, toDates, fcstVals, startFcst, fcstBase, true); },
+         "Error LIB17: Value less than minimum allowed value TALevelsFcstMM: Variable FcstBase. "},
+        {"FLevelsFcst, its own FcstBase 12",
+         [&] { return FLevelsFcst(Date(2003, 7, 1), finishLevel, fromDates, fcstVals, startFcst, fcstBase); },
+         "Error LIB17: Value less than minimum allowed value FLevelsFcst: Variable FcstBase. "},
+    };
+    for (const Case& c : cases) {
+        TraceWindow::clear();
+        try {
+            c.call();
+            ADD_FAILURE() << c.label << ": no error";
+        } catch (const errlibmin& error) {
+            EXPECT_EQ(error.fullText(), c.fullText) << c.label;
+            EXPECT_EQ(traceText(), "") << c.label << ": nothing computed before the check";
+        }
+    }
+}
+
+TEST_F(DerivedLevelsTest, TheLevelAtADateIsTheDerivedLevelOfTheStepInForce)
+{
+    struct Case {
+        const char* label;
+        Date theDate;
+        double expected;
+    };
+    const Case cases[] = {
+        {"before the first step", Date(2001, 12, 31), 0},
+        {"on the first step", Date(2002, 1, 1), 100},
+        {"in the second step", Date(2003, 7, 1), 110},
+        {"the day before the end", Date(2004, 12, 31), 121},
+        {"on the end", finishLevel, 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_NEAR(FLevelsGrow(c.theDate, finishLevel, initialLevel, fromDates, growthDates, growthRates), c.expected,
+                    1e-9)
+            << "FLevelsGrow " << c.label;
+        EXPECT_NEAR(TLevelsGrow(c.theDate, startLevels, initialLevel, toDates, growthDates, growthRates), c.expected,
+                    1e-9)
+            << "TLevelsGrow " << c.label;
+        EXPECT_NEAR(FLevelsFcst(c.theDate, finishLevel, fromDates, fcstVals, startFcst, fcstBase), c.expected, 1e-9)
+            << "FLevelsFcst " << c.label;
+        EXPECT_NEAR(TLevelsFcst(c.theDate, startLevels, toDates, fcstVals, startFcst, fcstBase), c.expected, 1e-9)
+            << "TLevelsFcst " << c.label;
     }
 }
 

@@ -2,11 +2,21 @@
 // and of grown or forecast stepped levels.
 #include "functions/projections/levels/levels_at_date.h"
 
+#include <string>
+
 #include "foundation/calendar/date.h"
 #include "foundation/errors.h"
 #include "tests/functions/routine_fixture.h"
 
 namespace {
+
+template <class T>
+void fill(Range<T, 1000>& range, std::initializer_list<T> values)
+{
+    range.dimension(static_cast<int>(values.size()));
+    int i = 0;
+    for (const T& value : values) range.set(++i, value);
+}
 
 class LevelsAtDateTest : public RoutineTest {};
 
@@ -46,6 +56,76 @@ TEST_F(LevelsAtDateTest, OneLevelFailsOnADayCountAnEarlierCallLeftOutOfRange)
     } catch (const errlibmax& error) {
         EXPECT_EQ(error.fullText(), "Error LIB16: Value greater than maximum allowed value ALevel: Variable DayCount. ");
     }
+}
+
+
+// Levels of 100 from 1 January 2002 and 120 from 1 January 2003, until 1 January 2005; or, up to
+// given dates, 100 until 1 January 2003 and 120 until 1 January 2005, from 1 January 2002.
+class SteppedLevelsAtDateTest : public LevelsAtDateTest {
+protected:
+    void SetUp() override
+    {
+        LevelsAtDateTest::SetUp();
+        fill(fromDates, {Date(2002, 1, 1), Date(2003, 1, 1)});
+        fill(toDates, {Date(2003, 1, 1), Date(2005, 1, 1)});
+        fill(levels, {100.0, 120.0});
+    }
+    const Date start{2002, 1, 1};
+    const Date finish{2005, 1, 1};
+    Range<Date, 1000> fromDates;
+    Range<Date, 1000> toDates;
+    Range<double, 1000> levels;
+};
+
+TEST_F(SteppedLevelsAtDateTest, TheLevelOfTheStepInForce)
+{
+    struct Case {
+        const char* label;
+        Date theDate;
+        double expected;
+    };
+    const Case cases[] = {
+        {"before the first step", Date(2001, 12, 31), 0},
+        {"on the first step", start, 100},
+        {"on the second step's date", Date(2003, 1, 1), 120},
+        {"the day before the end", Date(2004, 12, 31), 120},
+        {"on the end", finish, 0},
+        {"after the end", Date(2005, 1, 2), 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(FLevels(c.theDate, finish, fromDates, levels), c.expected) << "FLevels " << c.label;
+        EXPECT_EQ(TLevels(c.theDate, start, toDates, levels), c.expected) << "TLevels " << c.label;
+    }
+}
+
+// On Finish the period is not beyond it and finds no level; a day later it is, with the note of
+// the routine over the period, which then writes no line of its own.
+TEST_F(SteppedLevelsAtDateTest, OnFinishNoLevelADayLaterTheNoteToo)
+{
+    FLevels(finish, finish, fromDates, levels);
+    EXPECT_EQ(traceText().find("falls beyond"), std::string::npos) << traceText();
+    EXPECT_TRUE(tracedLast("FALevels:  : CalcdLevel=0\r\nFLevels:  : CalcdLevel=0")) << traceText();
+    TraceWindow::clear();
+    FLevels(finish.plusDays(1), finish, fromDates, levels);
+    EXPECT_EQ(traceText(), "FALevels:  : Timeperiod (2-January-2005 to 2-January-2005) falls beyond FinishLevel "
+                           "(1-January-2005) date, leading to zero result.\r\n"
+                           "FLevels:  : CalcdLevel=0\r\n");
+}
+
+// Positions are counted by Levels: dates beyond the last level are ignored, levels beyond the
+// last date fail where their date is read.
+TEST_F(SteppedLevelsAtDateTest, UnequalRangesCountByTheLevels)
+{
+    const Date mid2003(2003, 7, 1);
+    levels.dimension(1);
+    EXPECT_EQ(FLevels(mid2003, finish, fromDates, levels), 100);
+    fill(levels, {100.0, 120.0, 90.0});
+    EXPECT_THROW(FLevels(mid2003, finish, fromDates, levels), outofrange);
+    fromDates.dimension(0);
+    EXPECT_THROW(FLevels(mid2003, finish, fromDates, levels), outofrange);
+    EXPECT_EQ(FLevels(finish, finish, fromDates, levels), 0);
+    levels.dimension(0);
+    EXPECT_EQ(FLevels(mid2003, finish, fromDates, levels), 0);
 }
 
 }  // namespace

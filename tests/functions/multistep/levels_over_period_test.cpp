@@ -10,6 +10,9 @@
 #include "foundation/calendar/annual_sequence.h"
 #include "foundation/calendar/time_period.h"
 #include "foundation/errors.h"
+#include "foundation/util.h"
+#include "functions/projections/constant_rate/constant_rate.h"
+#include "functions/projections/levels/levels_at_date.h"
 #include "tests/functions/routine_fixture.h"
 
 namespace {
@@ -148,6 +151,14 @@ protected:
     {
         return TALevelsMM(time, startLevels, toDates, levels, maximum);
     }
+    double fromReduced(const TimePeriod& time, int levelSwitch)
+    {
+        return FALevels(time, finishLevel, fromDates, levels, levelSwitch, decimalMonths, periods);
+    }
+    double toReduced(const TimePeriod& time, int levelSwitch)
+    {
+        return TALevels(time, startLevels, toDates, levels, levelSwitch, decimalMonths, periods);
+    }
 
     const Date startLevels{2002, 1, 1};
     const Date finishLevel{2005, 1, 1};
@@ -155,6 +166,74 @@ protected:
     Range<Date, 1000> toDates;
     Range<double, 1000> levels;
 };
+
+// Decimal months measure 2002 and each half of it as 12 and 6 months.
+TEST_F(SteppedLevelsTest, EachSwitchReducesTheSteppedLevels)
+{
+    struct Case {
+        const char* label;
+        TimePeriod time;
+        int levelSwitch;
+        double expected;
+    };
+    const TimePeriod mid2002ToMid2004 = period(Date(2002, 7, 1), Date(2004, 7, 1));
+    const Case cases[] = {
+        {"time average of 2003", period(Date(2003, 1, 1), Date(2004, 1, 1)), 0, 120},
+        {"time average, half a year of 100 and of 120", period(Date(2002, 7, 1), Date(2003, 7, 1)), 0, 110},
+        {"time average, half a year of 90 and of none", period(Date(2004, 7, 1), Date(2005, 7, 1)), 0, 45},
+        {"time average from the schedule's end", period(finishLevel, Date(2005, 7, 1)), 0, 0},
+        {"time average of no length", period(Date(2003, 7, 1), Date(2003, 7, 1)), 0, 120},
+        {"mean of the ends", mid2002ToMid2004, 1, (100 + 90) * 0.5},
+        {"at the start", mid2002ToMid2004, 2, 100},
+        {"at the start, before the schedule", period(Date(2001, 7, 1), Date(2002, 7, 1)), 2, 0},
+        {"at the start, on the schedule's end", period(finishLevel, Date(2005, 7, 1)), 2, 0},
+        {"at the finish", mid2002ToMid2004, 3, 90},
+        {"at the finish, on the schedule's end", period(Date(2004, 7, 1), finishLevel), 3, 0},
+        {"minimum", mid2002ToMid2004, 4, 90},
+        {"maximum", mid2002ToMid2004, 5, 120},
+        {"switch 6", mid2002ToMid2004, 6, 0},
+        {"switch -1", mid2002ToMid2004, -1, 0},
+    };
+    for (const Case& c : cases) {
+        TraceWindow::clear();
+        EXPECT_NEAR(fromReduced(c.time, c.levelSwitch), c.expected, 1e-9) << "FALevels: " << c.label;
+        EXPECT_TRUE(tracedLast("FALevels:  : CalcdLevel=" + doubleToText(fromReduced(c.time, c.levelSwitch))))
+            << c.label << "\n" << traceText();
+        EXPECT_NEAR(toReduced(c.time, c.levelSwitch), c.expected, 1e-9) << "TALevels: " << c.label;
+    }
+}
+
+// Beyond FinishLevel, or before StartLevels, there is no level: 0 with a note and no result line.
+// A period starting on FinishLevel is not beyond it.
+TEST_F(SteppedLevelsTest, APeriodOutsideTheScheduleIsNotedAndGivesZero)
+{
+    EXPECT_EQ(fromReduced(period(finishLevel.plusDays(1), Date(2005, 7, 1)), 2), 0);
+    EXPECT_EQ(traceText(), "FALevels:  : Timeperiod (2-January-2005 to 1-July-2005) falls beyond FinishLevel "
+                           "(1-January-2005) date, leading to zero result.\r\n");
+    TraceWindow::clear();
+    EXPECT_EQ(toReduced(period(Date(2001, 7, 1), startLevels.plusDays(-1)), 2), 0);
+    EXPECT_EQ(traceText(), "TALevels:  : Timeperiod (1-July-2001 to 31-December-2001) falls outside StartLevels "
+                           "(1-January-2002) date, leading to zero result.\r\n");
+    TraceWindow::clear();
+    EXPECT_EQ(fromReduced(period(finishLevel, Date(2005, 7, 1)), 2), 0);
+    EXPECT_EQ(traceText().find("falls beyond"), std::string::npos) << traceText();
+    EXPECT_TRUE(tracedLast("FALevels:  : CalcdLevel=0")) << traceText();
+}
+
+// The DayCount an earlier worksheet call left fails the routines whatever day count they are
+// handed.
+TEST_F(SteppedLevelsTest, TheSteppedLevelsCheckTheDayCountLeftByAnEarlierCall)
+{
+    args::DayCount() = 150;
+    const TimePeriod year2003 = period(Date(2003, 1, 1), Date(2004, 1, 1));
+    try {
+        fromReduced(year2003, 2);
+        ADD_FAILURE() << "no error";
+    } catch (const errlibmax& error) {
+        EXPECT_EQ(error.fullText(), "Error LIB16: Value greater than maximum allowed value FALevels: Variable DayCount. ");
+    }
+    EXPECT_THROW(toReduced(year2003, 2), errlibmax);
+}
 
 TEST_F(SteppedLevelsTest, TheLeastAndGreatestLevelsAreThoseInForceWithinThePeriod)
 {
@@ -324,6 +403,64 @@ protected:
         return period(a, b);
     }
 };
+
+// The time average is what the levels accrue, piece by piece between the dates where the level
+// changes, over the period's years; over a period of no length it is the level at its start.
+TEST_F(GeneratedSchedulesTest, TheTimeAverageIsTheAccruedAmountOverThePeriodsYears)
+{
+    TraceWindow::switchOff();
+    std::mt19937 random(2106);
+    Range<Date, 1000> dates;
+    Range<double, 1000> levels;
+    AnnSeq sequence;
+    for (int trial = 0; trial < 300; ++trial) {
+        const Schedule s = generate(random);
+        load(s, dates, levels);
+        TimePeriod time = generatedPeriod(random);
+        if (trial % 10 == 0)
+            time = period(time.start(), time.start());
+        const int dayCount = trial % 2 == 0 ? decimalMonths : actualDays365;
+        SCOPED_TRACE("trial " + std::to_string(trial) + ", period " + time.toText());
+        ErrorContext context("test", "");
+        const double years = time.dayCountYears(dayCount, sequence, false, context);
+        const std::vector<Date> pieces = changes(s);
+        const auto average = [&](auto levelAt) {
+            if (years == 0.0)
+                return levelAt(s, time.start());
+            double accrued = 0.0;
+            for (std::size_t i = 0; i + 1 < pieces.size(); ++i)
+                accrued += Con(time, pieces[i], pieces[i + 1], levelAt(s, pieces[i]), dayCount, sequence);
+            return accrued / years;
+        };
+        const double fromExpected = time.start() > s.bound ? 0.0 : average(fromLevelAt);
+        const double toExpected = time.finish() < s.bound ? 0.0 : average(toLevelAt);
+        EXPECT_NEAR(FALevels(time, s.bound, dates, levels, 0, dayCount, periods), fromExpected, 1e-9)
+            << "from dates";
+        EXPECT_NEAR(TALevels(time, s.bound, dates, levels, 0, dayCount, periods), toExpected, 1e-9) << "to dates";
+    }
+}
+
+// The level on a date is that of the step a plain search finds in force.
+TEST_F(GeneratedSchedulesTest, TheLevelOnADateIsTheStepInForce)
+{
+    TraceWindow::switchOff();
+    std::mt19937 random(2108);
+    Range<Date, 1000> dates;
+    Range<double, 1000> levels;
+    for (int trial = 0; trial < 300; ++trial) {
+        const Schedule s = generate(random);
+        load(s, dates, levels);
+        // Now and then exactly on a step date or on the bound.
+        Date theDate = dateAt(random, 3400);
+        if (trial % 3 == 0)
+            theDate = s.dates[static_cast<std::size_t>(trial) % s.dates.size()];
+        if (trial % 7 == 0)
+            theDate = s.bound;
+        SCOPED_TRACE("trial " + std::to_string(trial) + ", date " + theDate.toText());
+        EXPECT_EQ(FLevels(theDate, s.bound, dates, levels), fromLevelAt(s, theDate)) << "FLevels";
+        EXPECT_EQ(TLevels(theDate, s.bound, dates, levels), toLevelAt(s, theDate)) << "TLevels";
+    }
+}
 
 TEST_F(GeneratedSchedulesTest, TheLeastAndGreatestLevelsAreAScanOfTheLevelsInForce)
 {

@@ -1,4 +1,4 @@
-#include "functions/projections/spreads/spread_present_values.h"
+#include "functions/projections/stepped/spread_present_values.h"
 
 #include "foundation/bound_checks.h"
 #include "functions/common/variable_checks.h"
