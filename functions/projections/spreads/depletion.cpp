@@ -12,9 +12,8 @@
 #include "functions/common/variable_checks.h"
 #include "functions/dates/date_shift.h"
 #include "functions/projections/constant_rate/constant_rate.h"
-#include "functions/projections/stepped/cash_timing.h"
+#include "functions/projections/constant_rate/projection_notes.h"
 #include "functions/projections/stepped/from_steps.h"
-#include "functions/projections/stepped/step_schedules.h"
 
 namespace {
 
@@ -96,12 +95,16 @@ double FStepSpread(const TimePeriod& time, const double& reserves, const Range<D
 double FStepSpreadC(const TimePeriod& time, const double& reserves, const Range<Date, 1000>& fromDates,
                     const Range<double, 1000>& annualRates, const int& dayCount, AnnSeq& cashBasis)
 {
-    // The placement looks no further than the open end: where the reserve runs out is the base
-    // routine's to find. No period lies outside the steps.
-    const OutsidePeriod<const char*> neverOutside{false, ""};
-    return cashTimingAmount("FStepSpreadC", checkBaseAndDayCountVariables, time, cashBasis, neverOutside,
-                            FromSteps(dateLimit, fromDates).cashStream(),
-                            [&](const TimePeriod& placed) {
-                                return FStepSpread(placed, reserves, fromDates, annualRates, dayCount, cashBasis);
-                            });
+    ErrorContext context("FStepSpreadC", "");
+    checkBaseAndDayCountVariables(context);
+    tracePeriod(context, time);
+    if (isZeroPeriodNoted(context, time))
+        return 0.0;
+    // No period lies outside the steps, and the placement looks no further than the open end:
+    // where the reserve runs out is the base routine's to find. The first step date is read here,
+    // so that steps without a date fail rather than pay nothing.
+    const TimePeriod placed = time.placeInSequence(cashBasis, fromDates.get(1), dateLimit);
+    const double amount = FStepSpread(placed, reserves, fromDates, annualRates, dayCount, cashBasis);
+    traceResult(context, " : AmtCalcdC=", amount, resultLevel);
+    return amount;
 }

@@ -8,6 +8,7 @@
 #include "foundation/constants.h"
 #include "foundation/errors.h"
 #include "foundation/trace.h"
+#include "foundation/util.h"
 #include "tests/functions/routine_fixture.h"
 
 namespace {
@@ -183,7 +184,9 @@ TEST_F(DepletionTest, TheStoppedProjectionAndItsCashForm)
     TraceWindow::clear();
     EXPECT_EQ(FStepSpreadC(empty, 100, fromDates, annualRates, 5, annually), 0.0);
     EXPECT_TRUE(tracedLast("FStepSpreadC:  : Zero timeperiod leading to zero result.")) << traceText();
-    EXPECT_EQ(FStepSpreadC(year, 100, fromDates, annualRates, 5, annually), 0.0) << "no steps produce nothing";
+    const std::string noFirstDate = failureText([&] { FStepSpreadC(year, 100, fromDates, annualRates, 5, annually); });
+    EXPECT_NE(noFirstDate.find("Error INP02: Out Of Range "), std::string::npos) << "a period to place needs a first date";
+    EXPECT_NE(noFirstDate.find("'get' (1>0)"), std::string::npos) << noFirstDate;
 }
 
 }  // namespace
