@@ -12,9 +12,8 @@
 #include "functions/common/variable_checks.h"
 #include "functions/dates/date_shift.h"
 #include "functions/projections/constant_rate/constant_rate.h"
-#include "functions/projections/stepped/cash_timing.h"
+#include "functions/projections/constant_rate/projection_notes.h"
 #include "functions/projections/stepped/from_steps.h"
-#include "functions/projections/stepped/step_schedules.h"
 
 namespace {
 
@@ -29,12 +28,20 @@ void refuseNegative(ErrorContext& context, const char* variable, const double& v
     throw errlibbadnum(context);
 }
 
-// What step i, from FromDates[i] to FromDates[i + 1], produces at its rate.
+// The last step has no end of its own: it runs to the start of the year 3000 (a decimal-year
+// base), which the calendar holds at its open end.
+constexpr int lastStepBase = 3000;
+
+// What step i produces at its rate: from FromDates[i] to FromDates[i + 1], the last step to the
+// open end.
 double stepAmount(const Range<Date, 1000>& fromDates, const int& i, const double& rate, const int& dayCount,
                   AnnSeq& periods)
 {
     TimePeriod step;
-    step.setDates(fromDates.get(i), fromDates.get(i + 1));
+    if (i == fromDates.length())
+        step.setStartAndBase(fromDates.get(i), lastStepBase);
+    else
+        step.setDates(fromDates.get(i), fromDates.get(i + 1));
     return Con(step, step.start(), step.finish(), rate, dayCount, periods);
 }
 
@@ -54,26 +61,25 @@ Date DepletionDate(const double& reserves, const Range<Date, 1000>& fromDates, c
     checkDayCountVariable(context);
     refuseNegative(context, "Reserves", reserves);
     const int steps = fromDates.length();
-    // With no step the reserve is never drawn; past a last step at a rate of 0 it is never used up.
-    Date result = steps == 0 ? Date() : dateLimit;
+    Date result;
     double produced = 0.0;
     for (int i = 1; i <= steps; ++i) {
         const double rate = annualRates.get(i);
         refuseNegative(context, "AnnualRates", rate);
         const double remaining = reserves - produced;
-        if (rate == 0.0 && remaining > 0.0)
-            continue;
+        // At a rate of 0 what remains lasts for ever, beyond the calendar's open end.
         const double years = remaining > 0.0 ? remaining / rate : 0.0;
+        const Date reached = yearsAfterWithinCalendar(fromDates.get(i), years);
+        const double amount = stepAmount(fromDates, i, rate, dayCount, periods);
         if (i == steps) {
-            result = yearsAfterWithinCalendar(fromDates.get(i), years);
+            result = reached;
             break;
         }
         // The date a step's own rate gives is held within the step: the day count that measured
         // the step and the calendar years that move the date may differ by days.
-        const double amount = stepAmount(fromDates, i, rate, dayCount, periods);
         if (amount >= remaining) {
             const Date stepEnd = laterDate(fromDates.get(i), fromDates.get(i + 1));
-            result = earlierDate(yearsAfterWithinCalendar(fromDates.get(i), years), stepEnd);
+            result = earlierDate(reached, stepEnd);
             break;
         }
         produced += amount;
@@ -96,12 +102,16 @@ double FStepSpread(const TimePeriod& time, const double& reserves, const Range<D
 double FStepSpreadC(const TimePeriod& time, const double& reserves, const Range<Date, 1000>& fromDates,
                     const Range<double, 1000>& annualRates, const int& dayCount, AnnSeq& cashBasis)
 {
-    // The placement looks no further than the open end: where the reserve runs out is the base
-    // routine's to find. No period lies outside the steps.
-    const OutsidePeriod<const char*> neverOutside{false, ""};
-    return cashTimingAmount("FStepSpreadC", checkBaseAndDayCountVariables, time, cashBasis, neverOutside,
-                            FromSteps(dateLimit, fromDates).cashStream(),
-                            [&](const TimePeriod& placed) {
-                                return FStepSpread(placed, reserves, fromDates, annualRates, dayCount, cashBasis);
-                            });
+    ErrorContext context("FStepSpreadC", "");
+    checkBaseAndDayCountVariables(context);
+    tracePeriod(context, time);
+    if (isZeroPeriodNoted(context, time))
+        return 0.0;
+    // No period lies outside the steps, and the placement looks no further than the open end:
+    // where the reserve runs out is the base routine's to find. The first step date is read here,
+    // so that steps without a date fail rather than pay nothing.
+    const TimePeriod placed = time.placeInSequence(cashBasis, fromDates.get(1), dateLimit);
+    const double amount = FStepSpread(placed, reserves, fromDates, annualRates, dayCount, cashBasis);
+    traceResult(context, " : AmtCalcdC=", amount, resultLevel);
+    return amount;
 }

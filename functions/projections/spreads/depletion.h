@@ -24,6 +24,7 @@ Date DepletionDate(const double& reserves, const Range<Date, 1000>& fromDates, c
 // The stepped amount in the period with the projection ending on the date the reserve runs out.
 double FStepSpread(const TimePeriod& time, const double& reserves, const Range<Date, 1000>& fromDates,
                    const Range<double, 1000>& annualRates, const int& dayCount, AnnSeq& periods);
-// Its cash-timing form, placed between FromDates[1] and the open end; no dates give 0.
+// Its cash-timing form, placed between FromDates[1] and the open end; no dates fail (outofrange)
+// once the period is found not to be empty.
 double FStepSpreadC(const TimePeriod& time, const double& reserves, const Range<Date, 1000>& fromDates,
                     const Range<double, 1000>& annualRates, const int& dayCount, AnnSeq& cashBasis);

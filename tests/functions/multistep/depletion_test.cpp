@@ -8,6 +8,7 @@
 #include "foundation/constants.h"
 #include "foundation/errors.h"
 #include "foundation/trace.h"
+#include "foundation/util.h"
 #include "tests/functions/routine_fixture.h"
 
 namespace {
@@ -74,6 +75,31 @@ TEST_F(DepletionTest, TracesTheDate)
     useSteps({{Date(2000, 1, 1), 10}});
     depletion(100);
     EXPECT_TRUE(tracedLast("DepletionDate:  : DateResult=1-January-2010")) << traceText();
+}
+
+// 10 a year from 2000, then 20 a year from 2005: 50 by 2005, and the other 50 last 2.5 years.
+// Each step's date is moved by calendar years before the step is measured; the last step is
+// measured up to the open end.
+TEST_F(DepletionTest, TracesEachStepInTurn)
+{
+    useSteps({{Date(2000, 1, 1), 10}, {Date(2005, 1, 1), 20}});
+    depletion(100);
+    const std::string lines[] = {
+        "DpY:  : DateResult=1-January-2010",
+        "Con:  : Timeperiod 1-January-2000 to 1-January-2005",
+        "Con:  : AmtCalcd=50",
+        "DpY:  : DateResult=1-July-2007",
+        "Con:  : Timeperiod 1-January-2005 to 1-January-2999",
+        "Con:  : AmtCalcd=" + doubleToText(20.0 * (2999 - 2005)),
+        "DepletionDate:  : DateResult=1-July-2007",
+    };
+    const std::string text = traceText();
+    std::size_t from = 0;
+    for (const std::string& line : lines) {
+        const std::size_t at = text.find(line + "\r\n", from);
+        ASSERT_NE(at, std::string::npos) << line << " in turn\n" << text;
+        from = at + line.size();
+    }
 }
 
 TEST_F(DepletionTest, RefusesWhatCannotBeDrawnDown)
@@ -183,7 +209,9 @@ TEST_F(DepletionTest, TheStoppedProjectionAndItsCashForm)
     TraceWindow::clear();
     EXPECT_EQ(FStepSpreadC(empty, 100, fromDates, annualRates, 5, annually), 0.0);
     EXPECT_TRUE(tracedLast("FStepSpreadC:  : Zero timeperiod leading to zero result.")) << traceText();
-    EXPECT_EQ(FStepSpreadC(year, 100, fromDates, annualRates, 5, annually), 0.0) << "no steps produce nothing";
+    const std::string noFirstDate = failureText([&] { FStepSpreadC(year, 100, fromDates, annualRates, 5, annually); });
+    EXPECT_NE(noFirstDate.find("Error INP02: Out Of Range "), std::string::npos) << "a period to place needs a first date";
+    EXPECT_NE(noFirstDate.find("'get' (1>0)"), std::string::npos) << noFirstDate;
 }
 
 }  // namespace
