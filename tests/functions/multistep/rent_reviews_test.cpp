@@ -175,6 +175,25 @@ TEST_F(RentReviewTest, AGridCutToMonthEndsValuesEachReviewOnce)
     EXPECT_TRUE(traced("RentGrow:  : Reviews in timeperiod = 4")) << traceText();
 }
 
+// Monthly reviews from 15 February: 15 March lies less than a whole month after it by the
+// decimal months (February is short), yet it is the next review, and so on each month.
+TEST_F(RentReviewTest, MonthlyReviewsFromMidFebruaryMoveOnEachMonth)
+{
+    const Date midFebruary(2002, 2, 15);
+    const RentAmounts rates = amountsOf({0.1});
+    double expected = 0;
+    for (int k = 0; k < 12; ++k) {
+        const Date review(2002 + (k + 1) / 12, (k + 1) % 12 + 1, 15);
+        const double years = (review.decimalMonths() - rentStart.decimalMonths()) / 12;
+        // A whole month of 30/360 is a twelfth of the annual rent.
+        expected += 0.9 * marketRent * std::pow(1.1, years) / 12;
+    }
+    EXPECT_NEAR(RentGrow(periodOf(midFebruary, Date(2003, 2, 15)), rentStart, finish, midFebruary, marketRent,
+                         initialRent, growthDates, rates, 1, 0.1, thirty360, periods),
+                expected, 1e-9);
+    EXPECT_TRUE(traced("RentGrow:  : Reviews in timeperiod = 12")) << traceText();
+}
+
 // Reviews every 1000 months from 2003 reach September 2919; the next would lie beyond the
 // calendar, and the rent of the last review runs on to the end of the period.
 TEST_F(RentReviewTest, TheLastReviewOfTheCalendarHoldsToTheEnd)
