@@ -206,6 +206,21 @@ TEST_F(RentReviewTest, TheLastReviewOfTheCalendarHoldsToTheEnd)
     EXPECT_TRUE(traced("RentGrow:  : Reviews in timeperiod = 12")) << traceText();
 }
 
+// Reviews every six months from March 2999: the one after September would fall in 3000, which
+// a date holds in 2999, back on the March review. Read as beyond the calendar, it leaves the
+// September rent running to Finish; the March to September interval is paid once.
+TEST_F(RentReviewTest, AReviewInTheHeldYearIsBeyondTheCalendar)
+{
+    const RentAmounts flat = amountsOf({0.0});
+    const Date march(2999, 3, 1), end(2999, 12, 1);
+    // 30/360: January and February at 500, then six months and three months at 0.9 x 1000.
+    const double expected = 500 * 2 / 12.0 + 900 * 6 / 12.0 + 900 * 3 / 12.0;
+    EXPECT_NEAR(RentGrow(periodOf(Date(2999, 1, 1), end), Date(2999, 1, 1), end, march, marketRent, initialRent,
+                         growthDates, flat, 6, 0.1, thirty360, periods),
+                expected, 1e-9);
+    EXPECT_TRUE(traced("RentGrow:  : Reviews in timeperiod = 2")) << traceText();
+}
+
 // A first review after Finish: the initial rent stops at Finish and the reviews add nothing.
 TEST_F(RentReviewTest, AReviewAfterTheFinishAddsNothing)
 {
