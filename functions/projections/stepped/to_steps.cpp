@@ -1,4 +1,4 @@
-#include "functions/projections/stepped/from_steps.h"
+#include "functions/projections/stepped/to_steps.h"
 
 #include "functions/common/variable_checks.h"
 #include "functions/projections/stepped/step_rates.h"

@@ -76,6 +76,8 @@ TEST_F(DateAdaptersTest, ChecksReadTheArgumentVariables)
          "Error LIB16: Value greater than maximum allowed value IncDate: Variable StepsPerYear. "},
         {"StepsPerYear -1", 1, -1, "Error LIB17: Value less than minimum allowed value IncDate: Variable StepsPerYear. "},
         {"both in bounds", 1, 100, "no error"},
+        {"both out: DateSwitch first", 2, 101,
+         "Error LIB16: Value greater than maximum allowed value IncDate: Variable DateSwitch. "},
     };
     for (const Case& c : cases) {
         args::DateSwitch() = c.dateSwitch;

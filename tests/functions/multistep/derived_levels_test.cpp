@@ -1,8 +1,11 @@
 // Grown and forecast levels over a period: each step's level derived at the date it starts.
 #include "functions/projections/levels/derived_levels.h"
 
+#include <algorithm>
 #include <functional>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "foundation/calendar/annual_sequence.h"
 #include "foundation/calendar/time_period.h"
@@ -159,6 +162,52 @@ TEST_F(DerivedLevelsTest, WithNoStepDatesTheLeastAndGreatestLevelsAreZero)
         TraceWindow::clear();
         EXPECT_EQ(extreme(form, between(Date(2003, 1, 1), Date(2004, 1, 1)), true), 0.0) << forms[form] << "MM";
         EXPECT_EQ(traceText(), std::string(forms[form]) + "MM:  : CalcdLevel=0\r\n");
+    }
+}
+
+// The least and greatest grown levels are those of the level at a date on every day of the
+// period, for random steps and periods (from-dates with FinishLevel anywhere, to-dates with
+// StartLevels on or before the first date).
+TEST_F(DerivedLevelsTest, TheLeastAndGreatestGrownLevelsAreThoseOfEveryDay)
+{
+    TraceWindow::switchOff();
+    std::mt19937 random(2107);
+    const auto dateAt = [&](int days) {
+        return Date(2002, 1, 1).plusDays(std::uniform_int_distribution<int>(0, days)(random));
+    };
+    Range<Date, 1000> dates;
+    for (int trial = 0; trial < 400; ++trial) {
+        const int n = std::uniform_int_distribution<int>(1, 4)(random);
+        std::vector<Date> stepDates;
+        for (int i = 0; i < n; ++i)
+            stepDates.push_back(dateAt(300));
+        std::sort(stepDates.begin(), stepDates.end());
+        dates.dimension(n);
+        for (int i = 0; i < n; ++i)
+            dates.set(i + 1, stepDates[i]);
+        const bool toForm = trial % 2 == 1;
+        const Date bound = toForm ? dates.get(1).plusDays(-std::uniform_int_distribution<int>(0, 30)(random))
+                                  : dateAt(330);
+        const auto levelOn = [&](const Date& d) {
+            return toForm ? TLevelsGrow(d, bound, initialLevel, dates, growthDates, growthRates)
+                          : FLevelsGrow(d, bound, initialLevel, dates, growthDates, growthRates);
+        };
+        Date s = dateAt(330), f = dateAt(330);
+        if (f < s)
+            std::swap(s, f);
+        double least = levelOn(s), greatest = levelOn(s);
+        for (Date d = s; d < f; d = d.plusDays(1)) {
+            least = std::min(least, levelOn(d));
+            greatest = std::max(greatest, levelOn(d));
+        }
+        const TimePeriod time = between(s, f);
+        SCOPED_TRACE("trial " + std::to_string(trial) + ", period " + time.toText());
+        for (bool maximum : {false, true}) {
+            const double found =
+                toForm ? TALevelsGrowMM(time, bound, initialLevel, dates, growthDates, growthRates, maximum)
+                       : FALevelsGrowMM(time, bound, initialLevel, dates, growthDates, growthRates, maximum);
+            EXPECT_NEAR(found, maximum ? greatest : least, 1e-9) << (toForm ? "to dates" : "from dates");
+        }
     }
 }
 

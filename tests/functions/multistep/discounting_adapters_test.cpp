@@ -43,10 +43,10 @@ TEST_F(DiscountingAdaptersTest, NPVRIsTheQuickPresentValueOfRatesUpToDates)
                   PVTStepQ(jan2000, 0.07, jan2000, toDates, rates, pmtsPerYear))
             << pmtsPerYear;
     }
-    // One step of 100 a year for two years in arrears, valued at its start.
+    // One step of 100 a year for two years in arrears, valued at its start: positive, as the
+    // quick present value of steps up to dates subtracts each step's annuity value.
     const double twoYears = 100 / 1.1 + 100 / 1.21;
-    EXPECT_NEAR(std::fabs(NPVR(jan2000, amountsOf({100}), datesOf({jan2002}), 0.1, jan2000, yearlyInArrears)),
-                twoYears, 1e-9);
+    EXPECT_NEAR(NPVR(jan2000, amountsOf({100}), datesOf({jan2002}), 0.1, jan2000, yearlyInArrears), twoYears, 1e-9);
 }
 
 // L = (1 - withheld) x V / (1 - (1 - repaid) / (1 + a)^t), V the quick present value at the
@@ -74,6 +74,26 @@ TEST_F(DiscountingAdaptersTest, MFLoanGrossesUpThePresentValueForTheUnrepaidShar
     EXPECT_NEAR(MFLoan(jan2000, jan2000, loanFinish, rates, toDates, loanRate, repaid, yearlyInArrears, 4, withheld),
                 expected, 1e-9 * std::fabs(expected));
     EXPECT_TRUE(tracedLast("MFLoan:  : Result=" + doubleToText(expected))) << traceText();
+}
+
+// The loan's simple rate, paid monthly in arrear, is the annual rate (1 + s/12)^12 - 1, and the
+// term runs from the valuation date, not from the start of the rates, to the capped last date.
+TEST_F(DiscountingAdaptersTest, MFLoanConvertsItsRateAndCountsTheTermFromTheValuationDate)
+{
+    const RentAmounts rates = amountsOf({100, 150});
+    const Date npvDate(2001, 1, 1), loanFinish(2004, 7, 1);
+    const double simpleRate = 0.06, monthlyInArrears = -12, quarterly = 4;
+    const double loanRate = std::pow(1 + simpleRate / 12, 12) - 1;
+    const double years = 3.5;
+    const auto loan = [&](const double& repaid, const double& withheld) {
+        RentDates toDates = datesOf({jan2002, jan2005});
+        return MFLoan(npvDate, jan2000, loanFinish, rates, toDates, simpleRate, repaid, monthlyInArrears, quarterly,
+                      withheld);
+    };
+    const double presentValue = PVTStepQ(npvDate, loanRate, jan2000, datesOf({jan2002, loanFinish}), rates, quarterly);
+    EXPECT_NEAR(loan(1, 0), presentValue, 1e-9 * std::fabs(presentValue));
+    const double expected = (1 - 0.1) * presentValue / (1 - (1 - 0.3) / std::pow(1 + loanRate, years));
+    EXPECT_NEAR(loan(0.3, 0.1), expected, 1e-9 * std::fabs(expected));
 }
 
 TEST_F(DiscountingAdaptersTest, MFLoanRefusesNoDatesAndALoanItCannotBalance)

@@ -92,6 +92,33 @@ TEST_F(OneLevelTest, TheTimeAverageOfAPeriodOfNoLengthIsTheLevelAtItsStart)
     EXPECT_EQ(aLevel(between(june, june), 0), 0.0);
 }
 
+// The least and greatest levels are those found by looking at the level on every day of the
+// period, for windows and periods placed anywhere against each other (inside, across either
+// end, touching, empty windows).
+TEST_F(OneLevelTest, TheLeastAndGreatestLevelsAreThoseOfEveryDayOfThePeriod)
+{
+    TraceWindow::switchOff();
+    std::mt19937 random(2109);
+    const auto dateAt = [&] { return Date(2002, 1, 1).plusDays(std::uniform_int_distribution<int>(0, 100)(random)); };
+    for (int trial = 0; trial < 500; ++trial) {
+        const Date start = dateAt(), finish = dateAt();
+        Date s = dateAt(), f = dateAt();
+        if (f < s)
+            std::swap(s, f);
+        const double given = std::uniform_int_distribution<int>(-50, 50)(random);
+        const auto levelOn = [&](const Date& d) { return start <= d && d < finish ? given : 0.0; };
+        double least = levelOn(s), greatest = levelOn(s);
+        for (Date d = s; d < f; d = d.plusDays(1)) {
+            least = std::min(least, levelOn(d));
+            greatest = std::max(greatest, levelOn(d));
+        }
+        const TimePeriod time = between(s, f);
+        SCOPED_TRACE(start.toText() + " to " + finish.toText() + ", period " + time.toText());
+        EXPECT_EQ(ALevel(time, start, finish, given, 4, decimalMonths, periods), least);
+        EXPECT_EQ(ALevel(time, start, finish, given, 5, decimalMonths, periods), greatest);
+    }
+}
+
 TEST_F(OneLevelTest, ChecksBaseAndDayCountAsTheLastWorksheetCallLeftThem)
 {
     struct Case {

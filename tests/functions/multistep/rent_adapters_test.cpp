@@ -46,7 +46,7 @@ TEST_F(RentAdaptersTest, DownRevStandsForAReviewDiscount)
     const double upwardOnly = checkDownRev(0, caller);
     const double open = checkDownRev(1, caller);
     EXPECT_EQ(open, 0.0);
-    EXPECT_LT(upwardOnly, 0.0);
+    EXPECT_EQ(upwardOnly, -1e-12);
     // A review of a rent of 100 to a market of 80 or 120: upward only keeps 100 and takes 120 in
     // full; an open review takes the market either way.
     EXPECT_EQ(reviewedRent(100, 80, upwardOnly), 100);
@@ -119,6 +119,10 @@ TEST_F(RentAdaptersTest, RentGChecksItsVariablesThenItsSwitch)
         {"RevYears below", [] { args::RevYears() = -1; }, below + "RevYears. "},
         {"RevYears above", [] { args::RevYears() = 1001; }, above + "RevYears. "},
         {"at their bounds", [] { args::DownRev() = 1; args::RevYears() = 1000; }, "no error"},
+        {"all out: BaseYrs first", [] { args::BaseYrs() = -1; args::DownRev() = 2; args::RevYears() = -1; },
+         below + "BaseYrs. "},
+        {"both switches out: DownRev first", [] { args::DownRev() = -1; args::RevYears() = 1001; },
+         below + "DownRev. "},
     };
     for (const Case& c : cases) {
         resetArgumentVariablesToLoadState();

@@ -209,6 +209,19 @@ TEST_F(SteppedWorksheetFunctionsTest, TheBoundsOfDayCountPassAndAFractionIsTrunc
         << traceText();
 }
 
+// A Base of 0 makes a period that ends where it starts: nothing accrues, and it is no error.
+TEST_F(SteppedWorksheetFunctionsTest, ABaseOfZeroGivesAZeroPeriodAndZero)
+{
+    XLOPER time = number(serial1January2002), base = number(0), finish = number(serial1January2010),
+           fromDates = yearColumn(0, 2), rates = rateColumn(2), dayCount = missing(), periods = missing();
+    EXPECT_EQ(shown(XLFStep(&time, &base, &finish, &fromDates, &rates, &dayCount, &periods)), std::to_string(0.0));
+    expectInOrder({
+        "FStep:  : Timeperiod 1-January-2002 to 1-January-2002",
+        "FStep:  : Zero timeperiod leading to zero result.",
+        "-------------------- FStep Concluded      ---------------------",
+    });
+}
+
 TEST_F(SteppedWorksheetFunctionsTest, AnUncalculatedCellGivesTheNullResult)
 {
     XLOPER time = number(serial1January2002), base = number(12), finish = number(serial1January2010),

@@ -2,6 +2,9 @@
 #include "functions/projections/payments/payment_limits.h"
 #include "functions/projections/payments/payment_windows.h"
 
+#include <algorithm>
+#include <random>
+
 #include "foundation/errors.h"
 #include "tests/functions/projections/schedule_fixture.h"
 #include "tests/functions/routine_fixture.h"
@@ -145,7 +148,44 @@ TEST_F(PaymentVariantsTest, ThePaymentThatPassesTheLimitIsReducedAndEndsTheScan)
     TraceWindow::clear();
     EXPECT_EQ(MkPmtsLim(year2002, dates, amounts, 30), 30.0) << "a total exactly on the limit";
     EXPECT_TRUE(traced("MkPmtsLim:  : REDUCED Amount of 0 due on 1-March-2002 paid")) << traceText();
-    EXPECT_EQ(traceText().find("3-March-2002"), std::string::npos) << traceText();
+    EXPECT_EQ(traceText().find("2-March-2002"), std::string::npos) << "the scan ended before it: " << traceText();
+}
+
+// The limit caps the list's running total in list order, whatever the dates: with non-negative
+// amounts a payment pays what it adds to min(running total, limit), written here. The lists are
+// not in date order, so payments dated after the period but listed earlier use up the limit.
+TEST_F(PaymentVariantsTest, TheLimitFollowsListOrderOnGeneratedLists)
+{
+    TraceWindow::switchOff();
+    std::mt19937 generator(2002);
+    const Date first(2001, 1, 1);
+    std::uniform_int_distribution<int> days(0, 3 * 365);
+    std::uniform_int_distribution<int> lengths(0, 30);
+    std::uniform_real_distribution<double> values(0.0, 100.0);
+    std::uniform_real_distribution<double> limits(0.0, 1500.0);
+    for (int list = 0; list < 200; ++list) {
+        const int n = lengths(generator);
+        dates.dimension(n);
+        amounts.dimension(n);
+        for (int i = 1; i <= n; ++i) {
+            dates.set(i, first.plusDays(days(generator)));
+            amounts.set(i, values(generator));
+        }
+        const double limit = limits(generator);
+        const TimePeriod time = monthsFrom(first.plusDays(days(generator)), 1 + list % 12);
+        double expected = 0.0, runningTotal = 0.0;
+        for (int i = 1; i <= n; ++i) {
+            const double before = std::min(runningTotal, limit);
+            runningTotal += amounts.get(i);
+            const int serial = dates.get(i).serial();
+            if (time.start().serial() <= serial && serial < time.finish().serial())
+                expected += std::min(runningTotal, limit) - before;
+        }
+        ASSERT_NEAR(MkPmtsLim(time, dates, amounts, limit), expected, 1e-9) << "list " << list;
+    }
+    fill(dates, {Date(2003, 7, 1), Date(2002, 3, 1), Date(2002, 6, 1)});
+    fill(amounts, {40.0, 30.0, 30.0});
+    EXPECT_EQ(MkPmtsLim(year2002, dates, amounts, 50), 10.0) << "a payment of 2003 listed first counts first";
 }
 
 TEST_F(PaymentVariantsTest, SumBetweenCountsTheDatesTheSwitchNames)
