@@ -12,8 +12,9 @@ namespace {
 
 long long monthIndex(const Date& date) { return date.year() * 12LL + date.month() - 1; }
 
-// December 3000, the calendar's last month.
-constexpr long long lastCalendarMonth = 3000 * 12LL + 11;
+// December 2999, the last month a review can be built in: a date in the year 3000 is held in
+// 2999, so a review there would land on or before the one before it.
+constexpr long long lastCalendarMonth = 2999 * 12LL + 11;
 
 }  // namespace
 

@@ -13,7 +13,7 @@ public:
     // The k-th review after the first (the first for k = 0).
     Date review(const int& k) const;
     // Whether the k-th review falls in a month the calendar holds: near the calendar's end a
-    // late review lies beyond it and cannot be built.
+    // late review lies beyond it and cannot be built, or would be held back into 2999.
     bool inCalendar(const int& k) const;
     // Whether the reviews move on at all: an interval of 0 months (or a negative one, which no
     // check of the argument variables stops a library caller from passing) stays on the first.

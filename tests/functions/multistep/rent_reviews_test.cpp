@@ -175,6 +175,25 @@ TEST_F(RentReviewTest, AGridCutToMonthEndsValuesEachReviewOnce)
     EXPECT_TRUE(traced("RentGrow:  : Reviews in timeperiod = 4")) << traceText();
 }
 
+// Monthly reviews from 15 February: 15 March lies less than a whole month after it by the
+// decimal months (February is short), yet it is the next review, and so on each month.
+TEST_F(RentReviewTest, MonthlyReviewsFromMidFebruaryMoveOnEachMonth)
+{
+    const Date midFebruary(2002, 2, 15);
+    const RentAmounts rates = amountsOf({0.1});
+    double expected = 0;
+    for (int k = 0; k < 12; ++k) {
+        const Date review(2002 + (k + 1) / 12, (k + 1) % 12 + 1, 15);
+        const double years = (review.decimalMonths() - rentStart.decimalMonths()) / 12;
+        // A whole month of 30/360 is a twelfth of the annual rent.
+        expected += 0.9 * marketRent * std::pow(1.1, years) / 12;
+    }
+    EXPECT_NEAR(RentGrow(periodOf(midFebruary, Date(2003, 2, 15)), rentStart, finish, midFebruary, marketRent,
+                         initialRent, growthDates, rates, 1, 0.1, thirty360, periods),
+                expected, 1e-9);
+    EXPECT_TRUE(traced("RentGrow:  : Reviews in timeperiod = 12")) << traceText();
+}
+
 // Reviews every 1000 months from 2003 reach September 2919; the next would lie beyond the
 // calendar, and the rent of the last review runs on to the end of the period.
 TEST_F(RentReviewTest, TheLastReviewOfTheCalendarHoldsToTheEnd)
@@ -185,6 +204,21 @@ TEST_F(RentReviewTest, TheLastReviewOfTheCalendarHoldsToTheEnd)
                          initialRent, growthDates, flat, 1000, 0.1, thirty360, periods),
                 5 * 900, 1e-9);
     EXPECT_TRUE(traced("RentGrow:  : Reviews in timeperiod = 12")) << traceText();
+}
+
+// Reviews every six months from March 2999: the one after September would fall in 3000, which
+// a date holds in 2999, back on the March review. Read as beyond the calendar, it leaves the
+// September rent running to Finish; the March to September interval is paid once.
+TEST_F(RentReviewTest, AReviewInTheHeldYearIsBeyondTheCalendar)
+{
+    const RentAmounts flat = amountsOf({0.0});
+    const Date march(2999, 3, 1), end(2999, 12, 1);
+    // 30/360: January and February at 500, then six months and three months at 0.9 x 1000.
+    const double expected = 500 * 2 / 12.0 + 900 * 6 / 12.0 + 900 * 3 / 12.0;
+    EXPECT_NEAR(RentGrow(periodOf(Date(2999, 1, 1), end), Date(2999, 1, 1), end, march, marketRent, initialRent,
+                         growthDates, flat, 6, 0.1, thirty360, periods),
+                expected, 1e-9);
+    EXPECT_TRUE(traced("RentGrow:  : Reviews in timeperiod = 2")) << traceText();
 }
 
 // A first review after Finish: the initial rent stops at Finish and the reviews add nothing.

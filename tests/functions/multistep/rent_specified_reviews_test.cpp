@@ -135,6 +135,19 @@ TEST_F(SpecifiedReviewTest, TheCollarDecidesWhetherAnIntervalIsReviewed)
     EXPECT_NEAR(collar(periodOf(Date(2005, 1, 1), Date(2006, 1, 1)), given, caps, floors, -0.1), 700, 1e-9);
 }
 
+// A zero rent under a collar is reviewed from the entry before it as given, not as its own
+// collar held it: upward only at half the market of 2003 (350), the 400 given holds, not the
+// floor of 450 that interval paid.
+TEST_F(SpecifiedReviewTest, ACollaredReviewStartsFromTheEntryAsGiven)
+{
+    const RentAmounts rents = amountsOf({400, 0, 700});
+    const RentAmounts noCaps = amountsOf({0, 0, 0}), floors = amountsOf({450, 0, 0});
+    EXPECT_NEAR(collar(specifiedYears, rents, noCaps, floors, -0.5), 450 + 400 + 700, 1e-9);
+    EXPECT_TRUE(
+        traced("TStepRentFcstCollar:  : Zero rent encountered at 1-January-2003, reviewing to market of 400."))
+        << traceText();
+}
+
 TEST_F(SpecifiedReviewTest, TheNotesOfTheForecastAndGrowthForms)
 {
     const RentAmounts rents = amountsOf({500, 0, 400});
