@@ -11,28 +11,16 @@
 #include "foundation/calendar/time_period.h"
 #include "foundation/errors.h"
 #include "functions/projections/levels/levels_at_date.h"
+#include "tests/functions/multistep/yearly_steps_fixture.h"
 #include "tests/functions/periods_and_ranges.h"
-#include "tests/functions/routine_fixture.h"
 
 namespace {
 
 const int decimalMonths = 5;
 
-// Steps starting on 1 January 2002, 2003 and 2004, the levels ending on 1 January 2005. Grown
-// from 100 at 10% a year from 1 January 2002, or read from a yearly forecast of 100, 110 and 121
-// from the same date, each step's level is 100, 110 and 121.
-class DerivedLevelsTest : public RoutineTest {
+// Each step's derived level is 100, 110 and 121, grown or forecast.
+class DerivedLevelsTest : public YearlyStepsTest {
 protected:
-    void SetUp() override
-    {
-        RoutineTest::SetUp();
-        args::FcstBase() = 12;
-        fill(fromDates, {Date(2002, 1, 1), Date(2003, 1, 1), Date(2004, 1, 1)});
-        fill(toDates, {Date(2003, 1, 1), Date(2004, 1, 1), Date(2005, 1, 1)});
-        fill(growthDates, {Date(2002, 1, 1)});
-        fill(growthRates, {0.1});
-        fill(fcstVals, {100.0, 110.0, 121.0});
-    }
     // The four forms, in the order from-grown, to-grown, from-forecast, to-forecast.
     double extreme(int form, const TimePeriod& time, bool maximum)
     {
@@ -63,18 +51,6 @@ protected:
                                 decimalMonths, periods);
         }
     }
-
-    const Date startLevels{2002, 1, 1};
-    const Date finishLevel{2005, 1, 1};
-    const Date startFcst{2002, 1, 1};
-    const int fcstBase = 12;
-    const double initialLevel = 100;
-    AnnSeq periods;
-    Range<Date, 1000> fromDates;
-    Range<Date, 1000> toDates;
-    Range<Date, 1000> growthDates;
-    Range<double, 1000> growthRates;
-    Range<double, 1000> fcstVals;
 };
 
 const char* const forms[] = {"FALevelsGrow", "TALevelsGrow", "FALevelsFcst", "TALevelsFcst"};

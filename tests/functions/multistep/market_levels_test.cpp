@@ -11,28 +11,21 @@
 #include "foundation/calendar/annual_sequence.h"
 #include "foundation/calendar/time_period.h"
 #include "foundation/errors.h"
+#include "tests/functions/multistep/yearly_steps_fixture.h"
 #include "tests/functions/periods_and_ranges.h"
-#include "tests/functions/routine_fixture.h"
 
 namespace {
 
 const int decimalMonths = 5;
 
-// Steps of 7.5 in 2002, reviewed to market in 2003 and 9 in 2004, the levels ending on 1 January
-// 2005. The market is 100 grown at 10% a year from 1 January 2002, or a yearly forecast of 100,
-// 110 and 121 from that date: 110 when the second step starts.
-class MarketLevelsTest : public RoutineTest {
+// Steps of 7.5 in 2002, reviewed to market in 2003 and 9 in 2004: the market is 110 when the
+// second step starts.
+class MarketLevelsTest : public YearlyStepsTest {
 protected:
     void SetUp() override
     {
-        RoutineTest::SetUp();
-        args::FcstBase() = 12;
-        fill(fromDates, {Date(2002, 1, 1), Date(2003, 1, 1), Date(2004, 1, 1)});
-        fill(toDates, {Date(2003, 1, 1), Date(2004, 1, 1), Date(2005, 1, 1)});
+        YearlyStepsTest::SetUp();
         fill(levels, {7.5, 0.0, 9.0});
-        fill(growthDates, {Date(2002, 1, 1)});
-        fill(growthRates, {0.1});
-        fill(fcstVals, {100.0, 110.0, 121.0});
     }
     double reduced(int form, const TimePeriod& time, int levelSwitch)
     {
@@ -61,18 +54,7 @@ protected:
         }
     }
 
-    const Date startLevels{2002, 1, 1};
-    const Date finishLevel{2005, 1, 1};
-    const Date startFcst{2002, 1, 1};
-    const int fcstBase = 12;
-    const double initialLevel = 100;
-    AnnSeq periods;
-    Range<Date, 1000> fromDates;
-    Range<Date, 1000> toDates;
     Range<double, 1000> levels;
-    Range<Date, 1000> growthDates;
-    Range<double, 1000> growthRates;
-    Range<double, 1000> fcstVals;
 };
 
 const char* const forms[] = {"GrowMkt from dates", "GrowMkt to dates", "FcstMkt from dates", "FcstMkt to dates"};
