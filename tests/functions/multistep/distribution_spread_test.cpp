@@ -99,7 +99,7 @@ TEST_F(DistributionSpreadTest, SharesAreRisesOfTheCumulativeAndSumToTheTotal)
 TEST_F(DistributionSpreadTest, UniformShareOfAPeriodInsideTheWindow)
 {
     AnnSeq periods;
-    const TimePeriod year = months(Date(2002, 1, 1), 12);
+    const TimePeriod year = monthsFrom(Date(2002, 1, 1), 12);
     const double amount = DistSpread(year, start, mode, finish, total, 1, 5, periods);
     EXPECT_NEAR(amount, total * 12 / (elapsed(finish) - 1e-9), 1e-9);
     EXPECT_TRUE(tracedLast("DistSpread:  : AmtCalcd=" + doubleToText(amount))) << traceText();
@@ -133,7 +133,7 @@ TEST_F(DistributionSpreadTest, RefusesWhatIsNoDistribution)
          "(17-March-2001) and not after Finish (9-October-2004). "},
     };
     for (const Case& c : cases)
-        for (const TimePeriod& period : {months(Date(2002, 1, 1), 12), months(Date(2010, 1, 1), 12)}) {
+        for (const TimePeriod& period : {monthsFrom(Date(2002, 1, 1), 12), monthsFrom(Date(2010, 1, 1), 12)}) {
             args::DistType() = c.distTypeVariable;
             AnnSeq sequence;
             EXPECT_EQ(failureText([&] { DistSpread(period, start, c.mode, finish, total, c.distType, 5, sequence); }),

@@ -55,13 +55,13 @@ TEST_F(ProductionProfileTest, PeriodsGetThePlateauAndTheDeclineFromItsStart)
         TimePeriod time;
         double expected;
     } cases[] = {
-        {"within the plateau", months(Date(2008, 1, 1), 12), 10},
+        {"within the plateau", monthsFrom(Date(2008, 1, 1), 12), 10},
         {"straddling the plateau's end", between(Date(2009, 7, 1), Date(2010, 7, 1)), 5 + exponentialProduced(0.5)},
-        {"the second year of the decline", months(Date(2011, 1, 1), 12),
+        {"the second year of the decline", monthsFrom(Date(2011, 1, 1), 12),
          exponentialProduced(2) - exponentialProduced(1)},
-        {"beyond the decline's life", months(Date(2040, 1, 1), 12), 0},
-        {"before the plateau", months(Date(1999, 1, 1), 12), 0},
-        {"a zero period", months(Date(2010, 1, 1), 0), 0},
+        {"beyond the decline's life", monthsFrom(Date(2040, 1, 1), 12), 0},
+        {"before the plateau", monthsFrom(Date(1999, 1, 1), 12), 0},
+        {"a zero period", monthsFrom(Date(2010, 1, 1), 0), 0},
     };
     for (const auto& c : cases)
         EXPECT_NEAR(profile(c.time), c.expected, 1e-9) << c.label;
@@ -104,38 +104,38 @@ TEST_F(ProductionProfileTest, RatesBeyondTheLastDateAreNotRead)
 {
     rates.dimension(2);
     rates.set(2, 99);
-    EXPECT_NEAR(profile(months(Date(2011, 1, 1), 12)), exponentialProduced(2) - exponentialProduced(1), 1e-9);
+    EXPECT_NEAR(profile(monthsFrom(Date(2011, 1, 1), 12)), exponentialProduced(2) - exponentialProduced(1), 1e-9);
 }
 
 TEST_F(ProductionProfileTest, TheCashFormPaysOnItsBasisBetweenThePlateauAndAbandonment)
 {
     AnnSeq cashBasis;
     usePreset(cashBasis, 1);
-    EXPECT_NEAR(profileC(months(Date(2011, 1, 1), 3), cashBasis), exponentialProduced(2) - exponentialProduced(1),
+    EXPECT_NEAR(profileC(monthsFrom(Date(2011, 1, 1), 3), cashBasis), exponentialProduced(2) - exponentialProduced(1),
                 1e-9)
         << "paid annually in advance, the first quarter pays the year";
     EXPECT_TRUE(tracedLast("ProdProfC:  : Result=" + doubleToText(exponentialProduced(2) - exponentialProduced(1))));
-    EXPECT_EQ(profileC(months(Date(2011, 4, 1), 3), cashBasis), 0.0);
+    EXPECT_EQ(profileC(monthsFrom(Date(2011, 4, 1), 3), cashBasis), 0.0);
 
     TraceWindow::clear();
-    EXPECT_EQ(profileC(months(Date(1999, 1, 1), 3), cashBasis), 0.0);
+    EXPECT_EQ(profileC(monthsFrom(Date(1999, 1, 1), 3), cashBasis), 0.0);
     EXPECT_TRUE(traced("ProdProfC:   Timeperiod falls outside Start and Finish dates, but may produce payment due to "
                        "timing of cash payment."))
         << traceText();
     EXPECT_TRUE(tracedLast("ProdProfC:  : Result=0")) << traceText();
 
     TraceWindow::clear();
-    EXPECT_EQ(profileC(months(Date(2011, 1, 1), 0), cashBasis), 0.0);
+    EXPECT_EQ(profileC(monthsFrom(Date(2011, 1, 1), 0), cashBasis), 0.0);
     EXPECT_TRUE(tracedLast("ProdProfC:  : Zero timeperiod leading to zero result.")) << traceText();
     fromDates.clear();
-    EXPECT_NE(failureText([&] { profileC(months(Date(2011, 1, 1), 0), cashBasis); }).find("Error INP02: Out Of Range "),
+    EXPECT_NE(failureText([&] { profileC(monthsFrom(Date(2011, 1, 1), 0), cashBasis); }).find("Error INP02: Out Of Range "),
               std::string::npos)
         << "the first plateau date is read before the zero period is tested";
 }
 
 TEST_F(ProductionProfileTest, RefusalsNameTheirVariable)
 {
-    const TimePeriod year = months(Date(2011, 1, 1), 12);
+    const TimePeriod year = monthsFrom(Date(2011, 1, 1), 12);
     EXPECT_EQ(failureText([&] {
                   abandonRate = 20;
                   profile(year);

@@ -41,7 +41,7 @@ TEST_F(SCurveSpreadTest, QuarterSharesOfAYear)
     for (const int dayCount : {0, 5}) {
         double sum = 0.0;
         for (int q = 0; q < 4; ++q) {
-            const double amount = sCurve(months(start.plusMonths(3 * q), 3), 1, 0, dayCount);
+            const double amount = sCurve(monthsFrom(start.plusMonths(3 * q), 3), 1, 0, dayCount);
             EXPECT_NEAR(amount, shares[q] * total, 1e-4) << "quarter " << q + 1 << ", day count " << dayCount;
             sum += amount;
         }
@@ -92,7 +92,7 @@ TEST_F(SCurveSpreadTest, SpreadOverATimeBaseSumsToTheTotal)
 
 TEST_F(SCurveSpreadTest, ShapesThatShortCut)
 {
-    const TimePeriod firstQuarter = months(start, 3), secondQuarter = months(start.plusMonths(3), 3);
+    const TimePeriod firstQuarter = monthsFrom(start, 3), secondQuarter = monthsFrom(start.plusMonths(3), 3);
     AnnSeq uniformPeriods;
     EXPECT_NEAR(sCurve(secondQuarter, 2, 1001), UniSpread(secondQuarter, start, finish, total, 5, uniformPeriods),
                 1e-12)
@@ -107,7 +107,7 @@ TEST_F(SCurveSpreadTest, ShapesThatShortCut)
 
 TEST_F(SCurveSpreadTest, OutsideTheWindowNothingInEitherForm)
 {
-    const TimePeriod before = months(Date(2000, 1, 1), 12);
+    const TimePeriod before = monthsFrom(Date(2000, 1, 1), 12);
     EXPECT_EQ(sCurve(before, 1, 0), 0.0);
     EXPECT_TRUE(tracedLast("SCurve:  : Timeperiod (1-January-2000 to 1-January-2001) falls outside Start "
                            "(1-January-2002) and Finish (1-January-2003) dates, leading to zero result."))
@@ -129,7 +129,7 @@ TEST_F(SCurveSpreadTest, GrowTheTotalToStartFirst)
     growthDates.set(1, Date(2000, 1, 1));
     growthRates.dimension(1);
     growthRates.set(1, 0.1);
-    const TimePeriod firstQuarter = months(start, 3);
+    const TimePeriod firstQuarter = monthsFrom(start, 3);
     const double grown = 1.21 * sCurve(firstQuarter, 1, 0);
     const double amount = SCurveGrow(firstQuarter, start, finish, total, 1, 0, growthDates, growthRates, 5, periods);
     EXPECT_NEAR(amount, grown, 1e-9);

@@ -1,5 +1,5 @@
-// What the tests of the spreads and production profiles share: periods built from dates, a time
-// base of periods, a sum over them, and error texts named after the routine that raises them.
+// What the tests of the spreads and production profiles share: a time base of periods, a sum
+// over them, and error texts named after the routine that raises them.
 #pragma once
 
 #include <string>
@@ -7,28 +7,17 @@
 
 #include "foundation/calendar/date.h"
 #include "foundation/calendar/time_period.h"
+#include "tests/functions/periods_and_ranges.h"
 #include "tests/functions/routine_fixture.h"
 
 class SpreadTest : public RoutineTest {
 protected:
-    static TimePeriod months(const Date& start, int base)
-    {
-        TimePeriod period;
-        period.setStartAndBase(start, base);
-        return period;
-    }
-    static TimePeriod between(const Date& start, const Date& finish)
-    {
-        TimePeriod period;
-        period.setDates(start, finish);
-        return period;
-    }
     // Consecutive periods of the given months from first until one reaches past last.
     static std::vector<TimePeriod> periodsFrom(const Date& first, const Date& last, int monthsPerPeriod)
     {
         std::vector<TimePeriod> periods;
         for (Date start = first; start < last; start = start.plusMonths(monthsPerPeriod))
-            periods.push_back(months(start, monthsPerPeriod));
+            periods.push_back(monthsFrom(start, monthsPerPeriod));
         return periods;
     }
     template <class Amount>

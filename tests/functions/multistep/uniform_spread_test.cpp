@@ -24,15 +24,15 @@ TEST_F(UniformSpreadTest, TheTotalAsAnAnnualRateOverTheWindow)
     };
     const Date y2000(2000, 1, 1), y2010(2010, 1, 1);
     const Case cases[] = {
-        {"a year of ten", months(Date(2002, 1, 1), 12), y2000, y2010, 1200, 5, 120},
-        {"a quarter, 30/360", months(Date(2002, 1, 1), 3), y2000, y2010, 1200, 0, 30},
+        {"a year of ten", monthsFrom(Date(2002, 1, 1), 12), y2000, y2010, 1200, 5, 120},
+        {"a quarter, 30/360", monthsFrom(Date(2002, 1, 1), 3), y2000, y2010, 1200, 0, 30},
         {"the whole window", between(y2000, y2010), y2000, y2010, 1200, 5, 1200},
         {"a period over the whole window and more", between(Date(1999, 1, 1), Date(2011, 7, 1)), y2000, y2010, 1200, 3,
          1200},
-        {"straddling the finish", months(Date(2009, 7, 1), 12), y2000, y2010, 1200, 5, 60},
-        {"a negative total", months(Date(2002, 1, 1), 12), y2000, y2010, -1200, 5, -120},
-        {"a window of no length", months(Date(2005, 1, 1), 12), Date(2005, 1, 1), Date(2005, 1, 1), 1200, 5, 0},
-        {"a reversed window", months(Date(2005, 1, 1), 12), y2010, y2000, 1200, 5, 0},
+        {"straddling the finish", monthsFrom(Date(2009, 7, 1), 12), y2000, y2010, 1200, 5, 60},
+        {"a negative total", monthsFrom(Date(2002, 1, 1), 12), y2000, y2010, -1200, 5, -120},
+        {"a window of no length", monthsFrom(Date(2005, 1, 1), 12), Date(2005, 1, 1), Date(2005, 1, 1), 1200, 5, 0},
+        {"a reversed window", monthsFrom(Date(2005, 1, 1), 12), y2010, y2000, 1200, 5, 0},
     };
     for (const Case& c : cases) {
         AnnSeq periods;
@@ -52,17 +52,17 @@ TEST_F(UniformSpreadTest, TraceLinesOfEachWayToZero)
     };
     const Date y2000(2000, 1, 1), y2010(2010, 1, 1);
     const Case cases[] = {
-        {"a zero period", months(Date(2002, 1, 1), 0), y2000, y2010, 1200,
+        {"a zero period", monthsFrom(Date(2002, 1, 1), 0), y2000, y2010, 1200,
          "UniSpread:  : Zero timeperiod leading to zero result."},
-        {"before the window", months(Date(1998, 1, 1), 12), y2000, y2010, 1200,
+        {"before the window", monthsFrom(Date(1998, 1, 1), 12), y2000, y2010, 1200,
          "UniSpread:  : Timeperiod (1-January-1998 to 1-January-1999) falls outside Start (1-January-2000) and Finish "
          "(1-January-2010) dates, leading to zero result."},
-        {"after the window", months(Date(2011, 1, 1), 12), y2000, y2010, 1200,
+        {"after the window", monthsFrom(Date(2011, 1, 1), 12), y2000, y2010, 1200,
          "UniSpread:  : Timeperiod (1-January-2011 to 1-January-2012) falls outside Start (1-January-2000) and Finish "
          "(1-January-2010) dates, leading to zero result."},
-        {"a total of 0: no result line", months(Date(2002, 1, 1), 12), y2000, y2010, 0,
+        {"a total of 0: no result line", monthsFrom(Date(2002, 1, 1), 12), y2000, y2010, 0,
          "UniSpread:  : Timeperiod 1-January-2002 to 1-January-2003"},
-        {"a window of no length: the result line", months(Date(2005, 1, 1), 12), Date(2005, 1, 1), Date(2005, 1, 1),
+        {"a window of no length: the result line", monthsFrom(Date(2005, 1, 1), 12), Date(2005, 1, 1), Date(2005, 1, 1),
          1200, "UniSpread:  : AmtCalcd=0"},
     };
     for (const Case& c : cases) {
@@ -111,11 +111,11 @@ TEST_F(UniformSpreadTest, CashBasisPaysEachSequencePeriodOnItsDate)
         double amount;
     };
     const Case cases[] = {
-        {"annually in advance: the first quarter pays the year", months(Date(2002, 1, 1), 3), 1, 120},
-        {"annually in advance: the second quarter pays nothing", months(Date(2002, 4, 1), 3), 1, 0},
-        {"annually in arrears: the last quarter pays the year", months(Date(2002, 10, 1), 3), -1, 120},
-        {"annually in arrears: the first quarter pays nothing", months(Date(2002, 1, 1), 3), -1, 0},
-        {"quarterly in advance: a quarter pays its own", months(Date(2002, 4, 1), 3), 4, 30},
+        {"annually in advance: the first quarter pays the year", monthsFrom(Date(2002, 1, 1), 3), 1, 120},
+        {"annually in advance: the second quarter pays nothing", monthsFrom(Date(2002, 4, 1), 3), 1, 0},
+        {"annually in arrears: the last quarter pays the year", monthsFrom(Date(2002, 10, 1), 3), -1, 120},
+        {"annually in arrears: the first quarter pays nothing", monthsFrom(Date(2002, 1, 1), 3), -1, 0},
+        {"quarterly in advance: a quarter pays its own", monthsFrom(Date(2002, 4, 1), 3), 4, 30},
     };
     for (const Case& c : cases) {
         AnnSeq cashBasis;
@@ -133,7 +133,7 @@ TEST_F(UniformSpreadTest, CashBasisOutsideTheWindowPaysNothing)
 {
     AnnSeq cashBasis;
     usePreset(cashBasis, -1);
-    EXPECT_EQ(UniSpreadC(months(Date(2010, 1, 2), 3), Date(2000, 1, 1), Date(2010, 1, 1), 1200, 5, cashBasis), 0.0);
+    EXPECT_EQ(UniSpreadC(monthsFrom(Date(2010, 1, 2), 3), Date(2000, 1, 1), Date(2010, 1, 1), 1200, 5, cashBasis), 0.0);
     EXPECT_TRUE(tracedLast("UniSpreadC:  : Timeperiod (2-January-2010 to 2-April-2010) falls outside Start "
                            "(1-January-2000) and Finish (1-January-2010) dates, leading to zero result."))
         << traceText();
@@ -156,7 +156,7 @@ TEST_F(UniformSpreadTest, ChecksBaseThenDayCount)
         args::Base() = c.base;
         args::DayCount() = c.dayCount;
         AnnSeq sequence;
-        const TimePeriod year = months(Date(2002, 1, 1), 12);
+        const TimePeriod year = monthsFrom(Date(2002, 1, 1), 12);
         EXPECT_EQ(failureText([&] { UniSpread(year, Date(2000, 1, 1), Date(2010, 1, 1), 1200, 5, sequence); }),
                   named(c.error, "UniSpread"))
             << c.label;
