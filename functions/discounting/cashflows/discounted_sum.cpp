@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "foundation/error_context.h"
 #include "foundation/errors.h"
@@ -10,35 +11,35 @@
 
 namespace {
 
-// The root finder is given the present value as it is while no flow's term can pass this
-// magnitude; beyond it the value is scaled down to it. 1e300 leaves room below the largest
-// double for a sum of many terms, and for the powers of the routines' own sum, which pass the
-// largest double not much further on.
-const double largestTermMagnitude = 1e300;
+// The root finder is given the present value as it is wherever the routines' own sum of it stays
+// a number, and it does while the flows' total magnitude times the largest discount factor stays
+// below the largest double; beyond, the value is scaled down to that. Half the largest double
+// keeps the room's own power a number.
+const double largestSum = std::numeric_limits<double>::max() / 2;
 
 // The logarithms of 1 + rate at the ends of the program's search for a rate of return.
 const double logLowestBase = std::log(1 + programRateSearch.low);
 const double logHighestBase = std::log(1 + programRateSearch.high);
 
-// The logarithm of the largest discount factor the flows may have before their terms could
-// pass that magnitude: less for large flows and long lists, never more than its own logarithm.
-double logarithmOfRoom(const double& largestFlow, const int& count)
+// The logarithm of the largest discount factor the flows may have before their sum could pass
+// that magnitude: less for large flows and long lists, never more than its own logarithm.
+double logarithmOfRoom(const double& totalMagnitude)
 {
-    return std::log(largestTermMagnitude) - std::max(0.0, std::log(largestFlow * count));
+    return std::log(largestSum) - std::max(0.0, std::log(totalMagnitude));
 }
 
-double largestMagnitude(const CashFlows& flows, const int& count)
+double totalMagnitude(const CashFlows& flows, const int& count)
 {
-    double largest = 0.0;
-    for (int i = 1; i <= count; ++i) largest = std::max(largest, std::fabs(flows.get(i)));
-    return largest;
+    double total = 0.0;
+    for (int i = 1; i <= count; ++i) total += std::fabs(flows.get(i));
+    return total;
 }
 
-double largestMagnitude(const std::vector<DatedTerm>& terms)
+double totalMagnitude(const std::vector<DatedTerm>& terms)
 {
-    double largest = 0.0;
-    for (const DatedTerm& term : terms) largest = std::max(largest, std::fabs(term.flow));
-    return largest;
+    double total = 0.0;
+    for (const DatedTerm& term : terms) total += std::fabs(term.flow);
+    return total;
 }
 
 // The logarithm of the largest factor, never below that of a factor of 1.
@@ -88,7 +89,7 @@ double scaledEvenlySpacedSum(const CashFlows& flows, const int& count, const dou
 }
 
 // Below a rate of 0 the last flow's factor, (1 + rate)^-(first + (count - 1) step), is the
-// largest. A list whose terms pass the room within the program's search is scaled throughout.
+// largest. A list whose sum can pass the room within the program's search is scaled throughout.
 // Any other is given its present value up to the room and, beyond (only a caller's interval
 // reaches there), the present value times the room over that factor, which is continuous where
 // the two meet.
@@ -97,7 +98,7 @@ double solvableEvenlySpacedSum(const CashFlows& flows, const int& count, const d
 {
     const double base = 1 + rate;
     if (base >= 1 || count == 0) return evenlySpacedSum(flows, count, rate, first, step);
-    const double logRoom = logarithmOfRoom(largestMagnitude(flows, count), count);
+    const double logRoom = logarithmOfRoom(totalMagnitude(flows, count));
     const double lastYears = first + step * (count - 1);
     if (-lastYears * logLowestBase > logRoom) return scaledEvenlySpacedSum(flows, count, rate, first, step);
     if (-lastYears * std::log(base) <= logRoom) return evenlySpacedSum(flows, count, rate, first, step);
@@ -120,7 +121,7 @@ double scaledDatedSum(const std::vector<DatedTerm>& terms, const double& rate)
 // ends.
 double solvableDatedSum(const std::vector<DatedTerm>& terms, const double& rate)
 {
-    const double logRoom = logarithmOfRoom(largestMagnitude(terms), static_cast<int>(terms.size()));
+    const double logRoom = logarithmOfRoom(totalMagnitude(terms));
     double latest = 0.0;
     double earliest = 0.0;
     for (const DatedTerm& term : terms) {
