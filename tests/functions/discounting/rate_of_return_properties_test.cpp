@@ -330,8 +330,8 @@ private:
     const std::vector<double>& flows_;
 };
 
-// Annual lists of 56 to 61 flows of several changes of sign: at -99.999% the factor of the last
-// flow is up to 1e300, so a term can pass 1e296, yet the present value stays a number all over
+// Annual lists of 56 to 62 flows of several changes of sign: at -99.999% the factor of the last
+// flow is up to 1e305, so a term can pass 1e296, yet the present value stays a number all over
 // the program's range. The root finder must then be given that value, and settle on the rate the
 // present value itself leads to; scaled, it once went to 17% where the value leads to -77%.
 TEST_F(RateOfReturnPropertiesTest, ALongListWhosePresentValueStaysANumberHasTheRateItLeadsTo)
@@ -340,7 +340,7 @@ TEST_F(RateOfReturnPropertiesTest, ALongListWhosePresentValueStaysANumberHasTheR
     ErrorContext context("IRRA", "");
     int solved = 0;
     for (int k = 0; k < 2000; ++k) {
-        std::vector<double> values(g.count(56, 61));
+        std::vector<double> values(g.count(56, 62));
         values[0] = -g.uniform(100, 1000);
         for (std::size_t i = 1; i < values.size(); ++i)
             values[i] = g.uniform(0, 100) * (g.uniform(0, 1) < 0.3 ? -1 : 1);
