@@ -1,10 +1,10 @@
 // Sums of cash flows discounted at an annual rate, each flow over its own number of years, in
 // the forms the discounting routines need. The present value is summed as the routines define
 // it, flow / SafePow(1 + rate, years). The root finder is given the same present value, summed
-// faster (in Horner's form for flows evenly spaced), for every list whose terms stay well below
-// the largest double wherever the program searches for a rate: its steps, and on a list of
+// faster (in Horner's form for flows evenly spaced), for every list whose sum cannot pass the
+// largest double wherever the program searches for a rate: its steps, and on a list of
 // several rates the rate they settle on, are then those of the routines' own sum. A list whose
-// terms would pass it, as a long list does near a rate of -100% (a rate of -0.99999 makes the
+// sum could pass it, as a long list does near a rate of -100% (a rate of -0.99999 makes the
 // factor of a flow 999 years out 1e4995), is given instead its present value divided by the
 // largest discount factor of its flows whenever that exceeds 1: the same sign and the same roots,
 // finite everywhere, and of the flows' own size, so that the steps stay few.
@@ -43,8 +43,8 @@ double evenlySpacedSum(const CashFlows& flows, const int& count, const double& r
 // A rate of -100% leaves the last flow alone.
 double scaledEvenlySpacedSum(const CashFlows& flows, const int& count, const double& rate, const double& first,
                              const double& step);
-// What the root finder is given: the scaled sum for a list whose terms can pass 1e300 within
-// the program's search, else the present value while no term can pass 1e300 and, beyond, the
+// What the root finder is given: the scaled sum for a list whose sum can pass half the largest
+// double within the program's search, else the present value while it cannot and, beyond, the
 // scaled sum times the room left, which meets the present value where the two forms change.
 double solvableEvenlySpacedSum(const CashFlows& flows, const int& count, const double& rate, const double& first,
                                const double& step);

@@ -73,11 +73,11 @@ double straightLineValue(const ErrorContext& context, Schedule& schedule, const 
 }
 
 // The balance falls by the rate each year until the life, when it has reached the final value.
-// At a rate of 1 or more the balance would be gone within the first year and beyond, negative:
-// no power of 1 - rate describes it.
+// At a rate of 1 the whole balance goes at once (0, floored at the final value); above 1 it would
+// be gone within the first year and beyond, negative: no power of 1 - rate describes it.
 double decliningTail(ErrorContext& context, const Schedule& schedule, const double& years, const Asset& asset)
 {
-    if (schedule.rate >= 1) {
+    if (schedule.rate > 1) {
         context.setMessage("A declining balance needs a decline rate below 1 a year, not " + doubleToText(schedule.rate));
         throw errlibnonsenseinputs(context);
     }

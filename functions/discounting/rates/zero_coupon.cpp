@@ -58,8 +58,9 @@ private:
 // is built from, so the one unknown of each price is solved in closed form.
 class ZeroCouponCurve {
 public:
-    ZeroCouponCurve(ErrorContext& context, const Date& npvDate, const int& dayCount, const int& busDaySwitch)
-        : context_(context), npvDate_(npvDate), dayCount_(dayCount), busDaySwitch_(busDaySwitch),
+    ZeroCouponCurve(ErrorContext& context, const Date& npvDate, const int& dayCount, const int& busDaySwitch,
+                    const int& bonds)
+        : context_(context), npvDate_(npvDate), dayCount_(dayCount), busDaySwitch_(busDaySwitch), bonds_(bonds),
           maturities_(std::make_unique<DateRange>()), factors_(std::make_unique<NumberRange>())
     {
         coupons_.reset();
@@ -102,10 +103,13 @@ public:
         factors_->set(bond, factor);
     }
 
+    // A single bond's factor holds at its maturity, but one factor gives no line beyond it: the
+    // interpolation refuses it.
     double factorAt(const Date& theDate)
     {
-        if (theDate >= maturities_->get(1))
-            return maturities_->length() == 1 ? onFirstSegment(theDate) : interpolated(theDate);
+        const Date first = maturities_->get(1);
+        if (theDate > first || (theDate == first && bonds_ > 1))
+            return interpolated(theDate);
         if (theDate < npvDate_)
             return 1.0;
         return onFirstSegment(theDate);
@@ -146,11 +150,15 @@ private:
                                dayCount_, coupons_);
     }
 
-    // The first bond's coupons lie on the line its own factor completes. A later bond's are
-    // interpolated over the maturities, extrapolated beyond them (before the first maturity, back
-    // along the line through the first two), with the bond's own factor among them.
+    // The first bond's coupons lie on the line its own factor completes, where later bonds give
+    // the curve more than that one factor; alone, the bond has no curve to discount them on, and
+    // the interpolation refuses its single factor. A later bond's are interpolated over the
+    // maturities, extrapolated beyond them (before the first maturity, back along the line through
+    // the first two), with the bond's own factor among them.
     LinearInUnknown factorAtCoupon(const Date& date, const int& bond)
     {
+        if (bonds_ == 1)
+            return {interpolated(date), 0.0};
         if (bond == 1) {
             if (date < npvDate_)
                 return {1.0, 0.0};
@@ -169,6 +177,7 @@ private:
     const Date& npvDate_;
     const int& dayCount_;
     const int& busDaySwitch_;
+    const int bonds_;
     AnnSeq coupons_;
     AnnSeq firstCoupons_;
     double firstMonths_ = 0.0;
@@ -208,7 +217,7 @@ double ZeroCouponDF(const Date& theDate, const Date& npvDate, const DateRange& p
     const int bonds = parDates.length();
     if (bonds == 0)
         return 0.0;
-    ZeroCouponCurve curve(context, npvDate, dayCount, busDaySwitch);
+    ZeroCouponCurve curve(context, npvDate, dayCount, busDaySwitch, bonds);
     for (int i = 1; i <= bonds; ++i) {
         // Read in this order, so that the first short range is the one that fails.
         const Date maturity = parDates.get(i);

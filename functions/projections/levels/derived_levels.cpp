@@ -163,6 +163,9 @@ double TALevelsGrowMM(const TimePeriod& time, const Date& startLevels, const dou
                      [&](const int& step) {
                          return GrowQF(toStepStart(step, startLevels, toDates), startLevels, dateLimit, initialLevel,
                                        growthDates, growthRates, noReviews);
+                     },
+                     [&](const Date& date) {
+                         return grownToLevelAt(date, startLevels, initialLevel, toDates, growthDates, growthRates);
                      }));
 }
 
@@ -191,14 +194,14 @@ double TALevelsFcstMM(const TimePeriod& time, const Date& startLevels, const Ran
 {
     ErrorContext context("TALevelsFcstMM", "");
     checkBaseAndFcstBaseVariables(context);
-    return tracedLevel(
-        context, toStepsExtreme(
-                     time, startLevels, toDates, maximum,
-                     [&](const Date& date) {
-                         return TFcstStep(date, startLevels, toDates, fcstVals, startFcst, fcstBase, steppedForecast);
-                     },
-                     [&](const int& step) {
-                         return FcstSF(toStepStart(step, startLevels, toDates), startLevels, dateLimit, fcstVals,
-                                       startFcst, fcstBase, steppedForecast);
-                     }));
+    const auto levelAt = [&](const Date& date) {
+        return TFcstStep(date, startLevels, toDates, fcstVals, startFcst, fcstBase, steppedForecast);
+    };
+    return tracedLevel(context, toStepsExtreme(
+                                    time, startLevels, toDates, maximum, levelAt,
+                                    [&](const int& step) {
+                                        return FcstSF(toStepStart(step, startLevels, toDates), startLevels, dateLimit,
+                                                      fcstVals, startFcst, fcstBase, steppedForecast);
+                                    },
+                                    levelAt));
 }

@@ -9,12 +9,15 @@
 // before the start. Dates are expected in ascending order; nothing enforces it.
 //
 // levelAt(s) gives the level at the period's start, stepLevel(i) the level of step i; the
-// routines differ only in these two.
+// routines differ only in these. A to-step that began before the schedule's start holds from the
+// start only, where its first date lies outside the schedule: its level there, and at any period
+// start within it, is levelInForce, the level the schedule gives at a date.
 #pragma once
 
 #include "foundation/calendar/date.h"
 #include "foundation/calendar/time_period.h"
 #include "foundation/range/range.h"
+#include "functions/projections/growth/level_steps.h"
 
 namespace level_extremes_detail {
 
@@ -65,9 +68,9 @@ double fromStepsExtreme(const TimePeriod& time, const Date& finishLevel, const R
     return extreme.result();
 }
 
-template <class LevelAt, class StepLevel>
+template <class LevelAt, class StepLevel, class LevelInForce>
 double toStepsExtreme(const TimePeriod& time, const Date& startLevels, const Range<Date, 1000>& toDates,
-                      const bool& maximum, LevelAt&& levelAt, StepLevel&& stepLevel)
+                      const bool& maximum, LevelAt&& levelAt, StepLevel&& stepLevel, LevelInForce&& levelInForce)
 {
     using level_extremes_detail::changesWithin;
     const int n = toDates.length();
@@ -75,7 +78,9 @@ double toStepsExtreme(const TimePeriod& time, const Date& startLevels, const Ran
         return 0.0;
     const Date s = time.start();
     const Date f = time.finish();
-    level_extremes_detail::Extreme extreme(maximum, levelAt(s));
+    const int stepAtStart = toStepAt(s, startLevels, toDates);
+    const bool startsInStepBegunBefore = stepAtStart > 1 && toDates.get(stepAtStart - 1) < startLevels;
+    level_extremes_detail::Extreme extreme(maximum, startsInStepBegunBefore ? levelInForce(s) : levelAt(s));
     if (changesWithin(toDates.get(n), s, f))
         extreme.consider(0.0);
     for (int i = n; i >= 1; --i) {
@@ -87,7 +92,7 @@ double toStepsExtreme(const TimePeriod& time, const Date& startLevels, const Ran
         const Date begins = previous > startLevels ? previous : startLevels;
         if (!(ends > begins))
             continue;
-        const double level = stepLevel(i);
+        const double level = previous < startLevels ? levelInForce(begins) : stepLevel(i);
         if (changesWithin(begins, s, f))
             extreme.consider(level);
     }

@@ -111,8 +111,8 @@ double TALevelsMM(const TimePeriod& time, const Date& startLevels, const Range<D
 {
     ErrorContext context("TALevelsMM", "");
     checkBaseVariable(context);
+    const auto levelAt = [&](const Date& date) { return toLevelAt(date, startLevels, toDates, levels); };
     return tracedLevel(context, toStepsExtreme(
-                                    time, startLevels, toDates, maximum,
-                                    [&](const Date& date) { return toLevelAt(date, startLevels, toDates, levels); },
-                                    [&](const int& step) { return levels.get(step); }));
+                                    time, startLevels, toDates, maximum, levelAt,
+                                    [&](const int& step) { return levels.get(step); }, levelAt));
 }

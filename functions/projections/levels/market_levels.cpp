@@ -122,6 +122,10 @@ double TALevelsGrowMktMM(const TimePeriod& time, const Date& startLevels, const 
                      [&](const int& step) {
                          return TGrowSFMkt(toStepStart(step, startLevels, toDates), startLevels, dateLimit,
                                            initialLevel, toDates, levels, growthDates, growthRates);
+                     },
+                     [&](const Date& date) {
+                         return TGrowSFMkt(date, startLevels, lastDate(toDates), initialLevel, toDates, levels,
+                                           growthDates, growthRates);
                      }));
 }
 
@@ -160,6 +164,10 @@ double TALevelsFcstMktMM(const TimePeriod& time, const Date& startLevels, const 
                      [&](const int& step) {
                          return TFcstSFMkt(toStepStart(step, startLevels, toDates), startLevels, dateLimit, toDates,
                                            levels, fcstVals, startFcst, fcstBase);
+                     },
+                     [&](const Date& date) {
+                         return TFcstSFMkt(date, startLevels, lastDate(toDates), toDates, levels, fcstVals, startFcst,
+                                           fcstBase);
                      }));
 }
 

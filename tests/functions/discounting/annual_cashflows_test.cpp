@@ -1,10 +1,12 @@
 #include "functions/discounting/cashflows/annual_cashflows.h"
 
 #include <cmath>
+#include <vector>
 
 #include "addin/argument_variables.h"
 #include "foundation/calendar/annual_sequence.h"
 #include "foundation/errors.h"
+#include "functions/discounting/cashflows/rate_of_return.h"
 #include "tests/functions/discounting/cash_flow_fixture.h"
 
 namespace {
@@ -64,6 +66,26 @@ TEST_F(AnnualCashFlowsTest, OnlyAListThatCanOverflowIsScaled)
     longList.prepare();
     EXPECT_NEAR(longList.value(-0.5), 2.0, 1e-15);
     EXPECT_NEAR(longList.value(0.0), 1000.0, 1e-12) << "at 0% and above nothing is scaled";
+}
+
+// At -99.999% each year multiplies a flow's factor by about 1e5: 62 flows of 1 are worth about
+// 1e305, a number, and the root finder is given that value; 63 would be worth 1e310, past the
+// largest double, and are given their value over the last flow's factor, 1 + 1e-5 + 1e-10 ...
+TEST_F(AnnualCashFlowsTest, AListIsScaledOnlyWhereItsPresentValueWouldOverflow)
+{
+    const double base = 1 + programRateSearch.low;
+    for (int count : {62, 63}) {
+        Flows flows = flowsOf(std::vector<double>(count, 1.0));
+        AnnualNpvFunction npv(flows);
+        npv.prepare();
+        double plain = 0.0, overLast = 0.0;
+        for (int i = 0; i < count; ++i) {
+            plain += 1 / std::pow(base, i);
+            overLast += std::pow(base, count - 1 - i);
+        }
+        const double expected = count == 62 ? plain : overLast;
+        EXPECT_NEAR(npv.value(programRateSearch.low), expected, 1e-12 * expected) << count << " flows";
+    }
 }
 
 TEST_F(AnnualCashFlowsTest, EmptyAndAllZeroFlows)

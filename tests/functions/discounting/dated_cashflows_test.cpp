@@ -47,6 +47,27 @@ TEST_F(DatedCashFlowsTest, InternalRateOfReturn)
     }
 }
 
+// -100, 230, -132 a year apart vanish where 1 / (1 + r) is 1/1.1 or 1/1.2: the rates 10% and 20%,
+// one in each of the caller's intervals, to the caller's accuracy.
+TEST_F(DatedCashFlowsTest, TheCallersIntervalAndAccuracy)
+{
+    const FlowDates dates = datesOf({Date(2001, 1, 1), Date(2002, 1, 1), Date(2003, 1, 1)});
+    const Flows flows = flowsOf({-100, 230, -132});
+    EXPECT_NEAR(IRRTX(dates, flows, 0.0, 0.15, 1e-12, thirty360, periods), 0.1, 1e-12);
+    EXPECT_NEAR(IRRTX(dates, flows, 0.15, 0.5, 1e-12, thirty360, periods), 0.2, 1e-12);
+    EXPECT_TRUE(tracedLast("IRRTX:  : IRRAPR=0.2")) << traceText();
+    EXPECT_NEAR(IRRTX(dates, flows, 0.15, 0.5, 1e-3, thirty360, periods), 0.2, 1e-3) << "a coarser accuracy";
+
+    TraceWindow::clear();
+    const Flows noRate = flowsOf({100, 100, 100});
+    EXPECT_THROW(IRRTX(dates, noRate, -0.5, 2, 1e-10, thirty360, periods), errlibnotbracketed);
+    EXPECT_TRUE(tracedLast("IRRTX:  : No IRR within the program's range, which is -0.5 to 2")) << traceText();
+
+    TraceWindow::clear();
+    EXPECT_EQ(IRRTX(dates, Flows(), 0.0, 0.15, 1e-12, thirty360, periods), 0.0);
+    EXPECT_EQ(traceText(), "") << "no flows: no result line";
+}
+
 TEST_F(DatedCashFlowsTest, ShortAndEmptyLists)
 {
     const FlowDates twoDates = datesOf({Date(2001, 1, 1), Date(2002, 1, 1)});

@@ -5,6 +5,7 @@
 #include "foundation/calendar/annual_sequence.h"
 #include "foundation/errors.h"
 #include "tests/functions/discounting/cash_flow_fixture.h"
+#include "tests/functions/discounting/refusals.h"
 
 namespace {
 
@@ -46,6 +47,29 @@ TEST_F(DatedPaymentsTest, PaymentsFromStartUpToFinish)
         EXPECT_NEAR(PVMkPmtsSF(npvDate, 0.1, c.start, c.finish, c.dates, payments, decimalYears, periods), c.value,
                     1e-12)
             << c.label;
+}
+
+// The check reads the argument variable DiscountRateAPR, not the rate given: a variable below
+// -0.999999 refuses whatever rate is given, and one at it lets any through.
+TEST_F(DatedPaymentsTest, ADiscountRateVariableBelowMinusOneIsRefused)
+{
+    const auto setRate = [](double rate) { return [rate] { args::DiscountRateAPR() = rate; }; };
+    const Refusal cases[] = {
+        {"PVMkPmts", setRate(-1), [&] { return PVMkPmts(npvDate, 0.1, dates, payments, decimalYears, periods); },
+         "Error LIB17: Value less than minimum allowed value PVMkPmts: Variable DiscountRateAPR. "},
+        {"PVMkPmtsSF", setRate(-0.9999991),
+         [&] {
+             return PVMkPmtsSF(npvDate, 0.1, Date(2001, 1, 1), Date(2003, 1, 1), dates, payments, decimalYears,
+                               periods);
+         },
+         "Error LIB17: Value less than minimum allowed value PVMkPmtsSF: Variable DiscountRateAPR. "},
+    };
+    expectRefusals(cases);
+
+    args::DiscountRateAPR() = -0.999999;
+    EXPECT_NEAR(PVMkPmts(npvDate, 0.1, dates, payments, decimalYears, periods), 410, 1e-12);
+    EXPECT_NEAR(PVMkPmtsSF(npvDate, 0.1, Date(2001, 1, 1), Date(2003, 1, 1), dates, payments, decimalYears, periods),
+                200, 1e-12);
 }
 
 }  // namespace

@@ -181,10 +181,10 @@ TEST_F(DepreciationTest, InputsNoMethodCanWriteDownAreRefused)
          "DepreciatedValue:  : You can't set a rate for SYD Depreciation: it's not mathematically possible.  Set the "
          "life instead (from which the SYD is calculated anyway.  LifeorDeclineRate=0.25",
          "Error LIB42: Nonsensical inputs DepreciatedValue: "},
-        {"double declining over a life of 2", 2, 2, 1000, 100,
-         "DepreciatedValue:  : Double and n-Declining Balance Depreciation, n=2",
+        {"triple declining over a life of 2", 2, -3, 1000, 100,
+         "DepreciatedValue:  : Double and n-Declining Balance Depreciation, n=3",
          "Error LIB42: Nonsensical inputs DepreciatedValue: Message: A declining balance needs a decline rate below 1 "
-         "a year, not 1. "},
+         "a year, not 1.5. "},
         {"fourfold declining over a life of 3", 3, -4, 1000, 100,
          "DepreciatedValue:  : Double and n-Declining Balance Depreciation, n=4",
          "Error LIB42: Nonsensical inputs DepreciatedValue: Message: A declining balance needs a decline rate below 1 "
@@ -205,6 +205,40 @@ TEST_F(DepreciationTest, InputsNoMethodCanWriteDownAreRefused)
             EXPECT_TRUE(tracedLast(c.lastLine)) << c.label << "\n" << traceText();
         }
     }
+}
+
+// An n-fold decline over a life of n years declines at a rate of 1: I x (1 - 1)^y, that is
+// I x e^(-inf x y), is 0 from the first day on, floored at the final value. A spreadsheet's
+// double-declining charge for the first year of a 2-year life, DDB(1000, 100, 2, 1) =
+// min(1000 x 2 / 2, 1000 - 100) = 900, leaves the same 100.
+TEST_F(DepreciationTest, ADeclineRateOfOneWritesDownToTheFinalValueAtOnce)
+{
+    struct Case {
+        const char* label;
+        Date theDate;
+        double life;
+        int method;
+        double final;
+        double value;
+    };
+    const Case cases[] = {
+        {"double declining over 2 years, a day on", Date(2000, 1, 2), 2, 2, 100, 100},
+        {"double declining over 2 years, half a year on", Date(2000, 7, 1), 2, 2, 100, 100},
+        {"double declining over 2 years, a year on", Date(2001, 1, 1), 2, 2, 100, 100},
+        {"threefold declining over 3 years", Date(2001, 7, 1), 3, -3, 100, 100},
+        {"single declining over 1 year", Date(2000, 4, 1), 1, -1, 250, 250},
+        {"a final value of nothing: a tenth of a penny", Date(2000, 7, 1), 2, 2, 0, 0.001},
+        {"on the depreciation start: still the initial value", depreciationStart, 2, 2, 100, 1000},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(valueAt(c.theDate, c.life, c.method, 1000, c.final), c.value) << c.label;
+
+    AnnSeq periods;
+    double final = 100;
+    TimePeriod firstYear;
+    firstYear.setDates(depreciationStart, Date(2001, 1, 1));
+    EXPECT_EQ(Depreciate(firstYear, purchase, depreciationStart, 2, 2, 1000, final, decimalYears, periods), 900)
+        << "the spreadsheet's first-year charge";
 }
 
 TEST_F(DepreciationTest, TracesTheMethodTheScheduleAndTheValue)

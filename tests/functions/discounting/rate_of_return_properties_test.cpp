@@ -312,6 +312,54 @@ TEST_F(RateOfReturnPropertiesTest, EachRateIsTheOneTheRoutinesOwnSumLeadsTo)
     }
 }
 
+// The present value of annual flows as the routines define it, written out: each non-zero flow
+// over (1 + rate) to the power of its years, the first undiscounted.
+class PlainAnnualNpv : public SolveBase {
+public:
+    explicit PlainAnnualNpv(const std::vector<double>& flows) : flows_(flows) {}
+    double value(const double& rate) override
+    {
+        double sum = 0.0;
+        for (std::size_t i = 0; i < flows_.size(); ++i)
+            if (flows_[i] != 0) sum += flows_[i] / std::pow(1 + rate, static_cast<double>(i));
+        return sum;
+    }
+    void prepare() override {}
+
+private:
+    const std::vector<double>& flows_;
+};
+
+// Annual lists of 56 to 62 flows of several changes of sign: at -99.999% the factor of the last
+// flow is up to 1e305, so a term can pass 1e296, yet the present value stays a number all over
+// the program's range. The root finder must then be given that value, and settle on the rate the
+// present value itself leads to; scaled, it once went to 17% where the value leads to -77%.
+TEST_F(RateOfReturnPropertiesTest, ALongListWhosePresentValueStaysANumberHasTheRateItLeadsTo)
+{
+    Generator g(5661);
+    ErrorContext context("IRRA", "");
+    int solved = 0;
+    for (int k = 0; k < 2000; ++k) {
+        std::vector<double> values(g.count(56, 62));
+        values[0] = -g.uniform(100, 1000);
+        for (std::size_t i = 1; i < values.size(); ++i)
+            values[i] = g.uniform(0, 100) * (g.uniform(0, 1) < 0.3 ? -1 : 1);
+        PlainAnnualNpv plain(values);
+        double own = 0.0;
+        try {
+            own = plain.solve(lowestRate, highestRate, 1e-12, 1000, context);
+        } catch (const errlibnotbracketed&) {
+            Flows flows = flowsOf(values);
+            EXPECT_THROW(IRRA(flows), errlibnotbracketed) << "list " << k;
+            continue;
+        }
+        Flows flows = flowsOf(values);
+        EXPECT_NEAR(IRRA(flows), own, 1e-10 * std::max(1.0, std::fabs(own))) << "list " << k;
+        ++solved;
+    }
+    EXPECT_GT(solved, 1000);
+}
+
 // 1000 flows at -99.999% are worth 1e4995: the term-by-term sum overflows there, and once the
 // rate was reported as not bracketed.
 TEST_F(RateOfReturnPropertiesTest, ALongListWhoseLowEndOverflowsStillHasItsRate)

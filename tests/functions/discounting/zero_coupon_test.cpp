@@ -136,21 +136,36 @@ TEST_F(ZeroCouponTest, NoBondsGiveNothing)
     EXPECT_EQ(traceText(), "") << "no result line";
 }
 
-// One bond: the curve is the line from 1 at NPVDate through the bond's own factor, so its
-// coupons before maturity are discounted on the line it completes; it prices at its maturity.
-TEST_F(ZeroCouponTest, ASingleBondPricesAtItsOwnMaturity)
+// One bond: a single factor, which holds at the bond's maturity and, from 1 at NPVDate, along
+// the line to it. Nothing reaches beyond the maturity, nor values the coupons of a bond of two or
+// more periods: the interpolation needs two factors and refuses one.
+TEST_F(ZeroCouponTest, ASingleBondGivesItsFactorUpToItsMaturityOnly)
 {
-    const Bond bond{Date(2003, 1, 1), 0.06, 2, 1};
-    setBonds({bond});
-    // Coupons of 0.03 a quarter, a half and three quarters of the way along the line.
-    const double factor = (1 - 0.03 * (0.75 + 0.5 + 0.25)) / (1 + 0.03 + 0.03 * (0.25 + 0.5 + 0.75));
-    EXPECT_NEAR(factorAt(bond.maturity), factor, 1e-15);
-    EXPECT_NEAR(factorAt(Date(2002, 1, 1)), 0.5 + 0.5 * factor, 1e-15);
-    EXPECT_NEAR(factorAt(Date(2004, 1, 1)), 1.5 * factor - 0.5, 1e-15) << "beyond: the line goes on";
-    EXPECT_NEAR(priceOnTheCurve(bond), 1, 1e-14);
+    const Date maturity(2001, 3, 1);
+    setBonds({{maturity, 0.08, 4, 0.99}});
+    const double factor = 0.99 / 1.02;
+    EXPECT_NEAR(factorAt(maturity), factor, 1e-15) << "a bond within one coupon period: P / (1 + c)";
+    EXPECT_NEAR(factorAt(Date(2001, 2, 1)), 1 + 0.5 * (factor - 1), 1e-15) << "half way along the line from 1";
+    EXPECT_EQ(factorAt(Date(2000, 6, 1)), 1.0) << "before NPVDate";
 
-    setBonds({{Date(2001, 3, 1), 0.08, 4, 0.99}});
-    EXPECT_NEAR(factorAt(Date(2001, 3, 1)), 0.99 / 1.02, 1e-15) << "a bond within one coupon period: P / (1 + c)";
+    const std::string refused = "Error LIB21: Lookup failed InterpolateDate: Message: Need at least two input values "
+                                "to interpolate. ";
+    struct Case {
+        const char* label;
+        Bond bond;
+        Date theDate;
+    };
+    const Case cases[] = {
+        {"a day past a one-period bond's maturity", {maturity, 0.08, 4, 0.99}, Date(2001, 3, 2)},
+        {"ten years past a 3-year annual par bond", {Date(2004, 1, 1), 0.05, 1, 1}, Date(2031, 1, 1)},
+        {"a 3-year annual bond at its maturity", {Date(2004, 1, 1), 0.05, 1, 1}, Date(2004, 1, 1)},
+        {"a 2-year half-yearly bond before its maturity", {Date(2003, 1, 1), 0.06, 2, 1}, Date(2002, 1, 1)},
+        {"a 2-year annual bond before NPVDate", {Date(2003, 1, 1), 0.05, 1, 1}, Date(2000, 1, 1)},
+    };
+    for (const Case& c : cases) {
+        setBonds({c.bond});
+        EXPECT_EQ(failureText([&] { return factorAt(c.theDate); }), refused) << c.label;
+    }
 }
 
 // Bonds of mixed coupons, frequencies and prices: each prices back on the curve they build,

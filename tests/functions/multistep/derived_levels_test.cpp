@@ -11,6 +11,7 @@
 #include "foundation/calendar/time_period.h"
 #include "foundation/errors.h"
 #include "functions/projections/levels/levels_at_date.h"
+#include "tests/functions/multistep/level_scan.h"
 #include "tests/functions/multistep/yearly_steps_fixture.h"
 #include "tests/functions/periods_and_ranges.h"
 
@@ -185,6 +186,53 @@ TEST_F(DerivedLevelsTest, TheLeastAndGreatestGrownLevelsAreThoseOfEveryDay)
             EXPECT_NEAR(found, maximum ? greatest : least, 1e-9) << (toForm ? "to dates" : "from dates");
         }
     }
+}
+
+// To-dates with StartLevels anywhere: before the first date, among the dates or after the last.
+// The least and greatest levels, by the routines and by switches 4 and 5, are those of the level
+// on every day of the period, also where the step in force at StartLevels began before it.
+TEST_F(DerivedLevelsTest, TheLeastAndGreatestToLevelsAreThoseOfEveryDayWhereverTheLevelsStart)
+{
+    TraceWindow::switchOff();
+    fill(fcstVals, {100.0, 110.0, 121.0, 90.0, 130.0});
+    std::mt19937 random(2603);
+    const auto dateAt = [&](int days) {
+        return Date(2002, 1, 1).plusDays(std::uniform_int_distribution<int>(0, days)(random));
+    };
+    int startingAmongTheDates = 0;
+    for (int trial = 0; trial < 160; ++trial) {
+        const int n = std::uniform_int_distribution<int>(1, 4)(random);
+        std::vector<Date> stepDates;
+        for (int i = 0; i < n; ++i)
+            stepDates.push_back(dateAt(1200));
+        std::sort(stepDates.begin(), stepDates.end());
+        toDates.dimension(n);
+        for (int i = 0; i < n; ++i)
+            toDates.set(i + 1, stepDates[i]);
+        const Date start = dateAt(1300);
+        startingAmongTheDates += start > stepDates.front() && start < stepDates.back() ? 1 : 0;
+        const Date s = dateAt(1300);
+        const TimePeriod time = between(s, s.plusDays(std::uniform_int_distribution<int>(0, 500)(random)));
+        SCOPED_TRACE("trial " + std::to_string(trial) + ", StartLevels " + start.toText() + ", period " +
+                     time.toText());
+        expectExtremesOfEveryDay(
+            time, [&](const Date& d) { return TLevelsGrow(d, start, initialLevel, toDates, growthDates, growthRates); },
+            [&](bool maximum) {
+                return TALevelsGrowMM(time, start, initialLevel, toDates, growthDates, growthRates, maximum);
+            },
+            [&](int levelSwitch) {
+                return TALevelsGrow(time, start, initialLevel, toDates, growthDates, growthRates, levelSwitch,
+                                    decimalMonths, periods);
+            });
+        expectExtremesOfEveryDay(
+            time, [&](const Date& d) { return TLevelsFcst(d, start, toDates, fcstVals, startFcst, fcstBase); },
+            [&](bool maximum) { return TALevelsFcstMM(time, start, toDates, fcstVals, startFcst, fcstBase, maximum); },
+            [&](int levelSwitch) {
+                return TALevelsFcst(time, start, toDates, fcstVals, startFcst, fcstBase, levelSwitch, decimalMonths,
+                                    periods);
+            });
+    }
+    EXPECT_GT(startingAmongTheDates, 30);
 }
 
 // With no growth every derived level is the initial level, until the levels end.

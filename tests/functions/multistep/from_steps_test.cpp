@@ -148,11 +148,12 @@ TEST_F(FromStepsTest, ChecksTheArgumentVariablesOfBaseAndDayCount)
 
 TEST_F(FromStepsTest, EqualsConSummedOverThePiecesOfThePeriodBetweenStepDates)
 {
-    expectConSummedOverPieces(19, FStep, [](const Schedule& s, int i) {
-        const bool last = i == s.dates.length();
-        const Date next = last ? s.streamDate : s.dates.get(i + 1);
-        return std::pair{s.dates.get(i), next < s.streamDate ? next : s.streamDate};
-    });
+    expectConSummedOverPieces(19, FStep, fromStepWindow);
+}
+
+TEST_F(FromStepsTest, EachStepAccruesItsRateForEveryDayOfThePeriodInItsWindow)
+{
+    expectRatesTimesDaysOver365(29, FStep, fromStepWindow);
 }
 
 TEST_F(FromStepsTest, CashAmountsOverYearsOfTheCashBasisAddUpToTheAccrual)

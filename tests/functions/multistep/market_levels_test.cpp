@@ -11,6 +11,7 @@
 #include "foundation/calendar/annual_sequence.h"
 #include "foundation/calendar/time_period.h"
 #include "foundation/errors.h"
+#include "tests/functions/multistep/level_scan.h"
 #include "tests/functions/multistep/yearly_steps_fixture.h"
 #include "tests/functions/periods_and_ranges.h"
 
@@ -302,6 +303,54 @@ TEST_F(GeneratedMarketLevelsTest, TheLevelsAreTheGivenOrTheMarketLevelsInForce)
                     << "from dates, maximum " << maximum;
         }
     }
+}
+
+// StartLevels anywhere among the to-dates, the market grown by 10% a year or forecast year by
+// year: the least and greatest levels, by the routines and by switches 4 and 5, are those of the
+// level on every day of the period, also where the step in force at StartLevels began before it.
+TEST_F(GeneratedMarketLevelsTest, TheLeastAndGreatestToLevelsAreThoseOfEveryDayWhereverTheLevelsStart)
+{
+    TraceWindow::switchOff();
+    fill(growthDates, {Date(2000, 1, 1)});
+    fill(growthRates, {0.1});
+    Range<double, 1000> fcstVals;
+    fill(fcstVals, {40.0, 70.0, 20.0, 90.0, 55.0, 30.0, 120.0, 65.0, 10.0, 80.0});
+    const Date startFcst(2000, 1, 1);
+    const int fcstBase = 12;
+    args::FcstBase() = fcstBase;
+    AnnSeq periods;
+    std::mt19937 random(2607);
+    int startingAmongTheDates = 0;
+    for (int trial = 0; trial < 120; ++trial) {
+        const Schedule s = generate(random, true);
+        load(s);
+        const Date start = dateAt(random, 3200);
+        startingAmongTheDates += start > s.dates.front() && start < s.dates.back() ? 1 : 0;
+        const Date a = dateAt(random, 3400);
+        const TimePeriod time = between(a, a.plusDays(std::uniform_int_distribution<int>(0, 700)(random)));
+        SCOPED_TRACE("trial " + std::to_string(trial) + ", StartLevels " + start.toText() + ", period " +
+                     time.toText());
+        expectExtremesOfEveryDay(
+            time,
+            [&](const Date& d) { return TLevelsGrowMKt(d, start, market, dates, levels, growthDates, growthRates); },
+            [&](bool maximum) {
+                return TALevelsGrowMktMM(time, start, market, dates, levels, growthDates, growthRates, maximum);
+            },
+            [&](int levelSwitch) {
+                return TALevelsGrowMkt(time, start, market, dates, levels, growthDates, growthRates, levelSwitch,
+                                       decimalMonths, periods);
+            });
+        expectExtremesOfEveryDay(
+            time, [&](const Date& d) { return TLevelsFcstMkt(d, start, dates, levels, fcstVals, startFcst, fcstBase); },
+            [&](bool maximum) {
+                return TALevelsFcstMktMM(time, start, dates, levels, fcstVals, startFcst, fcstBase, maximum);
+            },
+            [&](int levelSwitch) {
+                return TALevelsFcstMkt(time, start, dates, levels, fcstVals, startFcst, fcstBase, levelSwitch,
+                                       decimalMonths, periods);
+            });
+    }
+    EXPECT_GT(startingAmongTheDates, 30);
 }
 
 }  // namespace

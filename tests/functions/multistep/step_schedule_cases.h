@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <random>
 #include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -122,6 +123,43 @@ void expectConSummedOverPieces(unsigned seed, GivenStepsRoutine routine, WindowO
                 expected += Con(between(pieceStart, pieceEnd), pieceStart, pieceEnd, s.rates.get(i), dayCount, periods);
         }
         EXPECT_NEAR(routine(s.period, s.streamDate, s.dates, s.rates, dayCount, periods), expected, 1e-6) << s.label;
+    }
+}
+
+// The dates between which step i holds: a from-step from its date to the next, none beyond the
+// stream's Finish; a to-step from the date before (the first from the stream's Start) to its own.
+inline std::pair<Date, Date> fromStepWindow(const Schedule& s, int i)
+{
+    const bool last = i == s.dates.length();
+    const Date next = last ? s.streamDate : s.dates.get(i + 1);
+    return std::pair{s.dates.get(i), next < s.streamDate ? next : s.streamDate};
+}
+
+inline std::pair<Date, Date> toStepWindow(const Schedule& s, int i)
+{
+    const Date previous = i == 1 ? s.streamDate : s.dates.get(i - 1);
+    return std::pair{previous > s.streamDate ? previous : s.streamDate, s.dates.get(i)};
+}
+
+// By actual/365 (day count 3) a step accrues its rate for each day the period shares with its
+// window, over 365: the amount counted day by day, with no Con involved.
+template <class WindowOf>
+void expectRatesTimesDaysOver365(unsigned seed, GivenStepsRoutine routine, WindowOf windowOf)
+{
+    const int actual365 = 3;
+    ScheduleGenerator generator(seed);
+    for (int n = 0; n < 400; ++n) {
+        const Schedule s = generator.next();
+        AnnSeq periods;
+        double expected = 0.0;
+        for (Date d = s.period.start(); d < s.period.finish(); d = d.plusDays(1)) {
+            for (int i = 1; i <= s.dates.length(); ++i) {
+                const auto [from, to] = windowOf(s, i);
+                if (from <= d && d < to)
+                    expected += s.rates.get(i) / 365;
+            }
+        }
+        EXPECT_NEAR(routine(s.period, s.streamDate, s.dates, s.rates, actual365, periods), expected, 1e-6) << s.label;
     }
 }
 

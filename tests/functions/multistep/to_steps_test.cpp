@@ -91,10 +91,12 @@ TEST_F(ToStepsTest, ChecksTheArgumentVariablesOfBaseAndDayCount)
 
 TEST_F(ToStepsTest, EqualsConSummedOverThePiecesOfThePeriodBetweenStepDates)
 {
-    expectConSummedOverPieces(23, TStep, [](const Schedule& s, int i) {
-        const Date previous = i == 1 ? s.streamDate : s.dates.get(i - 1);
-        return std::pair{previous > s.streamDate ? previous : s.streamDate, s.dates.get(i)};
-    });
+    expectConSummedOverPieces(23, TStep, toStepWindow);
+}
+
+TEST_F(ToStepsTest, EachStepAccruesItsRateForEveryDayOfThePeriodInItsWindow)
+{
+    expectRatesTimesDaysOver365(31, TStep, toStepWindow);
 }
 
 TEST_F(ToStepsTest, CashAmountsOverYearsOfTheCashBasisAddUpToTheAccrual)

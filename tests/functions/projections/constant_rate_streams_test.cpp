@@ -183,6 +183,21 @@ TEST_F(ConstantRateStreamsTest, RePhaseConCPaysTheChangeInTheCashPeriodOfWindowB
                            "RePhaseConC:  : Zero timeperiod leading to zero result.\r\n");
 }
 
+// The cash period is placed by window B, where the amount moves to. Window B starts on 1 August
+// 2003, inside the quarter from 1 July: the quarter's cash is the year from 1 January 2003, whose
+// five months of B's twenty-four receive 1200 x 5 / 24, and window A (2002) has nothing in it.
+// Placed by window A, which starts before the quarter, the cash would run from the next
+// 1 January to the next: no time, and nothing paid.
+TEST_F(ConstantRateStreamsTest, RePhaseConCPlacesTheCashPeriodByWindowB)
+{
+    const Date startA(2002, 1, 1), finishA(2003, 1, 1), startB(2003, 8, 1), finishB(2005, 8, 1);
+    AnnSeq cashBasis;
+    usePreset(cashBasis, 1);
+    EXPECT_NEAR(RePhaseConC(monthsFrom(Date(2003, 7, 1), 3), startA, startB, finishA, finishB, 1200, decimalMonths,
+                            cashBasis),
+                1200.0 * 5 / 24, 1e-9);
+}
+
 class ConstantRateCalculationTest : public RoutineTest {
 protected:
     void SetUp() override

@@ -214,6 +214,24 @@ TEST_F(DistributionsTest, TabulatedCumulativeDistribution)
     EXPECT_EQ(tracedDraws(), 0);
 }
 
+// A draw on a tabulated probability is that point's value by either lookup: the first point at
+// or above it (switch 1) and the last point at or below it (switch 2) are the same point.
+TEST_F(DistributionsTest, ADrawOnATabulatedProbabilityGivesThatPointsValue)
+{
+    const NumberRange probabilities = numbers({0, 0.25, 0.5, 1});
+    const NumberRange values = numbers({100, 150, 200, 400});
+    struct Case {
+        double draw;
+        double value;
+    };
+    const Case cases[] = {{0, 100}, {0.25, 150}, {0.5, 200}, {1, 400}};
+    for (const Case& c : cases) {
+        for (int cumSwitch : {1, 2})
+            EXPECT_EQ(DistCumulative(probabilities, values, cumSwitch, c.draw), c.value)
+                << "draw " << c.draw << ", switch " << cumSwitch;
+    }
+}
+
 TEST_F(DistributionsTest, PartialDependencyInterpolatesItsPoints)
 {
     const NumberRange inputs = numbers({0, 10});

@@ -114,7 +114,8 @@ TEST_F(SelectorsTest, InBetweenByItsInclusionRule)
     const Case cases[] = {
         {10, 10, 20, 0, true},  {20, 10, 20, 0, false}, {20, 10, 20, 3, true},  {10, 10, 20, 3, false},
         {15, 20, 10, 1, true},  {10, 20, 10, 1, true},  {20, 20, 10, 1, true},  {15, 20, 10, 2, true},
-        {10, 20, 10, 2, false}, {15, 10, 20, 4, false}, {15, 10, 20, 99, false}, {15, 10, 20, -1, false},
+        {10, 20, 10, 2, false}, {20, 20, 10, 2, false}, {19, 20, 10, 2, true},  {11, 20, 10, 2, true},
+        {15, 10, 20, 4, false}, {15, 10, 20, 99, false}, {15, 10, 20, -1, false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(InBetween(c.value, c.first, c.second, c.rule), c.expected)
