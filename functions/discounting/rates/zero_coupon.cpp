@@ -103,12 +103,12 @@ public:
         factors_->set(bond, factor);
     }
 
-    // A single bond's factor holds at its maturity, but one factor gives no line beyond it: the
-    // interpolation refuses it.
+    // From the first maturity on, the factor is read off the curve; a single bond's one factor
+    // gives no line, so the interpolation refuses it there.
     double factorAt(const Date& theDate)
     {
         const Date first = maturities_->get(1);
-        if (theDate > first || (theDate == first && bonds_ > 1))
+        if (theDate >= first)
             return interpolated(theDate);
         if (theDate < npvDate_)
             return 1.0;

@@ -136,16 +136,16 @@ TEST_F(ZeroCouponTest, NoBondsGiveNothing)
     EXPECT_EQ(traceText(), "") << "no result line";
 }
 
-// One bond: a single factor, which holds at the bond's maturity and, from 1 at NPVDate, along
-// the line to it. Nothing reaches beyond the maturity, nor values the coupons of a bond of two or
-// more periods: the interpolation needs two factors and refuses one.
+// One bond: a single factor, which sets the line from 1 at NPVDate up to the bond's maturity.
+// Nothing reaches the maturity or beyond, nor values the coupons of a bond of two or more periods:
+// the interpolation needs two factors and refuses one.
 TEST_F(ZeroCouponTest, ASingleBondGivesItsFactorUpToItsMaturityOnly)
 {
     const Date maturity(2001, 3, 1);
     setBonds({{maturity, 0.08, 4, 0.99}});
     const double factor = 0.99 / 1.02;
-    EXPECT_NEAR(factorAt(maturity), factor, 1e-15) << "a bond within one coupon period: P / (1 + c)";
-    EXPECT_NEAR(factorAt(Date(2001, 2, 1)), 1 + 0.5 * (factor - 1), 1e-15) << "half way along the line from 1";
+    EXPECT_NEAR(factorAt(Date(2001, 2, 1)), 1 + 0.5 * (factor - 1), 1e-15)
+        << "half way along the line from 1 to P / (1 + c), a bond within one coupon period";
     EXPECT_EQ(factorAt(Date(2000, 6, 1)), 1.0) << "before NPVDate";
 
     const std::string refused = "Error LIB21: Lookup failed InterpolateDate: Message: Need at least two input values "
@@ -156,6 +156,7 @@ TEST_F(ZeroCouponTest, ASingleBondGivesItsFactorUpToItsMaturityOnly)
         Date theDate;
     };
     const Case cases[] = {
+        {"a one-period bond at its maturity", {maturity, 0.08, 4, 0.99}, maturity},
         {"a day past a one-period bond's maturity", {maturity, 0.08, 4, 0.99}, Date(2001, 3, 2)},
         {"ten years past a 3-year annual par bond", {Date(2004, 1, 1), 0.05, 1, 1}, Date(2031, 1, 1)},
         {"a 3-year annual bond at its maturity", {Date(2004, 1, 1), 0.05, 1, 1}, Date(2004, 1, 1)},
