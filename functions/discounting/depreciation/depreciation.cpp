@@ -78,7 +78,7 @@ double straightLineValue(const ErrorContext& context, Schedule& schedule, const 
 double decliningTail(ErrorContext& context, const Schedule& schedule, const double& years, const Asset& asset)
 {
     if (schedule.rate > 1) {
-        context.setMessage("A declining balance needs a decline rate below 1 a year, not " + doubleToText(schedule.rate));
+        context.setMessage("A declining balance needs a decline rate of at most 1 a year, not " + doubleToText(schedule.rate));
         throw errlibnonsenseinputs(context);
     }
     if (years >= schedule.life)

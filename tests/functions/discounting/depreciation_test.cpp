@@ -183,11 +183,11 @@ TEST_F(DepreciationTest, InputsNoMethodCanWriteDownAreRefused)
          "Error LIB42: Nonsensical inputs DepreciatedValue: "},
         {"triple declining over a life of 2", 2, -3, 1000, 100,
          "DepreciatedValue:  : Double and n-Declining Balance Depreciation, n=3",
-         "Error LIB42: Nonsensical inputs DepreciatedValue: Message: A declining balance needs a decline rate below 1 "
+         "Error LIB42: Nonsensical inputs DepreciatedValue: Message: A declining balance needs a decline rate of at most 1 "
          "a year, not 1.5. "},
         {"fourfold declining over a life of 3", 3, -4, 1000, 100,
          "DepreciatedValue:  : Double and n-Declining Balance Depreciation, n=4",
-         "Error LIB42: Nonsensical inputs DepreciatedValue: Message: A declining balance needs a decline rate below 1 "
+         "Error LIB42: Nonsensical inputs DepreciatedValue: Message: A declining balance needs a decline rate of at most 1 "
          "a year, not 1.333. "},
         {"declining balance from a negative value", 10, 1, -1000, 100, "",
          "Error LIB42: Nonsensical inputs DepreciatedValue: Message: A declining balance needs InitialValue (-1000) "
