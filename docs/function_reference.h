@@ -20,7 +20,7 @@ struct FunctionReference {
     std::span<const ArgumentReference> arguments;
     std::string_view result;
     std::string_view example;       // a call `corvalle eval` reads
-    std::string_view exampleValue;  // what it gives, as `corvalle eval` shows it, rounded
+    std::string_view exampleValue;  // what it gives: a text, or a number to within a millionth
     std::string_view exampleNote;   // how to read the example; may be empty
 };
 
