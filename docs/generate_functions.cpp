@@ -187,33 +187,35 @@ std::string commandOutput(const std::string& command)
     return output;
 }
 
-// Every function's page in the compiled file, and its topic number leading to it, as chmls
-// (of the same package as chmcmd) reads them back.
+// Every function's page in the compiled file, and its topic number leading to a page of the
+// file that is that function's, as chmls (of the same package as chmcmd) reads them back.
 int checkHelp(const std::string& chm)
 {
     const fs::path folder = fs::temp_directory_path() / ("corvalle-help-check-" + std::to_string(::getpid()));
     fs::create_directories(folder);
-    const std::string file = fs::absolute(chm).string();
-    const std::string listing = commandOutput("chmls -n list '" + file + "' 2>&1");
-    commandOutput("cd '" + folder.string() + "' && chmls extractalias '" + file + "' topics 2>&1");
-    const std::string aliases = fs::exists(folder / "topics.ali") ? readTextFile((folder / "topics.ali").string()) : "";
+    // chmls writes the map beside the file it reads, named after it: it reads a copy.
+    fs::copy_file(chm, folder / "Corval.chm");
+    const std::string listing = commandOutput("cd '" + folder.string() + "' && chmls -n list Corval.chm 2>&1");
+    commandOutput("cd '" + folder.string() + "' && chmls extractalias Corval.chm 2>&1");
+    const fs::path mapFile = folder / "Corval.ali";
+    const std::string aliases = fs::exists(mapFile) ? readTextFile(mapFile.string()) : "";
     fs::remove_all(folder);
-    int missing = 0;
+    int faults = 0;
+    auto fault = [&](const std::string& text) {
+        std::cerr << chm << ": " << text << '\n';
+        ++faults;
+    };
     for (const auto& entry : functionReferences()) {
         const std::string page = "/" + helpPageName(entry);
-        if (listing.find(page + "\n") == std::string::npos) {
-            std::cerr << chm << " has no page " << page << '\n';
-            ++missing;
-        }
+        if (listing.find(page + "\n") == std::string::npos) fault("no page " + page);
         const std::string topic = "helpid" + std::to_string(entry.helpTopic) + "=";
         const auto at = aliases.find(topic);
-        const std::string target = at == std::string::npos ? "" : aliases.substr(at, aliases.find('\n', at) - at);
-        if (!target.ends_with(page)) {
-            std::cerr << chm << " does not open topic " << entry.helpTopic << " at " << page << '\n';
-            ++missing;
-        }
+        const std::string target =
+            at == std::string::npos ? "" : aliases.substr(at + topic.size(), aliases.find('\n', at) - at - topic.size());
+        if (!target.ends_with(page) || listing.find(target + "\n") == std::string::npos)
+            fault("topic " + std::to_string(entry.helpTopic) + " does not open a page " + page + " of the file");
     }
-    return missing == 0 ? 0 : 1;
+    return faults == 0 ? 0 : 1;
 }
 
 }  // namespace

@@ -41,15 +41,24 @@ void writeHelpProject(const std::string& folder, const HelpPage& start, const st
     for (const auto& chapter : chapters)
         for (const auto& page : chapter.pages) pages.push_back(&page);
 
+    fs::create_directories(folder);
+    // chmcmd names the page of a topic by the project's full path (the folder chmcmd runs in,
+    // with its links resolved) followed by the page's file, not by the file alone; a copy of each
+    // such page stored under that full path is where the help then opens.
+    const std::string topicFolder = fs::canonical(folder).relative_path().generic_string() + "/";
+    auto write = [&](const std::string& file, const HelpPage& page) {
+        const fs::path path = fs::path(folder) / file;
+        fs::create_directories(path.parent_path());
+        writeTextFile(path.string(), pageHtml(page));
+        return file + "\n";
+    };
     std::string files;
     std::string aliases;
     std::string map;
     for (const HelpPage* page : pages) {
-        const fs::path path = fs::path(folder) / page->file;
-        fs::create_directories(path.parent_path());
-        writeTextFile(path.string(), pageHtml(*page));
-        files += page->file + "\n";
+        files += write(page->file, *page);
         if (page->topic == 0) continue;
+        files += write(topicFolder + page->file, *page);
         aliases += page->symbol + "=" + page->file + "\n";
         map += "#define " + page->symbol + " " + std::to_string(page->topic) + "\n";
     }
