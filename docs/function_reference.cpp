@@ -35,6 +35,8 @@ constexpr std::string_view npvDateMeaning = "The date at which the present value
 constexpr std::string_view discountRateMeaning =
     "The discount rate as an annual percentage rate, a fraction (0.08 is 8% a year, compounded yearly); from "
     "-0.999999 up.";
+constexpr std::string_view interestAPRMeaning =
+    "The interest rate as an annual percentage rate, a fraction (0.1 is 10% a year); from -0.999999 up.";
 constexpr std::string_view pmtsPerYearMeaning =
     "Payments per year, with their timing by the sign: 4 is quarterly in advance, -12 monthly in arrears, 0 once "
     "a year in arrears (as -1); fractions are allowed; from -1000000 to 1000000.";
@@ -47,7 +49,8 @@ constexpr std::string_view busDaySwitchMeaning =
 constexpr std::string_view annHolsMeaning =
     "The user's own holidays that recur every year, as an annual sequence of month.day dates (1.01 for 1 "
     "January, or a range such as 1.01, 12.25). Omitted: none.";
-constexpr std::string_view holDatesMeaning = "The user's own single holiday dates, a range of up to 1000 dates. Omitted: none.";
+constexpr std::string_view holDatesMeaning =
+    "The user's own single holiday dates, a range of up to 1000 dates. Omitted: none.";
 constexpr std::string_view growthDatesMeaning =
     "The dates from which each growth rate applies, ascending; at most 1000. Dates beyond the rates, and rates "
     "beyond the last date that is not blank, are dropped.";
@@ -69,7 +72,7 @@ constexpr ArgumentReference pvaArguments[] = {
 };
 constexpr ArgumentReference pmtMArguments[] = {
     {"PresentValue", "The amount to repay (a loan, a price), at the start of the term."},
-    {"InterestAPR", "The interest rate as an annual percentage rate, a fraction (0.1 is 10% a year); from -0.999999 up."},
+    {"InterestAPR", interestAPRMeaning},
     {"Term", "The term in years (10 for ten years, 0.5 for six months)."},
     {"PmtsPerYear", pmtsPerYearMeaning},
     {"[FVOpt]", "A single amount still owed at the end of the term. Omitted: 0."},
@@ -77,7 +80,7 @@ constexpr ArgumentReference pmtMArguments[] = {
 constexpr ArgumentReference pvMArguments[] = {
     {"AnnPmt", "The total payment of one year (12 monthly payments of 100 are 1200), paid in `PmtsPerYear` "
                "instalments."},
-    {"InterestAPR", "The interest rate as an annual percentage rate, a fraction (0.1 is 10% a year); from -0.999999 up."},
+    {"InterestAPR", interestAPRMeaning},
     {"Term", "The term in years."},
     {"PmtsPerYear", pmtsPerYearMeaning},
     {"[FVOpt]", "A single amount due at the end of the term, valued with the payments. Omitted: 0."},
@@ -404,8 +407,8 @@ constexpr ArgumentReference uniSpreadCArguments[] = {
 };
 
 constexpr std::string_view irrResult =
-    "The internal rate of return as an annual percentage rate, a fraction (0.1 is 10% a year). `#NUM!` when no "
-    "rate from -0.99999 to 10000 makes the present value 0.";
+    "The internal rate of return as an annual percentage rate, a fraction (0.1 is 10% a year); 0 for no cash "
+    "flows. `#NUM!` when no rate from -0.99999 to 10000 makes the present value 0.";
 constexpr std::string_view stepDateResult = "A date, as its day serial.";
 
 constexpr FunctionReference references[] = {
@@ -442,9 +445,9 @@ constexpr FunctionReference references[] = {
      dpMBDXArguments, stepDateResult, "DpMBDX(38316, 1, 10, , {38348})", "38349",
      "Monday 27 Dec 2004 is a holiday of the user's, so the date rolls on to Tuesday 28 Dec 2004."},
     {"AnnGrow", 107,
-     "The amount that accrues in a time period at an annual rate that grows by a schedule of growth rates, reviewed "
-     "every 12 months from `Start`: at each review the rate steps up to the rate grown to that date, and stays "
-     "flat until the next one.",
+     "The amount that accrues in a time period at an annual rate that grows by a schedule of growth rates, "
+     "reviewed every 12 months: at each review the rate steps to the rate grown to that date, and stays flat until "
+     "the next. The reviews fall every 12 months from the first growth date, the first one after `Start`.",
      annGrowArguments, "The amount accrued within the time period.",
      "AnnGrow(2003.0, 12, 2002.0, 2010.0, 1000, {2002.0}, {0.1}, 0)", "1100",
      "The second year's amount: the review of 1 Jan 2003 raises the rate by 10%."},
@@ -471,7 +474,8 @@ constexpr FunctionReference references[] = {
     {"MonthName", 113, "The name of the month of a date.", oneDateArguments, "A text: January ... December.",
      "MonthName(37257)", "January", ""},
     {"DiffM", 114,
-     "The calendar months from one date to another, with the part of a month as a fraction of that month's days.",
+     "The calendar months from one date to another, each date's day counted as a fraction of its own month (1 Jan "
+     "to 16 Jan is 15/31 of a month), whatever day count is in use.",
      twoDatesArguments, "Months, a number (negative when `Date2` is before `Date1`).", "DiffM(2002.0, 2003.0)",
      "12", ""},
     {"DiffMX", 115, "The months from one date to another, measured by a day count.", twoDatesDayCountArguments,
@@ -483,13 +487,16 @@ constexpr FunctionReference references[] = {
      "Years, a number.", "DiffYX(37438, 37622, 3)", "0.504110",
      "1 Jul 2002 to 1 Jan 2003 is 184 days, 184/365 years under actual/365."},
     {"DpM", 118,
-     "A date moved by a number of calendar months; from the last day of a month it lands on the last day of the "
-     "month reached.",
+     "A date moved by a number of calendar months: the last day of a month goes to the last day of the month "
+     "reached, another day is cut to the length of that month (30 Apr plus one month is 31 May, 31 Jan plus one "
+     "is 28 or 29 Feb).",
      dpMArguments, stepDateResult, "DpM(37315, 1)", "37346", "28 Feb 2002 plus one month is 31 Mar 2002."},
     {"DpMX", 119, "A date moved by a number of months measured by a day count.", dpMXArguments, stepDateResult,
      "DpMX(37257, 3, 0)", "37347", "1 Jan 2002 plus three months is 1 Apr 2002."},
-    {"DpY", 120, "A date moved by a number of years.", dpYArguments, stepDateResult, "DpY(37257, 1)", "37622",
-     "1 Jan 2002 plus a year is 1 Jan 2003."},
+    {"DpY", 120,
+     "A date moved by a number of years, keeping month and day (29 Feb 2000 plus one year is 28 Feb 2001); a "
+     "fraction of a year moves it by the matching calendar months, as `DpM`.",
+     dpYArguments, stepDateResult, "DpY(37257, 1)", "37622", "1 Jan 2002 plus a year is 1 Jan 2003."},
     {"DpYX", 121, "A date moved by a number of years measured by a day count.", dpYXArguments, stepDateResult,
      "DpYX(37257, 1, 0)", "37622", ""},
     {"NextDateSeq", 122, "The first date of an annual sequence after a date.", nextDateSeqArguments,
@@ -552,7 +559,8 @@ constexpr FunctionReference references[] = {
     {"SimpleToAPR", 134,
      "The annual percentage rate equivalent to a simple (nominal) rate of a payment made `PmtsPerYear` times a "
      "year: (1 - s/m)^(-m) - 1; the inverse of `APRToSimple`.",
-     simpleToAPRArguments, "A rate, a fraction.", "SimpleToAPR(0.12, -12)", "0.126825", "12% a year paid monthly in arrears is 1% a month, 12.68% a year."},
+     simpleToAPRArguments, "A rate, a fraction.", "SimpleToAPR(0.12, -12)", "0.126825",
+     "12% a year paid monthly in arrears is 1% a month, 12.68% a year."},
     {"FLevels", 135,
      "The level in force at a date, of levels that each hold from their date until the next, the last until "
      "`Finish`.",
@@ -581,9 +589,9 @@ constexpr FunctionReference references[] = {
      "The sum of the payments of a list that fall due within the time period: on or after its start and before "
      "its end, so a payment on the period's end counts in the next period.",
      mkPmtsArguments, "The sum, or 0.", "MkPmts(2002.0, 12, {2002.0, 2002.5, 2003.0}, {10, 20, 30})", "30", ""},
-    {"WeightAv", 145, "The weighted average of values: the sum of each value times its weight, over the sum of the "
-                      "weights.",
-     weightAvArguments, "A number.", "WeightAv({10, 20}, {1, 3})", "17.5", ""},
+    {"WeightAv", 145,
+     "The weighted average of values: the sum of each value times its weight, over the sum of the weights.",
+     weightAvArguments, "A number; 0 when the weights add up to 0.", "WeightAv({10, 20}, {1, 3})", "17.5", ""},
     {"IRRT", 146,
      "The internal rate of return of cash flows on given dates: the annual rate at which their present value at "
      "the first date is 0, the time to each date measured by the day count.",

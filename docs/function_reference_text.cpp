@@ -32,7 +32,8 @@ const FunctionReference* findFunctionReference(std::string_view name)
 
 std::string functionEntryText(const FunctionReference& entry, std::string_view category, int headingLevel)
 {
-    std::string text = std::string(static_cast<std::size_t>(headingLevel), '#') + " " + std::string(entry.name) + "\n\n";
+    std::string text = std::string(static_cast<std::size_t>(headingLevel), '#') + " ";
+    text += std::string(entry.name) + "\n\n";
     text += "    " + signature(entry) + "\n\n";
     text += "Category " + std::string(category) + "; help topic " + std::to_string(entry.helpTopic) + ".\n\n";
     text += std::string(entry.summary) + "\n\n";

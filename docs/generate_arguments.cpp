@@ -141,8 +141,10 @@ std::string argumentDefaults()
 {
     std::string text = tableHeader({"argument", "when omitted", "the library's words for it"});
     text += tableRow({codeText("DayCount"), std::to_string(DayCountDefault.value), DayCountDefault.description});
-    text += tableRow({codeText("BusDaySwitch"), std::to_string(BusDaySwitchDefault.value), BusDaySwitchDefault.description});
-    text += tableRow({codeText("PmtsPerYearOpt"), number(PmtsPerYearOptDefault.value), PmtsPerYearOptDefault.description});
+    text += tableRow(
+        {codeText("BusDaySwitch"), std::to_string(BusDaySwitchDefault.value), BusDaySwitchDefault.description});
+    text += tableRow(
+        {codeText("PmtsPerYearOpt"), number(PmtsPerYearOptDefault.value), PmtsPerYearOptDefault.description});
     return text;
 }
 

@@ -74,7 +74,8 @@ std::map<std::string, std::string> checkedCategories()
     for (const auto& entry : functionReferences()) {
         const std::string name(entry.name);
         const auto found = registered.find(name);
-        if (found == registered.end()) throw std::runtime_error("the reference has an entry for " + name + ", which the add-in does not register");
+        if (found == registered.end())
+            throw std::runtime_error("the reference has an entry for " + name + ", which the add-in does not register");
         if (argumentText(entry) != found->second.argumentText)
             throw std::runtime_error("the reference gives " + name + " the arguments \"" + argumentText(entry) +
                                      "\"; the add-in registers \"" + found->second.argumentText + "\"");
@@ -84,7 +85,8 @@ std::map<std::string, std::string> checkedCategories()
         categories[name] = found->second.category;
     }
     for (const auto& [name, function] : registered)
-        if (!categories.contains(name)) throw std::runtime_error("the add-in registers " + name + ", which the reference has no entry for");
+        if (!categories.contains(name))
+            throw std::runtime_error("the add-in registers " + name + ", which the reference has no entry for");
     return categories;
 }
 
@@ -210,8 +212,9 @@ int checkHelp(const std::string& chm)
         if (listing.find(page + "\n") == std::string::npos) fault("no page " + page);
         const std::string topic = "helpid" + std::to_string(entry.helpTopic) + "=";
         const auto at = aliases.find(topic);
+        const auto end = aliases.find('\n', at);
         const std::string target =
-            at == std::string::npos ? "" : aliases.substr(at + topic.size(), aliases.find('\n', at) - at - topic.size());
+            at == std::string::npos ? "" : aliases.substr(at + topic.size(), end - at - topic.size());
         if (!target.ends_with(page) || listing.find(target + "\n") == std::string::npos)
             fault("topic " + std::to_string(entry.helpTopic) + " does not open a page " + page + " of the file");
     }
@@ -224,7 +227,8 @@ int main(int argc, char** argv)
 {
     try {
         const std::string mode = argc > 1 ? argv[1] : "";
-        if (mode == "--help-project" && argc == 5) return writeHelp(argv[2], readTextFile(argv[3]), readTextFile(argv[4]));
+        if (mode == "--help-project" && argc == 5)
+            return writeHelp(argv[2], readTextFile(argv[3]), readTextFile(argv[4]));
         if (mode == "--check-help" && argc == 3) return checkHelp(argv[2]);
     } catch (const std::exception& error) {
         std::cerr << "generate_functions: " << error.what() << '\n';

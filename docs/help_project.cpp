@@ -12,7 +12,8 @@ namespace fs = std::filesystem;
 std::string pageHtml(const HelpPage& page)
 {
     return "<html>\n<head>\n<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">\n<title>" +
-           htmlEscaped(page.title) + "</title>\n</head>\n<body>\n" + markdownToHtml(page.markdown) + "</body>\n</html>\n";
+           htmlEscaped(page.title) + "</title>\n</head>\n<body>\n" + markdownToHtml(page.markdown) +
+           "</body>\n</html>\n";
 }
 
 std::string contentsEntry(const HelpPage& page)

@@ -72,7 +72,8 @@ std::vector<std::string> tableCells(const std::string& line)
         if (c == '`') inCode = !inCode;
         if (c == '|' && !inCode) {
             const auto first = cell.find_first_not_of(' ');
-            cells.push_back(first == std::string::npos ? "" : cell.substr(first, cell.find_last_not_of(' ') - first + 1));
+            const auto last = cell.find_last_not_of(' ');
+            cells.push_back(first == std::string::npos ? "" : cell.substr(first, last - first + 1));
             cell.clear();
         }
         else {
