@@ -3,6 +3,8 @@
 // calculated by a test through the add-in.
 #include "docs/function_reference.h"
 
+#include <array>
+
 namespace {
 
 // Meanings that many functions share, written once.
@@ -60,6 +62,17 @@ constexpr std::string_view growthRatesMeaning =
 constexpr std::string_view stepRatesMeaning =
     "The annual rates (amounts per year), one beside each date; rates without a date are dropped.";
 
+// The arguments of a function's cash form: those of its accrual form, with the sequence of
+// payment dates in place of the sequence of periods.
+template <std::size_t count>
+constexpr std::array<ArgumentReference, count> cashForm(const ArgumentReference (&accrual)[count])
+{
+    std::array<ArgumentReference, count> arguments{};
+    for (std::size_t i = 0; i + 1 < count; ++i) arguments[i] = accrual[i];
+    arguments[count - 1] = {"[CashBasis]", cashBasisMeaning};
+    return arguments;
+}
+
 constexpr ArgumentReference irraArguments[] = {{"AnnualCashFlows", annualCashFlowsMeaning}};
 constexpr ArgumentReference pvaArguments[] = {
     {"NPVDate", npvDateMeaning},
@@ -108,29 +121,14 @@ constexpr ArgumentReference annGrowArguments[] = {
     {"[DayCount]", dayCountMeaning},
     {"[Periods]", periodsMeaning},
 };
-constexpr ArgumentReference annGrowCArguments[] = {
-    {"Time", timeMeaning},
-    {"Base", baseMeaning},
-    {"Start", windowStartMeaning},
-    {"Finish", windowFinishMeaning},
-    {"AnnualRate", "The amount per year before any growth."},
-    {"GrowthDates", growthDatesMeaning},
-    {"GrowthRates", growthRatesMeaning},
-    {"[DayCount]", dayCountMeaning},
-    {"[CashBasis]", cashBasisMeaning},
-};
+constexpr auto annGrowCArguments = cashForm(annGrowArguments);
 constexpr ArgumentReference conArguments[] = {
     {"Time", timeMeaning},           {"Base", baseMeaning},
     {"Start", windowStartMeaning},   {"Finish", windowFinishMeaning},
     {"AnnualRate", annualRateMeaning}, {"[DayCount]", dayCountMeaning},
     {"[Periods]", periodsMeaning},
 };
-constexpr ArgumentReference conCArguments[] = {
-    {"Time", timeMeaning},           {"Base", baseMeaning},
-    {"Start", windowStartMeaning},   {"Finish", windowFinishMeaning},
-    {"AnnualRate", annualRateMeaning}, {"[DayCount]", dayCountMeaning},
-    {"[CashBasis]", cashBasisMeaning},
-};
+constexpr auto conCArguments = cashForm(conArguments);
 constexpr ArgumentReference oneDateArguments[] = {
     {"TheDate", "The date: a day serial, or a decimal year from 1900 to 2999. A blank cell is 1 Jan 1900 (a "
                 "Sunday), with a warning."},
@@ -324,15 +322,7 @@ constexpr ArgumentReference fStepArguments[] = {
     {"[DayCount]", dayCountMeaning},
     {"[Periods]", periodsMeaning},
 };
-constexpr ArgumentReference fStepCArguments[] = {
-    {"Time", timeMeaning},
-    {"Base", baseMeaning},
-    {"Finish", "The date at which the last rate stops."},
-    {"FromDates", "The dates from which each rate holds, ascending; at most 1000."},
-    {"AnnualRates", stepRatesMeaning},
-    {"[DayCount]", dayCountMeaning},
-    {"[CashBasis]", cashBasisMeaning},
-};
+constexpr auto fStepCArguments = cashForm(fStepArguments);
 constexpr ArgumentReference fStepGrowArguments[] = {
     {"Time", timeMeaning},
     {"Base", baseMeaning},
@@ -345,18 +335,7 @@ constexpr ArgumentReference fStepGrowArguments[] = {
     {"[DayCount]", dayCountMeaning},
     {"[Periods]", periodsMeaning},
 };
-constexpr ArgumentReference fStepGrowCArguments[] = {
-    {"Time", timeMeaning},
-    {"Base", baseMeaning},
-    {"Finish", "The date at which the last step stops."},
-    {"InitialAnnRate", "The amount per year before growth."},
-    {"FromDates", "The step dates, ascending: from each, the rate is `InitialAnnRate` grown to that date; at most "
-                  "1000."},
-    {"GrowthDates", growthDatesMeaning},
-    {"GrowthRates", growthRatesMeaning},
-    {"[DayCount]", dayCountMeaning},
-    {"[CashBasis]", cashBasisMeaning},
-};
+constexpr auto fStepGrowCArguments = cashForm(fStepGrowArguments);
 constexpr ArgumentReference tStepArguments[] = {
     {"Time", timeMeaning},
     {"Base", baseMeaning},
@@ -366,15 +345,7 @@ constexpr ArgumentReference tStepArguments[] = {
     {"[DayCount]", dayCountMeaning},
     {"[Periods]", periodsMeaning},
 };
-constexpr ArgumentReference tStepCArguments[] = {
-    {"Time", timeMeaning},
-    {"Base", baseMeaning},
-    {"Start", "The date from which the first rate holds."},
-    {"ToDates", "The dates up to which each rate holds, ascending; after the last nothing accrues. At most 1000."},
-    {"AnnualRates", stepRatesMeaning},
-    {"[DayCount]", dayCountMeaning},
-    {"[CashBasis]", cashBasisMeaning},
-};
+constexpr auto tStepCArguments = cashForm(tStepArguments);
 constexpr ArgumentReference sumCatArguments[] = {
     {"Values", "The values; at most 1000."},
     {"Categories", "A whole-number category code beside each value (a text or blank cell is code 0); the longer "
@@ -396,15 +367,7 @@ constexpr ArgumentReference uniSpreadArguments[] = {
     {"[DayCount]", dayCountMeaning},
     {"[Periods]", periodsMeaning},
 };
-constexpr ArgumentReference uniSpreadCArguments[] = {
-    {"Time", timeMeaning},
-    {"Base", baseMeaning},
-    {"Start", "The date from which the total is spread."},
-    {"Finish", "The date at which the spread ends."},
-    {"Total", "The total to spread."},
-    {"[DayCount]", dayCountMeaning},
-    {"[CashBasis]", cashBasisMeaning},
-};
+constexpr auto uniSpreadCArguments = cashForm(uniSpreadArguments);
 
 constexpr std::string_view irrResult =
     "The internal rate of return as an annual percentage rate, a fraction (0.1 is 10% a year); 0 for no cash "
