@@ -9,7 +9,7 @@ namespace {
 
 // Meanings that many functions share, written once.
 constexpr std::string_view timeMeaning =
-    "Start of the time period whose amount is wanted: a date (a day serial, or a decimal year from 1900 to 2999).";
+    "Start of the time period whose amount is wanted: a date (a day serial, or a decimal year from 1900 to 3000).";
 constexpr std::string_view baseMeaning =
     "End of the time period: a date or decimal year (1900 or more; an end before `Time` is taken as `Time`), or "
     "the period's length in whole months from 0 to 1899 (12 is a year, 0 an empty period). A negative or "
@@ -32,7 +32,7 @@ constexpr std::string_view windowFinishMeaning =
     "or 0 is 1 Jan 1900, so every later period gets 0.";
 constexpr std::string_view annualRateMeaning =
     "The amount per year (for example a rent of 120000 a year), of any sign.";
-constexpr std::string_view theDateMeaning = "The date: a day serial, or a decimal year from 1900 to 2999.";
+constexpr std::string_view theDateMeaning = "The date: a day serial, or a decimal year from 1900 to 3000.";
 constexpr std::string_view npvDateMeaning = "The date at which the present value is wanted.";
 constexpr std::string_view discountRateMeaning =
     "The discount rate as an annual percentage rate, a fraction (0.08 is 8% a year, compounded yearly); from "
@@ -130,7 +130,7 @@ constexpr ArgumentReference conArguments[] = {
 };
 constexpr auto conCArguments = cashForm(conArguments);
 constexpr ArgumentReference oneDateArguments[] = {
-    {"TheDate", "The date: a day serial, or a decimal year from 1900 to 2999. A blank cell is 1 Jan 1900 (a "
+    {"TheDate", "The date: a day serial, or a decimal year from 1900 to 3000. A blank cell is 1 Jan 1900 (a "
                 "Sunday), with a warning."},
 };
 constexpr ArgumentReference twoDatesArguments[] = {
@@ -433,7 +433,7 @@ constexpr FunctionReference references[] = {
     {"DayName", 111, "The name of the day of the week of a date.", oneDateArguments,
      "A text: Sunday, Monday, ... Saturday.", "DayName(37257)", "Tuesday", "1 Jan 2002 was a Tuesday."},
     {"DaysInMonth", 112, "The number of days in the month of a date.", oneDateArguments,
-     "A whole number from 28 to 31.", "DaysInMonth(2000.1)", "29", "February 2000 had 29 days."},
+     "A whole number from 28 to 31.", "DaysInMonth(36557)", "29", "February 2000 had 29 days."},
     {"MonthName", 113, "The name of the month of a date.", oneDateArguments, "A text: January ... December.",
      "MonthName(37257)", "January", ""},
     {"DiffM", 114,
