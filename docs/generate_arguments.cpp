@@ -1,12 +1,7 @@
 // Writes the tables of docs/arguments.md from the library itself: the texts its description
 // routines give each code, the dates its numbers become, the periods its bases make and the
 // results its date functions give, so that the page and the library cannot drift apart.
-//
-//   generate_arguments FILE           rewrites the generated parts of FILE
-//   generate_arguments --check FILE   exits 1 when they are not what the library gives now
-//
-// A generated part runs from a line "<!-- generated from the library: NAME -->" to the line
-// "<!-- end of generated text -->"; everything else in the file is left as written.
+// (docs/generated_parts.h says how the page is written and checked.)
 #include <cstdio>
 #include <fstream>
 #include <functional>
@@ -19,6 +14,7 @@
 
 #include "addin/converters.h"
 #include "addin/converters_annual_sequence.h"
+#include "docs/generated_parts.h"
 #include "foundation/calendar/annual_sequence.h"
 #include "foundation/calendar/date.h"
 #include "foundation/calendar/time_period.h"
@@ -31,9 +27,6 @@
 
 namespace {
 
-constexpr std::string_view beginMarker = "<!-- generated from the library: ";
-constexpr std::string_view beginMarkerEnd = " -->";
-constexpr std::string_view endMarker = "<!-- end of generated text -->";
 constexpr const char* regenerate = "cmake --build --preset default --target argument_docs";
 
 // "Error LIB18: Bad Base" of an error's full text: its code and title, without the longer
@@ -58,22 +51,6 @@ std::string number(double x)
     return text == "-0" ? "0" : text;
 }
 
-std::string code(const std::string& text) { return "`" + text + "`"; }
-
-std::string row(const std::vector<std::string>& cells)
-{
-    std::string line = "|";
-    for (const auto& cell : cells) line += " " + cell + " |";
-    return line + "\n";
-}
-
-std::string header(const std::vector<std::string>& titles)
-{
-    std::string rule = "|";
-    for (std::size_t i = 0; i < titles.size(); ++i) rule += "---|";
-    return row(titles) + rule + "\n";
-}
-
 std::string dateText(const Date& date) { return date.toText() + " (" + std::to_string(date.serial()) + ")"; }
 
 // What a conversion gave, or the code text of what it threw.
@@ -82,7 +59,7 @@ std::string outcome(const std::function<std::string()>& make)
     try {
         return make();
     } catch (const cls_exception& error) {
-        return "refused: " + code(errorTitle(error.fullText()));
+        return "refused: " + codeText(errorTitle(error.fullText()));
     }
 }
 
@@ -140,57 +117,59 @@ std::vector<std::string> sequenceRow(const std::string& given, const XLOPER& val
     try {
         AssignannseqOpt(value, sequence, context);
     } catch (const cls_exception& error) {
-        return {given, "refused: " + code(errorTitle(error.fullText())), ""};
+        return {given, "refused: " + codeText(errorTitle(error.fullText())), ""};
     }
     return {given, sequenceDates(sequence), sequence.describe(true)};
 }
 
 std::string dayCountCodes()
 {
-    std::string text = header({"code", "convention (the library's own text)"});
+    std::string text = tableHeader({"code", "convention (the library's own text)"});
     for (int dayCount = 0; dayCount <= 6; ++dayCount)
-        text += row({std::to_string(dayCount), describeDayCount(dayCount)});
-    return text + row({"7, 8, 9", describeDayCount(7)});
+        text += tableRow({std::to_string(dayCount), describeDayCount(dayCount)});
+    return text + tableRow({"7, 8, 9", describeDayCount(7)});
 }
 
 std::string dayCountComposites()
 {
-    std::string text = header({"code", "main periods, stub periods (the library's own text)"});
-    for (int dayCount : {10, 15, 51, 56, 65}) text += row({std::to_string(dayCount), describeDayCount(dayCount)});
+    std::string text = tableHeader({"code", "main periods, stub periods (the library's own text)"});
+    for (int dayCount : {10, 15, 51, 56, 65}) text += tableRow({std::to_string(dayCount), describeDayCount(dayCount)});
     return text;
 }
 
 std::string argumentDefaults()
 {
-    std::string text = header({"argument", "when omitted", "the library's words for it"});
-    text += row({code("DayCount"), std::to_string(DayCountDefault.value), DayCountDefault.description});
-    text += row({code("BusDaySwitch"), std::to_string(BusDaySwitchDefault.value), BusDaySwitchDefault.description});
-    text += row({code("PmtsPerYearOpt"), number(PmtsPerYearOptDefault.value), PmtsPerYearOptDefault.description});
+    std::string text = tableHeader({"argument", "when omitted", "the library's words for it"});
+    text += tableRow({codeText("DayCount"), std::to_string(DayCountDefault.value), DayCountDefault.description});
+    text += tableRow(
+        {codeText("BusDaySwitch"), std::to_string(BusDaySwitchDefault.value), BusDaySwitchDefault.description});
+    text += tableRow(
+        {codeText("PmtsPerYearOpt"), number(PmtsPerYearOptDefault.value), PmtsPerYearOptDefault.description});
     return text;
 }
 
 std::string annualSequencePresets()
 {
-    std::string text = header({"code", "dates in each year", "the library's own text"});
+    std::string text = tableHeader({"code", "dates in each year", "the library's own text"});
     for (double preset : {1, 2, 4, 12, 13, -1, -2, -4, -12})
-        text += row(sequenceRow(number(preset), numberValue(preset)));
+        text += tableRow(sequenceRow(number(preset), numberValue(preset)));
     XLOPER omitted{};
     omitted.xltype = xltypeMissing;
-    return text + row(sequenceRow("omitted", omitted));
+    return text + tableRow(sequenceRow("omitted", omitted));
 }
 
 std::string annualSequenceNumbers()
 {
-    std::string text = header({"number given", "dates in each year", "the library's own text"});
+    std::string text = tableHeader({"number given", "dates in each year", "the library's own text"});
     for (double given : {0.0, 17.0, 3.0, 11.0, -13.0, 20.0, 25.0, 51.0, 3.25, -6.3, 12.31, 0.5, 12.32})
-        text += row(sequenceRow(number(given), numberValue(given)));
+        text += tableRow(sequenceRow(number(given), numberValue(given)));
     return text;
 }
 
 std::string annualSequenceLists()
 {
     constexpr double blank = std::numeric_limits<double>::quiet_NaN();
-    std::string text = header({"cells of the range", "dates in each year", "the library's own text"});
+    std::string text = tableHeader({"cells of the range", "dates in each year", "the library's own text"});
     const std::vector<std::vector<double>> lists = {
         {3.25, 6.24, 9.29, 12.25}, {-6.3, 12.31}, {13, 3.25, 9.29}, {3.25, 9.29, blank, 6.24}, {9.29, 3.25}, {2.29}};
     for (const auto& list : lists) {
@@ -205,7 +184,7 @@ std::string annualSequenceLists()
         column.val.array.lparray = cells.data();
         column.val.array.rows = static_cast<XlWord>(cells.size());
         column.val.array.columns = 1;
-        text += row(sequenceRow(shown, column));
+        text += tableRow(sequenceRow(shown, column));
     }
     return text;
 }
@@ -214,7 +193,7 @@ std::string businessDaySwitches()
 {
     // Christmas Day 2004 fell on a Saturday, Boxing Day on the Sunday.
     const Date christmas(2004, 12, 25);
-    std::string text = header({"switch", "the library's own text", "in a sequence's text",
+    std::string text = tableHeader({"switch", "the library's own text", "in a sequence's text",
                                christmas.dayName() + " " + christmas.toText() + " rolls to"});
     for (int busDaySwitch : {0, 10, 20, 30}) {
         AnnSeq sequence;
@@ -228,7 +207,7 @@ std::string businessDaySwitches()
         AnnSeq noHolidays;
         noHolidays.setNotSupplied();
         const std::string described = DescribeBD(busDaySwitch, noHolidays, HolidayDates());
-        text += row({std::to_string(busDaySwitch), described.empty() ? "(none)" : described,
+        text += tableRow({std::to_string(busDaySwitch), described.empty() ? "(none)" : described,
                      switchText.empty() ? "(none)" : switchText, rolled.dayName() + " " + rolled.toText()});
     }
     return text;
@@ -236,17 +215,17 @@ std::string businessDaySwitches()
 
 std::string paymentsPerYear()
 {
-    std::string text = header({"payments per year", "the library's own text"});
+    std::string text = tableHeader({"payments per year", "the library's own text"});
     for (double count : {1.0, 4.0, 12.0, -1.0, -2.0, -12.0, 0.0})
-        text += row({number(count), DescribePmtsPerYear(count)});
+        text += tableRow({number(count), DescribePmtsPerYear(count)});
     return text;
 }
 
 std::string numbersAsDates()
 {
-    std::string text = header({"number", "date (day serial)"});
+    std::string text = tableHeader({"number", "date (day serial)"});
     for (double given : {0.0, -5.0, 1899.99, 1900.0, 2002.1, 2002.5, 3000.0, 3000.5, 3001.0, 37340.0, 73110.0}) {
-        text += row({number(given), outcome([&] {
+        text += tableRow({number(given), outcome([&] {
                          Date date;
                          date.setFromNumber(given);
                          return dateText(date);
@@ -258,9 +237,9 @@ std::string numbersAsDates()
 std::string bases()
 {
     const Date start(2002, 1, 31);
-    std::string text = header({"`Base` with `Time` " + start.toText(), "the period"});
+    std::string text = tableHeader({"`Base` with `Time` " + start.toText(), "the period"});
     for (double base : {0.0, 1.0, 12.0, 2003.5, 37652.0, 2001.0, -1.0, 0.5, 1.5}) {
-        text += row({number(base), outcome([&] {
+        text += tableRow({number(base), outcome([&] {
                          TimePeriod period;
                          period.setFromNumbers(start.serial(), base);
                          return period.toText();
@@ -271,50 +250,50 @@ std::string bases()
 
 std::string monthEnds()
 {
-    std::string text = header({"`DpM` of", "months", "gives"});
+    std::string text = tableHeader({"`DpM` of", "months", "gives"});
     const struct {
         Date date;
         double months;
     } moves[] = {{Date(2002, 4, 30), 1}, {Date(2003, 2, 28), 1}, {Date(2003, 1, 31), 1}, {Date(2003, 1, 30), 1}};
     for (const auto& move : moves)
-        text += row({move.date.toText(), number(move.months), DpM(move.date, move.months).toText()});
+        text += tableRow({move.date.toText(), number(move.months), DpM(move.date, move.months).toText()});
     return text;
 }
 
 std::string thirtyDayMonths()
 {
-    std::string text = header({"from", "to", "`DiffMX` code 0", "code 4"});
+    std::string text = tableHeader({"from", "to", "`DiffMX` code 0", "code 4"});
     const Date spans[][2] = {{Date(2002, 1, 30), Date(2002, 3, 31)},
                              {Date(2002, 1, 31), Date(2002, 3, 31)},
                              {Date(2002, 2, 28), Date(2002, 3, 31)}};
     AnnSeq sequence;
     for (const auto& span : spans)
-        text += row({span[0].toText(), span[1].toText(), number(DiffMX(span[0], span[1], 0, sequence)),
+        text += tableRow({span[0].toText(), span[1].toText(), number(DiffMX(span[0], span[1], 0, sequence)),
                      number(DiffMX(span[0], span[1], 4, sequence))});
     return text;
 }
 
 std::string actualYears()
 {
-    std::string text = header({"from", "to", "`DiffYX` code 1", "code 3 (actual/365)"});
+    std::string text = tableHeader({"from", "to", "`DiffYX` code 1", "code 3 (actual/365)"});
     const Date spans[][2] = {{Date(2002, 7, 1), Date(2003, 1, 1)}, {Date(2004, 7, 1), Date(2005, 1, 1)}};
     AnnSeq sequence;
     for (const auto& span : spans)
-        text += row({span[0].toText(), span[1].toText(), number(DiffYX(span[0], span[1], 1, sequence)),
+        text += tableRow({span[0].toText(), span[1].toText(), number(DiffYX(span[0], span[1], 1, sequence)),
                      number(DiffYX(span[0], span[1], 3, sequence))});
     return text;
 }
 
 std::string leapCenturies()
 {
-    std::string text = header({"date", "day serial"});
+    std::string text = tableHeader({"date", "day serial"});
     for (const Date& date : {Date(1900, 2, 29), Date(1900, 3, 1), Date(2100, 2, 28), Date(2100, 2, 29),
                              Date(2100, 3, 1)})
-        text += row({date.toText(), std::to_string(date.serial())});
+        text += tableRow({date.toText(), std::to_string(date.serial())});
     return text;
 }
 
-const std::map<std::string, std::function<std::string()>> sections = {
+const GeneratedParts sections = {
     {"day-count-codes", dayCountCodes},
     {"day-count-composites", dayCountComposites},
     {"argument-defaults", argumentDefaults},
@@ -331,61 +310,6 @@ const std::map<std::string, std::function<std::string()>> sections = {
     {"leap-centuries", leapCenturies},
 };
 
-// The file with every generated part made anew; throws on a part without its end or an unknown
-// name.
-std::string regenerated(const std::string& content)
-{
-    std::istringstream lines(content);
-    std::string result;
-    std::string line;
-    while (std::getline(lines, line)) {
-        result += line + "\n";
-        if (!line.starts_with(beginMarker)) continue;
-        const std::string name =
-            line.substr(beginMarker.size(), line.size() - beginMarker.size() - beginMarkerEnd.size());
-        const auto section = sections.find(name);
-        if (section == sections.end()) throw std::runtime_error("no generated part is called " + name);
-        result += section->second();
-        bool ended = false;
-        while (!ended && std::getline(lines, line)) ended = line == endMarker;
-        if (!ended) throw std::runtime_error("the generated part " + name + " has no end marker");
-        result += std::string(endMarker) + "\n";
-    }
-    return result;
-}
-
 }  // namespace
 
-int main(int argc, char** argv)
-{
-    const bool check = argc == 3 && std::string(argv[1]) == "--check";
-    if (argc != 2 && !check) {
-        std::cerr << "usage: generate_arguments [--check] FILE\n";
-        return 2;
-    }
-    const std::string path = argv[argc - 1];
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        std::cerr << "generate_arguments: cannot read " << path << '\n';
-        return 2;
-    }
-    std::ostringstream content;
-    content << file.rdbuf();
-    try {
-        const std::string current = regenerated(content.str());
-        if (check) {
-            if (current == content.str()) return 0;
-            std::cerr << path << " does not say what the library gives now; regenerate it with " << regenerate
-                      << '\n';
-            return 1;
-        }
-        std::ofstream out(path, std::ios::binary);
-        out << current;
-        out.close();
-        if (!out) throw std::runtime_error("cannot write " + path);
-    } catch (const std::exception& error) {
-        std::cerr << "generate_arguments: " << error.what() << '\n';
-        return 2;
-    }
-    return 0;
-}
+int main(int argc, char** argv) { return runPageGenerator("generate_arguments", argc, argv, sections, regenerate); }

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "docs/function_reference.h"
 #include "host/cell_reports.h"
 #include "host/host_session.h"
 #include "host/workbook_hints.h"
@@ -25,7 +26,8 @@ worksheet functions and command macros) and then does one of these:
                            corvalle eval 'DaysInMonth(2024.1)'; its arguments are values
                            and array constants, since it has no cells
   run BOOK.csv             calculates a workbook and writes its values as CSV
-  functions                lists the registered worksheet functions and command macros
+  functions [NAME]         lists the registered worksheet functions and command macros,
+                           or prints the reference entry of the function NAME
   command NAME             runs a command macro, for example CVCMD_ShowSplash
 
 A workbook is a CSV file. Each cell holds a value (12.5, some text, TRUE, #N/A; '0042 is the
@@ -55,8 +57,9 @@ Options:
   -o, --output FILE where `run` writes its values (default: standard output)
   -h, --help        this text
 
-The codes that arguments such as DayCount, Periods and Base take are explained in
-docs/arguments.md of the Corvalle sources.
+What each function computes and what its arguments mean is in docs/functions.md of the
+Corvalle sources; the codes that arguments such as DayCount, Periods and Base take are
+explained in docs/arguments.md.
 )";
 
 struct Options {
@@ -69,9 +72,10 @@ struct Options {
     std::vector<std::string> words;  // the command and its argument
 };
 
-constexpr const char* argumentCodesPointer =
-    "The codes that arguments such as DayCount, Periods and Base take are explained in docs/arguments.md of the "
-    "Corvalle sources.\n";
+constexpr const char* referencePointer =
+    "What each function computes and what its arguments mean is in docs/functions.md of the Corvalle sources "
+    "(corvalle functions NAME prints one entry); the codes that arguments such as DayCount, Periods and Base take "
+    "are explained in docs/arguments.md.\n";
 
 class UsageError : public std::runtime_error {
     using std::runtime_error::runtime_error;
@@ -210,12 +214,28 @@ void runWorkbook(HostSession& session, const Options& options, const CsvRows& bo
     writeValues(values, options.output);
 }
 
+// The reference entry of a registered worksheet function, under the category it is registered in.
+int printReferenceEntry(HostSession& session, const std::string& name)
+{
+    const RegisteredProcedure* function = session.excel().function(name);
+    const FunctionReference* entry = findFunctionReference(name);
+    if (function == nullptr || entry == nullptr) {
+        std::cerr << "corvalle: no worksheet function is called " << name << "\n";
+        return 1;
+    }
+    std::cout << functionEntryText(*entry, function->category, 1);
+    return 0;
+}
+
 // Runs the command the words name in an opened session; returns the exit status.
 int runOperation(HostSession& session, const Options& options, const CsvRows& book)
 {
     const std::string& command = options.words[0];
-    if (command == "functions") {
-        std::cout << session.describeRegistrations() << argumentCodesPointer;
+    if (command == "functions" && options.words.size() == 2) {
+        return printReferenceEntry(session, options.words[1]);
+    }
+    else if (command == "functions") {
+        std::cout << session.describeRegistrations() << referencePointer;
     }
     else if (command == "command") {
         if (!session.runCommand(options.words[1])) {
@@ -239,7 +259,8 @@ int runCommandLine(const Options& options)
     const std::string& command = options.words[0];
     if (command != "eval" && command != "run" && command != "functions" && command != "command")
         throw UsageError("unknown command " + command);
-    requireArgumentCount(options, command == "functions" ? 1 : 2);
+    if (command != "functions") requireArgumentCount(options, 2);
+    else if (options.words.size() > 2) throw UsageError("functions takes at most one argument");
 
     const std::string addin = std::filesystem::absolute(options.addin.empty() ? defaultAddinPath() : options.addin);
     if (!std::filesystem::exists(addin)) throw std::runtime_error("there is no add-in at " + addin);

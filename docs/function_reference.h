@@ -1,0 +1,36 @@
+// The modeller's reference of every worksheet function: what it computes, what each argument
+// means and what an omitted one stands for, its result, its help topic and a worked example
+// that a test calculates through the add-in. The names, argument texts and categories are the
+// registration table's; a test checks that each entry's arguments are the registered ones.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+struct ArgumentReference {
+    std::string_view name;  // as the argument text gives it, optional ones in square brackets
+    std::string_view meaning;
+};
+
+struct FunctionReference {
+    std::string_view name;  // the name typed in a cell
+    int helpTopic;          // the help file opens the entry's page at this number
+    std::string_view summary;
+    std::span<const ArgumentReference> arguments;
+    std::string_view result;
+    std::string_view example;       // a call `corvalle eval` reads
+    std::string_view exampleValue;  // what it gives: a text, or a number to within a millionth
+    std::string_view exampleNote;   // how to read the example; may be empty
+};
+
+// In the order of the registration list.
+std::span<const FunctionReference> functionReferences();
+// By the name typed in a cell, letter case ignored; null when no entry has it.
+const FunctionReference* findFunctionReference(std::string_view name);
+
+// The entry as docs/functions.md and `corvalle functions NAME` show it (Markdown), under a
+// heading of the given level.
+std::string functionEntryText(const FunctionReference& entry, std::string_view category, int headingLevel);
+// The file name of the entry's page in the help file.
+std::string helpPageName(const FunctionReference& entry);

@@ -1,0 +1,167 @@
+#include "docs/markdown_html.h"
+
+#include <sstream>
+#include <vector>
+
+namespace {
+
+bool isTableLine(const std::string& line) { return line.starts_with("|"); }
+bool isListLine(const std::string& line) { return line.starts_with("- "); }
+bool isCodeLine(const std::string& line) { return line.starts_with("    "); }
+bool isBlank(const std::string& line) { return line.find_first_not_of(' ') == std::string::npos; }
+bool isHeading(const std::string& line) { return line.starts_with("#"); }
+
+// Replaces each pair of `marker` around a text by the two tags.
+std::string paired(const std::string& text, const std::string& marker, const std::string& open,
+                   const std::string& close)
+{
+    std::string result;
+    std::size_t at = 0;
+    while (true) {
+        const auto begin = text.find(marker, at);
+        const auto end = begin == std::string::npos ? begin : text.find(marker, begin + marker.size());
+        if (end == std::string::npos) return result + text.substr(at);
+        result += text.substr(at, begin - at) + open + text.substr(begin + marker.size(), end - begin - marker.size()) +
+                  close;
+        at = end + marker.size();
+    }
+}
+
+// [text](target): a link; a target that is another page of docs/ is not in the help file, so
+// only its text stays.
+std::string linked(const std::string& text)
+{
+    std::string result;
+    std::size_t at = 0;
+    while (true) {
+        const auto open = text.find('[', at);
+        const auto middle = open == std::string::npos ? open : text.find("](", open);
+        const auto close = middle == std::string::npos ? middle : text.find(')', middle);
+        if (close == std::string::npos) return result + text.substr(at);
+        const std::string label = text.substr(open + 1, middle - open - 1);
+        const std::string target = text.substr(middle + 2, close - middle - 2);
+        result += text.substr(at, open - at);
+        result += target.starts_with("http") ? "<a href=\"" + target + "\">" + label + "</a>" : label;
+        at = close + 1;
+    }
+}
+
+std::string inlineHtml(const std::string& text)
+{
+    // Code spans first, so that stars and brackets inside them stay as typed.
+    std::string result;
+    std::size_t at = 0;
+    while (true) {
+        const auto begin = text.find('`', at);
+        const auto end = begin == std::string::npos ? begin : text.find('`', begin + 1);
+        const std::string plain = text.substr(at, end == std::string::npos ? std::string::npos : begin - at);
+        result += linked(paired(htmlEscaped(plain), "**", "<b>", "</b>"));
+        if (end == std::string::npos) return result;
+        result += "<code>" + htmlEscaped(text.substr(begin + 1, end - begin - 1)) + "</code>";
+        at = end + 1;
+    }
+}
+
+std::vector<std::string> tableCells(const std::string& line)
+{
+    std::vector<std::string> cells;
+    std::string cell;
+    bool inCode = false;
+    for (std::size_t i = 1; i < line.size(); ++i) {
+        const char c = line[i];
+        if (c == '`') inCode = !inCode;
+        if (c == '|' && !inCode) {
+            const auto first = cell.find_first_not_of(' ');
+            const auto last = cell.find_last_not_of(' ');
+            cells.push_back(first == std::string::npos ? "" : cell.substr(first, last - first + 1));
+            cell.clear();
+        }
+        else {
+            cell += c;
+        }
+    }
+    return cells;
+}
+
+std::string tableHtml(const std::vector<std::string>& lines)
+{
+    std::string html = "<table border=\"1\" cellpadding=\"3\">\n";
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (i == 1) continue;  // the rule under the heading row
+        const char* tag = i == 0 ? "th" : "td";
+        html += "<tr>";
+        for (const auto& cell : tableCells(lines[i]))
+            html += std::string("<") + tag + ">" + inlineHtml(cell) + "</" + tag + ">";
+        html += "</tr>\n";
+    }
+    return html + "</table>\n";
+}
+
+}  // namespace
+
+std::string htmlEscaped(const std::string& text)
+{
+    std::string result;
+    for (char c : text) {
+        if (c == '&') result += "&amp;";
+        else if (c == '<') result += "&lt;";
+        else if (c == '>') result += "&gt;";
+        else if (c == '"') result += "&quot;";
+        else result += c;
+    }
+    return result;
+}
+
+std::string markdownToHtml(const std::string& markdown)
+{
+    std::vector<std::string> lines;
+    std::istringstream stream(markdown);
+    for (std::string line; std::getline(stream, line);) lines.push_back(line);
+
+    std::string html;
+    std::size_t i = 0;
+    auto block = [&](bool (*belongs)(const std::string&)) {
+        std::vector<std::string> taken;
+        while (i < lines.size() && belongs(lines[i])) taken.push_back(lines[i++]);
+        return taken;
+    };
+    while (i < lines.size()) {
+        const std::string& line = lines[i];
+        if (isBlank(line) || line.starts_with("<!--")) {
+            ++i;
+        }
+        else if (isHeading(line)) {
+            const auto level = std::min<std::size_t>(line.find(' '), 6);
+            const std::string tag = "h" + std::to_string(level);
+            html += "<" + tag + ">" + inlineHtml(line.substr(level + 1)) + "</" + tag + ">\n";
+            ++i;
+        }
+        else if (isTableLine(line)) {
+            html += tableHtml(block(isTableLine));
+        }
+        else if (isCodeLine(line)) {
+            html += "<pre>";
+            for (const auto& code : block([](const std::string& l) { return isCodeLine(l) || isBlank(l); }))
+                html += htmlEscaped(code.size() > 4 ? code.substr(4) : "") + "\n";
+            html += "</pre>\n";
+        }
+        else if (isListLine(line)) {
+            html += "<ul>\n";
+            while (i < lines.size() && isListLine(lines[i])) {
+                std::string item = lines[i++].substr(2);
+                while (i < lines.size() && lines[i].starts_with("  ") && !isCodeLine(lines[i]))
+                    item += " " + lines[i++].substr(2);
+                html += "<li>" + inlineHtml(item) + "</li>\n";
+            }
+            html += "</ul>\n";
+        }
+        else {
+            std::string paragraph = lines[i++];
+            while (i < lines.size() && !isBlank(lines[i]) && !isHeading(lines[i]) && !isTableLine(lines[i]) &&
+                   !isListLine(lines[i]) && !lines[i].starts_with("<!--"))
+                paragraph += " " + lines[i++];
+            html += "<p>" + inlineHtml(paragraph) + "</p>\n";
+        }
+    }
+    return html;
+}
