@@ -1,6 +1,7 @@
 #include "foundation/calendar/date_utils.h"
 
 #include "foundation/calendar/day_count.h"
+#include "foundation/calendar/review_grid.h"
 #include "foundation/growth_factors.h"
 
 namespace {
@@ -60,12 +61,16 @@ TimePeriod reviewPeriodAt(const Date& date, const Date& gridStart1, const int& s
         period.setDates(Date(), gridStart1);
         return period;
     }
-    last1 = date.reviewBefore(gridStart1, step1, false);
-    next1 = last1.plusMonths(step1);
+    // Grid 1 is placed review by review from its start: found by decimal months, a review late
+    // in a month would be found again as its own successor, and one walked on from the review
+    // before would drift to the month's end.
+    const ReviewGrid reviews(gridStart1, step1);
+    last1 = reviews.lastOnOrBefore(date, false);
+    next1 = reviews.nextAfter(date, false);
     last2 = date.reviewBefore(gridStart2, step2, false);
     next2 = last2.plusMonths(step2);
     finish = next1;
-    if (next1 < next2 && last1 > last2) finish = next2.reviewAfter(gridStart1, step1, true);
+    if (next1 < next2 && last1 > last2) finish = reviews.nextAfter(next2, true);
     period.setStart(last1);
     if (finish.decimalYears() > lastDateBase) {
         period.setFinishFromBase(lastDateBase);

@@ -23,7 +23,8 @@ double yearsBetween(const Date& a, const Date& b);
 
 // The review period in force at date on two grids of reviews (each a start and a step in
 // months): it opens at the last grid-1 review and closes at the next grid-1 review, passed over
-// until the next grid-2 review when that one lies beyond it.
+// until the next grid-2 review when that one lies beyond it. Review k of grid 1 is its start
+// + k x step months.
 TimePeriod reviewPeriodAt(const Date& date, const Date& gridStart1, const int& step1, const Date& gridStart2,
                           const int& step2);
 

@@ -98,6 +98,14 @@ TEST(DateUtilsTest, ReviewPeriodAtADate)
          Date(2000, 1, 1), 12, Date(2000, 4, 1), Date(2001, 1, 1)},
         {"both grids last reviewed together", Date(2000, 1, 15), Date(2000, 1, 1), 3, Date(2000, 1, 1), 12,
          Date(2000, 1, 1), Date(2000, 4, 1)},
+        // Grid 1 is its start + k x step months, though by the decimal months February's end
+        // lies less than a month after 31 January, and 16 March less than one after 16 February.
+        {"on a grid-1 date cut to February's end", Date(2003, 2, 28), Date(2003, 1, 31), 1, Date(2003, 1, 1), 1,
+         Date(2003, 2, 28), Date(2003, 3, 31)},
+        {"on a grid-1 date in the middle of March", Date(2002, 3, 16), Date(2002, 2, 16), 1, Date(2002, 1, 1), 1,
+         Date(2002, 3, 16), Date(2002, 4, 16)},
+        {"after a grid-1 date cut to February's end: the 30th again", Date(2001, 3, 1), Date(2001, 1, 30), 1,
+         Date(2001, 1, 1), 1, Date(2001, 2, 28), Date(2001, 3, 30)},
     };
     for (const Case& c : cases) {
         const TimePeriod p = reviewPeriodAt(c.date, c.start1, c.step1, c.start2, c.step2);

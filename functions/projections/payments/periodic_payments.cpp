@@ -1,6 +1,9 @@
 #include "functions/projections/payments/periodic_payments.h"
 
+#include <algorithm>
+
 #include "foundation/calendar/date.h"
+#include "foundation/calendar/review_grid.h"
 #include "foundation/calendar/time_period.h"
 #include "foundation/error_context.h"
 #include "foundation/errors.h"
@@ -17,18 +20,10 @@ namespace {
 // finds the end of the schedule counts among them.
 constexpr int maximumPasses = 100;
 
-// The first occurrence walked: the first payment date, or the last occurrence on or before the
-// period's start, which may lie before the period and then adds nothing but takes a pass.
-Date firstOccurrenceWalked(const TimePeriod& time, const Date& firstPmtDate, const int& pmtInterval)
-{
-    const Date periodStart = time.start();
-    if (periodStart < firstPmtDate)
-        return firstPmtDate;
-    return periodStart.reviewBefore(firstPmtDate, pmtInterval, false);
-}
-
 // The sum of valueAt(occurrence) over the occurrences of one schedule that fall before the end
-// of the period and before Finish.
+// of the period and before Finish. The walk starts at the first payment date, or at the last
+// occurrence on or before the period's start, which may lie before the period and then adds
+// nothing but takes a pass.
 template <class ValueAt>
 double scheduleSum(const ErrorContext& context, const TimePeriod& time, const Date& finish, const Date& firstPmtDate,
                    const int& pmtInterval, ValueAt valueAt)
@@ -42,16 +37,20 @@ double scheduleSum(const ErrorContext& context, const TimePeriod& time, const Da
     }
     if (pmtInterval == 0)
         return valueAt(firstPmtDate);
-    Date occurrence = firstOccurrenceWalked(time, firstPmtDate, pmtInterval);
+    // Each occurrence is reached from the first payment date itself: walked on from the one
+    // before, a date cut to a short month's end would stay on month ends, and the scan of a
+    // later period, which starts on the grid, would not meet the same occurrences.
+    const ReviewGrid occurrences(firstPmtDate, pmtInterval);
+    int k = std::max(occurrences.lastIndex(time.start(), false), 0);
     double sum = 0.0;
-    for (int pass = 1; pass <= maximumPasses; ++pass) {
+    for (int pass = 1; pass <= maximumPasses; ++pass, ++k) {
+        const Date occurrence = occurrences.review(k);
         if (occurrence >= finish || occurrence >= periodFinish) {
             if (pass == maximumPasses)
                 break;
             return sum;
         }
         sum += valueAt(occurrence);
-        occurrence.addMonths(pmtInterval);
     }
     throw errlibmaxrevs(context);
 }

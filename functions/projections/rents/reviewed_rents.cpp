@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "foundation/calendar/annual_sequence.h"
+#include "foundation/calendar/review_grid.h"
 #include "foundation/calendar/time_period.h"
 #include "foundation/error_context.h"
 #include "foundation/errors.h"
@@ -17,7 +18,6 @@
 #include "functions/projections/rents/rent_checks.h"
 #include "functions/projections/rents/rent_market.h"
 #include "functions/projections/rents/rent_notes.h"
-#include "functions/projections/rents/review_grid.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "foundation/calendar/annual_sequence.h"
+#include "foundation/calendar/review_grid.h"
 #include "foundation/calendar/time_period.h"
 #include "foundation/error_context.h"
 #include "foundation/growth_factors.h"
@@ -17,7 +18,6 @@
 #include "functions/projections/rents/rent_market.h"
 #include "functions/projections/rents/rent_notes.h"
 #include "functions/projections/rents/reviewed_rents.h"
-#include "functions/projections/rents/review_grid.h"
 #include "functions/projections/stepped/from_steps.h"
 #include "functions/projections/stepped/step_schedules.h"
 #include "functions/projections/stepped/to_steps.h"

@@ -1,7 +1,9 @@
 #include "functions/projections/rents/reviewed_rents.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <random>
 #include <string>
 
 #include "addin/argument_variables.h"
@@ -43,6 +45,7 @@ protected:
     }
 
     static constexpr int thirty360 = 0;
+    static constexpr int actualDaysInMonth = 5;
     const Date rentStart{2002, 1, 1};
     const Date finish{2010, 1, 1};
     const Date firstReview{2003, 1, 1};
@@ -173,6 +176,51 @@ TEST_F(RentReviewTest, AGridCutToMonthEndsValuesEachReviewOnce)
                          thirty360, periods),
                 expected, 1e-9);
     EXPECT_TRUE(traced("RentGrow:  : Reviews in timeperiod = 4")) << traceText();
+}
+
+// An open review (a discount of 0) is projected by the forecast-review walk, a review a trifle
+// off the market by the rent's own walk along the grid of reviews: on schedules whose first
+// review falls on the 1st, in the middle of a month or on its last day, the two agree. The open
+// review runs over a review inside a forecast step in one period, which 30/360 measures a day
+// apart from the two intervals at a month's end; under 30/360 the forecast steps at every review.
+TEST_F(RentReviewTest, AnOpenReviewAgreesWithAReviewATrifleOffTheMarket)
+{
+    TraceWindow::switchOff();
+    std::mt19937 draw(2612);
+    const auto pick = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(draw); };
+    const auto someMonth = [&](int fromYear) { return Date(fromYear + pick(0, 2), pick(1, 12), 1); };
+    const int firstDay = 1, midMonth = 15, lastDay = 31;
+    RentAmounts values;
+    values.dimension(60);
+    for (const int day : {firstDay, midMonth, lastDay}) {
+        for (int trial = 0; trial < 100; ++trial) {
+            const Date month = someMonth(2003);
+            const int dayOfReview = day == midMonth ? pick(10, 20) : std::min(day, month.daysInMonth());
+            const Date first(month.year(), month.month(), dayOfReview);
+            const int reviewMonths = std::array{1, 2, 3, 6, 12}[pick(0, 4)];
+            const int dayCount = pick(0, 1) == 0 ? thirty360 : actualDaysInMonth;
+            int fcstBase = std::array{1, 3, 6, 12, 24}[pick(0, 4)];
+            if (dayCount == thirty360)
+                fcstBase = std::min(fcstBase, reviewMonths);
+            const Date forecastFrom = someMonth(2001);
+            for (int i = 1; i <= 60; ++i)
+                values.set(i, pick(100, 2000));
+            const Date from = rentStart.plusDays(pick(0, 1800));
+            const TimePeriod time = periodOf(from, from.plusDays(pick(1, 1000)));
+            const auto rent = [&](const double& discount) {
+                return RentFcst(time, rentStart, finish, first, initialRent, values, forecastFrom, fcstBase,
+                                reviewMonths, discount, dayCount, periods);
+            };
+            const std::string label = "first review " + first.toText() + " every " + std::to_string(reviewMonths) +
+                                      " months, forecast from " + forecastFrom.toText() + " every " +
+                                      std::to_string(fcstBase) + ", period " + time.toText() + ", day count " +
+                                      std::to_string(dayCount);
+            double open = 0.0;
+            ASSERT_EQ(failureText([&] { open = rent(0.0); }), "no error") << label;
+            const double trifleOff = rent(1e-12);
+            EXPECT_NEAR(open, trifleOff, 1e-9 * std::abs(trifleOff)) << label;
+        }
+    }
 }
 
 // Monthly reviews from 15 February: 15 March lies less than a whole month after it by the

@@ -120,6 +120,34 @@ TEST_F(SpecifiedReviewTest, AfterTheScheduleTheHighestRentIsReviewedEveryYear)
               "Error LIB33: Exceeded Maximum Reviews or SubPeriods per period RentFcst: ");
 }
 
+// Monthly regular reviews after a last specified date at a month's end (31 January 2004, then
+// 29 February, 31 March ...), under a forecast stepping each month: the open review moves on
+// each month and agrees with a review a trifle off the market, with and without a collar.
+TEST_F(SpecifiedReviewTest, OpenMonthlyReviewsFromAMonthEndAgreeWithATrifleOff)
+{
+    TraceWindow::switchOff();
+    RentAmounts monthly;
+    monthly.dimension(48);
+    for (int i = 1; i <= 48; ++i)
+        monthly.set(i, 100.0 + 37 * (i % 7) + 11 * i);
+    const RentDates monthEnds = datesOf({Date(2003, 1, 31), Date(2004, 1, 31)});
+    const RentAmounts rents = amountsOf({500, 600}), none = amountsOf({0, 0});
+    const TimePeriod time = periodOf(Date(2004, 1, 1), Date(2005, 3, 1));
+    const auto stepped = [&](const double& discount) {
+        return TStepRentFcst(time, rentStart, finish, monthly, startFcst, 1, monthEnds, rents, 1, discount, thirty360,
+                             periods);
+    };
+    const auto collared = [&](const double& discount) {
+        return TStepRentFcstCollar(time, rentStart, finish, monthly, startFcst, 1, monthEnds, rents, none, none, 1,
+                                   discount, thirty360, periods);
+    };
+    double open = 0.0;
+    ASSERT_EQ(failureText([&] { open = stepped(0.0); }), "no error");
+    EXPECT_NEAR(open, stepped(1e-12), 1e-9 * open);
+    ASSERT_EQ(failureText([&] { open = collared(0.0); }), "no error");
+    EXPECT_NEAR(open, collared(1e-12), 1e-9 * open);
+}
+
 TEST_F(SpecifiedReviewTest, TheCollarDecidesWhetherAnIntervalIsReviewed)
 {
     // A zero rent with a floor is the floor; a zero rent with a cap alone is reviewed (from the

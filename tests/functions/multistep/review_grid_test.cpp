@@ -1,4 +1,4 @@
-#include "functions/projections/rents/review_grid.h"
+#include "functions/projections/rents/review_dates.h"
 
 #include <random>
 

@@ -1,5 +1,7 @@
 #include "functions/projections/forecasts/forecast_review_projections.h"
 
+#include <string>
+
 #include "foundation/calendar/annual_sequence.h"
 #include "foundation/errors.h"
 #include "tests/functions/projections/schedule_fixture.h"
@@ -61,6 +63,44 @@ TEST_F(ForecastReviewProjectionsTest, EachReviewPeriodRunsAtTheForecastOfItsRevi
     for (const Case& c : cases) {
         fill(fcstVals, c.values);
         EXPECT_NEAR(reviewed(c.time, c.firstReview, c.reviewMonths, c.fcstBase), c.amount, 1e-9) << c.label;
+    }
+}
+
+// A period that ends on FirstReview holds no review: Con of it at AnnualRate, without a walk.
+TEST_F(ForecastReviewProjectionsTest, APeriodEndingOnTheFirstReviewIsConAtTheRate)
+{
+    fill(fcstVals, {100.0, 200.0});
+    EXPECT_NEAR(reviewed(between(Date(2001, 7, 1), Date(2002, 1, 1)), Date(2002, 1, 1), 12, 12), 50, 1e-9);
+    EXPECT_TRUE(traced("ConFcstMkt:  : Timeperiod precededs first review, return the result of 'Con'"))
+        << traceText();
+    EXPECT_EQ(traceText().find("Iterating"), std::string::npos) << traceText();
+    EXPECT_TRUE(tracedLast("ConFcstMkt:  : AmtCalcd=50")) << traceText();
+}
+
+// Monthly reviews from a day late in the month or from its middle, under a forecast of monthly
+// steps: review k is FirstReview + k months, though by the decimal months it can lie less than
+// k whole months on (the end of February after 31 January, 16 March after 16 February). Each
+// runs at the forecast of its day until the next, as a plain walk over the grid finds.
+TEST_F(ForecastReviewProjectionsTest, MonthlyReviewsLateOrInTheMiddleOfAMonthMoveOn)
+{
+    TraceWindow::switchOff();
+    fcstVals.dimension(60);
+    for (int i = 1; i <= 60; ++i)
+        fcstVals.set(i, 100.0 + 10 * i);
+    const auto monthsOf = [](const Date& from, const Date& to) { return to.decimalMonths() - from.decimalMonths(); };
+    const Date from(2002, 1, 1), to(2002, 9, 1);
+    for (const Date& first : {Date(2002, 1, 31), Date(2002, 1, 30), Date(2002, 2, 16), Date(2002, 1, 15)}) {
+        double expected = first > from ? annualRate * monthsOf(from, first) / 12 : 0.0;
+        for (int k = 0; first.plusMonths(k) < to; ++k) {
+            const Date review = first.plusMonths(k);
+            const Date next = first.plusMonths(k + 1) < to ? first.plusMonths(k + 1) : to;
+            const int stepOfReview = (review.year() - startFcst.year()) * 12 + review.month();
+            expected += fcstVals.get(stepOfReview) * monthsOf(review, next) / 12;
+        }
+        double amount = 0.0;
+        EXPECT_EQ(failureText([&] { amount = reviewed(between(from, to), first, 1, 1); }), "no error")
+            << first.toText();
+        EXPECT_NEAR(amount, expected, 1e-9 * expected) << first.toText();
     }
 }
 

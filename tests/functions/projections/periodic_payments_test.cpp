@@ -1,5 +1,6 @@
 #include "functions/projections/payments/periodic_payments.h"
 
+#include <string>
 #include <vector>
 
 #include "foundation/errors.h"
@@ -9,7 +10,7 @@
 
 namespace {
 
-class PeriodicPaymentsTest : public RoutineTest {
+class PeriodicPaymentsTest : public ScheduleTest {
 protected:
     const Date farFinish{2010, 1, 1};
     const Date midFebruary{2002, 2, 15};
@@ -33,6 +34,7 @@ TEST_F(PeriodicPaymentsTest, AScheduleSumsItsOccurrencesInThePeriod)
         {"Finish 1 October 2002", monthsFrom(Date(2002, 1, 1), 12), Date(2002, 10, 1), midFebruary, 3, 300},
         {"the first date after the period", monthsFrom(Date(2002, 1, 1), 12), farFinish, Date(2003, 1, 1), 3, 0},
         {"the first date on Finish", monthsFrom(Date(2002, 1, 1), 12), midFebruary, midFebruary, 3, 0},
+        {"an occurrence on Finish", monthsFrom(Date(2002, 1, 1), 12), Date(2002, 11, 15), midFebruary, 3, 300},
         {"interval 0: one payment", monthsFrom(Date(2002, 1, 1), 12), farFinish, midFebruary, 0, 100},
         {"interval 0, paid before the period", monthsFrom(Date(2002, 3, 1), 12), farFinish, midFebruary, 0, 0},
         {"the period starts on an occurrence", monthsFrom(Date(2002, 5, 15), 3), farFinish, midFebruary, 3, 100},
@@ -83,6 +85,42 @@ TEST_F(PeriodicPaymentsTest, AScheduleEqualsTheSumOverItsListedOccurrences)
                     << c.label << ", period " << time.toText();
             }
         }
+    }
+}
+
+// Every PmtInterval months from a first date late in the month, some occurrences cut to the end
+// of a shorter month: each is FirstPmtDate + k x PmtInterval months, so that the payments of two
+// consecutive periods are those of their union, and each is counted once.
+TEST_F(PeriodicPaymentsTest, ConsecutivePeriodsPayTheOccurrencesOfTheirUnion)
+{
+    TraceWindow::switchOff();
+    const auto paid = [&](const Date& from, const Date& to, const Date& finish, const Date& first, int interval) {
+        return MkPmtPer(between(from, to), finish, first, 1, interval);
+    };
+    // Monthly from 30 January 2001: 28 February, then 30 March, 30 April and 30 May.
+    const Date january30th(2001, 1, 30), march31st(2001, 3, 31), june1st(2001, 6, 1);
+    EXPECT_EQ(paid(Date(2001, 1, 1), march31st, farFinish, january30th, 1), 3);
+    EXPECT_EQ(paid(march31st, june1st, farFinish, january30th, 1), 2);
+    EXPECT_EQ(paid(Date(2001, 1, 1), june1st, farFinish, january30th, 1), 5);
+    EXPECT_EQ(paid(Date(2001, 3, 30), Date(2001, 3, 31), farFinish, january30th, 1), 1);
+
+    for (int trial = 0; trial < 500; ++trial) {
+        const Date first = onDayOfSomeMonth(anyOf({28, 29, 30, 31}), 2000, 2004);
+        const int interval = anyOf({1, 2, 3, 6, 12});
+        const Date from = someDay(1999, 2005);
+        const Date split = from.plusDays(std::uniform_int_distribution<int>(0, 700)(random));
+        const Date to = split.plusDays(std::uniform_int_distribution<int>(0, 700)(random));
+        const Date finish = someDay(2000, 2008);
+        int onTheGrid = 0;
+        for (int k = 0; first.plusMonths(k * interval) < to && first.plusMonths(k * interval) < finish; ++k)
+            onTheGrid += first.plusMonths(k * interval) >= from;
+        const double before = paid(from, split, finish, first, interval);
+        const double after = paid(split, to, finish, first, interval);
+        const std::string label = first.toText() + " every " + std::to_string(interval) + " months, " +
+                                  from.toText() + " | " + split.toText() + " | " + to.toText() + ", Finish " +
+                                  finish.toText();
+        EXPECT_EQ(before + after, onTheGrid) << label;
+        EXPECT_EQ(paid(from, to, finish, first, interval), onTheGrid) << label;
     }
 }
 

@@ -4,6 +4,7 @@
 // against independent formulas, the same ones on every run.
 #pragma once
 
+#include <algorithm>
 #include <initializer_list>
 #include <random>
 #include <string>
@@ -41,6 +42,12 @@ protected:
         std::uniform_int_distribution<int> month(0, (toYear - fromYear) * 12 - 1);
         const int m = month(random);
         return Date(fromYear + m / 12, m % 12 + 1, 1);
+    }
+    // The day of some month between the two years, or the month's last day when it is shorter.
+    Date onDayOfSomeMonth(int day, int fromYear, int toYear)
+    {
+        const Date first = firstOfSomeMonth(fromYear, toYear);
+        return Date(first.year(), first.month(), std::min(day, first.daysInMonth()));
     }
     // Any day between the two years.
     Date someDay(int fromYear, int toYear)

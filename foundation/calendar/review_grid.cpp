@@ -1,12 +1,9 @@
-#include "functions/projections/rents/review_grid.h"
+#include "foundation/calendar/review_grid.h"
 
 #include <algorithm>
 #include <climits>
 
 #include "foundation/calendar/date_helpers.h"
-#include "foundation/error_context.h"
-#include "functions/common/result_trace.h"
-#include "functions/projections/rents/rent_checks.h"
 
 namespace {
 
@@ -37,6 +34,9 @@ int ReviewGrid::lastIndex(const Date& date, const bool& strict) const
 {
     if (date < first_ || (strict && date == first_))
         return -1;
+    // Reviews that stay on the first or go back from it lie on or before the first.
+    if (!advances())
+        return 0;
     const double reviews = (date.decimalMonths() - first_.decimalMonths()) / months_;
     const long long monthsToDate = monthIndex(date) - monthIndex(first_);
     for (int k = truncateToInt(reviews) + 1; k > 0; --k) {
@@ -62,22 +62,4 @@ Date ReviewGrid::nextAfter(const Date& date, const bool& onDateIsNext) const
     if (!advances())
         return date.reviewAfter(first_, months_, onDateIsNext);
     return review(lastIndex(date, onDateIsNext) + 1);
-}
-
-Date LastReview(const Date& theDate, const Date& firstReview, const int& reviewMonths, const bool& onDateIsNext)
-{
-    ErrorContext context("LastReview", "");
-    checkReviewMonthsVariable(context);
-    const Date review = ReviewGrid(firstReview, reviewMonths).lastOnOrBefore(theDate, onDateIsNext);
-    traceDateResult(context, " : DateResult=", review, resultLevel);
-    return review;
-}
-
-Date NextReview(const Date& theDate, const Date& firstReview, const int& reviewMonths, const bool& onDateIsNext)
-{
-    ErrorContext context("NextReview", "");
-    checkReviewMonthsVariable(context);
-    const Date review = ReviewGrid(firstReview, reviewMonths).nextAfter(theDate, onDateIsNext);
-    traceDateResult(context, " : DateResult=", review, resultLevel);
-    return review;
 }

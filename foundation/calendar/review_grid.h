@@ -1,7 +1,7 @@
-// The review dates of a rent: FirstReview, then every ReviewMonths months after it. Each review
-// is reached from FirstReview itself (FirstReview + k x ReviewMonths months), never from the
-// review before it: a review cut to the end of a shorter month (31 March + 3 months is 30 June)
-// must not pull the later reviews to the 30th, nor be found again as its own successor.
+// A grid of review dates: a first review, then every so many months after it. Each review is
+// reached from the first itself (first + k x months months), never from the review before it: a
+// review cut to the end of a shorter month (31 March + 3 months is 30 June) must not pull the
+// later reviews to the 30th, nor be found again as its own successor.
 #pragma once
 
 #include "foundation/calendar/date.h"
@@ -19,6 +19,9 @@ public:
     // check of the argument variables stops a library caller from passing) stays on the first.
     bool advances() const { return months_ > 0; }
 
+    // The position of the latest review on or before the date (strictly before it when strict),
+    // or -1 when there is none.
+    int lastIndex(const Date& date, const bool& strict) const;
     // The latest review on or before the date (strictly before it when onDateIsNext is set); the
     // null date when there is none.
     Date lastOnOrBefore(const Date& date, const bool& onDateIsNext) const;
@@ -27,15 +30,6 @@ public:
     Date nextAfter(const Date& date, const bool& onDateIsNext) const;
 
 private:
-    // The position of the latest review on or before the date (before it, when strict), or -1.
-    int lastIndex(const Date& date, const bool& strict) const;
-
     Date first_;
     int months_;
 };
-
-// The review dates on either side of TheDate on the grid from FirstReview every ReviewMonths
-// months. With an interval of 0 a date after FirstReview is its own review. Each checks the
-// argument variable ReviewMonths.
-Date LastReview(const Date& theDate, const Date& firstReview, const int& reviewMonths, const bool& onDateIsNext);
-Date NextReview(const Date& theDate, const Date& firstReview, const int& reviewMonths, const bool& onDateIsNext);
