@@ -46,7 +46,7 @@ double rateOfReturnWithin(SolveBase& npv, const ErrorContext& context, const dou
     return solvedRate(npv, context, search, [&] { return doubleToText(low) + " to " + doubleToText(high); });
 }
 
-PaybackPoint paybackPoint(const Range<double, 1000>& flows, const ErrorContext& context)
+PaybackPoint paybackPoint(const NumberRange& flows, const ErrorContext& context)
 {
     double running = 0.0;
     double previous = 0.0;

@@ -14,7 +14,7 @@ namespace {
 // What the count line names in place of dates when there is no payment to name.
 const char* const noPaymentDate = "(no payments)";
 
-void traceCount(const ErrorContext& context, const Range<Date, argumentVariableCapacity>& pmtDates, const int& count)
+void traceCount(const ErrorContext& context, const DateRange& pmtDates, const int& count)
 {
     traceLine(resultLevel, [&] {
         const std::string first = count == 0 ? noPaymentDate : pmtDates.get(1).toText();

@@ -34,7 +34,7 @@ constexpr int lastStepBase = 3000;
 
 // What step i produces at its rate: from FromDates[i] to FromDates[i + 1], the last step to the
 // open end.
-double stepAmount(const Range<Date, 1000>& fromDates, const int& i, const double& rate, const int& dayCount,
+double stepAmount(const DateRange& fromDates, const int& i, const double& rate, const int& dayCount,
                   AnnSeq& periods)
 {
     TimePeriod step;
@@ -54,7 +54,7 @@ Date yearsAfterWithinCalendar(const Date& date, const double& years)
     return DpY(date, years);
 }
 
-Date DepletionDate(const double& reserves, const Range<Date, 1000>& fromDates, const Range<double, 1000>& annualRates,
+Date DepletionDate(const double& reserves, const DateRange& fromDates, const NumberRange& annualRates,
                    const int& dayCount, AnnSeq& periods)
 {
     ErrorContext context("DepletionDate", "");
@@ -88,8 +88,8 @@ Date DepletionDate(const double& reserves, const Range<Date, 1000>& fromDates, c
     return result;
 }
 
-double FStepSpread(const TimePeriod& time, const double& reserves, const Range<Date, 1000>& fromDates,
-                   const Range<double, 1000>& annualRates, const int& dayCount, AnnSeq& periods)
+double FStepSpread(const TimePeriod& time, const double& reserves, const DateRange& fromDates,
+                   const NumberRange& annualRates, const int& dayCount, AnnSeq& periods)
 {
     ErrorContext context("FStepSpread", "");
     checkBaseAndDayCountVariables(context);
@@ -99,8 +99,8 @@ double FStepSpread(const TimePeriod& time, const double& reserves, const Range<D
     return amount;
 }
 
-double FStepSpreadC(const TimePeriod& time, const double& reserves, const Range<Date, 1000>& fromDates,
-                    const Range<double, 1000>& annualRates, const int& dayCount, AnnSeq& cashBasis)
+double FStepSpreadC(const TimePeriod& time, const double& reserves, const DateRange& fromDates,
+                    const NumberRange& annualRates, const int& dayCount, AnnSeq& cashBasis)
 {
     ErrorContext context("FStepSpreadC", "");
     checkBaseAndDayCountVariables(context);

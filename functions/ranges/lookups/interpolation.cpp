@@ -62,7 +62,7 @@ double collared(const ErrorContext& context, const double& value, const double& 
 }
 
 template <class X, class Axis>
-double interpolated(ErrorContext& context, const Range<X, argumentVariableCapacity>& xs, const NumberRange& ys,
+double interpolated(ErrorContext& context, const Range<X, rangeCapacity>& xs, const NumberRange& ys,
                     X& input, const int& interpSwitch, const Axis& axis)
 {
     const int n = ys.length();

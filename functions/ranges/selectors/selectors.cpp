@@ -27,7 +27,7 @@ T firstWinning(const T& defaultValue, std::initializer_list<Pair<T>> pairs)
 
 // The result at the first position whose test holds, scanning the tests' positions.
 template <class T, class Tests, class Wins>
-T firstWinningAt(const T& defaultValue, const Tests& tests, const Range<T, argumentVariableCapacity>& results,
+T firstWinningAt(const T& defaultValue, const Tests& tests, const Range<T, rangeCapacity>& results,
                  Wins&& wins)
 {
     for (int i = 1; i <= tests.length(); ++i)
