@@ -11,9 +11,9 @@ void reportEscapedFailure() noexcept
         try {
             throw;
         } catch (const cls_exception& error) {
-            if (TraceWindow::isOn()) TraceWindow::write(error.fullText(), 1);
+            if (TraceWindow::isOn()) TraceWindow::write(error.fullText(), resultTraceLevel);
         } catch (...) {
-            if (TraceWindow::isOn()) TraceWindow::write(unspecifiedFailureLine, 1);
+            if (TraceWindow::isOn()) TraceWindow::write(unspecifiedFailureLine, resultTraceLevel);
         }
         TraceWindow::show();
     } catch (...) {

@@ -62,7 +62,7 @@ void SetErrorResult()
 
 void TraceBracket(const std::string& routineName, const char* ending)
 {
-    TraceWindow::write("-------------------- " + routineName + ending, 1);
+    TraceWindow::write("-------------------- " + routineName + ending, resultTraceLevel);
 }
 
 namespace {
@@ -120,14 +120,14 @@ LPXLOPER WorksheetFunction::failed()
     try {
         throw;
     } catch (const uncalc& error) {
-        if (TraceWindow::isOn()) TraceWindow::write(error.fullText(), 1);
+        if (TraceWindow::isOn()) TraceWindow::write(error.fullText(), resultTraceLevel);
         TraceWindow::show();
         return nullptr;
     } catch (const cls_exception& error) {
-        if (TraceWindow::isOn()) TraceWindow::write(error.fullText(), 1);
+        if (TraceWindow::isOn()) TraceWindow::write(error.fullText(), resultTraceLevel);
         TraceWindow::show();
     } catch (...) {
-        if (TraceWindow::isOn()) TraceWindow::write("An unspecified exception error occurred", 1);
+        if (TraceWindow::isOn()) TraceWindow::write("An unspecified exception error occurred", resultTraceLevel);
         TraceWindow::show();
     }
     SetErrorResult();

@@ -46,6 +46,6 @@ bool InMiniString(const char* text, const MiniString& shortString)
 {
     const ErrorContext context("InMiniString", "");
     const bool found = MiniStringAnyCharIn(text, shortString);
-    traceResult(context, " : TrueFalse=", found ? 1.0 : 0.0, 1);
+    traceResult(context, " : TrueFalse=", found ? 1.0 : 0.0, resultTraceLevel);
     return found;
 }

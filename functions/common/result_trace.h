@@ -4,11 +4,10 @@
 
 #include <string>
 
+#include "foundation/trace.h"
+
 class Date;
 class ErrorContext;
-
-// The routines' result lines are of level 1.
-constexpr int resultLevel = 1;
 
 void traceDateResult(const ErrorContext& context, const std::string& label, const Date& result, int level);
 // The line of a routine that keeps its name, arguments and checks but computes nothing yet:

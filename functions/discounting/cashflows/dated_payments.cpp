@@ -21,7 +21,7 @@ double discountedPayment(ErrorContext& context, const Date& npvDate, const doubl
 double tracedPresentValue(ErrorContext& context, const double& sum, const double& rate)
 {
     const double value = finitePresentValue(context, sum, rate);
-    traceResult(context, " : NPV=", value, resultLevel);
+    traceResult(context, " : NPV=", value, resultTraceLevel);
     return value;
 }
 

@@ -19,12 +19,12 @@ double solvedRate(SolveBase& npv, const ErrorContext& context, const RateSearch&
     try {
         rate = npv.solve(search.low, search.high, search.accuracy, search.maxIterations, context);
     } catch (const errlibnotbracketed&) {
-        traceLine(resultLevel, [&] {
+        traceLine(resultTraceLevel, [&] {
             return context.describe() + " : " + "No IRR within the program's range, which is " + boundsText();
         });
         throw;
     }
-    traceResult(context, " : IRRAPR=", rate, resultLevel);
+    traceResult(context, " : IRRAPR=", rate, resultTraceLevel);
     return rate;
 }
 

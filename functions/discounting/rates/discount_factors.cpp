@@ -44,7 +44,7 @@ double factorOfPower(ErrorContext& context, const double& power, const double& b
 
 double tracedFactor(const ErrorContext& context, const double& factor)
 {
-    traceResult(context, " : NPV=", factor, resultLevel);
+    traceResult(context, " : NPV=", factor, resultTraceLevel);
     return factor;
 }
 

@@ -10,12 +10,11 @@
 
 namespace {
 
-const int noteLevel = 2;
 const int interpolated = 1;
 
 void traceNote(const ErrorContext& context, const char* note)
 {
-    traceLine(noteLevel, [&] { return context.describe() + " : " + note; });
+    traceLine(noteTraceLevel, [&] { return context.describe() + " : " + note; });
 }
 
 // The value between the values at two neighbouring dates, by the share of the years between them
@@ -25,11 +24,11 @@ double interpolatedBetween(ErrorContext& context, const Date& theDate, const Dat
 {
     const double elapsed = theDate.decimalYears() - earlier.decimalYears();
     const double span = later.decimalYears() - earlier.decimalYears();
-    traceLine(noteLevel, [&] {
+    traceLine(noteTraceLevel, [&] {
         return context.describe() + " : " + "Interpolating between forecast values " + doubleToText(atEarlier) +
                " and " + doubleToText(atLater);
     });
-    traceLine(noteLevel, [&] {
+    traceLine(noteTraceLevel, [&] {
         return context.describe() + " : " + "Interpolating at " + doubleToText(elapsed) + " / " + doubleToText(span);
     });
     return finiteResult(context, atEarlier + divideOrZero(elapsed, span) * (atLater - atEarlier), "Forecast value");
@@ -96,7 +95,7 @@ double toDatesValue(ErrorContext& context, const Date& theDate, const DateRange&
 
 double traced(const ErrorContext& context, const double& result)
 {
-    traceResult(context, " : FcstValue=", result, resultLevel);
+    traceResult(context, " : FcstValue=", result, resultTraceLevel);
     return result;
 }
 

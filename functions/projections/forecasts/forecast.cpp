@@ -16,12 +16,11 @@
 
 namespace {
 
-const int noteLevel = 2;
 const int interpolated = 1;
 
 void traceNote(const ErrorContext& context, const char* note)
 {
-    traceLine(noteLevel, [&] { return context.describe() + " : " + note; });
+    traceLine(noteTraceLevel, [&] { return context.describe() + " : " + note; });
 }
 
 }  // namespace
@@ -56,7 +55,7 @@ double Fcst(const Date& theDate, const NumberRange& fcstVals, const Date& startF
                 } else {
                     const double next = fcstVals.get(position + 1);
                     const double fraction = fractionalPart(intervals);
-                    traceLine(noteLevel, [&] {
+                    traceLine(noteTraceLevel, [&] {
                         return context.describe() + " : " + "Interpolating between forecast values " +
                                doubleToText(result) + " and " + doubleToText(next);
                     });
@@ -65,7 +64,7 @@ double Fcst(const Date& theDate, const NumberRange& fcstVals, const Date& startF
             }
         }
     }
-    traceResult(context, " : FcstValue=", result, resultLevel);
+    traceResult(context, " : FcstValue=", result, resultTraceLevel);
     return result;
 }
 
@@ -77,7 +76,7 @@ double FcstSF(const Date& theDate, const Date& start, const Date& finish, const 
     double result = 0.0;
     if (theDate < finish && theDate >= start)
         result = Fcst(theDate, fcstVals, startFcst, fcstBase, steppedForecast);
-    traceResult(context, " : FcstValue=", result, resultLevel);
+    traceResult(context, " : FcstValue=", result, resultTraceLevel);
     return result;
 }
 
@@ -91,7 +90,7 @@ double FcstCollar(const Date& theDate, const double& floor, const double& cap, c
         result = cap;
     else if (result < floor)
         result = floor;
-    traceResult(context, " : FcstValue=", result, resultLevel);
+    traceResult(context, " : FcstValue=", result, resultTraceLevel);
     return result;
 }
 
@@ -104,7 +103,7 @@ double SumFcst(const Date& start, const Date& finish, const NumberRange& fcstVal
     checkFcstBase(bounds);
     const double sum = finiteResult(context, periodSum(fcstVals, start, finish, startFcst, fcstBase, dayCount, periods),
                                     "Sum");
-    traceResult(context, " : FcstSum=", sum, resultLevel);
+    traceResult(context, " : FcstSum=", sum, resultTraceLevel);
     return sum;
 }
 
@@ -115,14 +114,14 @@ double FcstGrow(const Date& theDate, const NumberRange& fcstVals, const Date& st
     ErrorContext context("FcstGrow", "");
     checkForecastVariables(context);
     const double value = Fcst(theDate, fcstVals, startFcst, fcstBase, fcstSwitchOpt);
-    traceLine(resultLevel, [&] {
+    traceLine(resultTraceLevel, [&] {
         return context.describe() + " : " + "Forecast value before applying growth = " + doubleToText(value);
     });
     const double unit = 1.0;
     const double factor = Grow(theDate, unit, growthDates, growthRates, reviewMonths);
-    traceLine(resultLevel, [&] { return context.describe() + " : " + "Growth Factor = " + doubleToText(factor); });
+    traceLine(resultTraceLevel, [&] { return context.describe() + " : " + "Growth Factor = " + doubleToText(factor); });
     const double result = finiteResult(context, factor * value, "Forecast value");
-    traceResult(context, " : FcstValue=", result, resultLevel);
+    traceResult(context, " : FcstValue=", result, resultTraceLevel);
     return result;
 }
 

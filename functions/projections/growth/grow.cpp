@@ -13,11 +13,10 @@
 
 namespace {
 
-const int noteLevel = 3;
 
 void traceNote(const ErrorContext& context, const char* note)
 {
-    traceLine(noteLevel, [&] { return context.describe() + " : " + note; });
+    traceLine(stepTraceLevel, [&] { return context.describe() + " : " + note; });
 }
 
 // The product of the growth factors of the pieces that start on or before the effective date,
@@ -52,7 +51,7 @@ double compoundFactor(ErrorContext& context, const Date& theDate, const DateRang
         factor *= growthFactorBetween(pieceStart, pieceEnd, rate);
     }
     finiteResult(context, factor, "Growth factor");
-    traceLine(noteLevel, [&] { return context.describe() + " : " + "Compound Growth Factor = " + doubleToText(factor); });
+    traceLine(stepTraceLevel, [&] { return context.describe() + " : " + "Compound Growth Factor = " + doubleToText(factor); });
     return factor;
 }
 
@@ -106,7 +105,7 @@ double Grow(const Date& theDate, const double& startingValue, const DateRange& g
     checkReviewMonthsOptVariable(context);
     const double factor = compoundFactor(context, theDate, growthDates, growthRates, reviewMonths);
     const double result = finiteResult(context, factor * startingValue, "Grown value");
-    traceResult(context, " : Result=", result, resultLevel);
+    traceResult(context, " : Result=", result, resultTraceLevel);
     return result;
 }
 
@@ -115,7 +114,7 @@ double GrowQ(const Date& theDate, const double& startingValue, const DateRange& 
 {
     ErrorContext context("GrowQ", "");
     const double result = Grow(theDate, startingValue, growthDates, growthRates, noReviews);
-    traceResult(context, " : Result=", result, resultLevel);
+    traceResult(context, " : Result=", result, resultTraceLevel);
     return result;
 }
 
@@ -127,7 +126,7 @@ double GrowQF(const Date& theDate, const Date& start, const Date& finish, const 
     double result = 0.0;
     if (theDate < finish && theDate >= start)
         result = Grow(theDate, startingValue, growthDates, growthRates, reviewMonths);
-    traceResult(context, " : Result=", result, resultLevel);
+    traceResult(context, " : Result=", result, resultTraceLevel);
     return result;
 }
 
@@ -145,6 +144,6 @@ double GrowMkt(const Date& theDate, const double& startingValue, const DateRange
             context, theDate >= growthDates.get(1) ? startingValue * (1 - discount) : startingValue, "Discounted value");
         value = Grow(theDate, discounted, growthDates, growthRates, reviewMonths);
     }
-    traceResult(context, " : Result=", value, resultLevel);
+    traceResult(context, " : Result=", value, resultTraceLevel);
     return value;
 }

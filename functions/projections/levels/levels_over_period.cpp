@@ -30,7 +30,6 @@ double toLevelAt(const Date& date, const Date& startLevels, const DateRange& toD
     return TFcstTQ(date, startLevels, toDates, levels, steppedForecast);
 }
 
-const int outsideNoteLevel = 3;
 
 }  // namespace
 
@@ -63,7 +62,7 @@ double FALevels(const TimePeriod& time, const Date& finishLevel, const DateRange
     ErrorContext context("FALevels", "");
     checkBaseAndDayCountVariables(context);
     if (time.start() > finishLevel) {
-        traceLine(outsideNoteLevel, [&] {
+        traceLine(stepTraceLevel, [&] {
             return context.describe() + " : Timeperiod (" + time.toText() + ") falls beyond FinishLevel (" +
                    finishLevel.toText() + ") date, leading to zero result.";
         });
@@ -82,7 +81,7 @@ double TALevels(const TimePeriod& time, const Date& startLevels, const DateRange
     ErrorContext context("TALevels", "");
     checkBaseAndDayCountVariables(context);
     if (time.finish() < startLevels) {
-        traceLine(outsideNoteLevel, [&] {
+        traceLine(stepTraceLevel, [&] {
             return context.describe() + " : Timeperiod (" + time.toText() + ") falls outside StartLevels (" +
                    startLevels.toText() + ") date, leading to zero result.";
         });

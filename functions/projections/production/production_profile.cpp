@@ -80,7 +80,7 @@ double ProdProf(const TimePeriod& time, const double& reserves, const DateRange&
     const double decline =
         declineProduction(declineParam, t1, t2, end.initialRate, abandonRate, end.declineReserves, context, life);
     const double amount = plateau + decline;
-    traceResult(context, " : Result=", amount, resultLevel);
+    traceResult(context, " : Result=", amount, resultTraceLevel);
     return amount;
 }
 
@@ -101,7 +101,7 @@ double ProdProfC(const TimePeriod& time, const double& reserves, const DateRange
     const TimePeriod placed = time.placeInSequence(cashBasis, first, last);
     const double amount = ProdProf(placed, reserves, fromDates, annualRates, plateauShare, abandonRate, declineParam,
                                    dayCount, cashBasis);
-    traceResult(context, " : Result=", amount, resultLevel);
+    traceResult(context, " : Result=", amount, resultTraceLevel);
     return amount;
 }
 
@@ -118,13 +118,13 @@ Date AbandonDate(const double& reserves, const DateRange& fromDates, const Numbe
     declineProduction(declineParam, atStart, atStart, end.initialRate, abandonRate, end.declineReserves, context,
                       life);
     const Date result = yearsAfterWithinCalendar(end.declineStart, life);
-    traceDateResult(context, " : DateResult=", result, resultLevel);
+    traceDateResult(context, " : DateResult=", result, resultTraceLevel);
     return result;
 }
 
 double OilReserves()
 {
     ErrorContext context("OilReserves", "");
-    traceResult(context, " : Result=", 0.0, resultLevel);
+    traceResult(context, " : Result=", 0.0, resultTraceLevel);
     return 0.0;
 }

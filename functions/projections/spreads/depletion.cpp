@@ -84,7 +84,7 @@ Date DepletionDate(const double& reserves, const DateRange& fromDates, const Num
         }
         produced += amount;
     }
-    traceDateResult(context, " : DateResult=", result, resultLevel);
+    traceDateResult(context, " : DateResult=", result, resultTraceLevel);
     return result;
 }
 
@@ -95,7 +95,7 @@ double FStepSpread(const TimePeriod& time, const double& reserves, const DateRan
     checkBaseAndDayCountVariables(context);
     const Date depleted = DepletionDate(reserves, fromDates, annualRates, dayCount, periods);
     const double amount = FStep(time, depleted, fromDates, annualRates, dayCount, periods);
-    traceResult(context, " : AmtCalcd=", amount, resultLevel);
+    traceResult(context, " : AmtCalcd=", amount, resultTraceLevel);
     return amount;
 }
 
@@ -112,6 +112,6 @@ double FStepSpreadC(const TimePeriod& time, const double& reserves, const DateRa
     // so that steps without a date fail rather than pay nothing.
     const TimePeriod placed = time.placeInSequence(cashBasis, fromDates.get(1), dateLimit);
     const double amount = FStepSpread(placed, reserves, fromDates, annualRates, dayCount, cashBasis);
-    traceResult(context, " : AmtCalcdC=", amount, resultLevel);
+    traceResult(context, " : AmtCalcdC=", amount, resultTraceLevel);
     return amount;
 }

@@ -138,11 +138,11 @@ double steppedAmount(const char* name, Checks&& checks, const TimePeriod& time, 
     if (isZeroPeriodNoted(context, time))
         return 0.0;
     if (steps.liesOutside(time)) {
-        traceLine(periodNoteLevel, [&] { return context.describe() + steps.outsideNote(time); });
+        traceLine(stepTraceLevel, [&] { return context.describe() + steps.outsideNote(time); });
         return 0.0;
     }
     const double total = sumOfSteps(time, steps, rateOf, dayCount, periods);
-    traceResult(context, " : AmtCalcd=", total, resultLevel);
+    traceResult(context, " : AmtCalcd=", total, resultTraceLevel);
     return total;
 }
 

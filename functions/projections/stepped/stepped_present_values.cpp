@@ -53,7 +53,7 @@ double quickPresentValue(const char* name, const Schedule& steps, const NumberRa
             PVM(annualRates.get(i), discountRateAPR, calendarYears(window), pmtsPerYearOpt, noFutureValue);
         total += termSign * (atStart * PVOneQ(window.start, npvDate, discountRateAPR));
     }
-    traceResult(context, " : NPV=", total, resultLevel);
+    traceResult(context, " : NPV=", total, resultTraceLevel);
     return total;
 }
 

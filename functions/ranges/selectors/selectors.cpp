@@ -38,14 +38,14 @@ T firstWinningAt(const T& defaultValue, const Tests& tests, const Range<T, range
 double traced(const char* routine, const double& value)
 {
     ErrorContext context(routine, "");
-    traceResult(context, resultLabel, value, resultLevel);
+    traceResult(context, resultLabel, value, resultTraceLevel);
     return value;
 }
 
 std::string traced(const char* routine, const std::string& text)
 {
     ErrorContext context(routine, "");
-    traceResult(context, resultTextLabel, text, resultLevel);
+    traceResult(context, resultTextLabel, text, resultTraceLevel);
     return text;
 }
 
