@@ -195,5 +195,5 @@ void rectifyAnnSeqEntry(double& x)
     constexpr double monthsPerYear = 12.0;
     if (!(x > beyondMonths && x < daysInAYear)) return;
     x = std::fmod(x, monthsPerYear);
-    if (TraceWindow::isOn()) TraceWindow::write("Warning: Annual Sequence entry rectified: " + doubleToText(x), resultTraceLevel);
+    traceLine(resultTraceLevel, [&] { return "Warning: Annual Sequence entry rectified: " + doubleToText(x); });
 }

@@ -11,9 +11,9 @@ void reportEscapedFailure() noexcept
         try {
             throw;
         } catch (const cls_exception& error) {
-            if (TraceWindow::isOn()) TraceWindow::write(error.fullText(), resultTraceLevel);
+            traceLine(resultTraceLevel, [&] { return error.fullText(); });
         } catch (...) {
-            if (TraceWindow::isOn()) TraceWindow::write(unspecifiedFailureLine, resultTraceLevel);
+            traceLine(resultTraceLevel, [&] { return unspecifiedFailureLine; });
         }
         TraceWindow::show();
     } catch (...) {

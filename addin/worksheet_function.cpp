@@ -120,14 +120,14 @@ LPXLOPER WorksheetFunction::failed()
     try {
         throw;
     } catch (const uncalc& error) {
-        if (TraceWindow::isOn()) TraceWindow::write(error.fullText(), resultTraceLevel);
+        traceLine(resultTraceLevel, [&] { return error.fullText(); });
         TraceWindow::show();
         return nullptr;
     } catch (const cls_exception& error) {
-        if (TraceWindow::isOn()) TraceWindow::write(error.fullText(), resultTraceLevel);
+        traceLine(resultTraceLevel, [&] { return error.fullText(); });
         TraceWindow::show();
     } catch (...) {
-        if (TraceWindow::isOn()) TraceWindow::write("An unspecified exception error occurred", resultTraceLevel);
+        traceLine(resultTraceLevel, [&] { return "An unspecified exception error occurred"; });
         TraceWindow::show();
     }
     SetErrorResult();

@@ -20,6 +20,11 @@ void traceDateResult(const ErrorContext& context, const std::string& label, cons
         TraceWindow::write(context.describe() + label + result.toText(), level);
 }
 
+void traceNote(const ErrorContext& context, int level, std::string_view note)
+{
+    traceLine(level, [&] { return context.describe() + " : " + std::string(note); });
+}
+
 void traceNotImplemented(const ErrorContext& context)
 {
     if (TraceWindow::isOn())

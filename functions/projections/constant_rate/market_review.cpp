@@ -49,11 +49,6 @@ struct Projection {
     }
 };
 
-void traceNote(const ErrorContext& context, const int& level, const char* note)
-{
-    traceLine(level, [&] { return context.describe() + " : " + note; });
-}
-
 // Within the piece of growth date i: the rate set at the last review on or before the growth date
 // runs on until the first review after it; from that review on it is the market rate of that
 // review, growing one review interval at a time at the piece's rate.

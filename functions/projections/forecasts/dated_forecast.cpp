@@ -12,11 +12,6 @@ namespace {
 
 const int interpolated = 1;
 
-void traceNote(const ErrorContext& context, const char* note)
-{
-    traceLine(noteTraceLevel, [&] { return context.describe() + " : " + note; });
-}
-
 // The value between the values at two neighbouring dates, by the share of the years between them
 // that has passed at TheDate; equal dates give the first value.
 double interpolatedBetween(ErrorContext& context, const Date& theDate, const Date& earlier, const Date& later,
@@ -39,12 +34,12 @@ double fromDatesValue(ErrorContext& context, const Date& theDate, const DateRang
 {
     const int n = values.length();
     if (n == 0 || theDate < fromDates.get(1)) {
-        traceNote(context, "Either Forecast is of zero length or the date is less than the start of the forecast, "
+        traceNote(context, noteTraceLevel, "Either Forecast is of zero length or the date is less than the start of the forecast, "
                            "returning zero");
         return 0.0;
     }
     if (n == 1) {
-        traceNote(context, "Only 1 value in the forecast, the date exceeds the start of the forecats so this 1 value "
+        traceNote(context, noteTraceLevel, "Only 1 value in the forecast, the date exceeds the start of the forecats so this 1 value "
                            "is being returned");
         return values.get(1);
     }
@@ -55,7 +50,7 @@ double fromDatesValue(ErrorContext& context, const Date& theDate, const DateRang
     if (fcstSwitchOpt != interpolated)
         return values.get(i);
     if (i == n) {
-        traceNote(context, "Right at the end of the forecast, cannot interpolate");
+        traceNote(context, noteTraceLevel, "Right at the end of the forecast, cannot interpolate");
         return values.get(n);
     }
     return interpolatedBetween(context, theDate, fromDates.get(i), fromDates.get(i + 1), values.get(i),
@@ -67,13 +62,13 @@ double toDatesValue(ErrorContext& context, const Date& theDate, const DateRange&
 {
     const int n = values.length();
     if (n == 0) {
-        traceNote(context, "The Forecast is of zero length, returning zero");
+        traceNote(context, noteTraceLevel, "The Forecast is of zero length, returning zero");
         return 0.0;
     }
     if (n == 1) {
         if (!(theDate < toDates.get(1)))
             return 0.0;
-        traceNote(context, "Only 1 value in the forecast, the date is less than the first ToDate of the forecast so "
+        traceNote(context, noteTraceLevel, "Only 1 value in the forecast, the date is less than the first ToDate of the forecast so "
                            "this 1 value is being returned");
         return values.get(1);
     }
@@ -86,7 +81,7 @@ double toDatesValue(ErrorContext& context, const Date& theDate, const DateRange&
     if (fcstSwitchOpt != interpolated)
         return values.get(i);
     if (i == 1) {
-        traceNote(context, "Right at the start of the forecast, cannot interpolate");
+        traceNote(context, noteTraceLevel, "Right at the start of the forecast, cannot interpolate");
         return values.get(1);
     }
     return interpolatedBetween(context, theDate, toDates.get(i - 1), toDates.get(i), values.get(i - 1),

@@ -18,11 +18,6 @@ namespace {
 
 const int interpolated = 1;
 
-void traceNote(const ErrorContext& context, const char* note)
-{
-    traceLine(noteTraceLevel, [&] { return context.describe() + " : " + note; });
-}
-
 }  // namespace
 
 double Fcst(const Date& theDate, const NumberRange& fcstVals, const Date& startFcst, const int& fcstBase,
@@ -36,22 +31,22 @@ double Fcst(const Date& theDate, const NumberRange& fcstVals, const Date& startF
     const int values = fcstVals.length();
     double result;
     if (fcstBase == 0 || values == 0 || theDate < startFcst) {
-        traceNote(context, "Zero length forecast, zero length forecast base or outside bounds, returning zero.");
+        traceNote(context, noteTraceLevel, "Zero length forecast, zero length forecast base or outside bounds, returning zero.");
         result = 0.0;
     } else if (values == 1) {
-        traceNote(context, "Only 1 value in forecast, returning this value.");
+        traceNote(context, noteTraceLevel, "Only 1 value in forecast, returning this value.");
         result = fcstVals.get(1);
     } else {
         const double intervals = (theDate.decimalMonths() - startFcst.decimalMonths()) / fcstBase;
         const int position = truncateToInt(intervals + 1);
         if (position > values) {
-            traceNote(context, "Date is beyond limit of forecast, the last forecast value is returned");
+            traceNote(context, noteTraceLevel, "Date is beyond limit of forecast, the last forecast value is returned");
             result = fcstVals.get(values);
         } else {
             result = fcstVals.get(position);
             if (fcstSwitchOpt == interpolated) {
                 if (position == values) {
-                    traceNote(context, "Date occupies last period in forecast, interpolation not possible");
+                    traceNote(context, noteTraceLevel, "Date occupies last period in forecast, interpolation not possible");
                 } else {
                     const double next = fcstVals.get(position + 1);
                     const double fraction = fractionalPart(intervals);

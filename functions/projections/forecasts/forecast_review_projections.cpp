@@ -36,11 +36,6 @@ void checkVariables(ErrorContext& context)
     checkReviewMonths(bounds);
 }
 
-void traceNote(const ErrorContext& context, const int& level, const std::string& note)
-{
-    traceLine(level, [&] { return context.describe() + " : " + note; });
-}
-
 // With no review interval: AnnualRate up to the earlier of FirstReview and Finish, then the
 // forecast read as an annual rate over the part of the period after FirstReview in the window.
 double followingTheForecast(const TimePeriod& time, const Date& start, const Date& finish, const Date& firstReview,

@@ -13,12 +13,6 @@
 
 namespace {
 
-
-void traceNote(const ErrorContext& context, const char* note)
-{
-    traceLine(stepTraceLevel, [&] { return context.describe() + " : " + note; });
-}
-
 // The product of the growth factors of the pieces that start on or before the effective date,
 // each compounded from its own start to the earlier of its end and the effective date.
 double compoundFactor(ErrorContext& context, const Date& theDate, const DateRange& growthDates,
@@ -28,12 +22,12 @@ double compoundFactor(ErrorContext& context, const Date& theDate, const DateRang
     static Date pieceEnd;
     const int pieces = growthRates.length();
     if (pieces == 0) {
-        traceNote(context, "Nothing in the growthrates range, returning zero growth");
+        traceNote(context, stepTraceLevel, "Nothing in the growthrates range, returning zero growth");
         return 1.0;
     }
     const Date firstGrowthDate = growthDates.get(1);
     if (theDate < firstGrowthDate) {
-        traceNote(context, "TheDate precedes starting of growth range, returning zero growth.");
+        traceNote(context, stepTraceLevel, "TheDate precedes starting of growth range, returning zero growth.");
         return 1.0;
     }
     const bool reviewOnDateIsNext = false;
@@ -67,7 +61,7 @@ double upwardOnlyValue(ErrorContext& context, const Date& theDate, const double&
     double value = startingValue;
     double step = reviewMonths;
     if (reviewMonths == 0) {
-        traceNote(context, "Warning: ReviewMonths value of 1 month used (in this function only)");
+        traceNote(context, stepTraceLevel, "Warning: ReviewMonths value of 1 month used (in this function only)");
         step = 1;
     }
     int passLeft = 0;
