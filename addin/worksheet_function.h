@@ -65,12 +65,21 @@ public:
     // that must not depend on the calls made before them.
     static void resetAllToLoadState();
 
+    // Why the functions declared in the table are refused for converting other arguments than
+    // their argument texts name, in another order, or under other names: one text each, naming
+    // the procedure. Runs every entry point once with missing values, converting nothing.
+    static std::vector<std::string> conversionRefusals(const RegistrationTable& table);
+
     // convert(WorksheetArguments&) converts each argument into its variable, check(BoundChecks&)
     // runs the bounds, compute() calls the routine; its result type picks the result's form.
     // Returns the shared result, or null when an input has not been calculated yet.
     template <class Convert, class Check, class Compute>
     LPXLOPER operator()(Convert&& convert, Check&& check, Compute&& compute)
     {
+        if (naming_ != nullptr) {
+            nameConversions(convert);
+            return nullptr;
+        }
         try {
             TraceInitialised(name_);
             WorksheetArguments arguments(context_, argumentContexts_);
@@ -112,6 +121,24 @@ private:
 
     static std::vector<WorksheetFunction*>& existing();
 
+    // The function whose entry point the load check runs, and the names its conversions take.
+    struct ConversionNaming {
+        const WorksheetFunction* function;
+        std::vector<std::string> names;
+    };
+    static inline ConversionNaming* naming_ = nullptr;
+    template <class Convert>
+    void nameConversions(Convert& convert)
+    {
+        if (naming_->function != this) return;
+        WorksheetArguments arguments(context_, argumentContexts_, naming_->names);
+        convert(arguments);
+    }
+    std::vector<std::string> conversionNames() const;
+
+    Procedure procedure_;
+    std::string argumentText_;
+    const RegistrationTable* table_ = nullptr;
     std::string name_;
     ErrorContext context_;
     ArgumentContexts argumentContexts_;
