@@ -112,11 +112,11 @@ void WorksheetFunction::resetAllToLoadState()
 
 std::vector<std::string> WorksheetFunction::conversionNames() const
 {
-    ConversionNaming naming{this, {}};
-    naming_ = &naming;
+    std::vector<std::string> names;
+    conversionNames_ = &names;
     procedure_.callWithMissingValues();
-    naming_ = nullptr;
-    return naming.names;
+    conversionNames_ = nullptr;
+    return names;
 }
 
 std::vector<std::string> WorksheetFunction::conversionRefusals(const RegistrationTable& table)

@@ -76,8 +76,9 @@ public:
     template <class Convert, class Check, class Compute>
     LPXLOPER operator()(Convert&& convert, Check&& check, Compute&& compute)
     {
-        if (naming_ != nullptr) {
-            nameConversions(convert);
+        if (conversionNames_ != nullptr) {
+            WorksheetArguments arguments(context_, argumentContexts_, *conversionNames_);
+            convert(arguments);
             return nullptr;
         }
         try {
@@ -121,19 +122,8 @@ private:
 
     static std::vector<WorksheetFunction*>& existing();
 
-    // The function whose entry point the load check runs, and the names its conversions take.
-    struct ConversionNaming {
-        const WorksheetFunction* function;
-        std::vector<std::string> names;
-    };
-    static inline ConversionNaming* naming_ = nullptr;
-    template <class Convert>
-    void nameConversions(Convert& convert)
-    {
-        if (naming_->function != this) return;
-        WorksheetArguments arguments(context_, argumentContexts_, naming_->names);
-        convert(arguments);
-    }
+    // While the load check runs an entry point: where the names its conversions take go.
+    static inline std::vector<std::string>* conversionNames_ = nullptr;
     std::vector<std::string> conversionNames() const;
 
     Procedure procedure_;
