@@ -27,6 +27,8 @@ int argumentNameCount(std::string_view argumentText)
     return static_cast<int>(std::count(argumentText.begin(), argumentText.end(), ',')) + 1;
 }
 
+// The brackets are dropped, not compared with the conversions: a few functions show a name
+// without them whose omitted value still takes its default (the descriptions of a code).
 std::vector<std::string> argumentNames(std::string_view argumentText)
 {
     std::vector<std::string> names;
