@@ -83,7 +83,7 @@ void RangeToDoubles(const XLOPER& cell, Range<double, argumentVariableCapacity>&
 void RangeToDates(const XLOPER& cell, Range<Date, argumentVariableCapacity>& target, const int& position,
                   const ErrorContext& context)
 {
-    static Date element;
+    Date element;
     element.setFromNumber(elementNumber(cell, context));
     target.set(position, element);
 }

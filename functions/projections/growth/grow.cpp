@@ -25,8 +25,8 @@ void traceNote(const ErrorContext& context, const char* note)
 double compoundFactor(ErrorContext& context, const Date& theDate, const DateRange& growthDates,
                       const NumberRange& growthRates, const int& reviewMonths)
 {
-    static Date effectiveDate;
-    static Date pieceEnd;
+    Date effectiveDate;
+    Date pieceEnd;
     const int pieces = growthRates.length();
     if (pieces == 0) {
         traceNote(context, "Nothing in the growthrates range, returning zero growth");
