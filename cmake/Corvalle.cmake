@@ -66,7 +66,7 @@ endfunction()
 
 # The test executables are most of what a build compiles, and most of a test file's compile time
 # is GoogleTest's header and the code made from it. So the suites share one precompiled GoogleTest
-# header, and their own code carries less: in an optimised build no debug information and light
+# header, and their own code carries less: in an optimised build neither debug information nor
 # optimisation (the code under test keeps the build's), under the sanitizers line tables only,
 # which is all their reports need.
 function(corvalle_lighten_test_build name)
@@ -77,7 +77,7 @@ function(corvalle_lighten_test_build name)
     target_precompile_headers(${name} PRIVATE <gtest/gtest.h>)
     set_property(GLOBAL PROPERTY CORVALLE_TEST_PCH_OWNER ${name})
   endif()
-  target_compile_options(${name} PRIVATE "$<$<CONFIG:RelWithDebInfo,Release,MinSizeRel>:-O1;-g0>")
+  target_compile_options(${name} PRIVATE "$<$<CONFIG:RelWithDebInfo,Release,MinSizeRel>:-O0;-g0>")
   if(CORVALLE_SANITIZE)
     target_compile_options(${name} PRIVATE -g1)
   endif()
