@@ -12,6 +12,7 @@
 
 #include "host/cell_reports.h"
 #include "host/host_session.h"
+#include "host/output_file.h"
 #include "host/workbook_hints.h"
 
 namespace {
@@ -182,11 +183,15 @@ void writeValues(const std::string& values, const std::string& path)
         flushStandardOutput();
         return;
     }
-    std::ofstream file(path, std::ios::binary);
-    if (file) file << values;
-    // A full disk shows only when the last of the text leaves the buffer.
-    if (file.is_open()) file.close();
-    if (!file) throw std::runtime_error("cannot write " + path + systemReason());
+    writeWholeFile(path, values);
+}
+
+// Writing the values over the workbook would replace its formulas by their values.
+void refuseOutputOverWorkbook(const Options& options)
+{
+    if (options.output.empty() || !sameFile(options.words[1], options.output)) return;
+    throw UsageError("the output " + options.output + " is the workbook " + options.words[1] +
+                     " itself, whose formulas its values would replace: name another file");
 }
 
 // What the host tells of each formula cell, unless the person asked for quiet.
@@ -202,8 +207,10 @@ std::optional<CellReports> cellReports(HostSession& session, const Options& opti
 void runWorkbook(HostSession& session, const Options& options, const CsvRows& book)
 {
     const std::string name = std::filesystem::path(options.words[1]).filename().string();
-    if (!options.quiet)
+    if (!options.quiet) {
         if (auto hint = workbookHint(name, book)) std::cerr << "corvalle: " << *hint << '\n';
+        for (const std::string& hint : traceHints(book, options.traced.areas)) std::cerr << "corvalle: " << hint << '\n';
+    }
     std::optional<CellReports> reports = cellReports(session, options, false);
     const std::string values = writeCsv(session.calculate(name, book, reports ? &*reports : nullptr));
     if (reports && !options.quiet) reports->writeSummary();
@@ -240,6 +247,7 @@ int runCommandLine(const Options& options)
     if (command != "eval" && command != "run" && command != "functions" && command != "command")
         throw UsageError("unknown command " + command);
     requireArgumentCount(options, command == "functions" ? 1 : 2);
+    if (command == "run") refuseOutputOverWorkbook(options);
 
     const std::string addin = std::filesystem::absolute(options.addin.empty() ? defaultAddinPath() : options.addin);
     if (!std::filesystem::exists(addin)) throw std::runtime_error("there is no add-in at " + addin);
