@@ -5,7 +5,7 @@
 // finite number unless an input held a NaN or an infinity, and answer the same when made again
 // at once. Before that it drives the add-in's life cycle around worksheet calls. At the end it
 // prints, per function, the share of calls that answered a value, and fails when a function
-// never did.
+// called often enough to judge never did.
 //
 //   worksheet_fuzz [--calls N] [--seed S] [--xll PATH]
 //
@@ -50,6 +50,10 @@ struct Options {
 constexpr unsigned hostileEvery = 4;
 constexpr unsigned tracedEvery = 4;
 constexpr double aimedValueShare = 1.0 / 3.0;
+// A function is judged to answer no value only after this many calls: one that answers a value in
+// as few as one call in ten goes without any by chance once in some 37,000 runs (0.9^100); the
+// functions' shares lie between 45% and 70% today.
+constexpr long callsToJudgeValues = 100;
 
 // Shows nothing and keeps nothing but a count of message boxes: the add-in shows one for each
 // row the host refused to register.
@@ -219,7 +223,7 @@ int main(int argc, char** argv)
     std::printf("worksheet_fuzz: %ld calls over %zu worksheet functions, clean\n", options.calls, targets.size());
     printShares(tallies);
     for (const auto& [procedure, tally] : tallies)
-        if (tally.calls > 0 && tally.values() == 0) fail(procedure, "never answered a value");
+        if (tally.calls >= callsToJudgeValues && tally.values() == 0) fail(procedure, "never answered a value");
     platform::installUserInterface(previousUi);
     return 0;
 }
