@@ -209,7 +209,8 @@ void runWorkbook(HostSession& session, const Options& options, const CsvRows& bo
     const std::string name = std::filesystem::path(options.words[1]).filename().string();
     if (!options.quiet) {
         if (auto hint = workbookHint(name, book)) std::cerr << "corvalle: " << *hint << '\n';
-        for (const std::string& hint : traceHints(book, options.traced.areas)) std::cerr << "corvalle: " << hint << '\n';
+        for (const std::string& hint : traceHints(book, options.traced.areas))
+            std::cerr << "corvalle: " << hint << '\n';
     }
     std::optional<CellReports> reports = cellReports(session, options, false);
     const std::string values = writeCsv(session.calculate(name, book, reports ? &*reports : nullptr));

@@ -58,8 +58,8 @@ void writeWholeFile(const std::string& path, const std::string& text)
 {
     // A link is followed, so the file it leads to is replaced and the link stays.
     std::error_code ignored;
-    const std::filesystem::path target =
-        std::filesystem::is_symlink(path, ignored) ? std::filesystem::canonical(path, ignored) : std::filesystem::path(path);
+    const bool link = std::filesystem::is_symlink(path, ignored);
+    const std::filesystem::path target = link ? std::filesystem::canonical(path, ignored) : std::filesystem::path(path);
     if (target.empty()) throw cannotWrite(path, ENOENT);
 
     struct stat existing {};

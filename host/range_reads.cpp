@@ -120,12 +120,14 @@ std::string cellsHolding(const Kind& kind, const Area& area, Sheet& sheet)
 void readArea(std::string_view name, Element element, const Area& area, Sheet& sheet, RangeReads& reads)
 {
     const bool dates = element == Element::date;
+    const std::string readAs = dates ? ", read as no date" : ", read as 0";
+    const std::string notTaken = std::string(", which a range of ") + (dates ? "dates" : "numbers") + " does not take";
     for (const Kind& kind : kinds) {
         const std::string cells = cellsHolding(kind, area, sheet);
         if (cells.empty()) continue;
         const std::string holding = std::string(name) + " holds " + kind.holds + " in " + cells;
-        if (kind.readAsZero) reads.readAsZero.push_back(holding + ", read as " + (dates ? "no date" : "0"));
-        else reads.refused.push_back(holding + ", which a range of " + (dates ? "dates" : "numbers") + " does not take");
+        if (kind.readAsZero) reads.readAsZero.push_back(holding + readAs);
+        else reads.refused.push_back(holding + notTaken);
     }
 }
 

@@ -162,10 +162,12 @@ TEST_F(CorvalleProgram, CellsThatARangeReadsAs0AreNamed)
     // A sale price typed as a text and a broken cell upstream among cash flows, a text and #N/A
     // among holidays: the ranges read them as 0 and as no date, so the values are those of the
     // same book with 0 in their place, and each cell is named.
-    const std::string formulas = "\"=IRRT(A2:A6, B2:B6)\",\"=DpMBDX(37257, 1, 1, , C2:C4)\",\"=PVT(36526, 0.1, A2:A6, B2:B6)\"\n";
+    const std::string formulas =
+        "\"=IRRT(A2:A6, B2:B6)\",\"=DpMBDX(37257, 1, 1, , C2:C4)\",\"=PVT(36526, 0.1, A2:A6, B2:B6)\"\n";
     write("book.csv", "Date,Flow,Holidays\n36526,-1000,37258\n36891,\"1,650,000\",2 Jan 2002\n37257,#VALUE!,#N/A\n"
                       "37622,600,\n37987,700,\n" + formulas);
-    write("zeros.csv", "Date,Flow,Holidays\n36526,-1000,37258\n36891,0,0\n37257,0,0\n37622,600,\n37987,700,\n" + formulas);
+    write("zeros.csv",
+          "Date,Flow,Holidays\n36526,-1000,37258\n36891,0,0\n37257,0,0\n37622,600,\n37987,700,\n" + formulas);
     const Outcome warned = run({"run", "book.csv"});
     EXPECT_EQ(warned.status, 0) << warned.err;
     EXPECT_EQ(warned.err,
