@@ -53,7 +53,8 @@ Options:
                     address; eval: the trace of its call; command: switches tracing on
                     (CVCMD_TraceOn) first and shows the trace at the end
   -q, --quiet       no reasons, warnings, count or hints on standard error
-  -o, --output FILE where `run` writes its values (default: standard output)
+  -o, --output FILE where `run` writes its values (default: standard output): a new file that
+                    takes FILE's place once complete; never the workbook itself
   -h, --help        this text
 
 The codes that arguments such as DayCount, Periods and Base take are explained in
