@@ -108,8 +108,11 @@ std::string cellList(const std::vector<std::string>& cells)
 std::string cellsHolding(const Kind& kind, const Area& area, Sheet& sheet)
 {
     std::vector<std::string> cells;
-    for (int row = area.firstRow; row <= area.lastRow; ++row)
-        for (int column = area.firstColumn; column <= area.lastColumn; ++column) {
+    // Beyond the cells the workbook has, an area is blank.
+    const int lastRow = std::min(area.lastRow, sheet.rowCount() - 1);
+    const int lastColumn = std::min(area.lastColumn, sheet.columnCount() - 1);
+    for (int row = area.firstRow; row <= lastRow; ++row)
+        for (int column = area.firstColumn; column <= lastColumn; ++column) {
             const Cell* cell = sheet.cell(row, column);
             if (cell != nullptr && kind.matches(cell->value))
                 cells.push_back(cellName(row, column) + " (" + shown(cell->value) + ")");
@@ -131,6 +134,12 @@ void readArea(std::string_view name, Element element, const Area& area, Sheet& s
     }
 }
 
+// A larger area is refused whole, before any of its cells is read.
+long cellCount(const Area& area)
+{
+    return static_cast<long>(area.lastRow - area.firstRow + 1) * (area.lastColumn - area.firstColumn + 1);
+}
+
 }  // namespace
 
 RangeReads rangeReads(const std::string& argumentText, const Formula& formula, Sheet& sheet)
@@ -140,7 +149,8 @@ RangeReads rangeReads(const std::string& argumentText, const Formula& formula, S
     for (std::size_t i = 0; i < formula.arguments.size() && i < names.size(); ++i) {
         const FormulaArgument& argument = formula.arguments[i];
         const Element element = elementOfArgument(names[i]);
-        if (argument.kind == FormulaArgument::Kind::reference && element != Element::other)
+        if (argument.kind == FormulaArgument::Kind::reference && element != Element::other &&
+            cellCount(argument.area) <= argumentVariableCapacity)
             readArea(names[i], element, argument.area, sheet, reads);
     }
     return reads;

@@ -36,6 +36,9 @@ TEST(RangeReads, NamesTheCellsOfRangesOfNumbersAndDatesByArgumentAndKind)
          "=DpMBDX(A1, 1, , , A1:A2)", {"HolDates holds text in A2 (\"1 Jan 2001\"), read as no date"}, {}},
         {"a single value is read by the add-in, which warns itself", "TheDate", "=DayName(A2)", {}, {}},
         {"array constants are typed in the formula", "Values, Weights", "=WeightAv({1,\"x\"}, {1,1})", {}, {}},
+        {"an area beyond a range's 1000 values is refused unread", "Values, Weights", "=WeightAv(C1:C1001, C1:C2)",
+         {"Weights holds text in C1 (\"a\") and C2 (\"b\"), read as 0"},
+         {}},
     };
     for (const auto& c : cases) {
         Sheet sheet("[book.csv]Sheet1", cells);
