@@ -3,6 +3,7 @@
 #include "addin/entry_point_guard.h"
 #include "addin/excel_scratch.h"
 #include "addin/registration_table.h"
+#include "addin/worksheet_function.h"
 #include "foundation/semi_random.h"
 #include "foundation/trace.h"
 #include "platform/user_interface.h"
@@ -77,13 +78,16 @@ void unregisterEveryRow(RegistrationTable& table, XLOPER& path)
     }
 }
 
-// A declaration the registration list does not allow is a fault of the build: nothing of such a
-// table is registered, and each refusal is shown.
+// A declaration the registration list does not allow, or whose conversions do not convert the
+// arguments its text names, is a fault of the build: nothing of such a table is registered, and
+// each refusal is shown.
 bool reportRefusedDeclarations(const RegistrationTable& table)
 {
-    if (table.refusals().empty()) return false;
+    std::vector<std::string> refusals = table.refusals();
+    for (std::string& reason : WorksheetFunction::conversionRefusals(table)) refusals.push_back(std::move(reason));
+    if (refusals.empty()) return false;
     TraceWindow::switchOn();
-    for (const std::string& reason : table.refusals()) {
+    for (const std::string& reason : refusals) {
         TraceWindow::write(declarationRefusedLine + reason, resultTraceLevel);
         platform::userInterface().showMessageBox(declarationRefusedLine + reason, addinCaption, okForegroundStyle);
     }

@@ -83,7 +83,7 @@ void RangeToDoubles(const XLOPER& cell, NumberRange& target, const int& position
 void RangeToDates(const XLOPER& cell, DateRange& target, const int& position,
                   const ErrorContext& context)
 {
-    static Date element;
+    Date element;
     element.setFromNumber(elementNumber(cell, context));
     target.set(position, element);
 }

@@ -27,6 +27,24 @@ int argumentNameCount(std::string_view argumentText)
     return static_cast<int>(std::count(argumentText.begin(), argumentText.end(), ',')) + 1;
 }
 
+// The brackets are dropped, not compared with the conversions: a few functions show a name
+// without them whose omitted value still takes its default (the descriptions of a code).
+std::vector<std::string> argumentNames(std::string_view argumentText)
+{
+    std::vector<std::string> names;
+    if (argumentNameCount(argumentText) == 0) return names;
+    std::size_t from = 0;
+    for (;;) {
+        const std::size_t comma = argumentText.find(',', from);
+        std::string_view name = argumentText.substr(from, comma == std::string_view::npos ? comma : comma - from);
+        const std::size_t first = name.find_first_not_of(" [");
+        const std::size_t last = name.find_last_not_of(" ]");
+        names.emplace_back(first == std::string_view::npos ? std::string_view() : name.substr(first, last - first + 1));
+        if (comma == std::string_view::npos) return names;
+        from = comma + 1;
+    }
+}
+
 RegistrationTable& RegistrationTable::instance()
 {
     static RegistrationTable table;
@@ -43,14 +61,11 @@ RegistrationTable::RegistrationTable()
     }
 }
 
-void RegistrationTable::declare(const Procedure& entryPoint, std::string_view argumentText, std::string_view category)
+bool RegistrationTable::declare(const Procedure& entryPoint, std::string_view argumentText, std::string_view category)
 {
     const int number = registration_list::rowOf(entryPoint.name);
-    if (number < 0) {
-        refuse(std::string(entryPoint.name) + " is not in the registration list");
-        return;
-    }
-    add(number, entryPoint, argumentText, category);
+    if (number < 0) return refuse(std::string(entryPoint.name) + " is not in the registration list");
+    return add(number, entryPoint, argumentText, category);
 }
 
 bool RegistrationTable::declareForTest(int number, const Procedure& entryPoint, std::string_view argumentText,

@@ -12,10 +12,12 @@
 
 #include "platform/xlcall.h"
 
-// An exported entry point: its name and how many Excel values it takes.
+// An exported entry point: its name, how many Excel values it takes, and a call of it with that
+// many missing values, by which the opening names the arguments its conversions convert.
 struct Procedure {
     std::string_view name;
     int parameterCount;
+    void (*callWithMissingValues)();
 };
 
 template <class... Parameters>
@@ -24,8 +26,24 @@ constexpr int parameterCountOf(LPXLOPER (*)(Parameters...))
     return static_cast<int>(sizeof...(Parameters));
 }
 
+// The result is dropped: an entry point may answer with the address of one of the values.
+template <class... Parameters>
+void callWithMissingValues(LPXLOPER (*entryPoint)(Parameters...))
+{
+    XLOPER missing{};
+    missing.xltype = xltypeMissing;
+    entryPoint(static_cast<Parameters>(&missing)...);
+}
+
+template <auto entryPoint>
+void callWithMissingValues()
+{
+    callWithMissingValues(entryPoint);
+}
+
 // The procedure of an entry point declared before it: CV_PROCEDURE(XLCon).
-#define CV_PROCEDURE(entryPoint) (Procedure{#entryPoint, parameterCountOf(&(entryPoint))})
+#define CV_PROCEDURE(entryPoint)                                                                              \
+    (Procedure{#entryPoint, parameterCountOf(&(entryPoint)), &callWithMissingValues<&(entryPoint)>})
 
 class RegistrationTable {
 public:
@@ -45,7 +63,8 @@ public:
 
     // A worksheet function of the registration list, at the row the list gives it. The
     // argument text names its arguments, separated by ", ", optional ones in square brackets.
-    void declare(const Procedure& entryPoint, std::string_view argumentText, std::string_view category);
+    // False when refused.
+    bool declare(const Procedure& entryPoint, std::string_view argumentText, std::string_view category);
     // A test's own function, at a row number it chooses (a worksheet-function row no other
     // declaration takes); false, and a refusal, when the row is taken.
     bool declareForTest(int number, const Procedure& entryPoint, std::string_view argumentText,
@@ -78,3 +97,5 @@ private:
 
 // The number of argument names in an argument text: "A, [B]" names 2, "" none.
 int argumentNameCount(std::string_view argumentText);
+// The names of an argument text in order, without the brackets of optional ones.
+std::vector<std::string> argumentNames(std::string_view argumentText);

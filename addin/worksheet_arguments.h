@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "addin/argument_contexts.h"
 #include "addin/converters.h"
@@ -16,6 +17,11 @@ class WorksheetArguments {
 public:
     WorksheetArguments(ErrorContext& context, ArgumentContexts& argumentContexts)
         : context_(context), argumentContexts_(argumentContexts)
+    {
+    }
+    // Converts nothing: writes down, in order, the name of each argument a conversion would take.
+    WorksheetArguments(ErrorContext& context, ArgumentContexts& argumentContexts, std::vector<std::string>& names)
+        : context_(context), argumentContexts_(argumentContexts), names_(&names)
     {
     }
 
@@ -45,6 +51,7 @@ public:
     void timePeriod(ArgumentName variable, TimePeriod& target, LPXLOPER time, LPXLOPER base)
     {
         convert(assignTPName, variable, [&](ErrorContext& context) { AssignTP(*time, target, *base, false, context); });
+        if (names_ != nullptr) names_->push_back(baseName);
     }
     void annualSequence(ArgumentName variable, AnnSeq& target, LPXLOPER value)
     {
@@ -60,6 +67,10 @@ private:
     template <class Converter>
     void convert(ArgumentName converter, ArgumentName variable, Converter&& converterCall)
     {
+        if (names_ != nullptr) {
+            names_->push_back(variable.text());
+            return;
+        }
         ErrorContext& context = argumentContexts_.at(position_++, converter, variable, context_);
         try {
             converterCall(context);
@@ -80,8 +91,11 @@ private:
     static inline const ArgumentName assignTPName = ArgumentName::intern("AssignTP");
     static inline const ArgumentName assignannseqName = ArgumentName::intern("Assignannseq");
     static inline const ArgumentName assignannseqOptName = ArgumentName::intern("AssignannseqOpt");
+    // The argument that the period's conversion takes after Time.
+    static constexpr const char* baseName = "Base";
 
     ErrorContext& context_;
     ArgumentContexts& argumentContexts_;
     std::size_t position_ = 0;
+    std::vector<std::string>* names_ = nullptr;
 };

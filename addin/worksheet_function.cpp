@@ -77,17 +77,19 @@ std::string functionName(std::string_view procedure)
 
 WorksheetFunction::WorksheetFunction(const Procedure& entryPoint, std::string_view argumentText,
                                      std::string_view category)
-    : name_(functionName(entryPoint.name))
+    : procedure_(entryPoint), argumentText_(argumentText), name_(functionName(entryPoint.name))
 {
-    RegistrationTable::instance().declare(entryPoint, argumentText, category);
+    // A refused declaration has its refusal already; its conversions are not checked as well.
+    if (RegistrationTable::instance().declare(entryPoint, argumentText, category))
+        table_ = &RegistrationTable::instance();
     existing().push_back(this);
 }
 
 WorksheetFunction::WorksheetFunction(int testRow, const Procedure& entryPoint, std::string_view argumentText,
                                      std::string_view category, RegistrationTable& table)
-    : name_(functionName(entryPoint.name))
+    : procedure_(entryPoint), argumentText_(argumentText), name_(functionName(entryPoint.name))
 {
-    table.declareForTest(testRow, entryPoint, argumentText, category);
+    if (table.declareForTest(testRow, entryPoint, argumentText, category)) table_ = &table;
     existing().push_back(this);
 }
 
@@ -106,6 +108,31 @@ void WorksheetFunction::resetAllToLoadState()
         function->argumentContexts_.forget();
         function->namedForBounds_ = false;
     }
+}
+
+std::vector<std::string> WorksheetFunction::conversionNames() const
+{
+    std::vector<std::string> names;
+    conversionNames_ = &names;
+    procedure_.callWithMissingValues();
+    conversionNames_ = nullptr;
+    return names;
+}
+
+std::vector<std::string> WorksheetFunction::conversionRefusals(const RegistrationTable& table)
+{
+    std::vector<std::string> refusals;
+    for (const WorksheetFunction* function : existing()) {
+        if (function->table_ != &table) continue;
+        const std::vector<std::string> converted = function->conversionNames();
+        if (converted == argumentNames(function->argumentText_)) continue;
+        std::string listed;
+        for (const std::string& name : converted) listed += (listed.empty() ? "" : ", ") + name;
+        refusals.push_back(std::string(function->procedure_.name) + " converts " +
+                           (listed.empty() ? "no arguments" : listed) + " for an argument text of " +
+                           function->argumentText_);
+    }
+    return refusals;
 }
 
 void WorksheetFunction::storeResult(const double& number) const

@@ -65,12 +65,22 @@ public:
     // that must not depend on the calls made before them.
     static void resetAllToLoadState();
 
+    // Why the functions declared in the table are refused for converting other arguments than
+    // their argument texts name, in another order, or under other names: one text each, naming
+    // the procedure. Runs every entry point once with missing values, converting nothing.
+    static std::vector<std::string> conversionRefusals(const RegistrationTable& table);
+
     // convert(WorksheetArguments&) converts each argument into its variable, check(BoundChecks&)
     // runs the bounds, compute() calls the routine; its result type picks the result's form.
     // Returns the shared result, or null when an input has not been calculated yet.
     template <class Convert, class Check, class Compute>
     LPXLOPER operator()(Convert&& convert, Check&& check, Compute&& compute)
     {
+        if (conversionNames_ != nullptr) {
+            WorksheetArguments arguments(context_, argumentContexts_, *conversionNames_);
+            convert(arguments);
+            return nullptr;
+        }
         try {
             TraceInitialised(name_);
             WorksheetArguments arguments(context_, argumentContexts_);
@@ -112,6 +122,13 @@ private:
 
     static std::vector<WorksheetFunction*>& existing();
 
+    // While the load check runs an entry point: where the names its conversions take go.
+    static inline std::vector<std::string>* conversionNames_ = nullptr;
+    std::vector<std::string> conversionNames() const;
+
+    Procedure procedure_;
+    std::string argumentText_;
+    const RegistrationTable* table_ = nullptr;
     std::string name_;
     ErrorContext context_;
     ArgumentContexts argumentContexts_;

@@ -56,9 +56,29 @@ function(corvalle_test_suite name dir)
   endif()
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+  corvalle_lighten_test_build(${name})
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS ${name})
   if(ARG_UNIT)
     add_test(NAME ${name}_shuffled COMMAND ${name} --gtest_shuffle --gtest_repeat=2 --gtest_brief=1)
     set_tests_properties(${name}_shuffled PROPERTIES LABELS shuffled)
+  endif()
+endfunction()
+
+# The test executables are most of what a build compiles, and most of a test file's compile time
+# is GoogleTest's header and the code made from it. So the suites share one precompiled GoogleTest
+# header, and their own code carries less: in an optimised build neither debug information nor
+# optimisation (the code under test keeps the build's), under the sanitizers line tables only,
+# which is all their reports need.
+function(corvalle_lighten_test_build name)
+  get_property(pch_owner GLOBAL PROPERTY CORVALLE_TEST_PCH_OWNER)
+  if(pch_owner)
+    target_precompile_headers(${name} REUSE_FROM ${pch_owner})
+  else()
+    target_precompile_headers(${name} PRIVATE <gtest/gtest.h>)
+    set_property(GLOBAL PROPERTY CORVALLE_TEST_PCH_OWNER ${name})
+  endif()
+  target_compile_options(${name} PRIVATE "$<$<CONFIG:RelWithDebInfo,Release,MinSizeRel>:-O0;-g0>")
+  if(CORVALLE_SANITIZE)
+    target_compile_options(${name} PRIVATE -g1)
   endif()
 endfunction()

@@ -71,7 +71,8 @@ void Calculator::calculateCell(const CellAt& at)
         cell.state = Cell::State::calculated;
         waiting_.pop_back();
         if (watch_ != nullptr)
-            watch_->cellCalculated(nameCells_ ? nameOf(top) : "", top.row, top.column, cell, settledByCall_);
+            watch_->cellCalculated(nameCells_ ? nameOf(top) : "", *top.sheet, top.row, top.column, cell,
+                                   settledByCall_);
     }
 }
 

@@ -23,7 +23,8 @@ public:
     virtual void callEnded(bool gaveValue) = 0;
     // `address` is empty for a lone formula; `byCall` says the last call gave the value, rather
     // than the host putting an error value of its own in the cell.
-    virtual void cellCalculated(const std::string& address, int row, int column, const Cell& cell, bool byCall) = 0;
+    virtual void cellCalculated(const std::string& address, Sheet& sheet, int row, int column, const Cell& cell,
+                                bool byCall) = 0;
 };
 
 class Calculator {

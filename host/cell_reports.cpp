@@ -52,7 +52,7 @@ std::vector<std::pair<std::string, int>> traceWarnings(const std::string& trace)
 }
 
 CellReports::CellReports(HostExcel& excel, std::ostream& diagnostics, ReportOptions options)
-    : tracer_(excel), diagnostics_(diagnostics), options_(std::move(options))
+    : excel_(excel), tracer_(excel), diagnostics_(diagnostics), options_(std::move(options))
 {
 }
 
@@ -70,7 +70,8 @@ void CellReports::callEnded(bool gaveValue)
     if (gaveValue) settled_ = std::move(account);
 }
 
-void CellReports::cellCalculated(const std::string& address, int row, int column, const Cell& cell, bool byCall)
+void CellReports::cellCalculated(const std::string& address, Sheet& sheet, int row, int column, const Cell& cell,
+                                 bool byCall)
 {
     ++formulaCells_;
     if (cell.value.kind == CellValue::Kind::error) ++errorCells_;
@@ -79,7 +80,10 @@ void CellReports::cellCalculated(const std::string& address, int row, int column
     settled_.reset();
     if (options_.traced.contains(row, column)) writeTrace(address, account.trace);
     if (!options_.reasons) return;
-    if (writeReasons(address.empty() ? "" : address + ": ", cell, account)) ++warnedCells_;
+    const RegisteredProcedure* function = excel_.function(function_);
+    const RangeReads reads =
+        function != nullptr && cell.formula ? rangeReads(function->argumentText, *cell.formula, sheet) : RangeReads{};
+    if (writeReasons(address.empty() ? "" : address + ": ", cell, account, reads)) ++warnedCells_;
 }
 
 void CellReports::writeTrace(const std::string& address, const std::string& trace)
@@ -89,22 +93,30 @@ void CellReports::writeTrace(const std::string& address, const std::string& trac
     diagnostics_ << "---- end of trace ----\n";
 }
 
-bool CellReports::writeReasons(const std::string& lead, const Cell& cell, const CallAccount& account)
+bool CellReports::writeReasons(const std::string& lead, const Cell& cell, const CallAccount& account,
+                               const RangeReads& reads)
 {
     if (cell.value.kind == CellValue::Kind::error) {
-        diagnostics_ << lead << cell.value.display() << " from " << function_;
+        const std::string failure = lead + cell.value.display() + " from " + function_;
+        diagnostics_ << failure;
         const auto lines = traceLines(account.trace);
         // The add-in's last word on a failed call is its error text.
         if (account.failed && !lines.empty()) diagnostics_ << ": " << withoutTrailingBlanks(lines.back());
         diagnostics_ << '\n';
+        // Its text names the range but not the cell.
+        for (const std::string& refusal : reads.refused) diagnostics_ << failure << ": " << refusal << '\n';
     }
     const auto warnings = traceWarnings(account.trace);
-    for (const auto& [warning, times] : warnings) {
-        diagnostics_ << lead << "warning from " << function_ << ": " << warning;
-        if (times > 1) diagnostics_ << " (" << times << " times)";
-        diagnostics_ << '\n';
-    }
-    return !warnings.empty();
+    for (const auto& [warning, times] : warnings) writeWarning(lead, warning, times);
+    for (const std::string& warning : reads.readAsZero) writeWarning(lead, warning);
+    return !warnings.empty() || !reads.readAsZero.empty();
+}
+
+void CellReports::writeWarning(const std::string& lead, const std::string& warning, int times)
+{
+    diagnostics_ << lead << "warning from " << function_ << ": " << warning;
+    if (times > 1) diagnostics_ << " (" << times << " times)";
+    diagnostics_ << '\n';
 }
 
 void CellReports::writeSummary()

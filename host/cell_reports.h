@@ -12,6 +12,7 @@
 #include "host/calculation.h"
 #include "host/call_trace.h"
 #include "host/formula.h"
+#include "host/range_reads.h"
 
 // The cells whose trace is shown.
 struct TraceSelection {
@@ -32,7 +33,8 @@ public:
 
     void callStarting(const std::string& function) override;
     void callEnded(bool gaveValue) override;
-    void cellCalculated(const std::string& address, int row, int column, const Cell& cell, bool byCall) override;
+    void cellCalculated(const std::string& address, Sheet& sheet, int row, int column, const Cell& cell,
+                        bool byCall) override;
 
     // "corvalle: 12 formula cells, 2 with an error value, 1 with warnings"
     void writeSummary();
@@ -40,8 +42,10 @@ public:
 private:
     void writeTrace(const std::string& address, const std::string& trace);
     // True when it wrote a warning.
-    bool writeReasons(const std::string& lead, const Cell& cell, const CallAccount& account);
+    bool writeReasons(const std::string& lead, const Cell& cell, const CallAccount& account, const RangeReads& reads);
+    void writeWarning(const std::string& lead, const std::string& warning, int times = 1);
 
+    HostExcel& excel_;
     CallTracer tracer_;
     std::ostream& diagnostics_;
     ReportOptions options_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cmath>
 #include <optional>
 #include <string_view>
 
@@ -222,6 +223,9 @@ private:
             at_ = start;
             fail("expected a number");
         }
+        // The reader of numbers takes nan, inf and infinity as well, after a sign too; Excel
+        // passes no such value, so they are names here as they are without a sign.
+        if (!std::isfinite(value)) fail("unknown name '" + std::string(first, result.ptr) + "'");
         at_ += static_cast<std::size_t>(result.ptr - first);
         return CellValue::ofNumber(sign * value);
     }

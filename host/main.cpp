@@ -13,6 +13,7 @@
 #include "docs/function_reference.h"
 #include "host/cell_reports.h"
 #include "host/host_session.h"
+#include "host/output_file.h"
 #include "host/workbook_hints.h"
 
 namespace {
@@ -54,7 +55,8 @@ Options:
                     address; eval: the trace of its call; command: switches tracing on
                     (CVCMD_TraceOn) first and shows the trace at the end
   -q, --quiet       no reasons, warnings, count or hints on standard error
-  -o, --output FILE where `run` writes its values (default: standard output)
+  -o, --output FILE where `run` writes its values (default: standard output): a new file that
+                    takes FILE's place once complete; never the workbook itself
   -h, --help        this text
 
 What each function computes and what its arguments mean is in docs/functions.md of the
@@ -186,11 +188,15 @@ void writeValues(const std::string& values, const std::string& path)
         flushStandardOutput();
         return;
     }
-    std::ofstream file(path, std::ios::binary);
-    if (file) file << values;
-    // A full disk shows only when the last of the text leaves the buffer.
-    if (file.is_open()) file.close();
-    if (!file) throw std::runtime_error("cannot write " + path + systemReason());
+    writeWholeFile(path, values);
+}
+
+// Writing the values over the workbook would replace its formulas by their values.
+void refuseOutputOverWorkbook(const Options& options)
+{
+    if (options.output.empty() || !sameFile(options.words[1], options.output)) return;
+    throw UsageError("the output " + options.output + " is the workbook " + options.words[1] +
+                     " itself, whose formulas its values would replace: name another file");
 }
 
 // What the host tells of each formula cell, unless the person asked for quiet.
@@ -206,8 +212,11 @@ std::optional<CellReports> cellReports(HostSession& session, const Options& opti
 void runWorkbook(HostSession& session, const Options& options, const CsvRows& book)
 {
     const std::string name = std::filesystem::path(options.words[1]).filename().string();
-    if (!options.quiet)
+    if (!options.quiet) {
         if (auto hint = workbookHint(name, book)) std::cerr << "corvalle: " << *hint << '\n';
+        for (const std::string& hint : traceHints(book, options.traced.areas))
+            std::cerr << "corvalle: " << hint << '\n';
+    }
     std::optional<CellReports> reports = cellReports(session, options, false);
     const std::string values = writeCsv(session.calculate(name, book, reports ? &*reports : nullptr));
     if (reports && !options.quiet) reports->writeSummary();
@@ -261,6 +270,7 @@ int runCommandLine(const Options& options)
         throw UsageError("unknown command " + command);
     if (command != "functions") requireArgumentCount(options, 2);
     else if (options.words.size() > 2) throw UsageError("functions takes at most one argument");
+    if (command == "run") refuseOutputOverWorkbook(options);
 
     const std::string addin = std::filesystem::absolute(options.addin.empty() ? defaultAddinPath() : options.addin);
     if (!std::filesystem::exists(addin)) throw std::runtime_error("there is no add-in at " + addin);

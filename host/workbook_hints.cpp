@@ -40,6 +40,17 @@ bool hasFormula(const CsvRows& rows)
     });
 }
 
+bool holdsFormula(const CsvRows& rows, const Area& area)
+{
+    for (int row = area.firstRow; row <= area.lastRow && row < static_cast<int>(rows.size()); ++row) {
+        const auto& fields = rows[static_cast<std::size_t>(row)];
+        for (int column = area.firstColumn; column <= area.lastColumn && column < static_cast<int>(fields.size());
+             ++column)
+            if (startsFormula(fields[static_cast<std::size_t>(column)])) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 std::optional<std::string> workbookHint(const std::string& name, const CsvRows& rows)
@@ -51,4 +62,15 @@ std::optional<std::string> workbookHint(const std::string& name, const CsvRows& 
     if (!hasFormula(rows))
         return name + " holds no formula, so nothing is calculated (a formula is a cell such as =DayName(36526))";
     return std::nullopt;
+}
+
+std::vector<std::string> traceHints(const CsvRows& rows, const std::vector<Area>& traced)
+{
+    std::vector<std::string> hints;
+    for (const Area& area : traced)
+        if (!holdsFormula(rows, area))
+            hints.push_back("--trace " + areaName(area) + ": " + (area.firstRow == area.lastRow &&
+                            area.firstColumn == area.lastColumn ? "the cell holds" : "the cells hold") +
+                            " no formula, so there is no trace to show");
+    return hints;
 }

@@ -270,7 +270,7 @@ std::string AnnSeq::entryText(const int& i) const
 
 std::string AnnSeq::describe(const bool& withTiming) const
 {
-    static std::string text;
+    std::string text;
     if (code_ == customCode) {
         text.clear();
         for (int i = 1; i <= entries(); ++i) text += entryText(i) + " ";
@@ -382,7 +382,7 @@ Date AnnSeq::previousBoundary(const Date& d, const bool& strict) const
 double AnnSeq::countPeriods(const Date& d1, const Date& d2, ErrorContext& ctx) const
 {
     if (d2 <= d1) return 0.0;
-    static Date a1, a2, p1, n1, p2, n2;
+    Date a1, a2, p1, n1, p2, n2;
     d1.rollToBusinessDay(a1, busDaySwitch_);
     d2.rollToBusinessDay(a2, busDaySwitch_);
     int index = 0;

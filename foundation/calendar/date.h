@@ -21,6 +21,13 @@ public:
 
     Date();
     Date(const int& year, const int& month, const int& day);
+    // A copy stores the month count recomputed from the source's day (decimalMonths), not the
+    // source's stored count. After a step by decimal years or a fractional month the stored
+    // count lies between days, so a date and its copy compare equal yet may give different
+    // decimalYears. The members that read the stored count: storedMonths, decimalYears,
+    // monthsTimesFour, plusYearGap (its argument's), and addDecimalMonths with what steps
+    // through it (addYears by a fraction of a year, addMonthsByDayCount). Where that count must
+    // survive, pass a const Date&.
     Date(const Date& other);
     Date& operator=(const Date& other);
     ~Date() = default;

@@ -54,9 +54,8 @@ double yearsBetween(const Date& a, const Date& b)
 TimePeriod reviewPeriodAt(const Date& date, const Date& gridStart1, const int& step1, const Date& gridStart2,
                           const int& step2)
 {
-    static TimePeriod period;
-    static Date last1, next1, last2, next2, finish;
-    period = TimePeriod();
+    TimePeriod period;
+    Date last1, next1, last2, next2, finish;
     if (date < gridStart1) {
         period.setDates(Date(), gridStart1);
         return period;

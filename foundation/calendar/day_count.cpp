@@ -49,8 +49,8 @@ double thirty360Months(const Date& a, const Date& b, const bool& european)
 
 double actualActualMonths(const Date& a, const Date& b)
 {
-    static Date endYearStart;
-    static Date startYearStart;
+    Date endYearStart;
+    Date startYearStart;
     endYearStart.setYMD(b.year(), 1, 1);
     startYearStart.setYMD(a.year(), 1, 1);
     const double endPart = 12.0 * DiffD(endYearStart, b) / b.daysInYear();
@@ -91,7 +91,7 @@ void correctToDayCountMonths(Date& date, const Date& origin, const double& month
     };
     double diff = shortfallInDays(date);
     if (diff == 0) return;
-    static Date trial;
+    Date trial;
     trial = date;
     for (int pass = 1;; ++pass) {
         if (pass == maxCorrectionPasses) throw errliboveriterated(ctx);
@@ -139,7 +139,7 @@ double TimePeriod::dayCountMonthsWithin(const Date& d1, const Date& d2, const in
                                         const bool& allowNegative, ErrorContext& ctx) const
 {
     if (d1 >= d2) return 0.0;
-    static TimePeriod oriented;
+    TimePeriod oriented;
     const bool reversed = start_ > finish_;
     if (reversed && !allowNegative) return 0.0;
     if (reversed) {
@@ -169,9 +169,9 @@ double TimePeriod::periodDayCountMonths(const Date& d1, const Date& d2, const in
     int stubCode = 0;
     splitTensUnits(code, mainCode, stubCode);
     if (TraceWindow::isOn()) traceStep(ctx, describeDayCount(code));
-    static Date c1;
-    static Date c2;
-    static Date boundary;
+    Date c1;
+    Date c2;
+    Date boundary;
     boundary = seq.nextBoundary(d1, true);
     c1 = boundary < d2 ? boundary : d2;
     boundary = seq.previousBoundary(d2, true);
@@ -214,7 +214,7 @@ double TimePeriod::dayCountYearsWithin(const Date& d1, const Date& d2, const int
 double signedMonthsBetween(const Date& d1, const Date& d2, const int& code, AnnSeq& seq,
                            const bool& allowNegative, ErrorContext& ctx)
 {
-    static TimePeriod span;
+    TimePeriod span;
     if (allowNegative && d1 > d2) {
         span.setDates(d2, d1);
         return -span.dayCountMonthsWithin(d2, d1, code, seq, false, ctx);
@@ -226,7 +226,7 @@ double signedMonthsBetween(const Date& d1, const Date& d2, const int& code, AnnS
 double signedSimpleMonthsBetween(const Date& d1, const Date& d2, const int& code, const bool& allowNegative,
                                  ErrorContext& ctx)
 {
-    static TimePeriod span;
+    TimePeriod span;
     if (allowNegative && d1 > d2) {
         span.setDates(d2, d1);
         return -span.dayCountMonths(d2, d1, code, false, ctx);
@@ -254,7 +254,7 @@ double sequenceYearsBetween(const Date& d1, const Date& d2, AnnSeq& seq, ErrorCo
 
 void Date::addMonthsByDayCount(const double& months, const int& dayCount, AnnSeq& seq, ErrorContext& ctx)
 {
-    static Date origin;
+    Date origin;
     origin = *this;
     addDecimalMonths(months);
     correctToDayCountMonths(*this, origin, months, dayCount, seq, ctx);

@@ -157,11 +157,10 @@ void TimePeriod::clipToPeriod(const TimePeriod& p)
 // periods within the window from..to.
 TimePeriod TimePeriod::placeInSequence(AnnSeq& seq, const Date& from, const Date& to) const
 {
-    static TimePeriod placed;
-    static Date first;
-    static Date last;
+    TimePeriod placed;
+    Date first;
+    Date last;
     seq.setCustom();
-    placed = TimePeriod();
     if (!seq.inArrears()) {
         if (finish_ <= from) return placed;
         if (contains(from)) {

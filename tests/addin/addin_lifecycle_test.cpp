@@ -1,6 +1,8 @@
 #include "addin/addin_lifecycle.h"
 
+#include "addin/argument_variables.h"
 #include "addin/registration_table.h"
+#include "addin/worksheet_function.h"
 #include "foundation/semi_random.h"
 #include "tests/addin/shell_fixture.h"
 #include "tests/addin/test_worksheet_function.h"
@@ -195,6 +197,94 @@ TEST_F(LifecycleTest, CloseCommandUnregistersEveryRowAndReturnsZeroEvenWhenRefus
     EXPECT_EQ(excel.callsOf(xlfUnregister).size(), ids.size());
     EXPECT_EQ(excel.callsOf(xlfDeleteMenu).size(), 1u);
     EXPECT_EQ(excel.outstandingTexts(), 0u);
+}
+
+// A function of three arguments whose conversions each case writes.
+using Conversions = void (*)(WorksheetArguments&, LPXLOPER, LPXLOPER, LPXLOPER);
+WorksheetFunction* conversionTest = nullptr;
+Conversions conversionTestConversions = nullptr;
+
+LPXLOPER XLConversionTest(LPXLOPER first, LPXLOPER second, LPXLOPER third)
+{
+    return (*conversionTest)(
+        [&](WorksheetArguments& arguments) { conversionTestConversions(arguments, first, second, third); },
+        [](BoundChecks&) {},
+        [] { return 0.0; });
+}
+
+void convertsDate2First(WorksheetArguments& in, LPXLOPER a, LPXLOPER b, LPXLOPER c)
+{
+    in.cell(CV_ARG(Date2), b);
+    in.cell(CV_ARG(Date1), a);
+    in.cellOpt(CV_ARG(DayCount), c, DayCountDefault);
+}
+
+TEST_F(LifecycleTest, AFunctionMustConvertTheArgumentsItsTextNamesInOrder)
+{
+    const struct Case {
+        const char* label;
+        const char* argumentText;
+        Conversions conversions;
+        const char* refusal;  // empty when the declaration holds
+    } cases[] = {
+        {"in order, the optional one in brackets", "Date1, Date2, [DayCount]",
+         [](WorksheetArguments& in, LPXLOPER a, LPXLOPER b, LPXLOPER c) {
+             in.cell(CV_ARG(Date1), a);
+             in.cell(CV_ARG(Date2), b);
+             in.cellOpt(CV_ARG(DayCount), c, DayCountDefault);
+         },
+         ""},
+        {"the period converts Time and Base", "Time, Base, Start",
+         [](WorksheetArguments& in, LPXLOPER a, LPXLOPER b, LPXLOPER c) {
+             in.timePeriod(CV_ARG(Time), a, b);
+             in.cell(CV_ARG(Start), c);
+         },
+         ""},
+        {"two arguments swapped", "Date1, Date2, [DayCount]", convertsDate2First,
+         "XLConversionTest converts Date2, Date1, DayCount for an argument text of Date1, Date2, [DayCount]"},
+        {"an argument under another name", "TheDate, Months, [DayCount]",
+         [](WorksheetArguments& in, LPXLOPER a, LPXLOPER b, LPXLOPER c) {
+             in.cell(CV_ARG(TheDate), a);
+             in.cell(CV_ARG(Yrs), b);
+             in.cellOpt(CV_ARG(DayCount), c, DayCountDefault);
+         },
+         "XLConversionTest converts TheDate, Yrs, DayCount for an argument text of TheDate, Months, [DayCount]"},
+        {"an argument left out", "Date1, Date2, [DayCount]",
+         [](WorksheetArguments& in, LPXLOPER a, LPXLOPER b, LPXLOPER) {
+             in.cell(CV_ARG(Date1), a);
+             in.cell(CV_ARG(Date2), b);
+         },
+         "XLConversionTest converts Date1, Date2 for an argument text of Date1, Date2, [DayCount]"},
+    };
+    for (const Case& c : cases) {
+        RegistrationTable table;
+        WorksheetFunction function(900, CV_PROCEDURE(XLConversionTest), c.argumentText, "CV - Shell Tests", table);
+        conversionTest = &function;
+        conversionTestConversions = c.conversions;
+        const std::vector<std::string> refusals = WorksheetFunction::conversionRefusals(table);
+        if (*c.refusal == '\0') {
+            EXPECT_TRUE(refusals.empty()) << c.label << ": " << refusals.front();
+            continue;
+        }
+        ASSERT_EQ(refusals.size(), 1u) << c.label;
+        EXPECT_EQ(refusals.front(), c.refusal) << c.label;
+    }
+    EXPECT_TRUE(ui.events.empty()) << "naming the conversions converts and shows nothing";
+}
+
+TEST_F(LifecycleTest, AFunctionConvertingOtherArgumentsThanItsTextNamesStopsTheOpening)
+{
+    RegistrationTable table;
+    WorksheetFunction function(900, CV_PROCEDURE(XLConversionTest), "Date1, Date2, [DayCount]", "CV - Shell Tests",
+                               table);
+    conversionTest = &function;
+    conversionTestConversions = convertsDate2First;
+    EXPECT_EQ(openAddin(table), 0);
+    EXPECT_TRUE(excel.callsOf(xlfRegister).empty()) << "nothing of a refused table is registered";
+    const auto boxes = ui.eventsOf(Kind::messageBox);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "Registration refused: XLConversionTest converts Date2, Date1, DayCount for an argument "
+                             "text of Date1, Date2, [DayCount]");
 }
 
 }  // namespace

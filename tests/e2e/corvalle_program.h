@@ -51,7 +51,7 @@ protected:
     Outcome run(const std::vector<std::string>& words, const std::string& output = "out.txt")
     {
         fs::remove(folder / "out.txt");
-        std::string command = "cd " + quoted(folder.string()) + " && " + quoted(CORVALLE_PROGRAM);
+        std::string command = "cd " + quoted(folder.string()) + " && " + shellSettings + quoted(CORVALLE_PROGRAM);
         for (const auto& word : words) command += " " + quoted(word);
         command += " > " + quoted(output) + " 2> err.txt < /dev/null";
         const int status = std::system(command.c_str());
@@ -60,4 +60,6 @@ protected:
     void write(const std::string& name, const std::string& content) { std::ofstream(folder / name) << content; }
 
     fs::path folder;
+    // Shell commands run before the program, such as "ulimit -f 1; ".
+    std::string shellSettings;
 };

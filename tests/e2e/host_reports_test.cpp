@@ -157,4 +157,73 @@ TEST_F(CorvalleProgram, AWorkbookOfAnotherKindGetsAHint)
     }
 }
 
+TEST_F(CorvalleProgram, CellsThatARangeReadsAs0AreNamed)
+{
+    // A sale price typed as a text and a broken cell upstream among cash flows, a text and #N/A
+    // among holidays: the ranges read them as 0 and as no date, so the values are those of the
+    // same book with 0 in their place, and each cell is named.
+    const std::string formulas =
+        "\"=IRRT(A2:A6, B2:B6)\",\"=DpMBDX(37257, 1, 1, , C2:C4)\",\"=PVT(36526, 0.1, A2:A6, B2:B6)\"\n";
+    write("book.csv", "Date,Flow,Holidays\n36526,-1000,37258\n36891,\"1,650,000\",2 Jan 2002\n37257,#VALUE!,#N/A\n"
+                      "37622,600,\n37987,700,\n" + formulas);
+    write("zeros.csv",
+          "Date,Flow,Holidays\n36526,-1000,37258\n36891,0,0\n37257,0,0\n37622,600,\n37987,700,\n" + formulas);
+    const Outcome warned = run({"run", "book.csv"});
+    EXPECT_EQ(warned.status, 0) << warned.err;
+    EXPECT_EQ(warned.err,
+              "A7: warning from IRRT: Cashflows holds text in B3 (\"1,650,000\"), read as 0\n"
+              "A7: warning from IRRT: Cashflows holds an error value in B4 (#VALUE!), read as 0\n"
+              "B7: warning from DpMBDX: HolDates holds text in C3 (\"2 Jan 2002\"), read as no date\n"
+              "B7: warning from DpMBDX: HolDates holds an error value in C4 (#N/A), read as no date\n"
+              "C7: warning from PVT: Cashflows holds text in B3 (\"1,650,000\"), read as 0\n"
+              "C7: warning from PVT: Cashflows holds an error value in B4 (#VALUE!), read as 0\n"
+              "corvalle: 3 formula cells, 0 with an error value, 3 with warnings\n");
+    const Outcome zeros = run({"run", "zeros.csv"});
+    EXPECT_EQ(zeros.err, "corvalle: 3 formula cells, 0 with an error value, 0 with warnings\n");
+    const auto lastLine = [](const std::string& values) {
+        return values.substr(values.rfind('\n', values.size() - 2) + 1);
+    };
+    EXPECT_EQ(lastLine(warned.out), lastLine(zeros.out)) << "the warnings change no value";
+    EXPECT_NE(lastLine(warned.out).find("37288"), std::string::npos) << "1 Feb 2002: " << warned.out;
+
+    // A truth value, or an error value other than #VALUE! and #N/A, is not read: the call fails,
+    // and the add-in's text names the range but not the cell.
+    write("refused.csv", "Date,Flow\n36526,-1000\n36891,TRUE\n#DIV/0!,600\n\"=IRRT(A2:A4, B2:B4)\"\n");
+    const Outcome refused = run({"run", "refused.csv"});
+    EXPECT_EQ(refused.out, "Date,Flow\n36526,-1000\n36891,TRUE\n#DIV/0!,600\n#NUM!\n");
+    EXPECT_NE(refused.err.find("A5: #NUM! from IRRT: Dates holds an error value in A4 (#DIV/0!), which a range of "
+                               "dates does not take\n"),
+              std::string::npos)
+        << refused.err;
+    EXPECT_NE(refused.err.find("A5: #NUM! from IRRT: Cashflows holds a truth value in B3 (TRUE), which a range of "
+                               "numbers does not take\n"),
+              std::string::npos)
+        << refused.err;
+    EXPECT_NE(refused.err.find("corvalle: 1 formula cell, 1 with an error value, 0 with warnings\n"), std::string::npos)
+        << refused.err;
+}
+
+TEST_F(CorvalleProgram, SlipsInACsvFileGetAPlainHint)
+{
+    // A formula with commas not in double quotes reaches the host cut at its first comma.
+    write("book.csv", "What,Value\nmonth on,=DpM(37257, 1),note\n");
+    Outcome outcome = run({"run", "book.csv"});
+    EXPECT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_NE(outcome.err.find("B2: cannot read the formula at position 11: expected ')'; it looks cut at a "
+                               "comma: a formula with commas goes in double quotes in a CSV file, as \"=DpM(37257, "
+                               "1)\"\n"),
+              std::string::npos)
+        << outcome.err;
+
+    write("book.csv", "What,Value\nday,=DayName(36526)\n");
+    outcome = run({"run", "book.csv", "--trace", "A2,B2,C1:C9"});
+    EXPECT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_EQ(outcome.err.rfind("corvalle: --trace A2: the cell holds no formula, so there is no trace to show\n"
+                                "corvalle: --trace C1:C9: the cells hold no formula, so there is no trace to show\n"
+                                "---- Trace of B2 ----\n",
+                                0),
+              0u)
+        << outcome.err;
+}
+
 }  // namespace

@@ -70,7 +70,16 @@ TEST_F(CorvalleProgram, RangesOfCellsWithTextsAndUnequalLengths)
           "a row against a column,\"=WeightAv({1,2,3}, B2:B4)\"\n");
     const Outcome outcome = run({"run", "book.csv"});
     EXPECT_EQ(outcome.status, 0) << outcome.err;
-    EXPECT_EQ(outcome.err, "corvalle: 8 formula cells, 0 with an error value, 0 with warnings\n");
+    // The host names the texts the ranges read as 0; the add-in says nothing of them.
+    const std::string values = "Values holds text in A4 (\"n/a\"), read as 0\n";
+    const std::string categories = "Categories holds text in C3 (\"x\"), read as 0\n";
+    EXPECT_EQ(outcome.err, "B7: warning from WeightAv: " + values +
+                               "B8: warning from SumCat: " + values + "B8: warning from SumCat: " + categories +
+                               "B9: warning from SumCat: " + values + "B9: warning from SumCat: " + categories +
+                               "B10: warning from SumCats: " + values + "B10: warning from SumCats: " + categories +
+                               "B11: warning from SumCats: " + values + "B11: warning from SumCats: " + categories +
+                               "B12: warning from SumCat: " + values + "B12: warning from SumCat: " + categories +
+                               "corvalle: 8 formula cells, 0 with an error value, 6 with warnings\n");
     EXPECT_EQ(outcome.out,
               "Value,Weight,Category,Chosen\n"
               "10,1,1,1\n"

@@ -85,9 +85,16 @@ Outcome outcomeOf(LPXLOPER result, std::string& problem)
     }
 }
 
+namespace {
+void (*failureCleanup)() = nullptr;
+}  // namespace
+
+void setFailureCleanup(void (*cleanup)()) { failureCleanup = cleanup; }
+
 void fail(const std::string& who, const std::string& what)
 {
     std::fprintf(stderr, "worksheet_fuzz: %s %s\n", who.c_str(), what.c_str());
+    if (failureCleanup != nullptr) failureCleanup();
     std::abort();
 }
 

@@ -43,6 +43,8 @@ struct Outcome {
 // nothing.
 Outcome outcomeOf(LPXLOPER result, std::string& problem);
 
+// Says what failed and ends the run, after the cleanup set last, if any.
 [[noreturn]] void fail(const std::string& who, const std::string& what);
+void setFailureCleanup(void (*cleanup)());
 
 }  // namespace fuzz

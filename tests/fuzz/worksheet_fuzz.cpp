@@ -5,7 +5,7 @@
 // finite number unless an input held a NaN or an infinity, and answer the same when made again
 // at once. Before that it drives the add-in's life cycle around worksheet calls. At the end it
 // prints, per function, the share of calls that answered a value, and fails when a function
-// never did.
+// called often enough to judge never did.
 //
 //   worksheet_fuzz [--calls N] [--seed S] [--xll PATH]
 //
@@ -15,8 +15,10 @@
 #include <dlfcn.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <ostream>
@@ -24,6 +26,10 @@
 #include <set>
 #include <string>
 #include <vector>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/common_interface_defs.h>
+#endif
 
 #include "host/host_excel.h"
 #include "platform/user_interface.h"
@@ -44,6 +50,10 @@ struct Options {
 constexpr unsigned hostileEvery = 4;
 constexpr unsigned tracedEvery = 4;
 constexpr double aimedValueShare = 1.0 / 3.0;
+// A function is judged to answer no value only after this many calls: one that answers a value in
+// as few as one call in ten goes without any by chance once in some 37,000 runs (0.9^100); the
+// functions' shares lie between 45% and 70% today.
+constexpr long callsToJudgeValues = 100;
 
 // Shows nothing and keeps nothing but a count of message boxes: the add-in shows one for each
 // row the host refused to register.
@@ -115,7 +125,18 @@ void printUnknownArguments(const std::vector<Target>& targets)
     list("worksheet_fuzz: arguments drawn as plain numbers of their type:", noMeaning);
 }
 
-// Where the host says the add-in lives: for the shipped add-in, a folder of the run's own, so that
+// The run's own folder for the shipped add-in, made afresh and private so that no one can plant
+// a file or a link where the add-in's commands write their step logs. It is removed however the
+// run ends: at its end, at a failed check, or at a sanitizer's report.
+std::filesystem::path runFolder;
+
+void removeRunFolder()
+{
+    std::error_code ignored;
+    if (!runFolder.empty()) std::filesystem::remove_all(runFolder, ignored);
+}
+
+// Where the host says the add-in lives: for the shipped add-in, inside the run's folder, so that
 // the step logs its commands write beside it stay out of the build.
 class AddinFolder {
 public:
@@ -125,22 +146,22 @@ public:
             path_ = "worksheet_fuzz";
             return;
         }
-        folder_ = std::filesystem::temp_directory_path() / ("worksheet_fuzz-" + std::to_string(getpid()));
-        std::filesystem::create_directories(folder_);
-        path_ = (folder_ / std::filesystem::path(xll).filename()).string();
+        std::string folder = (std::filesystem::temp_directory_path() / "worksheet_fuzz-XXXXXX").string();
+        if (::mkdtemp(folder.data()) == nullptr) fail(folder, std::string("cannot be made: ") + std::strerror(errno));
+        runFolder = folder;
+        setFailureCleanup(removeRunFolder);
+#if defined(__SANITIZE_ADDRESS__)
+        __sanitizer_set_death_callback(removeRunFolder);
+#endif
+        path_ = (runFolder / std::filesystem::path(xll).filename()).string();
     }
-    ~AddinFolder()
-    {
-        std::error_code ignored;
-        if (!folder_.empty()) std::filesystem::remove_all(folder_, ignored);
-    }
+    ~AddinFolder() { removeRunFolder(); }
     AddinFolder(const AddinFolder&) = delete;
     AddinFolder& operator=(const AddinFolder&) = delete;
 
     const std::string& path() const { return path_; }
 
 private:
-    std::filesystem::path folder_;
     std::string path_;
 };
 
@@ -202,7 +223,7 @@ int main(int argc, char** argv)
     std::printf("worksheet_fuzz: %ld calls over %zu worksheet functions, clean\n", options.calls, targets.size());
     printShares(tallies);
     for (const auto& [procedure, tally] : tallies)
-        if (tally.calls > 0 && tally.values() == 0) fail(procedure, "never answered a value");
+        if (tally.calls >= callsToJudgeValues && tally.values() == 0) fail(procedure, "never answered a value");
     platform::installUserInterface(previousUi);
     return 0;
 }

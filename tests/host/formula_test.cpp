@@ -69,6 +69,12 @@ TEST(Formula, ReportsWhereAFormulaStopsReading)
         {"=Con(ABCD1)", 6, "unknown name 'ABCD1'"},
         {"=Con(1e400)", 6, "the number is beyond what a cell can hold"},
         {"=Con(2, -1e-400)", 9, "the number is beyond what a cell can hold"},
+        {"=Con(nan)", 6, "unknown name 'nan'"},
+        {"=Con(-nan, 1)", 7, "unknown name 'nan'"},
+        {"=Con(1, +NaN)", 10, "unknown name 'NaN'"},
+        {"=Con(-inf)", 7, "unknown name 'inf'"},
+        {"=Con({1,+Infinity})", 10, "unknown name 'Infinity'"},
+        {"=Con(-INF)", 7, "unknown name 'INF'"},
         {tallColumn, tallColumn.size(), "the array constant has more rows or columns than Excel can count"},
     };
     for (const auto& c : cases) {

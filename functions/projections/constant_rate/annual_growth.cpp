@@ -56,7 +56,7 @@ double ConGrow(const TimePeriod& time, const Date& start, const Date& finish, co
     checkBaseAndDayCountVariables(context);
     if (accrualOpeningEndsAtZero(context, time, start, finish))
         return 0.0;
-    static Date firstReview;
+    Date firstReview;
     const bool reviewOnDateIsNext = false;
     const Date gridStart = growthDates.length() >= 1 ? growthDates.get(1) : start;
     firstReview = start.reviewAfter(gridStart, reviewMonths, reviewOnDateIsNext);

@@ -54,10 +54,10 @@ struct Projection {
 // review, growing one review interval at a time at the piece's rate.
 double withGrowth(ErrorContext& context, const Projection& p)
 {
-    static Date pieceStart;
-    static Date pieceEnd;
-    static Date lastReviewBefore;
-    static Date firstReviewAfter;
+    Date pieceStart;
+    Date pieceEnd;
+    Date lastReviewBefore;
+    Date firstReviewAfter;
     const int growthDateCount = p.growthDates.length();
     const Date firstGrowthDate = p.growthDates.get(1);
     double total = p.beforeGrowth(std::min(firstGrowthDate, p.finish));

@@ -56,9 +56,8 @@ double walkingTheReviews(const ErrorContext& context, const TimePeriod& time, co
                          const Date& startFcst, const int& fcstBase, const int& reviewMonths, const int& dayCount,
                          AnnSeq& periods)
 {
-    // The walk's working period and date outlive the call: the routine is not re-entrant.
-    static TimePeriod reviewPeriod;
-    static Date current;
+    TimePeriod reviewPeriod;
+    Date current;
     current = time.start();
     reviewPeriod.reset();
     traceNote(context, resultTraceLevel, "Iterating ....");

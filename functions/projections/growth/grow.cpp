@@ -18,8 +18,8 @@ namespace {
 double compoundFactor(ErrorContext& context, const Date& theDate, const DateRange& growthDates,
                       const NumberRange& growthRates, const int& reviewMonths)
 {
-    static Date effectiveDate;
-    static Date pieceEnd;
+    Date effectiveDate;
+    Date pieceEnd;
     const int pieces = growthRates.length();
     if (pieces == 0) {
         traceNote(context, stepTraceLevel, "Nothing in the growthrates range, returning zero growth");

@@ -19,7 +19,7 @@ double MkPmts(const TimePeriod& time, const DateRange& pmtDates, const NumberRan
 {
     ErrorContext context("MkPmts", "");
     checkBaseVariable(context);
-    static int position;
+    int position = 0;
     return tracedPaymentsInPeriod(
         context, time, pmtDates, position, [&](const int& at, const Date&) { return pmts.get(at); },
         AmountShown::wholePart);
@@ -28,7 +28,7 @@ double MkPmts(const TimePeriod& time, const DateRange& pmtDates, const NumberRan
 double MatchPmts(const Date& theDate, const DateRange& pmtDates, const NumberRange& pmts)
 {
     ErrorContext context("MatchPmts", "");
-    static int position;
+    int position = 0;
     const double sum = sumOfCountedPayments(
         context, pmtDates, position, [&](const Date& date) { return date == theDate; },
         [&](const int& at, const Date&) { return pmts.get(at); }, AmountShown::wholePart);

@@ -23,7 +23,7 @@ double MkPmtsFcst(const TimePeriod& time, const DateRange& pmtDates, const Numbe
 {
     ErrorContext context("MkPmtsFcst", "");
     checkFcstBaseVariable(context);
-    static int position;
+    int position = 0;
     return tracedPaymentsInPeriod(
         context, time, pmtDates, position,
         [&](const int&, const Date& date) { return Fcst(date, fcstVals, startFcst, fcstBase, steppedForecast); },

@@ -32,7 +32,7 @@ double MkPmtsGrow(const TimePeriod& time, const DateRange& pmtDates, const Numbe
                   const DateRange& growthDates, const NumberRange& growthRates)
 {
     ErrorContext context("MkPmtsGrow", "");
-    static int position;
+    int position = 0;
     return tracedPaymentsInPeriod(
         context, time, pmtDates, position,
         [&](const int& at, const Date& date) { return Grow(date, pmts.get(at), growthDates, growthRates, noReviews); },

@@ -32,7 +32,7 @@ double MkPmtsX(const TimePeriod& time, const DateRange& pmtDates, const NumberRa
     tracePeriod(context, time);
     const std::array<const NumberRange*, 9> furtherColumns = {&pmts2, &pmts3, &pmts4, &pmts5, &pmts6,
                                                                   &pmts7, &pmts8, &pmts9, &pmts10};
-    static int position;
+    int position = 0;
     double sum = 0.0;
     for (position = 1; position <= pmtDates.length(); ++position) {
         if (!time.contains(pmtDates.get(position)))

@@ -49,10 +49,9 @@ double MkPmtsLim(const TimePeriod& time, const DateRange& pmtDates, const Number
     if (isZeroPeriodNoted(context, time))
         return 0.0;
     tracePeriod(context, time);
-    // The scan's state outlives the call: the routine is not re-entrant.
-    static int position;
-    static double paidSoFar;
-    static double amount;
+    int position = 0;
+    double paidSoFar;
+    double amount = 0.0;
     double sum = 0.0;
     paidSoFar = 0.0;
     for (position = 1; position <= pmtDates.length(); ++position) {

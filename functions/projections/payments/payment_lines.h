@@ -20,8 +20,7 @@ void tracePaid(const ErrorContext& context, const char* lead, const double& amou
 double tracedPayment(const ErrorContext& context, const double& amount);
 
 // The sum over the list's positions, in order, of amountAt(position, date) for the payments whose
-// date counts, each written in its "Amount of " line. The scan's position is the caller's: each
-// routine keeps its own in a static, so none of them is re-entrant.
+// date counts, each written in its "Amount of " line. The scan's position is the caller's.
 template <class Counts, class AmountAt>
 double sumOfCountedPayments(const ErrorContext& context, const DateRange& pmtDates, int& position, Counts counts,
                             AmountAt amountAt, AmountShown shown)

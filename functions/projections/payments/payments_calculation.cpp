@@ -57,8 +57,8 @@ void PaymentsCalculation::Payments()
     const int payments = std::min(PmtDates.length(), Pmts.length());
     PmtsCalcd.dimension(periods, Timebase.columns());
     traceCount(context, PmtDates, payments);
-    // The running totals of the current period, for its trace line; shared by every object.
-    static std::string breakdown;
+    // The running totals of the current period, for its trace line.
+    std::string breakdown;
     TimePeriod period;
     for (int i = 1; i <= periods; ++i) {
         breakdown.clear();

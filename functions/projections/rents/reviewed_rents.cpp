@@ -103,14 +103,12 @@ double rentDue(const char* name, const ReviewVariables& variables, const Regular
 
 }  // namespace
 
-// The review intervals are kept from call to call, as the routine has always done; each call
-// sets them before use.
 double RentFcst(const TimePeriod& time, const Date& rentStart, const Date& finish, const Date& firstReview,
                 const double& initialRent, const NumberRange& fcstVals, const Date& startFcst, const int& fcstBase,
                 const int& reviewMonths, const double& reviewDiscount, const int& dayCount, AnnSeq& periods)
 {
-    static TimePeriod interval;
-    static TimePeriod inWindow;
+    TimePeriod interval;
+    TimePeriod inWindow;
     return rentDue("RentFcst", everyReviewMonths(forecastMarket),
                    {time, rentStart, finish, firstReview, initialRent, reviewMonths, reviewDiscount, dayCount, periods},
                    ForecastMarket(fcstVals, startFcst, fcstBase), ReviewPieces{interval, inWindow}, [&] {
@@ -138,8 +136,8 @@ double RentGrow(const TimePeriod& time, const Date& rentStart, const Date& finis
                 const NumberRange& growthRates, const int& reviewMonths, const double& reviewDiscount,
                 const int& dayCount, AnnSeq& periods)
 {
-    static TimePeriod interval;
-    static TimePeriod inWindow;
+    TimePeriod interval;
+    TimePeriod inWindow;
     return rentDue("RentGrow", everyReviewMonths(grownMarket),
                    {time, rentStart, finish, firstReview, initialRent, reviewMonths, reviewDiscount, dayCount, periods},
                    GrownMarket(marketRent, growthDates, growthRates), ReviewPieces{interval, inWindow}, [&] {

@@ -52,6 +52,8 @@ double TStepGrownC(const TimePeriod& time, const Date& start, const DateRange& t
                    const NumberRange& annualRates, const DateRange& growthDates,
                    const NumberRange& growthRates, const int& dayCount, AnnSeq& cashBasis)
 {
+    // Unlike its siblings, which place the period up to the null date when ToDates is empty and
+    // so return their base's 0, this one returns 0 before any placement, with no further line.
     const ToSteps steps(start, toDates);
     return steppedCashAmount("TStepGrownC", checkBaseAndDayCountVariables, time, steps, steps.datedCashStream(),
                              cashBasis, [&](const TimePeriod& placed) {

@@ -1,0 +1,82 @@
+// The values of a workbook reach their file whole or not at all: a failed write leaves the file
+// that was there as it was, and the workbook itself is never the output.
+#include <sys/stat.h>
+
+#include <algorithm>
+
+#include "corvalle_program.h"
+
+namespace {
+
+constexpr const char* book = "What,Value\nday,=DayName(36526)\n";
+
+std::vector<std::string> filesIn(const fs::path& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST_F(CorvalleProgram, TheWorkbookItselfIsRefusedAsTheOutput)
+{
+    write("book.csv", book);
+    fs::create_hard_link(folder / "book.csv", folder / "linked.csv");
+    for (const std::string& output :
+         std::vector<std::string>{"book.csv", "./book.csv", "linked.csv", (folder / "book.csv").string()}) {
+        const Outcome outcome = run({"run", "book.csv", "-o", output});
+        EXPECT_EQ(outcome.status, 2) << output;
+        EXPECT_NE(outcome.err.find("corvalle: the output " + output + " is the workbook book.csv itself"),
+                  std::string::npos)
+            << output << ": " << outcome.err;
+        EXPECT_EQ(outcome.err.find("formula cell"), std::string::npos) << "refused before calculating: " << outcome.err;
+        EXPECT_EQ(readFile(folder / "book.csv"), book) << output;
+    }
+}
+
+TEST_F(CorvalleProgram, AWriteCutShortLeavesTheFormerOutputWhole)
+{
+    // Some 1.6 kB of values, beyond a limit of one block of 512 bytes (1024 in some shells).
+    std::string longBook;
+    for (int row = 0; row < 200; ++row) longBook += "=DayName(36526)\n";
+    write("book.csv", longBook);
+    write("out.csv", "the values of yesterday\n");
+    ::chmod((folder / "out.csv").c_str(), 0640);
+    shellSettings = "ulimit -f 1; ";
+    const Outcome cut = run({"run", "book.csv", "-o", "out.csv"});
+    EXPECT_EQ(cut.status, 1) << cut.err;
+    EXPECT_NE(cut.err.find("corvalle: cannot write out.csv: File too large\n"), std::string::npos) << cut.err;
+    EXPECT_EQ(readFile(folder / "out.csv"), "the values of yesterday\n");
+    EXPECT_EQ(filesIn(folder), (std::vector<std::string>{"book.csv", "err.txt", "out.csv", "out.txt"}))
+        << "no unfinished file is left";
+
+    shellSettings.clear();
+    const Outcome whole = run({"run", "book.csv", "-o", "out.csv"});
+    EXPECT_EQ(whole.status, 0) << whole.err;
+    std::string values;
+    for (int row = 0; row < 200; ++row) values += "Saturday\n";
+    EXPECT_EQ(readFile(folder / "out.csv"), values);
+    EXPECT_EQ(fs::status(folder / "out.csv").permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read)
+        << "the file replaced keeps its permissions";
+    EXPECT_EQ(filesIn(folder), (std::vector<std::string>{"book.csv", "err.txt", "out.csv", "out.txt"}));
+}
+
+TEST_F(CorvalleProgram, NonFiniteNumbersAreNoLiterals)
+{
+    // Excel passes no NaN or infinity, so a formula cannot hold one, with a sign or without.
+    for (const std::string formula : {"DpM(-nan,1)", "DpM(nan,1)", "DiffMX(37257,+nan)", "PVOne(-NaN,37257,0.1)",
+                                      "DpM(+inf,1)", "DpM(-Infinity,1)"}) {
+        const Outcome outcome = run({"eval", formula});
+        EXPECT_EQ(outcome.status, 1) << formula << ": " << outcome.out;
+        EXPECT_NE(outcome.err.find("unknown name '"), std::string::npos) << formula << ": " << outcome.err;
+    }
+    write("book.csv", "\"=DpM(-nan,1)\"\n");
+    const Outcome outcome = run({"run", "book.csv"});
+    EXPECT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_EQ(outcome.out, "#VALUE!\n");
+    EXPECT_NE(outcome.err.find("A1: cannot read the formula at position 7: unknown name 'nan'"), std::string::npos)
+        << outcome.err;
+}
+
+}  // namespace
