@@ -27,7 +27,7 @@ XLOPER managerInfoAction;
 void reportRefusedRow(int rowNumber, int code)
 {
     TraceWindow::switchOn();
-    TraceWindow::write(registrationFailureLine, 1);
+    TraceWindow::write(registrationFailureLine, resultTraceLevel);
     platform::userInterface().showMessageBox(registrationFailureMessage(rowNumber, code), addinCaption,
                                              okForegroundStyle);
 }
@@ -88,7 +88,7 @@ bool reportRefusedDeclarations(const RegistrationTable& table)
     if (refusals.empty()) return false;
     TraceWindow::switchOn();
     for (const std::string& reason : refusals) {
-        TraceWindow::write(declarationRefusedLine + reason, 1);
+        TraceWindow::write(declarationRefusedLine + reason, resultTraceLevel);
         platform::userInterface().showMessageBox(declarationRefusedLine + reason, addinCaption, okForegroundStyle);
     }
     TraceWindow::show();

@@ -10,6 +10,7 @@
 #include "foundation/calendar/time_period.h"
 #include "foundation/range/mini_string.h"
 #include "foundation/range/range.h"
+#include "foundation/range/range_types.h"
 
 // Plain numbers: type, name.
 #define CORVALLE_NUMBER_VARIABLES(X) \
@@ -80,8 +81,8 @@
     X(int, ToStepOpt)
 
 
-// Every range variable holds up to this many elements inside itself.
-inline constexpr int argumentVariableCapacity = 1000;
+// A range variable is one of the library's ranges.
+inline constexpr int argumentVariableCapacity = rangeCapacity;
 
 // Named ranges: element type, name. Each is built on first use with its own name, which its
 // errors report.

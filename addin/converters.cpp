@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr int warningLevel = 3;
-constexpr int noticeLevel = 1;
 // The largest range a converter takes; a single value's reference beyond it is refused uncoerced.
 constexpr long largestCoercedArea = 1000;
 
@@ -25,7 +23,7 @@ void warnAssumed(const char* kind, const char* source, const char* assumption, c
     if (!TraceWindow::isOn()) return;
     TraceWindow::write(std::string("Warning, the input ") + kind + " value refers to a " + source + assumption +
                            " (" + context.variable() + ")",
-                       warningLevel);
+                       stepTraceLevel);
 }
 
 constexpr const char* textString = "text string";
@@ -38,7 +36,7 @@ void noteDefault(const std::string& shownDefault, const std::string& description
     if (!TraceWindow::isOn()) return;
     TraceWindow::write(context.describe() + " : " + context.variable() + " set to default value of " + shownDefault +
                            " (" + description + ")",
-                       warningLevel);
+                       stepTraceLevel);
 }
 
 // Callers test the trace switch before they build `text`.
@@ -160,7 +158,7 @@ void cellToWholeNumber(const XLOPER& value, Whole& target, const ErrorContext& c
         if (fractionalPart(given) != 0.0 && TraceWindow::isOn())
             noteDecision("Warning - Floating point number (" + doubleToText(given) + ") truncated to integer " +
                              intToText(whole) + " on input.",
-                         noticeLevel, context);
+                         resultTraceLevel, context);
     });
 }
 
@@ -288,7 +286,7 @@ void CellToBoolOpt(const XLOPER& value, bool& target, const bool& fallback, cons
             target = given == 1.0;
         else if (TraceWindow::isOn())
             noteDecision("Warning - Boolean value (" + doubleToText(given) + ") not understood on input.",
-                         noticeLevel, context);
+                         resultTraceLevel, context);
         return;
     }
     case xltypeBool:
@@ -363,12 +361,12 @@ void warnOfBaseInYears(const double& base, const ErrorContext& context)
         noteDecision("Warning - Your Base (" + doubleToText(base) +
                          "), which should be in years, a decimal year or a date number, looks very large.  "
                          "Are you sure you intended a timeperiod this long?",
-                     warningLevel, context);
+                     stepTraceLevel, context);
     else if (base > 1.0)
         noteDecision("Warning - You have specified a Base (" + doubleToText(base) +
                          ") of more than 1 year and you may have meant to specify months.  Are you sure you "
                          "meant years?",
-                     warningLevel, context);
+                     stepTraceLevel, context);
 }
 
 }  // namespace

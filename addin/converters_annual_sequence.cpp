@@ -34,7 +34,7 @@ bool isWholePresetMagnitude(const int& magnitude)
 
 void traceSetting(const AnnSeq& sequence, const std::string& text, const ErrorContext& context)
 {
-    TraceWindow::write(context.describe() + " : " + text + sequence.describe(true) + ")", 1);
+    TraceWindow::write(context.describe() + " : " + text + sequence.describe(true) + ")", resultTraceLevel);
 }
 
 [[noreturn]] void refuseNumber(const std::string& message, ErrorContext& context)
@@ -63,7 +63,7 @@ void assignNumber(double x, AnnSeq& sequence, Requirement requirement, ErrorCont
         if (requirement == Requirement::optional)
             TraceWindow::write(context.describe() + " : " +
                                    "Annual Sequence set to a single specific date sequence of " + doubleToText(x),
-                               1);
+                               resultTraceLevel);
         else
             traceSetting(sequence, "Annual Sequence set to a single specific date sequence of " + doubleToText(x) + "(",
                          context);
@@ -86,7 +86,7 @@ void assignCells(const XLOPER& value, AnnSeq& sequence, ErrorContext& context)
         const XLOPER& cell = cells.cell(index);
         if (cell.xltype == xltypeNil && index > 0) {
             if (TraceWindow::isOn())
-                TraceWindow::write("Blank cell encountered during annual sequence, assume data stops here.", 3);
+                TraceWindow::write("Blank cell encountered during annual sequence, assume data stops here.", stepTraceLevel);
             break;
         }
         double x = 0.0;
@@ -195,5 +195,5 @@ void rectifyAnnSeqEntry(double& x)
     constexpr double monthsPerYear = 12.0;
     if (!(x > beyondMonths && x < daysInAYear)) return;
     x = std::fmod(x, monthsPerYear);
-    if (TraceWindow::isOn()) TraceWindow::write("Warning: Annual Sequence entry rectified: " + doubleToText(x), 1);
+    traceLine(resultTraceLevel, [&] { return "Warning: Annual Sequence entry rectified: " + doubleToText(x); });
 }

@@ -74,13 +74,13 @@ void assignRange(const XLOPER& value, Target& target, const ErrorContext& contex
 
 }  // namespace
 
-void RangeToDoubles(const XLOPER& cell, Range<double, argumentVariableCapacity>& target, const int& position,
+void RangeToDoubles(const XLOPER& cell, NumberRange& target, const int& position,
                     const ErrorContext& context)
 {
     target.set(position, elementNumber(cell, context));
 }
 
-void RangeToDates(const XLOPER& cell, Range<Date, argumentVariableCapacity>& target, const int& position,
+void RangeToDates(const XLOPER& cell, DateRange& target, const int& position,
                   const ErrorContext& context)
 {
     Date element;
@@ -88,28 +88,28 @@ void RangeToDates(const XLOPER& cell, Range<Date, argumentVariableCapacity>& tar
     target.set(position, element);
 }
 
-void RangeToInts(const XLOPER& cell, Range<int, argumentVariableCapacity>& target, const int& position,
+void RangeToInts(const XLOPER& cell, CodeRange& target, const int& position,
                  const ErrorContext& context)
 {
     target.set(position, truncatedToInt(elementNumber(cell, context), context));
 }
 
-void AssignRange(const XLOPER& value, Range<double, argumentVariableCapacity>& target, const ErrorContext& context)
+void AssignRange(const XLOPER& value, NumberRange& target, const ErrorContext& context)
 {
     assignRange(value, target, context, RangeToDoubles);
 }
 
-void AssignRange(const XLOPER& value, Range<Date, argumentVariableCapacity>& target, const ErrorContext& context)
+void AssignRange(const XLOPER& value, DateRange& target, const ErrorContext& context)
 {
     assignRange(value, target, context, RangeToDates);
 }
 
-void AssignRange(const XLOPER& value, Range<int, argumentVariableCapacity>& target, const ErrorContext& context)
+void AssignRange(const XLOPER& value, CodeRange& target, const ErrorContext& context)
 {
     assignRange(value, target, context, RangeToInts);
 }
 
-void AssignRangeOpt(const XLOPER& value, Range<Date, argumentVariableCapacity>& target, const ErrorContext& context)
+void AssignRangeOpt(const XLOPER& value, DateRange& target, const ErrorContext& context)
 {
     if (value.xltype == xltypeMissing) {
         target.dimension(0, 0);

@@ -7,16 +7,16 @@
 #include "foundation/error_context.h"
 #include "platform/xlcall.h"
 
-void AssignRange(const XLOPER& value, Range<double, argumentVariableCapacity>& target, const ErrorContext& context);
-void AssignRange(const XLOPER& value, Range<Date, argumentVariableCapacity>& target, const ErrorContext& context);
-void AssignRange(const XLOPER& value, Range<int, argumentVariableCapacity>& target, const ErrorContext& context);
+void AssignRange(const XLOPER& value, NumberRange& target, const ErrorContext& context);
+void AssignRange(const XLOPER& value, DateRange& target, const ErrorContext& context);
+void AssignRange(const XLOPER& value, CodeRange& target, const ErrorContext& context);
 // A missing argument leaves the range empty.
-void AssignRangeOpt(const XLOPER& value, Range<Date, argumentVariableCapacity>& target, const ErrorContext& context);
+void AssignRangeOpt(const XLOPER& value, DateRange& target, const ErrorContext& context);
 
 // One element into one position.
-void RangeToDoubles(const XLOPER& cell, Range<double, argumentVariableCapacity>& target, const int& position,
+void RangeToDoubles(const XLOPER& cell, NumberRange& target, const int& position,
                     const ErrorContext& context);
-void RangeToDates(const XLOPER& cell, Range<Date, argumentVariableCapacity>& target, const int& position,
+void RangeToDates(const XLOPER& cell, DateRange& target, const int& position,
                   const ErrorContext& context);
-void RangeToInts(const XLOPER& cell, Range<int, argumentVariableCapacity>& target, const int& position,
+void RangeToInts(const XLOPER& cell, CodeRange& target, const int& position,
                  const ErrorContext& context);

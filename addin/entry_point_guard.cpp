@@ -11,9 +11,9 @@ void reportEscapedFailure() noexcept
         try {
             throw;
         } catch (const cls_exception& error) {
-            if (TraceWindow::isOn()) TraceWindow::write(error.fullText(), 1);
+            traceLine(resultTraceLevel, [&] { return error.fullText(); });
         } catch (...) {
-            if (TraceWindow::isOn()) TraceWindow::write(unspecifiedFailureLine, 1);
+            traceLine(resultTraceLevel, [&] { return unspecifiedFailureLine; });
         }
         TraceWindow::show();
     } catch (...) {

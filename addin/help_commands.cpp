@@ -46,7 +46,7 @@ void reportHelpFailure(LogFile& log, const std::string& helpPath)
     log.close();
     TraceWindow::switchOn();
     TraceWindow::clear();
-    TraceWindow::write(helpFailureText(helpPath), 1);
+    TraceWindow::write(helpFailureText(helpPath), resultTraceLevel);
     TraceWindow::show();
 }
 

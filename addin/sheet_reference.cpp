@@ -9,7 +9,7 @@ namespace {
 
 std::string traced(const ErrorContext& context, const char* label, const std::string& text)
 {
-    if (TraceWindow::isOn()) TraceWindow::write(context.describe() + label + text, 1);
+    traceLine(resultTraceLevel, [&] { return context.describe() + label + text; });
     return text;
 }
 

@@ -62,7 +62,7 @@ void SetErrorResult()
 
 void TraceBracket(const std::string& routineName, const char* ending)
 {
-    TraceWindow::write("-------------------- " + routineName + ending, 1);
+    TraceWindow::write("-------------------- " + routineName + ending, resultTraceLevel);
 }
 
 namespace {
@@ -147,14 +147,14 @@ LPXLOPER WorksheetFunction::failed()
     try {
         throw;
     } catch (const uncalc& error) {
-        if (TraceWindow::isOn()) TraceWindow::write(error.fullText(), 1);
+        traceLine(resultTraceLevel, [&] { return error.fullText(); });
         TraceWindow::show();
         return nullptr;
     } catch (const cls_exception& error) {
-        if (TraceWindow::isOn()) TraceWindow::write(error.fullText(), 1);
+        traceLine(resultTraceLevel, [&] { return error.fullText(); });
         TraceWindow::show();
     } catch (...) {
-        if (TraceWindow::isOn()) TraceWindow::write("An unspecified exception error occurred", 1);
+        traceLine(resultTraceLevel, [&] { return "An unspecified exception error occurred"; });
         TraceWindow::show();
     }
     SetErrorResult();

@@ -58,19 +58,19 @@ std::vector<double> monthlySerials(int n)
     return serials;
 }
 
-Range<double, 1000> flowRange(int n)
+NumberRange flowRange(int n)
 {
     const std::vector<double> values = flowValues(n);
-    Range<double, 1000> flows;
+    NumberRange flows;
     flows.dimension(n);
     for (int i = 1; i <= n; ++i) flows.set(i, values[i - 1]);
     return flows;
 }
 
-Range<Date, 1000> dateRange(int n)
+DateRange dateRange(int n)
 {
     const std::vector<double> serials = monthlySerials(n);
-    Range<Date, 1000> dates;
+    DateRange dates;
     dates.dimension(n);
     for (int i = 1; i <= n; ++i) {
         Date date;
@@ -144,7 +144,7 @@ private:
 void irraRoutine(benchmark::State& state)
 {
     const int n = static_cast<int>(state.range(0));
-    Range<double, 1000> flows = flowRange(n);
+    NumberRange flows = flowRange(n);
     for (auto _ : state) benchmark::DoNotOptimize(IRRA(flows));
     AnnualNpvFunction npv(flows);
     npv.prepare();
@@ -162,8 +162,8 @@ void irraWorksheet(benchmark::State& state)
 void irrtRoutine(benchmark::State& state)
 {
     const int n = static_cast<int>(state.range(0));
-    const Range<Date, 1000> dates = dateRange(n);
-    const Range<double, 1000> flows = flowRange(n);
+    const DateRange dates = dateRange(n);
+    const NumberRange flows = flowRange(n);
     AnnSeq periods;
     args::DayCount() = decimalYears;
     for (auto _ : state) benchmark::DoNotOptimize(IRRT(dates, flows, decimalYears, periods));
@@ -184,8 +184,8 @@ void irrtWorksheet(benchmark::State& state)
 void pvtRoutine(benchmark::State& state)
 {
     const int n = static_cast<int>(state.range(0));
-    const Range<Date, 1000> dates = dateRange(n);
-    const Range<double, 1000> flows = flowRange(n);
+    const DateRange dates = dateRange(n);
+    const NumberRange flows = flowRange(n);
     AnnSeq periods;
     args::DayCount() = decimalYears;
     args::DiscountRateAPR() = discountRate;
@@ -217,7 +217,7 @@ struct CountedNpv {
 void irraQuantLibBrent(benchmark::State& state)
 {
     const int n = static_cast<int>(state.range(0));
-    Range<double, 1000> flows = flowRange(n);
+    NumberRange flows = flowRange(n);
     int evaluations = 0;
     const double guess = 0.1;
     for (auto _ : state) {

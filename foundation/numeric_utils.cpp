@@ -6,7 +6,6 @@
 #include "foundation/trace.h"
 
 namespace {
-constexpr int warningLevel = 3;
 }  // namespace
 
 double SafePow(const double& x, const double& y)
@@ -15,7 +14,7 @@ double SafePow(const double& x, const double& y)
     if (x == 0) return 0;
     if (std::fabs(x) < negligiblePowerBase) {
         if (TraceWindow::isOn())
-            TraceWindow::write("Warning: Small Number rounded to zero in power routine.", warningLevel);
+            TraceWindow::write("Warning: Small Number rounded to zero in power routine.", stepTraceLevel);
         return 0;
     }
     return std::pow(x, y);

@@ -6,9 +6,17 @@
 
 class ErrorContext;
 
+// The levels of trace lines; the collector keeps the lines up to its own level.
+// Results, errors and the bracket lines of a worksheet call.
+inline constexpr int resultTraceLevel = 1;
+// Notes on how a routine read or assumed its arguments.
+inline constexpr int noteTraceLevel = 2;
+// Intermediate steps of a calculation.
+inline constexpr int stepTraceLevel = 3;
+
 class TraceWindow {
 public:
-    static constexpr int initialLevel = 3;  // lines of levels 1 to 3 are kept
+    static constexpr int initialLevel = stepTraceLevel;  // every line is kept
 
     // Inline: every routine asks isOn() on every call.
     static TraceWindow& instance()

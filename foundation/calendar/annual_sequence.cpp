@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr int traceLevel = 3;
 constexpr int initialEntries = 20;
 constexpr int maxRollSteps = 30;  // the same bound as a plain date's roll
 constexpr int monthsInYear = 12;
@@ -76,7 +75,7 @@ int daysInCommonMonth(const int& month)
 
 void traceStep(const std::string& line)
 {
-    TraceWindow::write(line, traceLevel);
+    TraceWindow::write(line, stepTraceLevel);
 }
 
 }  // namespace

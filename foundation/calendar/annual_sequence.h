@@ -7,10 +7,10 @@
 
 #include "foundation/calendar/date.h"
 #include "foundation/error_context.h"
-#include "foundation/range/range.h"
+#include "foundation/range/range_types.h"
 
 // The user's single holiday dates, as a worksheet gives them beside a sequence of holidays.
-using HolidayDates = Range<Date, 1000>;
+using HolidayDates = DateRange;
 
 class AnnSeq {
 public:

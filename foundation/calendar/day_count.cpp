@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr int stepTraceLevel = 3;
-constexpr int daysTraceLevel = 1;
 
 constexpr int thirty360 = 0;
 constexpr int actualActual = 1;
@@ -115,7 +113,7 @@ void correctToDayCountMonths(Date& date, const Date& origin, const double& month
 double DiffD(const Date& a, const Date& b)
 {
     const double days = b.serial() - a.serial();
-    if (TraceWindow::isOn()) traceResult(ErrorContext("DiffD", ""), " : Days=", days, daysTraceLevel);
+    if (TraceWindow::isOn()) traceResult(ErrorContext("DiffD", ""), " : Days=", days, resultTraceLevel);
     return days;
 }
 

@@ -180,7 +180,7 @@ TimePeriod TimePeriod::placeInSequence(AnnSeq& seq, const Date& from, const Date
 
 // The dates are taken as they stand: passing their serials through the number-to-date rule
 // would read serials below 3000 as decimal years.
-void TimePeriod::setfromtimebase(Range<Date, 1000>& timebase, const int& i)
+void TimePeriod::setfromtimebase(DateRange& timebase, const int& i)
 {
     const int n = timebase.length();
     if (i > n) {

@@ -6,7 +6,7 @@
 
 #include "foundation/calendar/date.h"
 #include "foundation/error_context.h"
-#include "foundation/range/range.h"
+#include "foundation/range/range_types.h"
 
 class AnnSeq;
 
@@ -51,7 +51,7 @@ public:
     // The cash-basis form: start and finish moved onto dates of the sequence. Marks the
     // sequence as a custom list, which the caller keeps.
     TimePeriod placeInSequence(AnnSeq& seq, const Date& from, const Date& to) const;
-    void setfromtimebase(Range<Date, 1000>& timebase, const int& i);
+    void setfromtimebase(DateRange& timebase, const int& i);
 
     // Day-count measures (day_count.cpp). Months of the part of this period inside [d1, d2].
     double dayCountMonths(const Date& d1, const Date& d2, const int& code, const bool& allowNegative,

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "foundation/error_context.h"
-#include "foundation/range/range.h"
+#include "foundation/range/range_types.h"
 #include "foundation/trace.h"
 
 char* MiniStringAssign(MiniString& target, const char* countedSource)
@@ -40,12 +40,12 @@ bool MiniStringAnyCharIn(const char* text, const MiniString& shortString)
     return false;
 }
 
-MiniString TestMSRange(const Range<MiniString, 1000>& range) { return range.get(1); }
+MiniString TestMSRange(const ShortTextRange& range) { return range.get(1); }
 
 bool InMiniString(const char* text, const MiniString& shortString)
 {
     const ErrorContext context("InMiniString", "");
     const bool found = MiniStringAnyCharIn(text, shortString);
-    traceResult(context, " : TrueFalse=", found ? 1.0 : 0.0, 1);
+    traceResult(context, " : TrueFalse=", found ? 1.0 : 0.0, resultTraceLevel);
     return found;
 }

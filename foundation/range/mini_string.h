@@ -2,8 +2,7 @@
 // characters and a terminating zero byte. Short strings have neither order nor equality.
 #pragma once
 
-template <class T, int N>
-class Range;
+#include "foundation/range/range_types.h"
 
 class MiniString {
 public:
@@ -38,6 +37,6 @@ char MiniStringCharAt(const MiniString& shortString, const int& position);
 bool MiniStringAnyCharIn(const char* text, const MiniString& shortString);
 
 // Element 1 of the range.
-MiniString TestMSRange(const Range<MiniString, 1000>& range);
+MiniString TestMSRange(const ShortTextRange& range);
 // MiniStringAnyCharIn, traced.
 bool InMiniString(const char* text, const MiniString& shortString);

@@ -100,14 +100,13 @@ int lastSetDate(Range<Date, N>& dates, const int& n)
     return n == 0 ? 0 : 1;
 }
 
-constexpr int warningTraceLevel = 3;
 
 inline void traceIgnoredElements(const int& newLength, const bool& withSize)
 {
     if (!TraceWindow::isOn()) return;
     std::string line = "Warning - a range element was ignored because there was no corresponding date";
     if (withSize) line += " (range size=" + intToText(newLength) + ")";
-    TraceWindow::write(line, warningTraceLevel);
+    TraceWindow::write(line, stepTraceLevel);
 }
 
 // Cuts the range and the dates (and the companions, whose own lengths are not looked at) to

@@ -9,7 +9,7 @@ namespace {
 
 void writeResult(const char* routine, const char* label, const std::string& text)
 {
-    TraceWindow::write(ErrorContext(routine, "").describe() + label + text, resultLevel);
+    TraceWindow::write(ErrorContext(routine, "").describe() + label + text, resultTraceLevel);
 }
 
 }  // namespace
@@ -20,10 +20,15 @@ void traceDateResult(const ErrorContext& context, const std::string& label, cons
         TraceWindow::write(context.describe() + label + result.toText(), level);
 }
 
+void traceNote(const ErrorContext& context, int level, std::string_view note)
+{
+    traceLine(level, [&] { return context.describe() + " : " + std::string(note); });
+}
+
 void traceNotImplemented(const ErrorContext& context)
 {
     if (TraceWindow::isOn())
-        TraceWindow::write(context.describe() + " : " + "Function Not yet implemented - " + context.name(), resultLevel);
+        TraceWindow::write(context.describe() + " : " + "Function Not yet implemented - " + context.name(), resultTraceLevel);
 }
 
 void traceDateResult(const char* routine, const char* label, const Date& result)

@@ -3,14 +3,16 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+
+#include "foundation/trace.h"
 
 class Date;
 class ErrorContext;
 
-// The routines' result lines are of level 1.
-constexpr int resultLevel = 1;
-
 void traceDateResult(const ErrorContext& context, const std::string& label, const Date& result, int level);
+// A routine's note on how it went on: its description, " : " and the note.
+void traceNote(const ErrorContext& context, int level, std::string_view note);
 // The line of a routine that keeps its name, arguments and checks but computes nothing yet:
 // its description, " : Function Not yet implemented - " and its name.
 void traceNotImplemented(const ErrorContext& context);

@@ -29,13 +29,13 @@ ErrorContext checkedContext(const char* routine)
 
 Date tracedDate(const ErrorContext& context, const Date& result)
 {
-    traceDateResult(context, dateLabel, result, resultLevel);
+    traceDateResult(context, dateLabel, result, resultTraceLevel);
     return result;
 }
 
 bool tracedTruth(const ErrorContext& context, bool result)
 {
-    traceLine(resultLevel, [&] { return context.describe() + truthLabel + intToText(result ? 1 : 0); });
+    traceLine(resultTraceLevel, [&] { return context.describe() + truthLabel + intToText(result ? 1 : 0); });
     return result;
 }
 

@@ -30,7 +30,7 @@ Date CashStart(const TimePeriod& period, const int&, AnnSeq& sequence)
 {
     ErrorContext context("CashStart", "");
     const Date result = cashPeriod(context, period, sequence).start();
-    traceDateResult(context, dateLabel, result, resultLevel);
+    traceDateResult(context, dateLabel, result, resultTraceLevel);
     return result;
 }
 
@@ -38,7 +38,7 @@ Date CashFinish(const TimePeriod& period, const int&, AnnSeq& sequence)
 {
     ErrorContext context("CashFinish", "");
     const Date result = cashPeriod(context, period, sequence).finish();
-    traceDateResult(context, dateLabel, result, resultLevel);
+    traceDateResult(context, dateLabel, result, resultTraceLevel);
     return result;
 }
 
@@ -46,7 +46,7 @@ double CashLenYrs(const TimePeriod& period, const int& dayCount, AnnSeq& sequenc
 {
     ErrorContext context("CashLenYrs", "");
     const double result = cashPeriod(context, period, sequence).dayCountYears(dayCount, sequence, false, context);
-    traceResult(context, " : Yrs=", result, resultLevel);
+    traceResult(context, " : Yrs=", result, resultTraceLevel);
     return result;
 }
 
@@ -87,7 +87,7 @@ Date DateYMD(const int& year, const int& month, const int& day)
         .within("Mnth", args::Mnth(), january, december);
     Date result;
     result.setYMD(year, month, day);
-    traceDateResult(context, dateLabel, result, resultLevel);
+    traceDateResult(context, dateLabel, result, resultTraceLevel);
     return result;
 }
 

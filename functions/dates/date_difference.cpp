@@ -59,7 +59,7 @@ void traceThirtyDayCount(const ErrorContext& context, int dayCount, const Thirty
     TraceWindow::write(context.describe() + " : " + rule + doubleToText(count.days()) + "=" +
                            intToText(count.years) + "*360+" + intToText(count.months) + "*30+" +
                            intToText(count.endDay) + "-" + intToText(count.startDay),
-                       3);
+                       stepTraceLevel);
 }
 
 }  // namespace
@@ -68,7 +68,7 @@ double DiffM(const Date& first, const Date& second)
 {
     ErrorContext context("DiffM", "");
     const double months = signedSimpleMonthsBetween(first, second, decimalMonthCode, negativeAllowed, context);
-    traceResult(context, monthsLabel, months, resultLevel);
+    traceResult(context, monthsLabel, months, resultTraceLevel);
     return months;
 }
 
@@ -77,7 +77,7 @@ double DiffY(const Date& first, const Date& second)
     ErrorContext context("DiffY", "");
     const double years =
         signedSimpleMonthsBetween(first, second, decimalMonthCode, negativeAllowed, context) * oneTwelfth;
-    traceResult(context, yearsLabel, years, resultLevel);
+    traceResult(context, yearsLabel, years, resultTraceLevel);
     return years;
 }
 
@@ -86,7 +86,7 @@ double DiffMX(const Date& first, const Date& second, const int& dayCount, AnnSeq
     ErrorContext context("DiffMX", "");
     checkDayCountVariable(context);
     const double months = signedMonthsBetween(first, second, dayCount, sequence, negativeAllowed, context);
-    traceResult(context, monthsLabel, months, resultLevel);
+    traceResult(context, monthsLabel, months, resultTraceLevel);
     return months;
 }
 
@@ -96,7 +96,7 @@ double DiffYX(const Date& first, const Date& second, const int& dayCount, AnnSeq
     checkDayCountVariable(context);
     const double years =
         signedMonthsBetween(first, second, dayCount, sequence, negativeAllowed, context) * oneTwelfth;
-    traceResult(context, yearsLabel, years, resultLevel);
+    traceResult(context, yearsLabel, years, resultTraceLevel);
     return years;
 }
 
@@ -104,7 +104,7 @@ double DiffPSeq(const Date& first, const Date& second, AnnSeq& sequence)
 {
     ErrorContext context("DiffPSeq", "");
     const double periods = sequence.countPeriods(first, second, context);
-    traceResult(context, " : Result=", periods, resultLevel);
+    traceResult(context, " : Result=", periods, resultTraceLevel);
     return periods;
 }
 
@@ -112,7 +112,7 @@ double DiffMSeq(const Date& first, const Date& second, AnnSeq& sequence)
 {
     ErrorContext context("DiffMSeq", "");
     const double months = sequence.monthsBetween(first, second, context);
-    traceResult(context, monthsLabel, months, resultLevel);
+    traceResult(context, monthsLabel, months, resultTraceLevel);
     return months;
 }
 
@@ -131,8 +131,8 @@ double DiffDX(const Date& first, const Date& second, const int& dayCount)
             TraceWindow::write(context.describe() + " : " +
                                    "For any DayCount other than 30/360 or 30E/360, DiffDX is just the difference in "
                                    "days between the dates.",
-                               3);
+                               stepTraceLevel);
     }
-    traceResult(context, " : Days=", days, resultLevel);
+    traceResult(context, " : Days=", days, resultTraceLevel);
     return days;
 }

@@ -22,7 +22,7 @@ constexpr int lastDayOfAnyMonth = 31;
 
 Date tracedDate(const ErrorContext& context, const Date& result)
 {
-    traceDateResult(context, dateLabel, result, resultLevel);
+    traceDateResult(context, dateLabel, result, resultTraceLevel);
     return result;
 }
 

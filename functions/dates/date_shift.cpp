@@ -31,7 +31,7 @@ Date DpY(const Date& date, const double& years)
     ErrorContext context("DpY", "");
     Date result = date;
     result.addYears(years, context);
-    traceDateResult(context, dateLabel, result, resultLevel);
+    traceDateResult(context, dateLabel, result, resultTraceLevel);
     return result;
 }
 
@@ -41,7 +41,7 @@ Date DpYX(const Date& date, const double& years, const int& dayCount, AnnSeq& se
     checkDayCountVariable(context);
     const double months = years * monthsInYear;
     const Date result = movedByDayCount(context, date, months, dayCount, sequence);
-    traceDateResult(context, dateLabel, result, resultLevel);
+    traceDateResult(context, dateLabel, result, resultTraceLevel);
     return result;
 }
 
@@ -58,7 +58,7 @@ Date DpMX(const Date& date, const double& months, const int& dayCount, AnnSeq& s
     ErrorContext context("DpMX", "");
     checkDayCountVariable(context);
     const Date result = movedByDayCount(context, date, months, dayCount, sequence);
-    traceDateResult(context, dateLabel, result, resultLevel);
+    traceDateResult(context, dateLabel, result, resultTraceLevel);
     return result;
 }
 
@@ -67,7 +67,7 @@ Date DpD(const Date& date, const double& days)
     ErrorContext context("DpD", "");
     Date result = date;
     result.addDays(wholeDaysOf(days, context));
-    traceDateResult(context, dateLabel, result, resultLevel);
+    traceDateResult(context, dateLabel, result, resultTraceLevel);
     return result;
 }
 

@@ -13,7 +13,7 @@ const char* const roundedLabel = " : RoundedValue=";
 
 double traced(const char* routine, const double& rounded)
 {
-    traceResult(ErrorContext(routine, ""), roundedLabel, rounded, resultLevel);
+    traceResult(ErrorContext(routine, ""), roundedLabel, rounded, resultTraceLevel);
     return rounded;
 }
 

@@ -69,7 +69,7 @@ std::string wholePartText(const double& count)
 
 std::string tracedText(const ErrorContext& context, std::string text)
 {
-    traceLine(resultLevel, [&] { return context.describe() + textLabel + text; });
+    traceLine(resultTraceLevel, [&] { return context.describe() + textLabel + text; });
     return text;
 }
 

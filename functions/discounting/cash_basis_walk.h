@@ -49,6 +49,6 @@ double presentValueOverCashBasis(ErrorContext& context, const DiscountBasis& dis
             throw errliboveriterated(context);
         start = boundary;
     }
-    traceResult(context, " : NPV=", total, resultLevel);
+    traceResult(context, " : NPV=", total, resultTraceLevel);
     return total;
 }

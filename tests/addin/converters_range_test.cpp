@@ -8,9 +8,9 @@
 
 namespace {
 
-using NumberRange = Range<double, argumentVariableCapacity>;
-using DateRange = Range<Date, argumentVariableCapacity>;
-using CodeRange = Range<int, argumentVariableCapacity>;
+using NumberRange = NumberRange;
+using DateRange = DateRange;
+using CodeRange = CodeRange;
 using Host = testing_excel::SheetExcelHost;
 
 const ErrorContext rangeContext("AssignRange", "Values");

@@ -443,13 +443,13 @@ TEST(AnnSeqTest, SequenceDatesAreHolidaysUnlessNotSupplied)
 {
     AnnSeq seq;
     fillList(seq, {12.25});
-    Range<Date, 1000> noHolidays;
+    DateRange noHolidays;
     EXPECT_FALSE(seq.isBusinessDay(Date(2002, 12, 25), 0, noHolidays));
     EXPECT_TRUE(seq.isBusinessDay(Date(2002, 12, 24), 0, noHolidays));
     seq.setNotSupplied();
     EXPECT_TRUE(seq.isBusinessDay(Date(2002, 12, 25), 0, noHolidays));
 
-    Range<Date, 1000> holidays;
+    DateRange holidays;
     holidays.dimension(1);
     holidays.set(1, Date(2002, 12, 24));
     EXPECT_FALSE(seq.isBusinessDay(Date(2002, 12, 24), 0, holidays));
@@ -460,7 +460,7 @@ TEST(AnnSeqTest, RollSkipsWeekendsHolidaysAndSequenceDates)
 {
     AnnSeq seq;
     fillList(seq, {12.27});
-    Range<Date, 1000> holidays;
+    DateRange holidays;
     holidays.dimension(1);
     holidays.set(1, Date(2002, 12, 30));
     Date result;

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "foundation/errors.h"
-#include "foundation/range/range.h"
+#include "foundation/range/range_types.h"
 #include "foundation/trace.h"
 #include "tests/foundation/trace_fixture.h"
 
@@ -111,7 +111,7 @@ TEST(MiniStringCompare, EveryComparisonIsFalse)
 
 TEST(MiniStringRoutines, TestMSRangeReadsTheFirstElement)
 {
-    Range<MiniString, 1000> range("MSRange");
+    ShortTextRange range("MSRange");
     EXPECT_THROW(TestMSRange(range), outofrange);
     range.dimension(2);
     range.set(1, assigned(counted(2, "hi")));

@@ -1,4 +1,4 @@
-#include "foundation/range/range.h"
+#include "foundation/range/range_types.h"
 
 #include <gtest/gtest.h>
 
@@ -38,15 +38,15 @@ struct FilledRange : ::testing::Test {
         range.dimension(4);
         for (int i = 1; i <= 4; ++i) range.set(i, i);
     }
-    Range<double, 1000> range{"Amounts"};
+    NumberRange range{"Amounts"};
 };
 
 }  // namespace
 
 TEST(RangeConstruction, StartsEmptyWithOneColumn)
 {
-    const Range<double, 1000> unnamed;
-    const Range<Date, 1000> named("FromDates");
+    const NumberRange unnamed;
+    const DateRange named("FromDates");
     EXPECT_EQ(unnamed.length(), 0);
     EXPECT_EQ(unnamed.columns(), 1);
     EXPECT_FALSE(unnamed.flag());
@@ -90,7 +90,7 @@ TEST(RangeDimension, RefusesLengthsOutsideTheCapacity)
         {"negative row width", 3, -2, "Range row width negative in routine 'dimension' (-2<0)."},
     };
     for (const Case& c : cases) {
-        Range<double, 1000> range("Amounts");
+        NumberRange range("Amounts");
         range.dimension(7, 2);
         EXPECT_EQ(failureOf([&] { range.dimension(c.length, c.columns); }), fullText("Amounts", c.message))
             << c.label;
@@ -102,7 +102,7 @@ TEST(RangeDimension, RefusesLengthsOutsideTheCapacity)
 
 TEST(RangeDimension, ReachesTheCapacityAndEmpties)
 {
-    Range<double, 1000> range;
+    NumberRange range;
     range.dimension(1000);
     EXPECT_EQ(range.length(), 1000);
     range.set(1000, 2.5);
@@ -121,7 +121,7 @@ TEST(RangeDimension, ReachesTheCapacityAndEmpties)
 
 TEST(RangeDimension, ShorteningKeepsTheElementsBeyond)
 {
-    Range<double, 1000> range;
+    NumberRange range;
     range.dimension(3);
     range.set(1, 7.0);
     range.set(2, 8.0);
@@ -191,7 +191,7 @@ TEST_F(FilledRange, CopiesCarryElementsButNotTheName)
 {
     range.setFlag();
     range.dimension(4, 2);
-    const Range<double, 1000> copy(range);
+    const NumberRange copy(range);
     EXPECT_EQ(copy.length(), 4);
     EXPECT_EQ(copy.get(3), 3.0);
     EXPECT_TRUE(copy.flag());
@@ -199,7 +199,7 @@ TEST_F(FilledRange, CopiesCarryElementsButNotTheName)
     EXPECT_EQ(copy.context().className(), "");
     EXPECT_EQ(copy.context().variable(), "");
 
-    Range<double, 1000> target("Target");
+    NumberRange target("Target");
     target = range;
     EXPECT_EQ(target.length(), 4);
     EXPECT_EQ(target.get(4), 4.0);
@@ -209,7 +209,7 @@ TEST_F(FilledRange, CopiesCarryElementsButNotTheName)
 
 TEST(RangeElements, DatesAndShortStringsAreCopiedWhole)
 {
-    Range<Date, 1000> dates("HolDates");
+    DateRange dates("HolDates");
     dates.dimension(1);
     Date failed(2002, 3, 25);
     EXPECT_THROW(failed.setFromNumber(500), errlibmindate);
@@ -217,7 +217,7 @@ TEST(RangeElements, DatesAndShortStringsAreCopiedWhole)
     EXPECT_EQ(dates.get(1).serial(), 37340);
     EXPECT_EQ(dates.get(1).context().message(), " (Value was 500)");
 
-    Range<MiniString, 1000> texts("MSRange");
+    ShortTextRange texts("MSRange");
     texts.dimension(1);
     MiniString s;
     const char longSource[] = "\x06" "abcdef";

@@ -19,7 +19,7 @@ void fill(Range<T, N>& range, const std::vector<T>& values)
     for (int i = 1; i <= range.length(); ++i) range.set(i, values[i - 1]);
 }
 
-std::vector<double> valuesOf(Range<double, 1000>& range)
+std::vector<double> valuesOf(NumberRange& range)
 {
     std::vector<double> values;
     for (int i = 1; i <= range.length(); ++i) values.push_back(range.get(i));
@@ -28,28 +28,28 @@ std::vector<double> valuesOf(Range<double, 1000>& range)
 
 TEST(RangeUtilsTest, MaxValueIsNeverBelowZero)
 {
-    Range<double, 1000> empty;
+    NumberRange empty;
     EXPECT_EQ(maxValue(empty), 0.0);
-    Range<double, 1000> negatives;
+    NumberRange negatives;
     fill(negatives, {-3.0, -1.0});
     EXPECT_EQ(maxValue(negatives), 0.0);
-    Range<double, 1000> numbers;
+    NumberRange numbers;
     fill(numbers, {2.0, 7.5, 3.0});
     EXPECT_EQ(maxValue(numbers), 7.5);
-    Range<Date, 1000> dates;
+    DateRange dates;
     fill(dates, {Date(2002, 1, 1)});
     EXPECT_EQ(maxValue(dates), 0.0);
-    Range<bool, 1000> flags;
+    FlagRange flags;
     fill(flags, {false, true});
     EXPECT_EQ(maxValue(flags), 1.0);
-    Range<int, 1000> integers;
+    CodeRange integers;
     fill(integers, {4, 9});
     EXPECT_EQ(maxValue(integers), 9.0);
 }
 
 TEST(RangeUtilsTest, LastDateBeforeScansFromTheEnd)
 {
-    Range<Date, 1000> dates;
+    DateRange dates;
     fill(dates, {Date(2002, 3, 1), Date(2002, 6, 1), Date(2002, 9, 1)});
     const Date fallback(2001, 6, 1);
     struct Case {
@@ -69,12 +69,12 @@ TEST(RangeUtilsTest, LastDateBeforeScansFromTheEnd)
         EXPECT_EQ(lastDateBefore(dates, c.fallback, c.limit, c.strict).toText(), c.expected.toText()) << c.label;
     }
 
-    Range<Date, 1000> unsorted;
+    DateRange unsorted;
     fill(unsorted, {Date(2002, 5, 1), Date(2002, 2, 1)});
     EXPECT_EQ(lastDateBefore(unsorted, fallback, Date(2002, 6, 1), true).toText(), Date(2002, 2, 1).toText())
         << "the highest position, not the latest date";
 
-    Range<double, 1000> numbers;
+    NumberRange numbers;
     fill(numbers, {5.0});
     EXPECT_TRUE(lastDateBefore(numbers, fallback, Date(2002, 6, 1), true).isNull());
 }
@@ -96,7 +96,7 @@ TEST(RangeUtilsTest, ProgressionOfNumbers)
     };
     ErrorContext ctx;
     for (const Case& c : cases) {
-        Range<double, 1000> range;
+        NumberRange range;
         fill(range, c.values);
         EXPECT_EQ(progression(range, ctx), c.expected) << c.label;
     }
@@ -105,13 +105,13 @@ TEST(RangeUtilsTest, ProgressionOfNumbers)
 TEST(RangeUtilsTest, ProgressionOfOtherElementTypes)
 {
     ErrorContext ctx;
-    Range<Date, 1000> dates;
+    DateRange dates;
     fill(dates, {Date(2002, 1, 1), Date(2002, 6, 1)});
     EXPECT_EQ(progression(dates, ctx), 0);
-    Range<std::string, 1000> texts;
+    TextRange texts;
     fill(texts, {std::string("b"), std::string("a")});
     EXPECT_EQ(progression(texts, ctx), 1);
-    Range<bool, 1000> flags;
+    FlagRange flags;
     fill(flags, {false, true, true});
     EXPECT_EQ(progression(flags, ctx), 0);
 
@@ -119,25 +119,25 @@ TEST(RangeUtilsTest, ProgressionOfOtherElementTypes)
     early.setDates(Date(2002, 1, 1), Date(2002, 7, 1));
     late.setDates(Date(2002, 3, 1), Date(2002, 9, 1));
     inner.setDates(Date(2002, 4, 1), Date(2002, 5, 1));
-    Range<TimePeriod, 1000> periods;
+    PeriodRange periods;
     fill(periods, {early, late});
     EXPECT_EQ(progression(periods, ctx), 0);
     fill(periods, {late, inner});
     EXPECT_EQ(progression(periods, ctx), 3) << "overlapping unevenly counts as level";
 
-    Range<MiniString, 1000> shortTexts;
+    ShortTextRange shortTexts;
     shortTexts.dimension(3);
     EXPECT_EQ(progression(shortTexts, ctx), 3);
 }
 
 TEST(RangeUtilsTest, CapAtReplacesOnlyGreaterElements)
 {
-    Range<double, 1000> numbers;
+    NumberRange numbers;
     fill(numbers, {5.0, 12.0, 7.0});
     capAt(numbers, 6.0);
     EXPECT_EQ(valuesOf(numbers), (std::vector<double>{5.0, 6.0, 6.0}));
 
-    Range<Date, 1000> dates;
+    DateRange dates;
     fill(dates, {Date(2002, 1, 1), Date(2003, 1, 1)});
     capAt(dates, Date(2002, 6, 1));
     EXPECT_EQ(dates.get(1).toText(), Date(2002, 1, 1).toText());
@@ -148,9 +148,9 @@ using RangeTrimTest = TraceFixture;
 
 TEST_F(RangeTrimTest, TrimToDatesCutsToTheLastSetDate)
 {
-    Range<double, 1000> amounts;
+    NumberRange amounts;
     fill(amounts, {1.0, 2.0, 3.0, 4.0, 5.0});
-    Range<Date, 1000> dates;
+    DateRange dates;
     fill(dates, {Date(2002, 1, 1), Date(2002, 2, 1), Date(2002, 3, 1), Date(), Date()});
     EXPECT_EQ(trimToDates(amounts, dates), 3);
     EXPECT_EQ(amounts.length(), 3);
@@ -162,28 +162,28 @@ TEST_F(RangeTrimTest, TrimToDatesCutsToTheLastSetDate)
 
 TEST_F(RangeTrimTest, TrimToDatesKeepsOneElementWhenNoDateIsSet)
 {
-    Range<double, 1000> amounts;
+    NumberRange amounts;
     fill(amounts, {1.0, 2.0});
-    Range<Date, 1000> noDates;
+    DateRange noDates;
     fill(noDates, {Date(), Date()});
     EXPECT_EQ(trimToDates(amounts, noDates), 1);
 
-    Range<double, 1000> more;
+    NumberRange more;
     fill(more, {1.0, 2.0});
-    Range<Date, 1000> empty;
+    DateRange empty;
     EXPECT_EQ(trimToDates(more, empty), 0);
     EXPECT_EQ(more.length(), 0);
 }
 
 TEST_F(RangeTrimTest, CompanionsFollowTheDatesWhateverTheirLength)
 {
-    Range<double, 1000> amounts, longer, shorter, third;
+    NumberRange amounts, longer, shorter, third;
     fill(amounts, {1.0, 2.0, 3.0, 4.0});
     fill(longer, {1.0, 2.0, 3.0, 4.0, 5.0, 6.0});
     fill(shorter, {7.0, 8.0, 9.0});
     shorter.dimension(2);  // position 3 keeps 9.0 beyond the length
     fill(third, {1.0});
-    Range<Date, 1000> dates;
+    DateRange dates;
     fill(dates, {Date(2002, 1, 1), Date(2002, 2, 1), Date(2002, 3, 1), Date()});
 
     EXPECT_EQ(trimToDates(amounts, dates, longer, shorter), 3);
@@ -210,7 +210,7 @@ TEST_F(RangeTrimTest, CompanionsFollowTheDatesWhateverTheirLength)
 
 TEST(RangeUtilsTest, ConformCutsEveryRangeToTheShortest)
 {
-    Range<double, 1000> a, b, c;
+    NumberRange a, b, c;
     a.dimension(7);
     b.dimension(4);
     c.dimension(9);
@@ -219,16 +219,16 @@ TEST(RangeUtilsTest, ConformCutsEveryRangeToTheShortest)
     EXPECT_EQ(b.length(), 4);
     EXPECT_EQ(c.length(), 4);
 
-    Range<int, 1000> categories;
+    CodeRange categories;
     categories.dimension(2);
     EXPECT_EQ(conform(a, categories), 2);
     EXPECT_EQ(a.length(), 2);
 
-    Range<Date, 1000> dates;
+    DateRange dates;
     dates.dimension(5);
-    Range<double, 1000> amounts;
+    NumberRange amounts;
     amounts.dimension(3);
-    Range<int, 1000> cases;
+    CodeRange cases;
     cases.dimension(4);
     EXPECT_EQ(conform(cases, dates, amounts), 3);
     EXPECT_EQ(dates.length(), 3);

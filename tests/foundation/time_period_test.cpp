@@ -180,7 +180,7 @@ TEST(TimePeriodTest, PeriodOfATimebaseElement)
          Date(1905, 1, 1)},
     };
     for (const Case& c : cases) {
-        Range<Date, 1000> timebase;
+        DateRange timebase;
         timebase.dimension(static_cast<int>(c.timebase.size()));
         for (int k = 1; k <= timebase.length(); ++k) timebase.set(k, c.timebase[k - 1]);
         TimePeriod p;
@@ -191,7 +191,7 @@ TEST(TimePeriodTest, PeriodOfATimebaseElement)
 
 TEST(TimePeriodTest, TimebasePositionBeyondItsLengthFails)
 {
-    Range<Date, 1000> timebase;
+    DateRange timebase;
     timebase.dimension(2);
     timebase.set(1, Date(2002, 1, 1));
     timebase.set(2, Date(2003, 1, 1));

@@ -19,7 +19,7 @@ const char* const factorLabel = " : DiscountFactor=";
 
 double traced(ErrorContext& context, const char* label, const double& result, const char* what = "Present value")
 {
-    traceResult(context, label, finiteResult(context, result, what), resultLevel);
+    traceResult(context, label, finiteResult(context, result, what), resultTraceLevel);
     return result;
 }
 

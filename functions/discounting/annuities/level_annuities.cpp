@@ -90,7 +90,7 @@ double PmtM(const double& presentValue, const double& interestAPR, const double&
     checkRateAndPayments(context);
     const double toRepay = -presentValue - DiscountAmount(interestAPR, term, fvOpt);
     const double payment = finiteResult(context, AnnuityPayment(toRepay, interestAPR, term, pmtsPerYear), "Payment");
-    traceResult(context, " : Pmt=", payment, resultLevel);
+    traceResult(context, " : Pmt=", payment, resultTraceLevel);
     return payment;
 }
 
@@ -101,7 +101,7 @@ double PVM(const double& annPmt, const double& interestAPR, const double& term, 
     checkRateAndPayments(context);
     const double payments = AnnuityPV(interestAPR, term, annPmt, pmtsPerYear);
     const double presentValue = finiteResult(context, -payments - DiscountAmount(interestAPR, term, fvOpt), "Present value");
-    traceResult(context, " : PresentValue=", presentValue, resultLevel);
+    traceResult(context, " : PresentValue=", presentValue, resultTraceLevel);
     return presentValue;
 }
 
@@ -128,6 +128,6 @@ double TermM(const double& annPmt, const double& presentValue, const double& int
         context.setMessage("No term within 0 to 500 years; the balance vanishes at " + doubleToText(term));
         throw errlibnotbracketed(context);
     }
-    traceResult(context, " : Term=", term, resultLevel);
+    traceResult(context, " : Term=", term, resultTraceLevel);
     return term;
 }

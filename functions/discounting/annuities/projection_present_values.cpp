@@ -62,7 +62,7 @@ double PVConQ(const Date& npvDate, const double& discountRateAPR, const Date& st
     // The annuity's value at Start, then moved to NPVDate.
     const double atStart = PVM(annualRate, discountRateAPR, years, pmtsPerYearOpt, noFutureValue);
     const double value = atStart * PVOneQ(start, npvDate, discountRateAPR);
-    traceResult(context, " : NPV=", value, resultLevel);
+    traceResult(context, " : NPV=", value, resultTraceLevel);
     return value;
 }
 
@@ -76,6 +76,6 @@ double CorrectionDC(const Date& date, const double& discountRateAPR, const int& 
         PVCon(date, discountRateAPR, date, yearOn, unitAYear, dayCount, periods, decimalYearDayCount, periods);
     // Carried to the end of the year: times 1 + rate, by the guarded division of the reciprocal.
     const double factor = divideOrZero(atDate, reciprocalOrZero(SafePow(1 + discountRateAPR, oneYear)));
-    traceResult(context, " : AdjustmentFactor=", factor, resultLevel);
+    traceResult(context, " : AdjustmentFactor=", factor, resultTraceLevel);
     return factor;
 }

@@ -6,7 +6,7 @@
 // dates of an annual sequence (CorrectionDC).
 #pragma once
 
-#include "functions/ranges/range_types.h"
+#include "foundation/range/range_types.h"
 
 class AnnSeq;
 class Date;

@@ -70,7 +70,7 @@ double PVA(const Date& npvDate, const double& discountRateAPR, CashFlows& annual
     const double value = finitePresentValue(
         context, divideOrZero(npv.presentValue(discountRateAPR), SafePow(1 + discountRateAPR, years)),
         discountRateAPR);
-    traceResult(context, " : NPV=", value, resultLevel);
+    traceResult(context, " : NPV=", value, resultTraceLevel);
     return value;
 }
 
@@ -86,7 +86,7 @@ Date PayBackA(CashFlows& annualCashFlows, const Date& startAnnDate, const double
                      ? DpY(startAnnDate, point.position)
                      : DpMX(startAnnDate, ((point.position - 1) + point.fraction) * monthsInYear, dayCount, periods);
     }
-    traceDateResult(context, " : PayBackDate=", result, resultLevel);
+    traceDateResult(context, " : PayBackDate=", result, resultTraceLevel);
     return result;
 }
 
@@ -102,7 +102,7 @@ Date PayBackDiscA(const double& discountRateAPR, CashFlows& annualCashFlows, con
         return PVOne(due, startAnnDate, discountRateAPR, dayCount, periods);
     });
     const Date result = PayBackA(annualCashFlows, startAnnDate, further, interpolate, dayCount, periods);
-    traceDateResult(context, " : PayBackDate=", result, resultLevel);
+    traceDateResult(context, " : PayBackDate=", result, resultTraceLevel);
     return result;
 }
 

@@ -91,7 +91,7 @@ double PVT(const Date& npvDate, const double& discountRateAPR, const CashFlowDat
     const double years = yearsBetween(npvDate, dates.get(1));
     const double value =
         finitePresentValue(context, atFirstDate / SafePow(1 + discountRateAPR, years), discountRateAPR);
-    traceResult(context, " : NPV=", value, resultLevel);
+    traceResult(context, " : NPV=", value, resultTraceLevel);
     return value;
 }
 
@@ -112,7 +112,7 @@ Date PayBackT(const CashFlowDates& dates, const CashFlows& cashflows, const doub
             point.fraction;
         result = DpMX(from, months, dayCount, periods);
     }
-    traceDateResult(context, " : PayBackDate=", result, resultLevel);
+    traceDateResult(context, " : PayBackDate=", result, resultTraceLevel);
     return result;
 }
 
@@ -124,7 +124,7 @@ Date PayBackDiscT(const double& discountRateAPR, const CashFlowDates& dates, Cas
     discountInPlace(cashflows,
                     [&](const int& i) { return PVOne(dates.get(i), dates.get(1), discountRateAPR, dayCount, periods); });
     const Date result = PayBackT(dates, cashflows, further, interpolate, dayCount, periods);
-    traceDateResult(context, " : PayBackDate=", result, resultLevel);
+    traceDateResult(context, " : PayBackDate=", result, resultTraceLevel);
     return result;
 }
 

@@ -14,7 +14,7 @@
 class AnnSeq;
 class ErrorContext;
 
-using CashFlowDates = Range<Date, 1000>;
+using CashFlowDates = DateRange;
 
 class DatedNpvFunction : public SolveBase {
 public:

@@ -12,7 +12,7 @@ namespace {
 
 // Payment i discounted to the valuation date, or compounded to it when paid before.
 double discountedPayment(ErrorContext& context, const Date& npvDate, const double& rate,
-                         const Range<Date, 1000>& pmtDates, const Range<double, 1000>& pmts, const int& i,
+                         const DateRange& pmtDates, const NumberRange& pmts, const int& i,
                          const int& dayCount, AnnSeq& periods)
 {
     return pmts.get(i) * discountFactorBetween(rate, npvDate, pmtDates.get(i), dayCount, periods, context);
@@ -21,14 +21,14 @@ double discountedPayment(ErrorContext& context, const Date& npvDate, const doubl
 double tracedPresentValue(ErrorContext& context, const double& sum, const double& rate)
 {
     const double value = finitePresentValue(context, sum, rate);
-    traceResult(context, " : NPV=", value, resultLevel);
+    traceResult(context, " : NPV=", value, resultTraceLevel);
     return value;
 }
 
 }  // namespace
 
-double PVMkPmts(const Date& npvDate, const double& discountRateAPR, const Range<Date, 1000>& pmtDates,
-                const Range<double, 1000>& pmts, const int& dayCount, AnnSeq& periods)
+double PVMkPmts(const Date& npvDate, const double& discountRateAPR, const DateRange& pmtDates,
+                const NumberRange& pmts, const int& dayCount, AnnSeq& periods)
 {
     ErrorContext context("PVMkPmts", "");
     BoundChecks bounds(context);
@@ -40,7 +40,7 @@ double PVMkPmts(const Date& npvDate, const double& discountRateAPR, const Range<
 }
 
 double PVMkPmtsSF(const Date& npvDate, const double& discountRateAPR, const Date& start, const Date& finish,
-                  const Range<Date, 1000>& pmtDates, const Range<double, 1000>& pmts, const int& dayCount,
+                  const DateRange& pmtDates, const NumberRange& pmts, const int& dayCount,
                   AnnSeq& periods)
 {
     ErrorContext context("PVMkPmtsSF", "");

@@ -3,13 +3,13 @@
 #pragma once
 
 #include "foundation/calendar/date.h"
-#include "foundation/range/range.h"
+#include "foundation/range/range_types.h"
 
 class AnnSeq;
 
-double PVMkPmts(const Date& npvDate, const double& discountRateAPR, const Range<Date, 1000>& pmtDates,
-                const Range<double, 1000>& pmts, const int& dayCount, AnnSeq& periods);
+double PVMkPmts(const Date& npvDate, const double& discountRateAPR, const DateRange& pmtDates,
+                const NumberRange& pmts, const int& dayCount, AnnSeq& periods);
 // The walk takes the dates as ascending: it ends at the first payment dated on or after Finish.
 double PVMkPmtsSF(const Date& npvDate, const double& discountRateAPR, const Date& start, const Date& finish,
-                  const Range<Date, 1000>& pmtDates, const Range<double, 1000>& pmts, const int& dayCount,
+                  const DateRange& pmtDates, const NumberRange& pmts, const int& dayCount,
                   AnnSeq& periods);

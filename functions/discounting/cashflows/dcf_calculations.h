@@ -6,7 +6,7 @@
 
 #include "foundation/calendar/annual_sequence.h"
 #include "foundation/calendar/date.h"
-#include "foundation/range/range.h"
+#include "foundation/range/range_types.h"
 
 class DCFDispersedAnnualCalculation {
 public:
@@ -18,7 +18,7 @@ public:
 private:
     Date& npvDate_;
     double& discountRateAPR_;
-    Range<double, 1000>& annualCashFlows_;
+    NumberRange& annualCashFlows_;
     Date& startAnnDate_;
     double& irrCalcd_;
     double& pmtsPerYear_;
@@ -37,7 +37,7 @@ public:
 private:
     Date& npvDate_;
     double& discountRateAPR_;
-    Range<double, 1000>& evenCashFlows_;
+    NumberRange& evenCashFlows_;
     double& irrCalcd_;
     Date& evenTimeStart_;
     int& evenTimeInterval_;
@@ -56,8 +56,8 @@ private:
     Date& npvDate_;
     double& discountRateAPR_;
     double& irrCalcd_;
-    Range<Date, 1000>& dates_;
-    Range<double, 1000>& cashflows_;
+    DateRange& dates_;
+    NumberRange& cashflows_;
     double& npvCalcd_;
     int& dayCount_;
     AnnSeq& periods_;

@@ -13,11 +13,11 @@
 #include <vector>
 
 #include "foundation/numeric_utils.h"
-#include "foundation/range/range.h"
+#include "foundation/range/range_types.h"
 
 class ErrorContext;
 
-using CashFlows = Range<double, 1000>;
+using CashFlows = NumberRange;
 
 // Below a rate of -100% the factors have no single sign, and nothing is scaled.
 inline bool isBelowMinusOne(const double& rate) { return 1 + rate < 0; }

@@ -30,7 +30,7 @@ double monthsAfterStart(const int& interval, const int& intervals) { return stat
 void takeZeroIntervalAsOne(const ErrorContext& context, int& evenTimeInterval)
 {
     if (evenTimeInterval != 0) return;
-    traceLine(resultLevel, [&] {
+    traceLine(resultTraceLevel, [&] {
         return context.describe() + " : " + "A zero EvenTimeInterval was specified, resetting to 1 (the default)";
     });
     evenTimeInterval = defaultInterval;
@@ -94,7 +94,7 @@ double PVE(const Date& npvDate, const double& discountRateAPR, CashFlows& evenCa
     const double years = yearsBetween(npvDate, evenTimeStart);
     const double value = finitePresentValue(
         context, npv.presentValue(discountRateAPR) / SafePow(1 + discountRateAPR, years), discountRateAPR);
-    traceResult(context, " : NPV=", value, resultLevel);
+    traceResult(context, " : NPV=", value, resultTraceLevel);
     return value;
 }
 
@@ -112,7 +112,7 @@ Date PaybackE(CashFlows& evenCashFlows, const Date& evenTimeStart, const int& ev
                                   : DpMX(evenTimeStart, ((point.position - 1) + point.fraction) * evenTimeInterval,
                                          dayCount, periods);
     }
-    traceDateResult(context, " : PayBackDate=", result, resultLevel);
+    traceDateResult(context, " : PayBackDate=", result, resultTraceLevel);
     return result;
 }
 
@@ -131,7 +131,7 @@ Date PayBackDiscE(const double& discountRateAPR, CashFlows& evenCashFlows, const
     });
     const Date result =
         PaybackE(evenCashFlows, evenTimeStart, evenTimeInterval, further, interpolate, dayCount, periods);
-    traceDateResult(context, " : PayBackDate=", result, resultLevel);
+    traceDateResult(context, " : PayBackDate=", result, resultTraceLevel);
     return result;
 }
 
@@ -141,6 +141,6 @@ double EECF()
     BoundChecks bounds(context);
     checkDiscountRate(bounds);
     checkEvenTimeInterval(bounds);
-    traceResult(context, " : Result=", 0.0, resultLevel);
+    traceResult(context, " : Result=", 0.0, resultTraceLevel);
     return 0.0;
 }

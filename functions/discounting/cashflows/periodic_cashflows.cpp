@@ -87,7 +87,7 @@ double CorrectionM(const double& discountRateAPR, const double& pmtsPerYear)
     const double shortfall = base > 0 && base >= negligiblePowerBase ? -std::expm1(-std::log1p(r) / m)
                                                                        : 1 - SafePow(base, -1 / m);
     const double factor = r / (shortfall * m);
-    traceResult(context, " : AdjustmentFactor=", factor, resultLevel);
+    traceResult(context, " : AdjustmentFactor=", factor, resultTraceLevel);
     return factor;
 }
 
@@ -108,7 +108,7 @@ double CorrectionCont(const double& discountRateAPR)
     }
     if (r == 0) return 1.0;
     const double factor = -(r / std::log(1 / (1 + r)));
-    traceResult(context, " : AdjustmentFactor=", factor, resultLevel);
+    traceResult(context, " : AdjustmentFactor=", factor, resultTraceLevel);
     return factor;
 }
 
@@ -144,7 +144,7 @@ double NPVM(const Date& npvDate, const double& discountRateAPR, CashFlows& annua
     const double years = yearsBetween(npvDate, startAnnDate);
     const double value = finitePresentValue(
         context, npv.presentValue(discountRateAPR) / SafePow(1 + discountRateAPR, years), discountRateAPR);
-    traceResult(context, " : NPV=", value, resultLevel);
+    traceResult(context, " : NPV=", value, resultTraceLevel);
     return value;
 }
 
@@ -153,7 +153,7 @@ Date PayBackM()
     ErrorContext context("PayBackM", "");
     checkDayCountVariable(context);
     const Date none;
-    traceDateResult(context, " : PayBackDate=", none, resultLevel);
+    traceDateResult(context, " : PayBackDate=", none, resultTraceLevel);
     return none;
 }
 
@@ -162,7 +162,7 @@ Date PayBackDiscM()
     ErrorContext context("PayBackDiscM", "");
     checkRateAndPayments(context);
     const Date none;
-    traceDateResult(context, " : PayBackDate=", none, resultLevel);
+    traceDateResult(context, " : PayBackDate=", none, resultTraceLevel);
     return none;
 }
 

@@ -19,12 +19,12 @@ double solvedRate(SolveBase& npv, const ErrorContext& context, const RateSearch&
     try {
         rate = npv.solve(search.low, search.high, search.accuracy, search.maxIterations, context);
     } catch (const errlibnotbracketed&) {
-        traceLine(resultLevel, [&] {
+        traceLine(resultTraceLevel, [&] {
             return context.describe() + " : " + "No IRR within the program's range, which is " + boundsText();
         });
         throw;
     }
-    traceResult(context, " : IRRAPR=", rate, resultLevel);
+    traceResult(context, " : IRRAPR=", rate, resultTraceLevel);
     return rate;
 }
 
@@ -46,7 +46,7 @@ double rateOfReturnWithin(SolveBase& npv, const ErrorContext& context, const dou
     return solvedRate(npv, context, search, [&] { return doubleToText(low) + " to " + doubleToText(high); });
 }
 
-PaybackPoint paybackPoint(const Range<double, 1000>& flows, const ErrorContext& context)
+PaybackPoint paybackPoint(const NumberRange& flows, const ErrorContext& context)
 {
     double running = 0.0;
     double previous = 0.0;

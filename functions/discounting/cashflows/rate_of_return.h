@@ -2,7 +2,7 @@
 // objects: the search for the internal rate of return and the walk to the payback point.
 #pragma once
 
-#include "foundation/range/range.h"
+#include "foundation/range/range_types.h"
 
 class ErrorContext;
 class SolveBase;
@@ -32,12 +32,12 @@ struct PaybackPoint {
     int position;
     double fraction;
 };
-PaybackPoint paybackPoint(const Range<double, 1000>& flows, const ErrorContext& context);
+PaybackPoint paybackPoint(const NumberRange& flows, const ErrorContext& context);
 
 // The discounted payback routines first discount the caller's flows where they stand: flow i
 // is multiplied by factorOf(i), its discount factor to the start.
 template <class FactorOf>
-void discountInPlace(Range<double, 1000>& flows, FactorOf factorOf)
+void discountInPlace(NumberRange& flows, FactorOf factorOf)
 {
     for (int i = 1; i <= flows.length(); ++i) {
         const double factor = factorOf(i);

@@ -18,7 +18,6 @@
 
 namespace {
 
-const int noteLevel = 3;
 const bool negativeAllowed = false;
 
 constexpr int straightLine = 0;
@@ -55,7 +54,7 @@ struct Asset {
 
 void note(const ErrorContext& context, const std::string& text)
 {
-    traceLine(noteLevel, [&] { return context.describe() + " : " + text; });
+    traceLine(stepTraceLevel, [&] { return context.describe() + " : " + text; });
 }
 
 bool usesDecliningFinalValue(const int& method) { return method != straightLine && method != sumOfYearsDigits; }
@@ -202,7 +201,7 @@ double DepreciatedValue(const Date& theDate, const Date& purchaseDate, const Dat
     }
     note(context, "Life=" + doubleToText(schedule.life) + " yrs.  Decline Rate=" + doubleToText(schedule.rate) +
                       " per annum.  Depreciation Time =" + doubleToText(years) + " yrs.");
-    traceResult(context, " : Result=", value, resultLevel);
+    traceResult(context, " : Result=", value, resultTraceLevel);
     return value;
 }
 
@@ -223,6 +222,6 @@ double Depreciate(const TimePeriod& time, const Date& purchaseDate, const Date& 
         depreciation = atStart - DepreciatedValue(finish, purchaseDate, depreciationStart, lifeOrDeclineRate,
                                                   depreciationMethod, initialValue, finalValue, dayCount, periods);
     }
-    traceResult(context, " : Result=", depreciation, resultLevel);
+    traceResult(context, " : Result=", depreciation, resultTraceLevel);
     return depreciation;
 }

@@ -44,7 +44,7 @@ double factorOfPower(ErrorContext& context, const double& power, const double& b
 
 double tracedFactor(const ErrorContext& context, const double& factor)
 {
-    traceResult(context, " : NPV=", factor, resultLevel);
+    traceResult(context, " : NPV=", factor, resultTraceLevel);
     return factor;
 }
 
@@ -83,8 +83,8 @@ double PVOneQ(const Date& theDate, const Date& npvDate, const double& discountRa
 // Each rate holds up to its date, from the date before. The span from the earlier to the later
 // date is walked forward and each segment kept within the span: a date before the walk's
 // position (out of order, or before the span) gives an empty segment, never a negative one.
-double TPVOne(const Date& npvDate, const Date& theDate, const Range<double, 1000>& annualRates,
-              const Range<Date, 1000>& toDates, const int& dayCount, AnnSeq& periods)
+double TPVOne(const Date& npvDate, const Date& theDate, const NumberRange& annualRates,
+              const DateRange& toDates, const int& dayCount, AnnSeq& periods)
 {
     ErrorContext context("TPVOne", "");
     checkDayCountVariable(context);
@@ -104,8 +104,8 @@ double TPVOne(const Date& npvDate, const Date& theDate, const Range<double, 1000
 }
 
 // The mirror image: each rate holds from its date, and the span is walked back from its later end.
-double FPVOne(const Date& npvDate, const Date& theDate, const Range<double, 1000>& annualRates,
-              const Range<Date, 1000>& fromDates, const int& dayCount, AnnSeq& periods)
+double FPVOne(const Date& npvDate, const Date& theDate, const NumberRange& annualRates,
+              const DateRange& fromDates, const int& dayCount, AnnSeq& periods)
 {
     ErrorContext context("FPVOne", "");
     checkDayCountVariable(context);

@@ -4,7 +4,7 @@
 // before the valuation date is compounded forward instead.
 #pragma once
 
-#include "foundation/range/range.h"
+#include "foundation/range/range_types.h"
 
 class AnnSeq;
 class Date;
@@ -13,7 +13,7 @@ double PVOne(const Date& theDate, const Date& npvDate, const double& discountRat
              AnnSeq& periods);
 double PVOneQ(const Date& theDate, const Date& npvDate, const double& discountRateAPR);
 // The term structures take the valuation date first.
-double TPVOne(const Date& npvDate, const Date& theDate, const Range<double, 1000>& annualRates,
-              const Range<Date, 1000>& toDates, const int& dayCount, AnnSeq& periods);
-double FPVOne(const Date& npvDate, const Date& theDate, const Range<double, 1000>& annualRates,
-              const Range<Date, 1000>& fromDates, const int& dayCount, AnnSeq& periods);
+double TPVOne(const Date& npvDate, const Date& theDate, const NumberRange& annualRates,
+              const DateRange& toDates, const int& dayCount, AnnSeq& periods);
+double FPVOne(const Date& npvDate, const Date& theDate, const NumberRange& annualRates,
+              const DateRange& fromDates, const int& dayCount, AnnSeq& periods);

@@ -63,7 +63,7 @@ const Convention toFactor{" : DiscountFactor=", "Discount factor"};
 
 double converted(ErrorContext& context, const Convention& to, const double& result)
 {
-    traceResult(context, to.label, finiteResult(context, result, to.name), resultLevel);
+    traceResult(context, to.label, finiteResult(context, result, to.name), resultTraceLevel);
     return result;
 }
 

@@ -17,7 +17,6 @@
 
 namespace {
 
-const int noteLevel = 3;
 const bool negativeAllowed = true;
 // InterpolateDate's switch that extrapolates linearly, per day, beyond either end.
 constexpr int extrapolateLinearly = 1;
@@ -31,7 +30,7 @@ double yearsBetween(ErrorContext& context, const Date& from, const Date& to, con
 // no rate, 0.
 double rateOverSpan(ErrorContext& context, const double& growth1, const double& growth2, const double& span)
 {
-    traceLine(noteLevel, [&] {
+    traceLine(stepTraceLevel, [&] {
         return context.describe() + " : " + "FV1=" + doubleToText(growth1) + " FV2=" + doubleToText(growth2) +
                " DeltaT=" + doubleToText(span);
     });
@@ -58,7 +57,7 @@ double SpotRate(const Date& date1, const Date& date2, const Date& npvDate, const
     const double growth2 = TPVOne(date2, npvDate, futureRatesAPR, dates, dayCount, periods);
     const double span = yearsBetween(context, date1, date2, dayCount, periods);
     const double rate = rateOverSpan(context, growth1, growth2, span);
-    traceResult(context, " : SpotRateAPR=", rate, resultLevel);
+    traceResult(context, " : SpotRateAPR=", rate, resultTraceLevel);
     return rate;
 }
 
@@ -75,6 +74,6 @@ double FutureRate(const Date& date1, const Date& date2, const Date& npvDate, con
     const double growth1 = std::pow(nonNegativeBase(context, "1 + spot rate at Date1", 1 + spot1), years1);
     const double growth2 = std::pow(nonNegativeBase(context, "1 + spot rate at Date2", 1 + spot2), years2);
     const double rate = rateOverSpan(context, growth1, growth2, span);
-    traceResult(context, " : FutureRateAPR=", rate, resultLevel);
+    traceResult(context, " : FutureRateAPR=", rate, resultTraceLevel);
     return rate;
 }

@@ -4,7 +4,7 @@
 // (FutureRate). Both grow 1 from NPVDate to each date and compare the growths over the span.
 #pragma once
 
-#include "functions/ranges/range_types.h"
+#include "foundation/range/range_types.h"
 
 double SpotRate(const Date& date1, const Date& date2, const Date& npvDate, const DateRange& dates,
                 const NumberRange& futureRatesAPR, const int& dayCount, AnnSeq& periods);

@@ -22,7 +22,6 @@
 
 namespace {
 
-const int noteLevel = 3;
 const bool negativeAllowed = true;
 // InterpolateDate's switch that extrapolates linearly, per day, beyond either end.
 constexpr int extrapolateLinearly = 1;
@@ -96,7 +95,7 @@ public:
             coupons.perUnknown += coupon * factor.perUnknown;
         }
         const double factor = divideOrZero(price - coupons.known, 1 + coupon + coupons.perUnknown);
-        traceLine(noteLevel, [&] {
+        traceLine(stepTraceLevel, [&] {
             return context_.describe() + " : " + "Discount Factor at time " + maturity.toText() + " = " +
                    doubleToText(factor);
         });
@@ -202,7 +201,7 @@ double zeroCouponRate(ErrorContext& context, void (*checkRate)(BoundChecks&), co
     const double factor =
         ZeroCouponDF(theDate, npvDate, parDates, parYields, parCoupFreqs, currentPrices, dayCount, busDaySwitch);
     const double rate = conversion(factor, npvDate, theDate, dayCount, span);
-    traceResult(context, label, rate, resultLevel);
+    traceResult(context, label, rate, resultTraceLevel);
     return rate;
 }
 
@@ -227,7 +226,7 @@ double ZeroCouponDF(const Date& theDate, const Date& npvDate, const DateRange& p
         curve.addBond(maturity, yield, couponsPerYear, price);
     }
     const double factor = curve.factorAt(theDate);
-    traceResult(context, " : DiscountFactor=", factor, resultLevel);
+    traceResult(context, " : DiscountFactor=", factor, resultTraceLevel);
     return factor;
 }
 

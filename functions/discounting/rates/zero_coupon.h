@@ -11,7 +11,7 @@
 // the curve is solved afresh on every call.
 #pragma once
 
-#include "functions/ranges/range_types.h"
+#include "foundation/range/range_types.h"
 
 // No bonds give 0; a date before NPVDate gives 1.
 double ZeroCouponDF(const Date& theDate, const Date& npvDate, const DateRange& parDates, const NumberRange& parYields,

@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr int solveTraceLevel = 1;
 
 // Ridders' estimate before its first step: so far from any root that the first step is never
 // taken as converged.
@@ -39,7 +38,7 @@ bool crossedOver(const double& low, const double& high, const double& x1, const 
 
 void traceSolve(const ErrorContext& caller, const char* text)
 {
-    traceLine(solveTraceLevel, [&] { return caller.describe() + " : " + text; });
+    traceLine(resultTraceLevel, [&] { return caller.describe() + " : " + text; });
 }
 
 // sqrt(fm^2 - fh fl) as the method forms it, squares that overflow included (s is then
@@ -193,7 +192,7 @@ double SolveBase::ridders(const Pair& pair, const double& accuracy, const int& m
 double SolveBase::concluded(const double& root, const int& maxIterations, const ErrorContext& caller,
                             const SolveCount& used)
 {
-    traceLine(solveTraceLevel, [&] {
+    traceLine(resultTraceLevel, [&] {
         return caller.describe() + " : " + "Solve.  Result = " + doubleToText(root) +
                " Iterations Required = " + intToText(used.iterations) + " out of " + intToText(maxIterations);
     });

@@ -17,6 +17,6 @@ void checkBaseYrsVariable(ErrorContext& context) { BoundChecks(context).atLeast(
 
 double adaptedResult(const ErrorContext& context, const char* label, const double& result)
 {
-    traceResult(context, label, result, resultLevel);
+    traceResult(context, label, result, resultTraceLevel);
     return result;
 }

@@ -35,7 +35,7 @@ void checkInterestAndPmtsPerYear(ErrorContext& context)
     checkPmtsPerYear(bounds);
 }
 
-Date lastDateOf(ErrorContext& context, const Range<Date, 1000>& dates)
+Date lastDateOf(ErrorContext& context, const DateRange& dates)
 {
     if (dates.length() == 0) {
         context.setVariable("ToDates");
@@ -58,7 +58,7 @@ double loanDenominator(ErrorContext& context, const double& repaidShare, const d
 }  // namespace
 
 double NPVMB(const double& discountRateAPR, const double& pmtsPerYear, const Date& startAnnDate, const Date& npvDate,
-             Range<double, 1000>& annualCashFlows)
+             NumberRange& annualCashFlows)
 {
     ErrorContext context("NPVMB", "");
     checkDiscountRateAndPmtsPerYear(context);
@@ -66,7 +66,7 @@ double NPVMB(const double& discountRateAPR, const double& pmtsPerYear, const Dat
                          NPVM(npvDate, discountRateAPR, annualCashFlows, startAnnDate, pmtsPerYear));
 }
 
-double NPVR(const Date& start, const Range<double, 1000>& annualRates, const Range<Date, 1000>& toDates,
+double NPVR(const Date& start, const NumberRange& annualRates, const DateRange& toDates,
             const double& discountRateAPR, const Date& npvDate, const double& pmtsPerYear)
 {
     ErrorContext context("NPVR", "");
@@ -75,8 +75,8 @@ double NPVR(const Date& start, const Range<double, 1000>& annualRates, const Ran
                          PVTStepQ(npvDate, discountRateAPR, start, toDates, annualRates, pmtsPerYear));
 }
 
-double MFLoan(const Date& npvDate, const Date& start, const Date& loanFinish, const Range<double, 1000>& annualRates,
-              Range<Date, 1000>& toDates, const double& interestSimple, const double& repaidShare,
+double MFLoan(const Date& npvDate, const Date& start, const Date& loanFinish, const NumberRange& annualRates,
+              DateRange& toDates, const double& interestSimple, const double& repaidShare,
               const double& loanPmtsPerYear, const double& pmtsPerYear, const double& withheldShare)
 {
     ErrorContext context("MFLoan", "");

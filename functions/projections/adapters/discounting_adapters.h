@@ -4,23 +4,23 @@
 // payments and present values the same sign, the opposite of PmtM and PVM.
 #pragma once
 
-#include "foundation/range/range.h"
+#include "foundation/range/range_types.h"
 
 class AnnSeq;
 class Date;
 
 // The flows are cut after their last non-zero one, as NPVM leaves them.
 double NPVMB(const double& discountRateAPR, const double& pmtsPerYear, const Date& startAnnDate, const Date& npvDate,
-             Range<double, 1000>& annualCashFlows);
+             NumberRange& annualCashFlows);
 // The quick present value of rates holding up to ToDates from Start (PVTStepQ).
-double NPVR(const Date& start, const Range<double, 1000>& annualRates, const Range<Date, 1000>& toDates,
+double NPVR(const Date& start, const NumberRange& annualRates, const DateRange& toDates,
             const double& discountRateAPR, const Date& npvDate, const double& pmtsPerYear);
 // The loan that the stepped amounts up to LoanFinish service: their present value at the loan's
 // annual rate, less the withheld share, grossed up for the share of the loan left unrepaid at
 // the last date. ToDates keeps its dates capped at LoanFinish. An empty ToDates, or a loan whose
 // unrepaid share is worth all of it, is refused.
-double MFLoan(const Date& npvDate, const Date& start, const Date& loanFinish, const Range<double, 1000>& annualRates,
-              Range<Date, 1000>& toDates, const double& interestSimple, const double& repaidShare,
+double MFLoan(const Date& npvDate, const Date& start, const Date& loanFinish, const NumberRange& annualRates,
+              DateRange& toDates, const double& interestSimple, const double& repaidShare,
               const double& loanPmtsPerYear, const double& pmtsPerYear, const double& withheldShare);
 // No value at the end of the term.
 double PmtMB(const double& presentValue, const double& interestAPR, const double& term, const double& pmtsPerYear);

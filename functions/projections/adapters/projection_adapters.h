@@ -4,7 +4,7 @@
 // decimal-year day count and the adapters' own sequence, reset for the call.
 #pragma once
 
-#include "functions/ranges/range_types.h"
+#include "foundation/range/range_types.h"
 
 class Date;
 class TimePeriod;

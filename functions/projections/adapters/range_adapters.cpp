@@ -1,5 +1,6 @@
 #include "functions/projections/adapters/range_adapters.h"
 
+#include "addin/argument_variables.h"
 #include "foundation/bound_checks.h"
 #include "foundation/error_context.h"
 #include "foundation/errors.h"

@@ -2,7 +2,7 @@
 // switch follows the older numbering.
 #pragma once
 
-#include "functions/ranges/range_types.h"
+#include "foundation/range/range_types.h"
 
 // SumSubRange over positions iStart to iEnd. Checks the argument variable iStart.
 double SIndex(const NumberRange& values, const int& iStart, const int& iEnd);

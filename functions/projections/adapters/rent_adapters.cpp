@@ -19,7 +19,6 @@ constexpr int openReviews = 1;
 // Below 0, so the review keeps the rent when the market is lower; too small to discount a rise.
 constexpr double upwardOnlyDiscount = -1e-12;
 constexpr double openDiscount = 0.0;
-constexpr int downRevNoteLevel = 3;
 constexpr int mostRevYears = 1000;
 constexpr int monthsPerYear = 12;
 constexpr const char* rentLabel = " : RentDue=";
@@ -50,7 +49,7 @@ double checkDownRev(const int& downRev, const ErrorContext& context)
         return upwardOnlyDiscount;
     if (downRev == openReviews)
         return openDiscount;
-    traceLine(downRevNoteLevel, [&] { return context.describe() + " : " + "Erroneous value for 'DownRev'"; });
+    traceLine(stepTraceLevel, [&] { return context.describe() + " : " + "Erroneous value for 'DownRev'"; });
     throw errlibbadnum(context);
 }
 

@@ -3,7 +3,7 @@
 // (0 or 1) and RevYears (0 to 1000), not its own arguments.
 #pragma once
 
-#include "functions/ranges/range_types.h"
+#include "foundation/range/range_types.h"
 
 class ErrorContext;
 class TimePeriod;

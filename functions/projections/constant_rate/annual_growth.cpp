@@ -20,7 +20,7 @@ const int annualReviewMonths = 12;
 
 double traced(const ErrorContext& context, const double& amount)
 {
-    traceResult(context, " : AmtCalcd=", amount, resultLevel);
+    traceResult(context, " : AmtCalcd=", amount, resultTraceLevel);
     return amount;
 }
 

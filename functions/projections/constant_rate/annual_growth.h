@@ -5,7 +5,7 @@
 // list. Each checks the variables Base and DayCount, not its own arguments.
 #pragma once
 
-#include "functions/ranges/range_types.h"
+#include "foundation/range/range_types.h"
 
 class AnnSeq;
 class TimePeriod;

@@ -21,6 +21,6 @@ double paidInPeriod(const ErrorContext& context, const TimePeriod& time, const D
         return 0.0;
     const TimePeriod cashPeriod = time.placeInSequence(cashBasis, start, finish);
     const double amount = accrual(cashPeriod);
-    traceResult(context, " : AmtCalcdC=", amount, resultLevel);
+    traceResult(context, " : AmtCalcdC=", amount, resultTraceLevel);
     return amount;
 }

@@ -25,7 +25,7 @@ double Con(const TimePeriod& time, const Date& start, const Date& finish, const 
         return 0.0;
     const double years = time.dayCountYearsBetween(start, finish, dayCount, periods, negativeAllowed, context);
     const double amount = finiteResult(context, years * annualRate, "Amount");
-    traceResult(context, " : AmtCalcd=", amount, resultLevel);
+    traceResult(context, " : AmtCalcd=", amount, resultTraceLevel);
     return amount;
 }
 

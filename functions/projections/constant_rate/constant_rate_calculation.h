@@ -17,14 +17,14 @@ public:
     void ConstantRate();
 
 private:
-    Range<Date, argumentVariableCapacity>& Timebase;
+    DateRange& Timebase;
     Date& Start;
     Date& Finish;
     double& AnnualRate;
     int& DayCount;
     AnnSeq& Periods;
     AnnSeq& CashBasis;
-    Range<double, argumentVariableCapacity>& AmtsCalcdC;
-    Range<double, argumentVariableCapacity>& AmtsCalcd;
+    NumberRange& AmtsCalcdC;
+    NumberRange& AmtsCalcd;
     bool resetDone_ = false;
 };

@@ -20,8 +20,6 @@
 
 namespace {
 
-const int notesLevel = 2;
-const int pieceLevel = 3;
 
 // The arguments every piece of one projection shares.
 struct Projection {
@@ -51,11 +49,6 @@ struct Projection {
     }
 };
 
-void traceNote(const ErrorContext& context, const int& level, const char* note)
-{
-    traceLine(level, [&] { return context.describe() + " : " + note; });
-}
-
 // Within the piece of growth date i: the rate set at the last review on or before the growth date
 // runs on until the first review after it; from that review on it is the market rate of that
 // review, growing one review interval at a time at the piece's rate.
@@ -68,7 +61,7 @@ double withGrowth(ErrorContext& context, const Projection& p)
     const int growthDateCount = p.growthDates.length();
     const Date firstGrowthDate = p.growthDates.get(1);
     double total = p.beforeGrowth(std::min(firstGrowthDate, p.finish));
-    traceLine(notesLevel, [&] {
+    traceLine(noteTraceLevel, [&] {
         return context.describe() + " : " + "Number of GrowthDates from " + firstGrowthDate.toText() + " to " +
                p.growthDates.get(growthDateCount).toText() + " = " + intToText(growthDateCount);
     });
@@ -94,7 +87,7 @@ double withGrowth(ErrorContext& context, const Projection& p)
         const double piece =
             reviewGrowthIntegralBetween(rateAfter, rateBefore, p.growthRates.get(i), growthDate, firstReviewAfter, pieceStart,
                                         pieceEnd, p.dayCount, p.periods, p.reviewMonths, context);
-        traceLine(pieceLevel, [&] {
+        traceLine(stepTraceLevel, [&] {
             return context.describe() + " : " + "AmtCalcd=" + intToText(truncateToInt(total + piece)) + "(" +
                    doubleToText(total) + "+" + doubleToText(piece);
         });
@@ -118,15 +111,15 @@ double ConGrowMkt(const TimePeriod& time, const Date& start, const Date& finish,
     const Date periodFinish = time.finish();
     double amount;
     if (periodFinish < firstReview) {
-        traceNote(context, resultLevel, "Simple Case: timeperiod precedes first review date, using Con");
+        traceNote(context, resultTraceLevel, "Simple Case: timeperiod precedes first review date, using Con");
         amount = projection.con(start, finish, annualRate);
     } else if (growthDates.length() == 0 || periodFinish < growthDates.get(1)) {
-        traceNote(context, resultLevel, "Simple Case: No growth in the specified timeperiod, using Con");
+        traceNote(context, resultTraceLevel, "Simple Case: No growth in the specified timeperiod, using Con");
         amount = projection.beforeGrowth(finish);
     } else {
         amount = finiteResult(context, withGrowth(context, projection), "Amount");
     }
-    traceResult(context, " : AmtCalcd=", amount, resultLevel);
+    traceResult(context, " : AmtCalcd=", amount, resultTraceLevel);
     return amount;
 }
 
@@ -155,7 +148,7 @@ double ConGrowMktQ(const TimePeriod& time, const Date& start, const Date& finish
     const Date spanEnd = std::min(periodFinish, finish);
     const double amount = reviewGrowthIntegralBetween(reviewedRate, annualRate, growthRate, start, firstReview,
                                                       time.start(), spanEnd, dayCount, periods, reviewMonths, context);
-    traceResult(context, " : AmtCalcd=", amount, resultLevel);
+    traceResult(context, " : AmtCalcd=", amount, resultTraceLevel);
     return amount;
 }
 

@@ -7,7 +7,7 @@
 // Each checks the variables Base, DayCount and ReviewMonths, not its own arguments.
 #pragma once
 
-#include "functions/ranges/range_types.h"
+#include "foundation/range/range_types.h"
 
 class AnnSeq;
 class TimePeriod;

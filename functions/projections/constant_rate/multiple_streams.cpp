@@ -29,7 +29,7 @@ double streamsSum(const char* routine, const char* label, const TimePeriod& time
         const Date start = starts.get(stream);
         sum += projection(time, start, finish, annualRate, dayCount, sequence);
     }
-    traceResult(context, label, sum, resultLevel);
+    traceResult(context, label, sum, resultTraceLevel);
     return sum;
 }
 

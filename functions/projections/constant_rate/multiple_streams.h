@@ -3,7 +3,7 @@
 // streams is the length of Starts; the other two ranges must be at least as long.
 #pragma once
 
-#include "functions/ranges/range_types.h"
+#include "foundation/range/range_types.h"
 
 class AnnSeq;
 class TimePeriod;

@@ -22,7 +22,7 @@ struct PeriodEnds {
 
 void traceZeroPeriod(const ErrorContext& context)
 {
-    traceLine(periodNoteLevel, [&] { return context.describe() + " : Zero timeperiod leading to zero result."; });
+    traceLine(stepTraceLevel, [&] { return context.describe() + " : Zero timeperiod leading to zero result."; });
 }
 
 // The period's line; then a zero period ends the projection, and a period outside the window
@@ -49,7 +49,7 @@ bool openingEndsAtZero(const ErrorContext& context, const TimePeriod& time, cons
 
 void tracePeriod(const ErrorContext& context, const TimePeriod& time)
 {
-    traceLine(resultLevel, [&] { return context.describe() + " : " + "Timeperiod " + time.toText(); });
+    traceLine(resultTraceLevel, [&] { return context.describe() + " : " + "Timeperiod " + time.toText(); });
 }
 
 bool isZeroPeriodNoted(const ErrorContext& context, const TimePeriod& time)
@@ -73,12 +73,12 @@ std::string outsideWindowNote(const TimePeriod& time, const Date& start, const D
 
 void traceOutsideWindow(const ErrorContext& context, const TimePeriod& time, const Date& start, const Date& finish)
 {
-    traceLine(periodNoteLevel, [&] { return context.describe() + outsideWindowNote(time, start, finish); });
+    traceLine(stepTraceLevel, [&] { return context.describe() + outsideWindowNote(time, start, finish); });
 }
 
 void traceCashOutsideWindow(const ErrorContext& context)
 {
-    traceLine(periodNoteLevel, [&] {
+    traceLine(stepTraceLevel, [&] {
         return context.describe() +
                "  Timeperiod falls outside Start and Finish dates, but may produce payment due to timing of cash "
                "payment.";

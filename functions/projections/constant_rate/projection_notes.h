@@ -9,8 +9,6 @@ class Date;
 class ErrorContext;
 class TimePeriod;
 
-// The level of the notes on periods that give nothing.
-constexpr int periodNoteLevel = 3;
 
 // The "Timeperiod " line, at the result level.
 void tracePeriod(const ErrorContext& context, const TimePeriod& time);

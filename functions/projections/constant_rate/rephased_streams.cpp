@@ -30,7 +30,7 @@ double RePhaseCon(const TimePeriod& time, const Date& startA, const Date& startB
     const double moved = Con(time, startB, finishB, movedRate, dayCount, periods);
     const double original = Con(time, startA, finishA, annualRate, dayCount, periods);
     const double change = moved - original;
-    traceResult(context, " : AmtCalcd=", change, resultLevel);
+    traceResult(context, " : AmtCalcd=", change, resultTraceLevel);
     return change;
 }
 
@@ -44,6 +44,6 @@ double RePhaseConC(const TimePeriod& time, const Date& startA, const Date& start
         return 0.0;
     const TimePeriod cashPeriod = time.placeInSequence(cashBasis, startB, finishB);
     const double change = RePhaseCon(cashPeriod, startA, startB, finishA, finishB, annualRate, dayCount, cashBasis);
-    traceResult(context, " : AmtCalcdC=", change, resultLevel);
+    traceResult(context, " : AmtCalcdC=", change, resultTraceLevel);
     return change;
 }

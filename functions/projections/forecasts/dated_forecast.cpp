@@ -10,13 +10,7 @@
 
 namespace {
 
-const int noteLevel = 2;
 const int interpolated = 1;
-
-void traceNote(const ErrorContext& context, const char* note)
-{
-    traceLine(noteLevel, [&] { return context.describe() + " : " + note; });
-}
 
 // The value between the values at two neighbouring dates, by the share of the years between them
 // that has passed at TheDate; equal dates give the first value.
@@ -25,11 +19,11 @@ double interpolatedBetween(ErrorContext& context, const Date& theDate, const Dat
 {
     const double elapsed = theDate.decimalYears() - earlier.decimalYears();
     const double span = later.decimalYears() - earlier.decimalYears();
-    traceLine(noteLevel, [&] {
+    traceLine(noteTraceLevel, [&] {
         return context.describe() + " : " + "Interpolating between forecast values " + doubleToText(atEarlier) +
                " and " + doubleToText(atLater);
     });
-    traceLine(noteLevel, [&] {
+    traceLine(noteTraceLevel, [&] {
         return context.describe() + " : " + "Interpolating at " + doubleToText(elapsed) + " / " + doubleToText(span);
     });
     return finiteResult(context, atEarlier + divideOrZero(elapsed, span) * (atLater - atEarlier), "Forecast value");
@@ -40,12 +34,12 @@ double fromDatesValue(ErrorContext& context, const Date& theDate, const DateRang
 {
     const int n = values.length();
     if (n == 0 || theDate < fromDates.get(1)) {
-        traceNote(context, "Either Forecast is of zero length or the date is less than the start of the forecast, "
+        traceNote(context, noteTraceLevel, "Either Forecast is of zero length or the date is less than the start of the forecast, "
                            "returning zero");
         return 0.0;
     }
     if (n == 1) {
-        traceNote(context, "Only 1 value in the forecast, the date exceeds the start of the forecats so this 1 value "
+        traceNote(context, noteTraceLevel, "Only 1 value in the forecast, the date exceeds the start of the forecats so this 1 value "
                            "is being returned");
         return values.get(1);
     }
@@ -56,7 +50,7 @@ double fromDatesValue(ErrorContext& context, const Date& theDate, const DateRang
     if (fcstSwitchOpt != interpolated)
         return values.get(i);
     if (i == n) {
-        traceNote(context, "Right at the end of the forecast, cannot interpolate");
+        traceNote(context, noteTraceLevel, "Right at the end of the forecast, cannot interpolate");
         return values.get(n);
     }
     return interpolatedBetween(context, theDate, fromDates.get(i), fromDates.get(i + 1), values.get(i),
@@ -68,13 +62,13 @@ double toDatesValue(ErrorContext& context, const Date& theDate, const DateRange&
 {
     const int n = values.length();
     if (n == 0) {
-        traceNote(context, "The Forecast is of zero length, returning zero");
+        traceNote(context, noteTraceLevel, "The Forecast is of zero length, returning zero");
         return 0.0;
     }
     if (n == 1) {
         if (!(theDate < toDates.get(1)))
             return 0.0;
-        traceNote(context, "Only 1 value in the forecast, the date is less than the first ToDate of the forecast so "
+        traceNote(context, noteTraceLevel, "Only 1 value in the forecast, the date is less than the first ToDate of the forecast so "
                            "this 1 value is being returned");
         return values.get(1);
     }
@@ -87,7 +81,7 @@ double toDatesValue(ErrorContext& context, const Date& theDate, const DateRange&
     if (fcstSwitchOpt != interpolated)
         return values.get(i);
     if (i == 1) {
-        traceNote(context, "Right at the start of the forecast, cannot interpolate");
+        traceNote(context, noteTraceLevel, "Right at the start of the forecast, cannot interpolate");
         return values.get(1);
     }
     return interpolatedBetween(context, theDate, toDates.get(i - 1), toDates.get(i), values.get(i - 1),
@@ -96,7 +90,7 @@ double toDatesValue(ErrorContext& context, const Date& theDate, const DateRange&
 
 double traced(const ErrorContext& context, const double& result)
 {
-    traceResult(context, " : FcstValue=", result, resultLevel);
+    traceResult(context, " : FcstValue=", result, resultTraceLevel);
     return result;
 }
 

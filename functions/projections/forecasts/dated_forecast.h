@@ -5,7 +5,7 @@
 // values; any other switch steps. Each routine checks the variable FcstSwitchOpt.
 #pragma once
 
-#include "functions/ranges/range_types.h"
+#include "foundation/range/range_types.h"
 
 // Values holding from their dates.
 double FcstT(const Date& theDate, const DateRange& fcstFromDates, const NumberRange& fcstValues,

@@ -16,13 +16,7 @@
 
 namespace {
 
-const int noteLevel = 2;
 const int interpolated = 1;
-
-void traceNote(const ErrorContext& context, const char* note)
-{
-    traceLine(noteLevel, [&] { return context.describe() + " : " + note; });
-}
 
 }  // namespace
 
@@ -37,26 +31,26 @@ double Fcst(const Date& theDate, const NumberRange& fcstVals, const Date& startF
     const int values = fcstVals.length();
     double result;
     if (fcstBase == 0 || values == 0 || theDate < startFcst) {
-        traceNote(context, "Zero length forecast, zero length forecast base or outside bounds, returning zero.");
+        traceNote(context, noteTraceLevel, "Zero length forecast, zero length forecast base or outside bounds, returning zero.");
         result = 0.0;
     } else if (values == 1) {
-        traceNote(context, "Only 1 value in forecast, returning this value.");
+        traceNote(context, noteTraceLevel, "Only 1 value in forecast, returning this value.");
         result = fcstVals.get(1);
     } else {
         const double intervals = (theDate.decimalMonths() - startFcst.decimalMonths()) / fcstBase;
         const int position = truncateToInt(intervals + 1);
         if (position > values) {
-            traceNote(context, "Date is beyond limit of forecast, the last forecast value is returned");
+            traceNote(context, noteTraceLevel, "Date is beyond limit of forecast, the last forecast value is returned");
             result = fcstVals.get(values);
         } else {
             result = fcstVals.get(position);
             if (fcstSwitchOpt == interpolated) {
                 if (position == values) {
-                    traceNote(context, "Date occupies last period in forecast, interpolation not possible");
+                    traceNote(context, noteTraceLevel, "Date occupies last period in forecast, interpolation not possible");
                 } else {
                     const double next = fcstVals.get(position + 1);
                     const double fraction = fractionalPart(intervals);
-                    traceLine(noteLevel, [&] {
+                    traceLine(noteTraceLevel, [&] {
                         return context.describe() + " : " + "Interpolating between forecast values " +
                                doubleToText(result) + " and " + doubleToText(next);
                     });
@@ -65,7 +59,7 @@ double Fcst(const Date& theDate, const NumberRange& fcstVals, const Date& startF
             }
         }
     }
-    traceResult(context, " : FcstValue=", result, resultLevel);
+    traceResult(context, " : FcstValue=", result, resultTraceLevel);
     return result;
 }
 
@@ -77,7 +71,7 @@ double FcstSF(const Date& theDate, const Date& start, const Date& finish, const 
     double result = 0.0;
     if (theDate < finish && theDate >= start)
         result = Fcst(theDate, fcstVals, startFcst, fcstBase, steppedForecast);
-    traceResult(context, " : FcstValue=", result, resultLevel);
+    traceResult(context, " : FcstValue=", result, resultTraceLevel);
     return result;
 }
 
@@ -91,7 +85,7 @@ double FcstCollar(const Date& theDate, const double& floor, const double& cap, c
         result = cap;
     else if (result < floor)
         result = floor;
-    traceResult(context, " : FcstValue=", result, resultLevel);
+    traceResult(context, " : FcstValue=", result, resultTraceLevel);
     return result;
 }
 
@@ -104,7 +98,7 @@ double SumFcst(const Date& start, const Date& finish, const NumberRange& fcstVal
     checkFcstBase(bounds);
     const double sum = finiteResult(context, periodSum(fcstVals, start, finish, startFcst, fcstBase, dayCount, periods),
                                     "Sum");
-    traceResult(context, " : FcstSum=", sum, resultLevel);
+    traceResult(context, " : FcstSum=", sum, resultTraceLevel);
     return sum;
 }
 
@@ -115,14 +109,14 @@ double FcstGrow(const Date& theDate, const NumberRange& fcstVals, const Date& st
     ErrorContext context("FcstGrow", "");
     checkForecastVariables(context);
     const double value = Fcst(theDate, fcstVals, startFcst, fcstBase, fcstSwitchOpt);
-    traceLine(resultLevel, [&] {
+    traceLine(resultTraceLevel, [&] {
         return context.describe() + " : " + "Forecast value before applying growth = " + doubleToText(value);
     });
     const double unit = 1.0;
     const double factor = Grow(theDate, unit, growthDates, growthRates, reviewMonths);
-    traceLine(resultLevel, [&] { return context.describe() + " : " + "Growth Factor = " + doubleToText(factor); });
+    traceLine(resultTraceLevel, [&] { return context.describe() + " : " + "Growth Factor = " + doubleToText(factor); });
     const double result = finiteResult(context, factor * value, "Forecast value");
-    traceResult(context, " : FcstValue=", result, resultLevel);
+    traceResult(context, " : FcstValue=", result, resultTraceLevel);
     return result;
 }
 

@@ -5,7 +5,7 @@
 // variables FcstBase and FcstSwitchOpt, not its own arguments.
 #pragma once
 
-#include "functions/ranges/range_types.h"
+#include "foundation/range/range_types.h"
 
 class AnnSeq;
 class TimePeriod;

@@ -4,7 +4,7 @@
 // object, or one that has run since, resets; a second reset does nothing.
 #pragma once
 
-#include "functions/ranges/range_types.h"
+#include "foundation/range/range_types.h"
 
 class ForecastCalculation {
 public:

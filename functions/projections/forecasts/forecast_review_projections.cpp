@@ -36,11 +36,6 @@ void checkVariables(ErrorContext& context)
     checkReviewMonths(bounds);
 }
 
-void traceNote(const ErrorContext& context, const int& level, const std::string& note)
-{
-    traceLine(level, [&] { return context.describe() + " : " + note; });
-}
-
 // With no review interval: AnnualRate up to the earlier of FirstReview and Finish, then the
 // forecast read as an annual rate over the part of the period after FirstReview in the window.
 double followingTheForecast(const TimePeriod& time, const Date& start, const Date& finish, const Date& firstReview,
@@ -65,8 +60,8 @@ double walkingTheReviews(const ErrorContext& context, const TimePeriod& time, co
     Date current;
     current = time.start();
     reviewPeriod.reset();
-    traceNote(context, resultLevel, "Iterating ....");
-    traceNote(context, resultLevel, walkRule);
+    traceNote(context, resultTraceLevel, "Iterating ....");
+    traceNote(context, resultTraceLevel, walkRule);
     double total = 0.0;
     for (int pass = 1; pass <= maximumReviewPasses; ++pass) {
         reviewPeriod = reviewPeriodAt(current, firstReview, reviewMonths, startFcst, fcstBase);
@@ -76,13 +71,13 @@ double walkingTheReviews(const ErrorContext& context, const TimePeriod& time, co
             review.isNull() ? annualRate : Fcst(review, fcstVals, startFcst, fcstBase, steppedForecast);
         reviewPeriod.clipToPeriod(time);
         total += Con(reviewPeriod, start, finish, rate, dayCount, periods);
-        traceLine(resultLevel, [&] {
+        traceLine(resultTraceLevel, [&] {
             return context.describe() + " : " + "Iteration " + intToText(pass) + ": " + reviewPeriod.toText() +
                    " Cumulative Result= " + doubleToText(total);
         });
         if (current >= time.finish()) {
-            traceNote(context, resultLevel, "Completed Iterating.");
-            traceNote(context, resultLevel, walkRule);
+            traceNote(context, resultTraceLevel, "Completed Iterating.");
+            traceNote(context, resultTraceLevel, walkRule);
             return total;
         }
     }
@@ -102,17 +97,17 @@ double ConFcstMkt(const TimePeriod& time, const Date& start, const Date& finish,
         return 0.0;
     double amount = 0.0;
     if (time.finish() <= firstReview) {
-        traceNote(context, resultLevel, "Timeperiod precededs first review, return the result of 'Con'");
+        traceNote(context, resultTraceLevel, "Timeperiod precededs first review, return the result of 'Con'");
         amount = Con(time, start, finish, annualRate, dayCount, periods);
     } else if (reviewMonths == 0) {
-        traceNote(context, resultLevel, "Special case of ReviewYears=0 - using 'Con' and 'SumFcstEven'");
+        traceNote(context, resultTraceLevel, "Special case of ReviewYears=0 - using 'Con' and 'SumFcstEven'");
         amount = followingTheForecast(time, start, finish, firstReview, annualRate, fcstVals, startFcst, fcstBase,
                                       dayCount, periods);
     } else {
         amount = walkingTheReviews(context, time, start, finish, firstReview, annualRate, fcstVals, startFcst,
                                    fcstBase, reviewMonths, dayCount, periods);
     }
-    traceResult(context, " : AmtCalcd=", amount, resultLevel);
+    traceResult(context, " : AmtCalcd=", amount, resultTraceLevel);
     return amount;
 }
 
@@ -132,11 +127,11 @@ double ConFcstGrowMkt(const TimePeriod& time, const Date& start, const Date& fin
                                        reviewMonths, dayCount, periods);
     double amount = 0.0;
     if (plainUnit == 0.0)
-        traceNote(context, periodNoteLevel,
+        traceNote(context, stepTraceLevel,
                   "No time of the timeperiod lies between Start and Finish, so it has no growth, returning zero.");
     else
         amount = reviewed * (grownUnit / plainUnit);
-    traceResult(context, " : AmtCalcd=", amount, resultLevel);
+    traceResult(context, " : AmtCalcd=", amount, resultTraceLevel);
     return amount;
 }
 

@@ -27,7 +27,7 @@ double checkedAndTraced(const char* routine, LevelAtStep&& levelAtStep)
     ErrorContext context(routine, "");
     checkForecastVariables(context);
     const double result = levelAtStep();
-    traceResult(context, " : FcstValue=", result, resultLevel);
+    traceResult(context, " : FcstValue=", result, resultTraceLevel);
     return result;
 }
 

@@ -4,7 +4,7 @@
 // whatever switch it is given, and gives 0 when no step holds TheDate.
 #pragma once
 
-#include "functions/ranges/range_types.h"
+#include "foundation/range/range_types.h"
 
 // Steps holding from each of fromDates until the next, the last until finishLevel.
 double FFcstStep(const Date& theDate, const Date& finishLevel, const DateRange& fromDates, const NumberRange& fcstVals,

@@ -13,13 +13,6 @@
 
 namespace {
 
-const int noteLevel = 3;
-
-void traceNote(const ErrorContext& context, const char* note)
-{
-    traceLine(noteLevel, [&] { return context.describe() + " : " + note; });
-}
-
 // The product of the growth factors of the pieces that start on or before the effective date,
 // each compounded from its own start to the earlier of its end and the effective date.
 double compoundFactor(ErrorContext& context, const Date& theDate, const DateRange& growthDates,
@@ -29,12 +22,12 @@ double compoundFactor(ErrorContext& context, const Date& theDate, const DateRang
     Date pieceEnd;
     const int pieces = growthRates.length();
     if (pieces == 0) {
-        traceNote(context, "Nothing in the growthrates range, returning zero growth");
+        traceNote(context, stepTraceLevel, "Nothing in the growthrates range, returning zero growth");
         return 1.0;
     }
     const Date firstGrowthDate = growthDates.get(1);
     if (theDate < firstGrowthDate) {
-        traceNote(context, "TheDate precedes starting of growth range, returning zero growth.");
+        traceNote(context, stepTraceLevel, "TheDate precedes starting of growth range, returning zero growth.");
         return 1.0;
     }
     const bool reviewOnDateIsNext = false;
@@ -52,7 +45,7 @@ double compoundFactor(ErrorContext& context, const Date& theDate, const DateRang
         factor *= growthFactorBetween(pieceStart, pieceEnd, rate);
     }
     finiteResult(context, factor, "Growth factor");
-    traceLine(noteLevel, [&] { return context.describe() + " : " + "Compound Growth Factor = " + doubleToText(factor); });
+    traceLine(stepTraceLevel, [&] { return context.describe() + " : " + "Compound Growth Factor = " + doubleToText(factor); });
     return factor;
 }
 
@@ -68,7 +61,7 @@ double upwardOnlyValue(ErrorContext& context, const Date& theDate, const double&
     double value = startingValue;
     double step = reviewMonths;
     if (reviewMonths == 0) {
-        traceNote(context, "Warning: ReviewMonths value of 1 month used (in this function only)");
+        traceNote(context, stepTraceLevel, "Warning: ReviewMonths value of 1 month used (in this function only)");
         step = 1;
     }
     int passLeft = 0;
@@ -106,7 +99,7 @@ double Grow(const Date& theDate, const double& startingValue, const DateRange& g
     checkReviewMonthsOptVariable(context);
     const double factor = compoundFactor(context, theDate, growthDates, growthRates, reviewMonths);
     const double result = finiteResult(context, factor * startingValue, "Grown value");
-    traceResult(context, " : Result=", result, resultLevel);
+    traceResult(context, " : Result=", result, resultTraceLevel);
     return result;
 }
 
@@ -115,7 +108,7 @@ double GrowQ(const Date& theDate, const double& startingValue, const DateRange& 
 {
     ErrorContext context("GrowQ", "");
     const double result = Grow(theDate, startingValue, growthDates, growthRates, noReviews);
-    traceResult(context, " : Result=", result, resultLevel);
+    traceResult(context, " : Result=", result, resultTraceLevel);
     return result;
 }
 
@@ -127,7 +120,7 @@ double GrowQF(const Date& theDate, const Date& start, const Date& finish, const 
     double result = 0.0;
     if (theDate < finish && theDate >= start)
         result = Grow(theDate, startingValue, growthDates, growthRates, reviewMonths);
-    traceResult(context, " : Result=", result, resultLevel);
+    traceResult(context, " : Result=", result, resultTraceLevel);
     return result;
 }
 
@@ -145,6 +138,6 @@ double GrowMkt(const Date& theDate, const double& startingValue, const DateRange
             context, theDate >= growthDates.get(1) ? startingValue * (1 - discount) : startingValue, "Discounted value");
         value = Grow(theDate, discounted, growthDates, growthRates, reviewMonths);
     }
-    traceResult(context, " : Result=", value, resultLevel);
+    traceResult(context, " : Result=", value, resultTraceLevel);
     return value;
 }

@@ -3,7 +3,7 @@
 // growth date; and the forms of it that the level, payment and rent projections read.
 #pragma once
 
-#include "functions/ranges/range_types.h"
+#include "foundation/range/range_types.h"
 
 // The review interval of every call that grows to the date itself, without reviews. It is one
 // constant, so that no caller can change what the others pass.

@@ -21,7 +21,7 @@ struct GrownTo {
 
 double traced(const char* routine, const double& result)
 {
-    traceResult(ErrorContext(routine, ""), " : Result=", result, resultLevel);
+    traceResult(ErrorContext(routine, ""), " : Result=", result, resultTraceLevel);
     return result;
 }
 

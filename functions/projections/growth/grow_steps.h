@@ -3,7 +3,7 @@
 // market, the grown value). None checks anything; each gives 0 when no step holds TheDate.
 #pragma once
 
-#include "functions/ranges/range_types.h"
+#include "foundation/range/range_types.h"
 
 // Steps holding from each of fromDates until the next, the last until finishLevel.
 double FGrowStep(const Date& theDate, const Date& finishLevel, const double& startingValue, const DateRange& fromDates,

@@ -67,6 +67,6 @@ double AGrow(const TimePeriod& time, const double& startingValue, const DateRang
     case atFinish: level = grownTo(time.finish()); break;
     default: break;
     }
-    traceResult(context, " : Result=", level, resultLevel);
+    traceResult(context, " : Result=", level, resultTraceLevel);
     return level;
 }

@@ -1,7 +1,7 @@
 // One level for a whole time period of a value that grows by a growth schedule.
 #pragma once
 
-#include "functions/ranges/range_types.h"
+#include "foundation/range/range_types.h"
 
 class AnnSeq;
 class TimePeriod;

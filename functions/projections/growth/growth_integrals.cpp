@@ -135,7 +135,7 @@ double SumEGAnn(const double& term, const double& growthRate)
         sum = term;
     else
         sum = finiteResult(context, (SafePow(1 + growthRate, term) - 1) / growthRate, "Sum");
-    traceResult(context, " : AmtCalcd=", sum, resultLevel);
+    traceResult(context, " : AmtCalcd=", sum, resultTraceLevel);
     return sum;
 }
 
@@ -150,6 +150,6 @@ double SumEGAnnC(const double& t, const double& growthRate)
         sum = t;
     else
         sum = finiteResult(context, (SafePow(1 + growthRate, t) - 1) / std::log(1 + growthRate), "Sum");
-    traceResult(context, " : AmtCalcdC=", sum, resultLevel);
+    traceResult(context, " : AmtCalcdC=", sum, resultTraceLevel);
     return sum;
 }

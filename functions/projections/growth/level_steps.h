@@ -3,7 +3,7 @@
 // before, the first from the level's start). The grown and forecast step forms share these.
 #pragma once
 
-#include "functions/ranges/range_types.h"
+#include "foundation/range/range_types.h"
 
 // The position of the from-step in force at TheDate: the last from-date on or before it, while
 // TheDate is before the level's finish; 0 when there is none.

@@ -24,8 +24,8 @@ constexpr bool onOrBefore = false;
 // The grown level at a date: the initial level grown to the first date of the step in force, 0
 // before the first from-date and from FinishLevel on.
 double grownFromLevelAt(const Date& date, const Date& finishLevel, const double& initialLevel,
-                        const Range<Date, 1000>& fromDates, const Range<Date, 1000>& growthDates,
-                        const Range<double, 1000>& growthRates)
+                        const DateRange& fromDates, const DateRange& growthDates,
+                        const NumberRange& growthRates)
 {
     const Date first = fromDates.get(1);
     const Date stepStart = lastDateBefore(fromDates, first, date, onOrBefore);
@@ -36,8 +36,8 @@ double grownFromLevelAt(const Date& date, const Date& finishLevel, const double&
 // The step in force at a date starts on the last to-date on or before it, or, before the first
 // to-date, on StartLevels; 0 before StartLevels and from the last to-date on.
 double grownToLevelAt(const Date& date, const Date& startLevels, const double& initialLevel,
-                      const Range<Date, 1000>& toDates, const Range<Date, 1000>& growthDates,
-                      const Range<double, 1000>& growthRates)
+                      const DateRange& toDates, const DateRange& growthDates,
+                      const NumberRange& growthRates)
 {
     const Date stepStart = lastDateBefore(toDates, startLevels, date, onOrBefore);
     return GrowQF(stepStart, startLevels, toDates.get(toDates.length()), initialLevel, growthDates, growthRates,
@@ -47,8 +47,8 @@ double grownToLevelAt(const Date& date, const Date& startLevels, const double& i
 }  // namespace
 
 double FALevelsGrow(const TimePeriod& time, const Date& finishLevel, const double& initialLevel,
-                    const Range<Date, 1000>& fromDates, const Range<Date, 1000>& growthDates,
-                    const Range<double, 1000>& growthRates, const int& levelSwitch, const int& dayCount,
+                    const DateRange& fromDates, const DateRange& growthDates,
+                    const NumberRange& growthRates, const int& levelSwitch, const int& dayCount,
                     AnnSeq& periods)
 {
     ErrorContext context("FALevelsGrow", "");
@@ -70,8 +70,8 @@ double FALevelsGrow(const TimePeriod& time, const Date& finishLevel, const doubl
 }
 
 double TALevelsGrow(const TimePeriod& time, const Date& startLevels, const double& initialLevel,
-                    const Range<Date, 1000>& toDates, const Range<Date, 1000>& growthDates,
-                    const Range<double, 1000>& growthRates, const int& levelSwitch, const int& dayCount,
+                    const DateRange& toDates, const DateRange& growthDates,
+                    const NumberRange& growthRates, const int& levelSwitch, const int& dayCount,
                     AnnSeq& periods)
 {
     ErrorContext context("TALevelsGrow", "");
@@ -92,8 +92,8 @@ double TALevelsGrow(const TimePeriod& time, const Date& startLevels, const doubl
     });
 }
 
-double FALevelsFcst(const TimePeriod& time, const Date& finishLevel, const Range<Date, 1000>& fromDates,
-                    const Range<double, 1000>& fcstVals, const Date& startFcst, const int& fcstBase,
+double FALevelsFcst(const TimePeriod& time, const Date& finishLevel, const DateRange& fromDates,
+                    const NumberRange& fcstVals, const Date& startFcst, const int& fcstBase,
                     const int& levelSwitch, const int& dayCount, AnnSeq& periods)
 {
     ErrorContext context("FALevelsFcst", "");
@@ -111,8 +111,8 @@ double FALevelsFcst(const TimePeriod& time, const Date& finishLevel, const Range
     });
 }
 
-double TALevelsFcst(const TimePeriod& time, const Date& startLevels, const Range<Date, 1000>& toDates,
-                    const Range<double, 1000>& fcstVals, const Date& startFcst, const int& fcstBase,
+double TALevelsFcst(const TimePeriod& time, const Date& startLevels, const DateRange& toDates,
+                    const NumberRange& fcstVals, const Date& startFcst, const int& fcstBase,
                     const int& levelSwitch, const int& dayCount, AnnSeq& periods)
 {
     ErrorContext context("TALevelsFcst", "");
@@ -131,8 +131,8 @@ double TALevelsFcst(const TimePeriod& time, const Date& startLevels, const Range
 }
 
 double FALevelsGrowMM(const TimePeriod& time, const Date& finishLevel, const double& initialLevel,
-                      const Range<Date, 1000>& fromDates, const Range<Date, 1000>& growthDates,
-                      const Range<double, 1000>& growthRates, const bool& maximum)
+                      const DateRange& fromDates, const DateRange& growthDates,
+                      const NumberRange& growthRates, const bool& maximum)
 {
     ErrorContext context("FALevelsGrowMM", "");
     checkBaseVariable(context);
@@ -149,8 +149,8 @@ double FALevelsGrowMM(const TimePeriod& time, const Date& finishLevel, const dou
 }
 
 double TALevelsGrowMM(const TimePeriod& time, const Date& startLevels, const double& initialLevel,
-                      const Range<Date, 1000>& toDates, const Range<Date, 1000>& growthDates,
-                      const Range<double, 1000>& growthRates, const bool& maximum)
+                      const DateRange& toDates, const DateRange& growthDates,
+                      const NumberRange& growthRates, const bool& maximum)
 {
     ErrorContext context("TALevelsGrowMM", "");
     checkBaseVariable(context);
@@ -169,8 +169,8 @@ double TALevelsGrowMM(const TimePeriod& time, const Date& startLevels, const dou
                      }));
 }
 
-double FALevelsFcstMM(const TimePeriod& time, const Date& finishLevel, const Range<Date, 1000>& fromDates,
-                      const Range<double, 1000>& fcstVals, const Date& startFcst, const int& fcstBase,
+double FALevelsFcstMM(const TimePeriod& time, const Date& finishLevel, const DateRange& fromDates,
+                      const NumberRange& fcstVals, const Date& startFcst, const int& fcstBase,
                       const bool& maximum)
 {
     ErrorContext context("FALevelsFcstMM", "");
@@ -188,8 +188,8 @@ double FALevelsFcstMM(const TimePeriod& time, const Date& finishLevel, const Ran
                      }));
 }
 
-double TALevelsFcstMM(const TimePeriod& time, const Date& startLevels, const Range<Date, 1000>& toDates,
-                      const Range<double, 1000>& fcstVals, const Date& startFcst, const int& fcstBase,
+double TALevelsFcstMM(const TimePeriod& time, const Date& startLevels, const DateRange& toDates,
+                      const NumberRange& fcstVals, const Date& startFcst, const int& fcstBase,
                       const bool& maximum)
 {
     ErrorContext context("TALevelsFcstMM", "");

@@ -8,7 +8,7 @@
 // gives the least (maximum false) or greatest level within the period.
 #pragma once
 
-#include "foundation/range/range.h"
+#include "foundation/range/range_types.h"
 
 class AnnSeq;
 class Date;
@@ -16,29 +16,29 @@ class TimePeriod;
 
 // With no step dates every switch gives 0.
 double FALevelsGrow(const TimePeriod& time, const Date& finishLevel, const double& initialLevel,
-                    const Range<Date, 1000>& fromDates, const Range<Date, 1000>& growthDates,
-                    const Range<double, 1000>& growthRates, const int& levelSwitch, const int& dayCount,
+                    const DateRange& fromDates, const DateRange& growthDates,
+                    const NumberRange& growthRates, const int& levelSwitch, const int& dayCount,
                     AnnSeq& periods);
 double TALevelsGrow(const TimePeriod& time, const Date& startLevels, const double& initialLevel,
-                    const Range<Date, 1000>& toDates, const Range<Date, 1000>& growthDates,
-                    const Range<double, 1000>& growthRates, const int& levelSwitch, const int& dayCount,
+                    const DateRange& toDates, const DateRange& growthDates,
+                    const NumberRange& growthRates, const int& levelSwitch, const int& dayCount,
                     AnnSeq& periods);
-double FALevelsFcst(const TimePeriod& time, const Date& finishLevel, const Range<Date, 1000>& fromDates,
-                    const Range<double, 1000>& fcstVals, const Date& startFcst, const int& fcstBase,
+double FALevelsFcst(const TimePeriod& time, const Date& finishLevel, const DateRange& fromDates,
+                    const NumberRange& fcstVals, const Date& startFcst, const int& fcstBase,
                     const int& levelSwitch, const int& dayCount, AnnSeq& periods);
-double TALevelsFcst(const TimePeriod& time, const Date& startLevels, const Range<Date, 1000>& toDates,
-                    const Range<double, 1000>& fcstVals, const Date& startFcst, const int& fcstBase,
+double TALevelsFcst(const TimePeriod& time, const Date& startLevels, const DateRange& toDates,
+                    const NumberRange& fcstVals, const Date& startFcst, const int& fcstBase,
                     const int& levelSwitch, const int& dayCount, AnnSeq& periods);
 
 double FALevelsGrowMM(const TimePeriod& time, const Date& finishLevel, const double& initialLevel,
-                      const Range<Date, 1000>& fromDates, const Range<Date, 1000>& growthDates,
-                      const Range<double, 1000>& growthRates, const bool& maximum);
+                      const DateRange& fromDates, const DateRange& growthDates,
+                      const NumberRange& growthRates, const bool& maximum);
 double TALevelsGrowMM(const TimePeriod& time, const Date& startLevels, const double& initialLevel,
-                      const Range<Date, 1000>& toDates, const Range<Date, 1000>& growthDates,
-                      const Range<double, 1000>& growthRates, const bool& maximum);
-double FALevelsFcstMM(const TimePeriod& time, const Date& finishLevel, const Range<Date, 1000>& fromDates,
-                      const Range<double, 1000>& fcstVals, const Date& startFcst, const int& fcstBase,
+                      const DateRange& toDates, const DateRange& growthDates,
+                      const NumberRange& growthRates, const bool& maximum);
+double FALevelsFcstMM(const TimePeriod& time, const Date& finishLevel, const DateRange& fromDates,
+                      const NumberRange& fcstVals, const Date& startFcst, const int& fcstBase,
                       const bool& maximum);
-double TALevelsFcstMM(const TimePeriod& time, const Date& startLevels, const Range<Date, 1000>& toDates,
-                      const Range<double, 1000>& fcstVals, const Date& startFcst, const int& fcstBase,
+double TALevelsFcstMM(const TimePeriod& time, const Date& startLevels, const DateRange& toDates,
+                      const NumberRange& fcstVals, const Date& startFcst, const int& fcstBase,
                       const bool& maximum);

@@ -16,7 +16,7 @@
 
 #include "foundation/calendar/date.h"
 #include "foundation/calendar/time_period.h"
-#include "foundation/range/range.h"
+#include "foundation/range/range_types.h"
 #include "functions/projections/growth/level_steps.h"
 
 namespace level_extremes_detail {
@@ -43,7 +43,7 @@ private:
 }  // namespace level_extremes_detail
 
 template <class LevelAt, class StepLevel>
-double fromStepsExtreme(const TimePeriod& time, const Date& finishLevel, const Range<Date, 1000>& fromDates,
+double fromStepsExtreme(const TimePeriod& time, const Date& finishLevel, const DateRange& fromDates,
                         const bool& maximum, LevelAt&& levelAt, StepLevel&& stepLevel)
 {
     using level_extremes_detail::changesWithin;
@@ -69,7 +69,7 @@ double fromStepsExtreme(const TimePeriod& time, const Date& finishLevel, const R
 }
 
 template <class LevelAt, class StepLevel, class LevelInForce>
-double toStepsExtreme(const TimePeriod& time, const Date& startLevels, const Range<Date, 1000>& toDates,
+double toStepsExtreme(const TimePeriod& time, const Date& startLevels, const DateRange& toDates,
                       const bool& maximum, LevelAt&& levelAt, StepLevel&& stepLevel, LevelInForce&& levelInForce)
 {
     using level_extremes_detail::changesWithin;

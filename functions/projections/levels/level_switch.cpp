@@ -5,19 +5,18 @@
 
 namespace {
 
-const int noteLevel = 3;
 
 }  // namespace
 
 double tracedLevel(const ErrorContext& context, const double& level)
 {
-    traceResult(context, " : CalcdLevel=", level, resultLevel);
+    traceResult(context, " : CalcdLevel=", level, resultTraceLevel);
     return level;
 }
 
 void traceZeroLengthAverage(const ErrorContext& context)
 {
-    traceLine(noteLevel, [&] {
+    traceLine(stepTraceLevel, [&] {
         return context.describe() + " : Timeperiod of zero length, returning the level at its start.";
     });
 }

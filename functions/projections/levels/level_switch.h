@@ -10,7 +10,7 @@
 #include "foundation/calendar/time_period.h"
 #include "foundation/error_context.h"
 #include "foundation/numeric_utils.h"
-#include "foundation/range/range.h"
+#include "foundation/range/range_types.h"
 
 namespace level_switch {
 
@@ -81,7 +81,7 @@ double reducedLevel(ErrorContext& context, const TimePeriod& time, const int& le
 // The grown, forecast and market forms: with no step dates there is no level to derive, and
 // every switch gives 0, with the result line.
 template <class Reduce>
-double reducedUnlessNoSteps(const ErrorContext& context, const Range<Date, 1000>& stepDates, Reduce&& reduce)
+double reducedUnlessNoSteps(const ErrorContext& context, const DateRange& stepDates, Reduce&& reduce)
 {
     if (stepDates.length() == 0)
         return tracedLevel(context, 0.0);

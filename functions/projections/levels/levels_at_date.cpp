@@ -25,8 +25,8 @@ double Level(const Date& theDate, const Date& start, const Date& finish, const d
     });
 }
 
-double FLevels(const Date& theDate, const Date& finish, const Range<Date, 1000>& fromDates,
-               const Range<double, 1000>& levels)
+double FLevels(const Date& theDate, const Date& finish, const DateRange& fromDates,
+               const NumberRange& levels)
 {
     const ErrorContext context("FLevels", "");
     return levelOnDate(context, theDate, sequenceHandedOn(), [&](const TimePeriod& onTheDate, AnnSeq& sequence) {
@@ -34,8 +34,8 @@ double FLevels(const Date& theDate, const Date& finish, const Range<Date, 1000>&
     });
 }
 
-double TLevels(const Date& theDate, const Date& start, const Range<Date, 1000>& toDates,
-               const Range<double, 1000>& levels)
+double TLevels(const Date& theDate, const Date& start, const DateRange& toDates,
+               const NumberRange& levels)
 {
     const ErrorContext context("TLevels", "");
     return levelOnDate(context, theDate, sequenceHandedOn(), [&](const TimePeriod& onTheDate, AnnSeq& sequence) {
@@ -43,8 +43,8 @@ double TLevels(const Date& theDate, const Date& start, const Range<Date, 1000>& 
     });
 }
 
-double FLevelsFcst(const Date& theDate, const Date& finish, const Range<Date, 1000>& fromDates,
-                   const Range<double, 1000>& fcstVals, const Date& startFcst, const int& fcstBase)
+double FLevelsFcst(const Date& theDate, const Date& finish, const DateRange& fromDates,
+                   const NumberRange& fcstVals, const Date& startFcst, const int& fcstBase)
 {
     ErrorContext context("FLevelsFcst", "");
     checkFcstBaseVariable(context);
@@ -55,8 +55,8 @@ double FLevelsFcst(const Date& theDate, const Date& finish, const Range<Date, 10
 }
 
 double FLevelsGrow(const Date& theDate, const Date& finish, const double& initialLevel,
-                   const Range<Date, 1000>& fromDates, const Range<Date, 1000>& growthDates,
-                   const Range<double, 1000>& growthRates)
+                   const DateRange& fromDates, const DateRange& growthDates,
+                   const NumberRange& growthRates)
 {
     const ErrorContext context("FLevelsGrow", "");
     return levelOnDate(context, theDate, sequenceHandedOn(), [&](const TimePeriod& onTheDate, AnnSeq& sequence) {
@@ -65,8 +65,8 @@ double FLevelsGrow(const Date& theDate, const Date& finish, const double& initia
     });
 }
 
-double TLevelsFcst(const Date& theDate, const Date& start, const Range<Date, 1000>& toDates,
-                   const Range<double, 1000>& fcstVals, const Date& startFcst, const int& fcstBase)
+double TLevelsFcst(const Date& theDate, const Date& start, const DateRange& toDates,
+                   const NumberRange& fcstVals, const Date& startFcst, const int& fcstBase)
 {
     ErrorContext context("TLevelsFcst", "");
     checkFcstBaseVariable(context);
@@ -77,8 +77,8 @@ double TLevelsFcst(const Date& theDate, const Date& start, const Range<Date, 100
 }
 
 double TLevelsGrow(const Date& theDate, const Date& start, const double& initialLevel,
-                   const Range<Date, 1000>& toDates, const Range<Date, 1000>& growthDates,
-                   const Range<double, 1000>& growthRates)
+                   const DateRange& toDates, const DateRange& growthDates,
+                   const NumberRange& growthRates)
 {
     const ErrorContext context("TLevelsGrow", "");
     return levelOnDate(context, theDate, sequenceHandedOn(), [&](const TimePeriod& onTheDate, AnnSeq& sequence) {

@@ -5,25 +5,25 @@
 // StartLevels.
 #pragma once
 
-#include "foundation/range/range.h"
+#include "foundation/range/range_types.h"
 
 class Date;
 
 double Level(const Date& theDate, const Date& start, const Date& finish, const double& level);
 // Positions are counted by Levels: dates beyond the last level are never read, and a level
 // beyond the last date fails where its date is read.
-double FLevels(const Date& theDate, const Date& finish, const Range<Date, 1000>& fromDates,
-               const Range<double, 1000>& levels);
-double TLevels(const Date& theDate, const Date& start, const Range<Date, 1000>& toDates,
-               const Range<double, 1000>& levels);
+double FLevels(const Date& theDate, const Date& finish, const DateRange& fromDates,
+               const NumberRange& levels);
+double TLevels(const Date& theDate, const Date& start, const DateRange& toDates,
+               const NumberRange& levels);
 // The forecast forms check FcstBase first.
-double FLevelsFcst(const Date& theDate, const Date& finish, const Range<Date, 1000>& fromDates,
-                   const Range<double, 1000>& fcstVals, const Date& startFcst, const int& fcstBase);
+double FLevelsFcst(const Date& theDate, const Date& finish, const DateRange& fromDates,
+                   const NumberRange& fcstVals, const Date& startFcst, const int& fcstBase);
 double FLevelsGrow(const Date& theDate, const Date& finish, const double& initialLevel,
-                   const Range<Date, 1000>& fromDates, const Range<Date, 1000>& growthDates,
-                   const Range<double, 1000>& growthRates);
-double TLevelsFcst(const Date& theDate, const Date& start, const Range<Date, 1000>& toDates,
-                   const Range<double, 1000>& fcstVals, const Date& startFcst, const int& fcstBase);
+                   const DateRange& fromDates, const DateRange& growthDates,
+                   const NumberRange& growthRates);
+double TLevelsFcst(const Date& theDate, const Date& start, const DateRange& toDates,
+                   const NumberRange& fcstVals, const Date& startFcst, const int& fcstBase);
 double TLevelsGrow(const Date& theDate, const Date& start, const double& initialLevel,
-                   const Range<Date, 1000>& toDates, const Range<Date, 1000>& growthDates,
-                   const Range<double, 1000>& growthRates);
+                   const DateRange& toDates, const DateRange& growthDates,
+                   const NumberRange& growthRates);

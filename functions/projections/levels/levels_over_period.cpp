@@ -16,21 +16,20 @@ namespace {
 
 // The level of a from-dates schedule at a date: the level of the last date on or before it
 // (of equal dates, the one given last), 0 before the first date and from FinishLevel on.
-double fromLevelAt(const Date& date, const Date& finishLevel, const Range<Date, 1000>& fromDates,
-                   const Range<double, 1000>& levels)
+double fromLevelAt(const Date& date, const Date& finishLevel, const DateRange& fromDates,
+                   const NumberRange& levels)
 {
     return FcstTF(date, finishLevel, fromDates, levels, steppedForecast);
 }
 
 // The level of a to-dates schedule at a date: the level of the first date after it (of equal
 // dates, the one given first), 0 before StartLevels and from the last date on.
-double toLevelAt(const Date& date, const Date& startLevels, const Range<Date, 1000>& toDates,
-                 const Range<double, 1000>& levels)
+double toLevelAt(const Date& date, const Date& startLevels, const DateRange& toDates,
+                 const NumberRange& levels)
 {
     return TFcstTQ(date, startLevels, toDates, levels, steppedForecast);
 }
 
-const int outsideNoteLevel = 3;
 
 }  // namespace
 
@@ -57,13 +56,13 @@ double ALevel(const TimePeriod& time, const Date& start, const Date& finish, con
         [&] { return Con(time, start, finish, level, dayCount, periods); }, levelAt, extreme);
 }
 
-double FALevels(const TimePeriod& time, const Date& finishLevel, const Range<Date, 1000>& fromDates,
-                const Range<double, 1000>& levels, const int& levelSwitch, const int& dayCount, AnnSeq& periods)
+double FALevels(const TimePeriod& time, const Date& finishLevel, const DateRange& fromDates,
+                const NumberRange& levels, const int& levelSwitch, const int& dayCount, AnnSeq& periods)
 {
     ErrorContext context("FALevels", "");
     checkBaseAndDayCountVariables(context);
     if (time.start() > finishLevel) {
-        traceLine(outsideNoteLevel, [&] {
+        traceLine(stepTraceLevel, [&] {
             return context.describe() + " : Timeperiod (" + time.toText() + ") falls beyond FinishLevel (" +
                    finishLevel.toText() + ") date, leading to zero result.";
         });
@@ -76,13 +75,13 @@ double FALevels(const TimePeriod& time, const Date& finishLevel, const Range<Dat
         [&](const bool& maximum) { return FALevelsMM(time, finishLevel, fromDates, levels, maximum); });
 }
 
-double TALevels(const TimePeriod& time, const Date& startLevels, const Range<Date, 1000>& toDates,
-                const Range<double, 1000>& levels, const int& levelSwitch, const int& dayCount, AnnSeq& periods)
+double TALevels(const TimePeriod& time, const Date& startLevels, const DateRange& toDates,
+                const NumberRange& levels, const int& levelSwitch, const int& dayCount, AnnSeq& periods)
 {
     ErrorContext context("TALevels", "");
     checkBaseAndDayCountVariables(context);
     if (time.finish() < startLevels) {
-        traceLine(outsideNoteLevel, [&] {
+        traceLine(stepTraceLevel, [&] {
             return context.describe() + " : Timeperiod (" + time.toText() + ") falls outside StartLevels (" +
                    startLevels.toText() + ") date, leading to zero result.";
         });
@@ -95,8 +94,8 @@ double TALevels(const TimePeriod& time, const Date& startLevels, const Range<Dat
         [&](const bool& maximum) { return TALevelsMM(time, startLevels, toDates, levels, maximum); });
 }
 
-double FALevelsMM(const TimePeriod& time, const Date& finishLevel, const Range<Date, 1000>& fromDates,
-                  const Range<double, 1000>& levels, const bool& maximum)
+double FALevelsMM(const TimePeriod& time, const Date& finishLevel, const DateRange& fromDates,
+                  const NumberRange& levels, const bool& maximum)
 {
     ErrorContext context("FALevelsMM", "");
     checkBaseVariable(context);
@@ -106,8 +105,8 @@ double FALevelsMM(const TimePeriod& time, const Date& finishLevel, const Range<D
                                     [&](const int& step) { return levels.get(step); }));
 }
 
-double TALevelsMM(const TimePeriod& time, const Date& startLevels, const Range<Date, 1000>& toDates,
-                  const Range<double, 1000>& levels, const bool& maximum)
+double TALevelsMM(const TimePeriod& time, const Date& startLevels, const DateRange& toDates,
+                  const NumberRange& levels, const bool& maximum)
 {
     ErrorContext context("TALevelsMM", "");
     checkBaseVariable(context);

@@ -9,7 +9,7 @@
 // schedule within a period. The time average takes the levels as annual rates.
 #pragma once
 
-#include "foundation/range/range.h"
+#include "foundation/range/range_types.h"
 
 class AnnSeq;
 class Date;
@@ -19,11 +19,11 @@ double ALevel(const TimePeriod& time, const Date& start, const Date& finish, con
               const int& levelSwitch, const int& dayCount, AnnSeq& periods);
 // Beyond its levels' finish (FALevels) or before their start (TALevels) a period has no level:
 // 0, with a note and no result line.
-double FALevels(const TimePeriod& time, const Date& finishLevel, const Range<Date, 1000>& fromDates,
-                const Range<double, 1000>& levels, const int& levelSwitch, const int& dayCount, AnnSeq& periods);
-double TALevels(const TimePeriod& time, const Date& startLevels, const Range<Date, 1000>& toDates,
-                const Range<double, 1000>& levels, const int& levelSwitch, const int& dayCount, AnnSeq& periods);
-double FALevelsMM(const TimePeriod& time, const Date& finishLevel, const Range<Date, 1000>& fromDates,
-                  const Range<double, 1000>& levels, const bool& maximum);
-double TALevelsMM(const TimePeriod& time, const Date& startLevels, const Range<Date, 1000>& toDates,
-                  const Range<double, 1000>& levels, const bool& maximum);
+double FALevels(const TimePeriod& time, const Date& finishLevel, const DateRange& fromDates,
+                const NumberRange& levels, const int& levelSwitch, const int& dayCount, AnnSeq& periods);
+double TALevels(const TimePeriod& time, const Date& startLevels, const DateRange& toDates,
+                const NumberRange& levels, const int& levelSwitch, const int& dayCount, AnnSeq& periods);
+double FALevelsMM(const TimePeriod& time, const Date& finishLevel, const DateRange& fromDates,
+                  const NumberRange& levels, const bool& maximum);
+double TALevelsMM(const TimePeriod& time, const Date& startLevels, const DateRange& toDates,
+                  const NumberRange& levels, const bool& maximum);

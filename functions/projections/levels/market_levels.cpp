@@ -37,13 +37,13 @@ double reviewedInWindow(const ErrorContext& context, const Date& theDate, const 
     return tracedLevel(context, level);
 }
 
-Date lastDate(const Range<Date, 1000>& dates) { return dates.get(dates.length()); }
+Date lastDate(const DateRange& dates) { return dates.get(dates.length()); }
 
 }  // namespace
 
 double FGrowSFMkt(const Date& theDate, const Date& start, const Date& finish, const double& initialLevel,
-                  const Range<Date, 1000>& fromDates, const Range<double, 1000>& levels,
-                  const Range<Date, 1000>& growthDates, const Range<double, 1000>& growthRates)
+                  const DateRange& fromDates, const NumberRange& levels,
+                  const DateRange& growthDates, const NumberRange& growthRates)
 {
     ErrorContext context("FGrowSFMkt", "");
     checkReviewMonthsOptVariable(context);
@@ -53,8 +53,8 @@ double FGrowSFMkt(const Date& theDate, const Date& start, const Date& finish, co
 }
 
 double TGrowSFMkt(const Date& theDate, const Date& start, const Date& finish, const double& initialLevel,
-                  const Range<Date, 1000>& toDates, const Range<double, 1000>& levels,
-                  const Range<Date, 1000>& growthDates, const Range<double, 1000>& growthRates)
+                  const DateRange& toDates, const NumberRange& levels,
+                  const DateRange& growthDates, const NumberRange& growthRates)
 {
     ErrorContext context("TGrowSFMkt", "");
     checkReviewMonthsOptVariable(context);
@@ -63,8 +63,8 @@ double TGrowSFMkt(const Date& theDate, const Date& start, const Date& finish, co
         [&] { return TLevelsGrow(theDate, start, initialLevel, toDates, growthDates, growthRates); });
 }
 
-double FFcstSFMkt(const Date& theDate, const Date& start, const Date& finish, const Range<Date, 1000>& fromDates,
-                  const Range<double, 1000>& levels, const Range<double, 1000>& fcstVals, const Date& startFcst,
+double FFcstSFMkt(const Date& theDate, const Date& start, const Date& finish, const DateRange& fromDates,
+                  const NumberRange& levels, const NumberRange& fcstVals, const Date& startFcst,
                   const int& fcstBase)
 {
     ErrorContext context("FFcstSFMkt", "");
@@ -74,8 +74,8 @@ double FFcstSFMkt(const Date& theDate, const Date& start, const Date& finish, co
         [&] { return FLevelsFcst(theDate, finish, fromDates, fcstVals, startFcst, fcstBase); });
 }
 
-double TFcstSFMkt(const Date& theDate, const Date& start, const Date& finish, const Range<Date, 1000>& toDates,
-                  const Range<double, 1000>& levels, const Range<double, 1000>& fcstVals, const Date& startFcst,
+double TFcstSFMkt(const Date& theDate, const Date& start, const Date& finish, const DateRange& toDates,
+                  const NumberRange& levels, const NumberRange& fcstVals, const Date& startFcst,
                   const int& fcstBase)
 {
     ErrorContext context("TFcstSFMkt", "");
@@ -86,8 +86,8 @@ double TFcstSFMkt(const Date& theDate, const Date& start, const Date& finish, co
 }
 
 double FALevelsGrowMktMM(const TimePeriod& time, const Date& finishLevel, const double& initialLevel,
-                         const Range<Date, 1000>& fromDates, const Range<double, 1000>& levels,
-                         const Range<Date, 1000>& growthDates, const Range<double, 1000>& growthRates,
+                         const DateRange& fromDates, const NumberRange& levels,
+                         const DateRange& growthDates, const NumberRange& growthRates,
                          const bool& maximum)
 {
     ErrorContext context("FALevelsGrowMktMM", "");
@@ -106,8 +106,8 @@ double FALevelsGrowMktMM(const TimePeriod& time, const Date& finishLevel, const 
 }
 
 double TALevelsGrowMktMM(const TimePeriod& time, const Date& startLevels, const double& initialLevel,
-                         const Range<Date, 1000>& toDates, const Range<double, 1000>& levels,
-                         const Range<Date, 1000>& growthDates, const Range<double, 1000>& growthRates,
+                         const DateRange& toDates, const NumberRange& levels,
+                         const DateRange& growthDates, const NumberRange& growthRates,
                          const bool& maximum)
 {
     ErrorContext context("TALevelsGrowMktMM", "");
@@ -129,8 +129,8 @@ double TALevelsGrowMktMM(const TimePeriod& time, const Date& startLevels, const 
                      }));
 }
 
-double FALevelsFcstMktMM(const TimePeriod& time, const Date& finishLevel, const Range<Date, 1000>& fromDates,
-                         const Range<double, 1000>& levels, const Range<double, 1000>& fcstVals,
+double FALevelsFcstMktMM(const TimePeriod& time, const Date& finishLevel, const DateRange& fromDates,
+                         const NumberRange& levels, const NumberRange& fcstVals,
                          const Date& startFcst, const int& fcstBase, const bool& maximum)
 {
     ErrorContext context("FALevelsFcstMktMM", "");
@@ -148,8 +148,8 @@ double FALevelsFcstMktMM(const TimePeriod& time, const Date& finishLevel, const 
                      }));
 }
 
-double TALevelsFcstMktMM(const TimePeriod& time, const Date& startLevels, const Range<Date, 1000>& toDates,
-                         const Range<double, 1000>& levels, const Range<double, 1000>& fcstVals,
+double TALevelsFcstMktMM(const TimePeriod& time, const Date& startLevels, const DateRange& toDates,
+                         const NumberRange& levels, const NumberRange& fcstVals,
                          const Date& startFcst, const int& fcstBase, const bool& maximum)
 {
     ErrorContext context("TALevelsFcstMktMM", "");
@@ -172,8 +172,8 @@ double TALevelsFcstMktMM(const TimePeriod& time, const Date& startLevels, const 
 }
 
 double FALevelsGrowMkt(const TimePeriod& time, const Date& finishLevel, const double& initialLevel,
-                       const Range<Date, 1000>& fromDates, const Range<double, 1000>& levels,
-                       const Range<Date, 1000>& growthDates, const Range<double, 1000>& growthRates,
+                       const DateRange& fromDates, const NumberRange& levels,
+                       const DateRange& growthDates, const NumberRange& growthRates,
                        const int& levelSwitch, const int& dayCount, AnnSeq& periods)
 {
     ErrorContext context("FALevelsGrowMkt", "");
@@ -197,8 +197,8 @@ double FALevelsGrowMkt(const TimePeriod& time, const Date& finishLevel, const do
 }
 
 double TALevelsGrowMkt(const TimePeriod& time, const Date& startLevels, const double& initialLevel,
-                       const Range<Date, 1000>& toDates, const Range<double, 1000>& levels,
-                       const Range<Date, 1000>& growthDates, const Range<double, 1000>& growthRates,
+                       const DateRange& toDates, const NumberRange& levels,
+                       const DateRange& growthDates, const NumberRange& growthRates,
                        const int& levelSwitch, const int& dayCount, AnnSeq& periods)
 {
     ErrorContext context("TALevelsGrowMkt", "");
@@ -221,8 +221,8 @@ double TALevelsGrowMkt(const TimePeriod& time, const Date& startLevels, const do
     });
 }
 
-double FALevelsFcstMkt(const TimePeriod& time, const Date& finishLevel, const Range<Date, 1000>& fromDates,
-                       const Range<double, 1000>& levels, const Range<double, 1000>& fcstVals, const Date& startFcst,
+double FALevelsFcstMkt(const TimePeriod& time, const Date& finishLevel, const DateRange& fromDates,
+                       const NumberRange& levels, const NumberRange& fcstVals, const Date& startFcst,
                        const int& fcstBase, const int& levelSwitch, const int& dayCount, AnnSeq& periods)
 {
     ErrorContext context("FALevelsFcstMkt", "");
@@ -245,8 +245,8 @@ double FALevelsFcstMkt(const TimePeriod& time, const Date& finishLevel, const Ra
     });
 }
 
-double TALevelsFcstMkt(const TimePeriod& time, const Date& startLevels, const Range<Date, 1000>& toDates,
-                       const Range<double, 1000>& levels, const Range<double, 1000>& fcstVals, const Date& startFcst,
+double TALevelsFcstMkt(const TimePeriod& time, const Date& startLevels, const DateRange& toDates,
+                       const NumberRange& levels, const NumberRange& fcstVals, const Date& startFcst,
                        const int& fcstBase, const int& levelSwitch, const int& dayCount, AnnSeq& periods)
 {
     ErrorContext context("TALevelsFcstMkt", "");
@@ -270,8 +270,8 @@ double TALevelsFcstMkt(const TimePeriod& time, const Date& startLevels, const Ra
 }
 
 double FLevelsGrowMkt(const Date& theDate, const Date& finish, const double& initialLevel,
-                      const Range<Date, 1000>& fromDates, const Range<double, 1000>& levels,
-                      const Range<Date, 1000>& growthDates, const Range<double, 1000>& growthRates)
+                      const DateRange& fromDates, const NumberRange& levels,
+                      const DateRange& growthDates, const NumberRange& growthRates)
 {
     const ErrorContext context("FLevelsGrowMkt", "");
     return levelOnDate(context, theDate, sequenceHandedOn(), [&](const TimePeriod& onTheDate, AnnSeq& sequence) {
@@ -281,8 +281,8 @@ double FLevelsGrowMkt(const Date& theDate, const Date& finish, const double& ini
 }
 
 double TLevelsGrowMKt(const Date& theDate, const Date& start, const double& initialLevel,
-                      const Range<Date, 1000>& toDates, const Range<double, 1000>& levels,
-                      const Range<Date, 1000>& growthDates, const Range<double, 1000>& growthRates)
+                      const DateRange& toDates, const NumberRange& levels,
+                      const DateRange& growthDates, const NumberRange& growthRates)
 {
     const ErrorContext context("TLevelsGrowMKt", "");
     return levelOnDate(context, theDate, sequenceHandedOn(), [&](const TimePeriod& onTheDate, AnnSeq& sequence) {
@@ -291,8 +291,8 @@ double TLevelsGrowMKt(const Date& theDate, const Date& start, const double& init
     });
 }
 
-double FLevelsFcstMkt(const Date& theDate, const Date& finish, const Range<Date, 1000>& fromDates,
-                      const Range<double, 1000>& levels, const Range<double, 1000>& fcstVals, const Date& startFcst,
+double FLevelsFcstMkt(const Date& theDate, const Date& finish, const DateRange& fromDates,
+                      const NumberRange& levels, const NumberRange& fcstVals, const Date& startFcst,
                       const int& fcstBase)
 {
     ErrorContext context("FLevelsFcstMkt", "");
@@ -303,8 +303,8 @@ double FLevelsFcstMkt(const Date& theDate, const Date& finish, const Range<Date,
     });
 }
 
-double TLevelsFcstMkt(const Date& theDate, const Date& start, const Range<Date, 1000>& toDates,
-                      const Range<double, 1000>& levels, const Range<double, 1000>& fcstVals, const Date& startFcst,
+double TLevelsFcstMkt(const Date& theDate, const Date& start, const DateRange& toDates,
+                      const NumberRange& levels, const NumberRange& fcstVals, const Date& startFcst,
                       const int& fcstBase)
 {
     ErrorContext context("TLevelsFcstMkt", "");

@@ -13,66 +13,66 @@
 //    StartLevels. The forecast forms check FcstBase first.
 #pragma once
 
-#include "foundation/range/range.h"
+#include "foundation/range/range_types.h"
 
 class AnnSeq;
 class Date;
 class TimePeriod;
 
 double FALevelsGrowMkt(const TimePeriod& time, const Date& finishLevel, const double& initialLevel,
-                       const Range<Date, 1000>& fromDates, const Range<double, 1000>& levels,
-                       const Range<Date, 1000>& growthDates, const Range<double, 1000>& growthRates,
+                       const DateRange& fromDates, const NumberRange& levels,
+                       const DateRange& growthDates, const NumberRange& growthRates,
                        const int& levelSwitch, const int& dayCount, AnnSeq& periods);
 double TALevelsGrowMkt(const TimePeriod& time, const Date& startLevels, const double& initialLevel,
-                       const Range<Date, 1000>& toDates, const Range<double, 1000>& levels,
-                       const Range<Date, 1000>& growthDates, const Range<double, 1000>& growthRates,
+                       const DateRange& toDates, const NumberRange& levels,
+                       const DateRange& growthDates, const NumberRange& growthRates,
                        const int& levelSwitch, const int& dayCount, AnnSeq& periods);
-double FALevelsFcstMkt(const TimePeriod& time, const Date& finishLevel, const Range<Date, 1000>& fromDates,
-                       const Range<double, 1000>& levels, const Range<double, 1000>& fcstVals, const Date& startFcst,
+double FALevelsFcstMkt(const TimePeriod& time, const Date& finishLevel, const DateRange& fromDates,
+                       const NumberRange& levels, const NumberRange& fcstVals, const Date& startFcst,
                        const int& fcstBase, const int& levelSwitch, const int& dayCount, AnnSeq& periods);
-double TALevelsFcstMkt(const TimePeriod& time, const Date& startLevels, const Range<Date, 1000>& toDates,
-                       const Range<double, 1000>& levels, const Range<double, 1000>& fcstVals, const Date& startFcst,
+double TALevelsFcstMkt(const TimePeriod& time, const Date& startLevels, const DateRange& toDates,
+                       const NumberRange& levels, const NumberRange& fcstVals, const Date& startFcst,
                        const int& fcstBase, const int& levelSwitch, const int& dayCount, AnnSeq& periods);
 
 double FALevelsGrowMktMM(const TimePeriod& time, const Date& finishLevel, const double& initialLevel,
-                         const Range<Date, 1000>& fromDates, const Range<double, 1000>& levels,
-                         const Range<Date, 1000>& growthDates, const Range<double, 1000>& growthRates,
+                         const DateRange& fromDates, const NumberRange& levels,
+                         const DateRange& growthDates, const NumberRange& growthRates,
                          const bool& maximum);
 double TALevelsGrowMktMM(const TimePeriod& time, const Date& startLevels, const double& initialLevel,
-                         const Range<Date, 1000>& toDates, const Range<double, 1000>& levels,
-                         const Range<Date, 1000>& growthDates, const Range<double, 1000>& growthRates,
+                         const DateRange& toDates, const NumberRange& levels,
+                         const DateRange& growthDates, const NumberRange& growthRates,
                          const bool& maximum);
-double FALevelsFcstMktMM(const TimePeriod& time, const Date& finishLevel, const Range<Date, 1000>& fromDates,
-                         const Range<double, 1000>& levels, const Range<double, 1000>& fcstVals,
+double FALevelsFcstMktMM(const TimePeriod& time, const Date& finishLevel, const DateRange& fromDates,
+                         const NumberRange& levels, const NumberRange& fcstVals,
                          const Date& startFcst, const int& fcstBase, const bool& maximum);
-double TALevelsFcstMktMM(const TimePeriod& time, const Date& startLevels, const Range<Date, 1000>& toDates,
-                         const Range<double, 1000>& levels, const Range<double, 1000>& fcstVals,
+double TALevelsFcstMktMM(const TimePeriod& time, const Date& startLevels, const DateRange& toDates,
+                         const NumberRange& levels, const NumberRange& fcstVals,
                          const Date& startFcst, const int& fcstBase, const bool& maximum);
 
 // The grow forms check ReviewMonthsOpt, the forecast forms FcstBase then FcstSwitchOpt, even
 // when TheDate lies outside the window.
 double FGrowSFMkt(const Date& theDate, const Date& start, const Date& finish, const double& initialLevel,
-                  const Range<Date, 1000>& fromDates, const Range<double, 1000>& levels,
-                  const Range<Date, 1000>& growthDates, const Range<double, 1000>& growthRates);
+                  const DateRange& fromDates, const NumberRange& levels,
+                  const DateRange& growthDates, const NumberRange& growthRates);
 double TGrowSFMkt(const Date& theDate, const Date& start, const Date& finish, const double& initialLevel,
-                  const Range<Date, 1000>& toDates, const Range<double, 1000>& levels,
-                  const Range<Date, 1000>& growthDates, const Range<double, 1000>& growthRates);
-double FFcstSFMkt(const Date& theDate, const Date& start, const Date& finish, const Range<Date, 1000>& fromDates,
-                  const Range<double, 1000>& levels, const Range<double, 1000>& fcstVals, const Date& startFcst,
+                  const DateRange& toDates, const NumberRange& levels,
+                  const DateRange& growthDates, const NumberRange& growthRates);
+double FFcstSFMkt(const Date& theDate, const Date& start, const Date& finish, const DateRange& fromDates,
+                  const NumberRange& levels, const NumberRange& fcstVals, const Date& startFcst,
                   const int& fcstBase);
-double TFcstSFMkt(const Date& theDate, const Date& start, const Date& finish, const Range<Date, 1000>& toDates,
-                  const Range<double, 1000>& levels, const Range<double, 1000>& fcstVals, const Date& startFcst,
+double TFcstSFMkt(const Date& theDate, const Date& start, const Date& finish, const DateRange& toDates,
+                  const NumberRange& levels, const NumberRange& fcstVals, const Date& startFcst,
                   const int& fcstBase);
 
 double FLevelsGrowMkt(const Date& theDate, const Date& finish, const double& initialLevel,
-                      const Range<Date, 1000>& fromDates, const Range<double, 1000>& levels,
-                      const Range<Date, 1000>& growthDates, const Range<double, 1000>& growthRates);
+                      const DateRange& fromDates, const NumberRange& levels,
+                      const DateRange& growthDates, const NumberRange& growthRates);
 double TLevelsGrowMKt(const Date& theDate, const Date& start, const double& initialLevel,
-                      const Range<Date, 1000>& toDates, const Range<double, 1000>& levels,
-                      const Range<Date, 1000>& growthDates, const Range<double, 1000>& growthRates);
-double FLevelsFcstMkt(const Date& theDate, const Date& finish, const Range<Date, 1000>& fromDates,
-                      const Range<double, 1000>& levels, const Range<double, 1000>& fcstVals, const Date& startFcst,
+                      const DateRange& toDates, const NumberRange& levels,
+                      const DateRange& growthDates, const NumberRange& growthRates);
+double FLevelsFcstMkt(const Date& theDate, const Date& finish, const DateRange& fromDates,
+                      const NumberRange& levels, const NumberRange& fcstVals, const Date& startFcst,
                       const int& fcstBase);
-double TLevelsFcstMkt(const Date& theDate, const Date& start, const Range<Date, 1000>& toDates,
-                      const Range<double, 1000>& levels, const Range<double, 1000>& fcstVals, const Date& startFcst,
+double TLevelsFcstMkt(const Date& theDate, const Date& start, const DateRange& toDates,
+                      const NumberRange& levels, const NumberRange& fcstVals, const Date& startFcst,
                       const int& fcstBase);

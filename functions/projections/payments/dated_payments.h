@@ -4,7 +4,7 @@
 // two parallel ranges: the date of each payment and its amount.
 #pragma once
 
-#include "functions/ranges/range_types.h"
+#include "foundation/range/range_types.h"
 
 class Date;
 class TimePeriod;

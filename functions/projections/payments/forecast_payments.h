@@ -2,7 +2,7 @@
 // payment's date. Both check the variable FcstBase, not their own argument.
 #pragma once
 
-#include "functions/ranges/range_types.h"
+#include "foundation/range/range_types.h"
 
 class Date;
 class TimePeriod;

@@ -2,7 +2,7 @@
 // growth schedule to each payment's date, without reviews (MkPmtGrow, MkPmtsGrow).
 #pragma once
 
-#include "functions/ranges/range_types.h"
+#include "foundation/range/range_types.h"
 
 class Date;
 class TimePeriod;

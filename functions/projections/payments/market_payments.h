@@ -6,7 +6,7 @@
 // reading the dates at the same positions.
 #pragma once
 
-#include "functions/ranges/range_types.h"
+#include "foundation/range/range_types.h"
 
 class Date;
 class TimePeriod;

@@ -2,7 +2,7 @@
 // the period that earns them.
 #pragma once
 
-#include "functions/ranges/range_types.h"
+#include "foundation/range/range_types.h"
 
 class Date;
 class TimePeriod;

@@ -36,7 +36,7 @@ double carriedAmount(const char* routine, const NumberRange& values, KeepsCarry 
         amount = carried ? 0.0 : x;
         carry = carried ? x : 0.0;
     }
-    traceResult(context, " : AmtCalcd=", amount, resultLevel);
+    traceResult(context, " : AmtCalcd=", amount, resultTraceLevel);
     return amount;
 }
 

@@ -12,7 +12,7 @@
 void tracePaid(const ErrorContext& context, const char* lead, const double& amount, AmountShown shown,
                const Date& date)
 {
-    traceLine(periodNoteLevel, [&] {
+    traceLine(stepTraceLevel, [&] {
         const std::string text =
             shown == AmountShown::wholePart ? intToText(truncateToInt(amount)) : doubleToText(amount);
         return context.describe() + " : " + lead + text + " due on " + date.toText() + " paid";
@@ -21,6 +21,6 @@ void tracePaid(const ErrorContext& context, const char* lead, const double& amou
 
 double tracedPayment(const ErrorContext& context, const double& amount)
 {
-    traceResult(context, " : PmtCalcd=", amount, resultLevel);
+    traceResult(context, " : PmtCalcd=", amount, resultTraceLevel);
     return amount;
 }

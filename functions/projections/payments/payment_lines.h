@@ -4,7 +4,7 @@
 
 #include "functions/projections/constant_rate/projection_notes.h"
 #include "foundation/calendar/time_period.h"
-#include "functions/ranges/range_types.h"
+#include "foundation/range/range_types.h"
 
 class ErrorContext;
 

@@ -2,7 +2,7 @@
 // after Start and before Finish, besides any test of the period.
 #pragma once
 
-#include "functions/ranges/range_types.h"
+#include "foundation/range/range_types.h"
 
 class Date;
 class TimePeriod;

@@ -14,9 +14,9 @@ namespace {
 // What the count line names in place of dates when there is no payment to name.
 const char* const noPaymentDate = "(no payments)";
 
-void traceCount(const ErrorContext& context, const Range<Date, argumentVariableCapacity>& pmtDates, const int& count)
+void traceCount(const ErrorContext& context, const DateRange& pmtDates, const int& count)
 {
-    traceLine(resultLevel, [&] {
+    traceLine(resultTraceLevel, [&] {
         const std::string first = count == 0 ? noPaymentDate : pmtDates.get(1).toText();
         const std::string last = count == 0 ? noPaymentDate : pmtDates.get(count).toText();
         return context.describe() + " : " + "Number of Dates and Payments between " + first + " and " + last + " = " +
@@ -73,7 +73,7 @@ void PaymentsCalculation::Payments()
                 breakdown += "+" + doubleToText(amount);
         }
         PmtsCalcd.set(i, amount);
-        traceLine(resultLevel, [&] {
+        traceLine(resultTraceLevel, [&] {
             return context.describe() + " : " + "Payment made in period from " + period.start().toText() + " to " +
                    period.finish().toText() + " = " + doubleToText(amount) + " (" + breakdown + ")";
         });

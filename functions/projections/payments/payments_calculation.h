@@ -17,11 +17,11 @@ public:
     void Payments();
 
 private:
-    Range<Date, argumentVariableCapacity>& Timebase;
+    DateRange& Timebase;
     Date& Start;
     Date& Finish;
-    Range<Date, argumentVariableCapacity>& PmtDates;
-    Range<double, argumentVariableCapacity>& Pmts;
-    Range<double, argumentVariableCapacity>& PmtsCalcd;
+    DateRange& PmtDates;
+    NumberRange& Pmts;
+    NumberRange& PmtsCalcd;
     bool resetDone_ = false;
 };

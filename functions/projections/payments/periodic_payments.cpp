@@ -30,7 +30,7 @@ double scheduleSum(const ErrorContext& context, const TimePeriod& time, const Da
 {
     const Date periodFinish = time.finish();
     if (firstPmtDate >= periodFinish || firstPmtDate >= finish) {
-        traceLine(periodNoteLevel, [&] {
+        traceLine(stepTraceLevel, [&] {
             return context.describe() + " : " + "FirstPmtDate outside timeperiod or exceeds Finish, returning zero";
         });
         return 0.0;

@@ -3,7 +3,7 @@
 // occurrence is valued as one dated payment. An interval of 0 is one payment on the first date.
 #pragma once
 
-#include "functions/ranges/range_types.h"
+#include "foundation/range/range_types.h"
 
 class Date;
 class TimePeriod;

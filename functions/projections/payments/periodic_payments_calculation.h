@@ -17,19 +17,19 @@ public:
     void PeriodicPayments();
 
 private:
-    Range<Date, argumentVariableCapacity>& Timebase;
+    DateRange& Timebase;
     Date& Start;
     Date& Finish;
     Date& PmtDate;
     double& Pmt;
-    Range<Date, argumentVariableCapacity>& PmtDates;
-    Range<double, argumentVariableCapacity>& Pmts;
-    Range<double, argumentVariableCapacity>& FcstVals;
+    DateRange& PmtDates;
+    NumberRange& Pmts;
+    NumberRange& FcstVals;
     Date& StartFcst;
     int& FcstBase;
     double& PeriodicPaymentsOpt;
-    Range<Date, argumentVariableCapacity>& GrowthDates;
-    Range<double, argumentVariableCapacity>& GrowthRates;
+    DateRange& GrowthDates;
+    NumberRange& GrowthRates;
     int& PmtInterval;
     bool resetDone_ = false;
 };

@@ -142,7 +142,7 @@ double Decline(const double& declineYears, const double& declineReserves, const 
     double life = 0.0;
     const double amount =
         declineProduction(declineParam, start, declineYears, initialRate, abandonRate, declineReserves, context, life);
-    traceResult(context, " : Result=", amount, resultLevel);
+    traceResult(context, " : Result=", amount, resultTraceLevel);
     return amount;
 }
 
@@ -157,6 +157,6 @@ std::string DescribeDecline(const double& declineParam)
         text = "Harmonic Decline";
     else
         text = "Hyperbolic Decline, b=" + doubleToText(declineParam) + ".";
-    traceResult(context, " : Textstring=", text, resultLevel);
+    traceResult(context, " : Textstring=", text, resultTraceLevel);
     return text;
 }

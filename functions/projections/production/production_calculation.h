@@ -13,8 +13,8 @@ public:
 
 private:
     double& reserves_;
-    Range<Date, 1000>& fromDates_;
-    Range<double, 1000>& annualRates_;
+    DateRange& fromDates_;
+    NumberRange& annualRates_;
     double& plateauShare_;
     double& abandonRate_;
     double& declineParam_;

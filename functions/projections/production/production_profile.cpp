@@ -24,11 +24,11 @@ void checkProfileVariables(ErrorContext& context)
 
 // The plateau rate in force on a date, of the last step date on or before it. Rates given beyond
 // the last date have no date to step at: they are trimmed off, not read.
-double plateauRateAt(const Date& date, const Range<Date, 1000>& fromDates, const Range<double, 1000>& annualRates)
+double plateauRateAt(const Date& date, const DateRange& fromDates, const NumberRange& annualRates)
 {
     if (annualRates.length() <= fromDates.length())
         return FLevels(date, dateLimit, fromDates, annualRates);
-    Range<double, 1000> ratesWithDates(annualRates);
+    NumberRange ratesWithDates(annualRates);
     ratesWithDates.setName(annualRates.context().variable());
     ratesWithDates.dimension(fromDates.length());
     return FLevels(date, dateLimit, fromDates, ratesWithDates);
@@ -43,8 +43,8 @@ struct PlateauEnd {
     double initialRate;
 };
 
-PlateauEnd plateauEnd(const double& reserves, const Range<Date, 1000>& fromDates,
-                      const Range<double, 1000>& annualRates, const double& plateauShare, const int& dayCount,
+PlateauEnd plateauEnd(const double& reserves, const DateRange& fromDates,
+                      const NumberRange& annualRates, const double& plateauShare, const int& dayCount,
                       AnnSeq& periods)
 {
     PlateauEnd end;
@@ -65,8 +65,8 @@ double yearsIntoDecline(const Date& declineStart, const Date& date, const int& d
 
 }  // namespace
 
-double ProdProf(const TimePeriod& time, const double& reserves, const Range<Date, 1000>& fromDates,
-                const Range<double, 1000>& annualRates, const double& plateauShare, const double& abandonRate,
+double ProdProf(const TimePeriod& time, const double& reserves, const DateRange& fromDates,
+                const NumberRange& annualRates, const double& plateauShare, const double& abandonRate,
                 const double& declineParam, const int& dayCount, AnnSeq& periods)
 {
     ErrorContext context("ProdProf", "");
@@ -80,12 +80,12 @@ double ProdProf(const TimePeriod& time, const double& reserves, const Range<Date
     const double decline =
         declineProduction(declineParam, t1, t2, end.initialRate, abandonRate, end.declineReserves, context, life);
     const double amount = plateau + decline;
-    traceResult(context, " : Result=", amount, resultLevel);
+    traceResult(context, " : Result=", amount, resultTraceLevel);
     return amount;
 }
 
-double ProdProfC(const TimePeriod& time, const double& reserves, const Range<Date, 1000>& fromDates,
-                 const Range<double, 1000>& annualRates, const double& plateauShare, const double& abandonRate,
+double ProdProfC(const TimePeriod& time, const double& reserves, const DateRange& fromDates,
+                 const NumberRange& annualRates, const double& plateauShare, const double& abandonRate,
                  const double& declineParam, const int& dayCount, AnnSeq& cashBasis)
 {
     ErrorContext context("ProdProfC", "");
@@ -101,11 +101,11 @@ double ProdProfC(const TimePeriod& time, const double& reserves, const Range<Dat
     const TimePeriod placed = time.placeInSequence(cashBasis, first, last);
     const double amount = ProdProf(placed, reserves, fromDates, annualRates, plateauShare, abandonRate, declineParam,
                                    dayCount, cashBasis);
-    traceResult(context, " : Result=", amount, resultLevel);
+    traceResult(context, " : Result=", amount, resultTraceLevel);
     return amount;
 }
 
-Date AbandonDate(const double& reserves, const Range<Date, 1000>& fromDates, const Range<double, 1000>& annualRates,
+Date AbandonDate(const double& reserves, const DateRange& fromDates, const NumberRange& annualRates,
                  const double& plateauShare, const double& abandonRate, const double& declineParam,
                  const int& dayCount, AnnSeq& periods)
 {
@@ -118,13 +118,13 @@ Date AbandonDate(const double& reserves, const Range<Date, 1000>& fromDates, con
     declineProduction(declineParam, atStart, atStart, end.initialRate, abandonRate, end.declineReserves, context,
                       life);
     const Date result = yearsAfterWithinCalendar(end.declineStart, life);
-    traceDateResult(context, " : DateResult=", result, resultLevel);
+    traceDateResult(context, " : DateResult=", result, resultTraceLevel);
     return result;
 }
 
 double OilReserves()
 {
     ErrorContext context("OilReserves", "");
-    traceResult(context, " : Result=", 0.0, resultLevel);
+    traceResult(context, " : Result=", 0.0, resultTraceLevel);
     return 0.0;
 }

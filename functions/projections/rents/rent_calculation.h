@@ -3,7 +3,7 @@
 // every period of Timebase into AmtsCalcd and AmtsCalcdC. Nothing in the add-in creates it.
 #pragma once
 
-#include "foundation/range/range.h"
+#include "foundation/range/range_types.h"
 #include "functions/projections/stepped/timebase_calculation.h"
 
 class Date;
@@ -19,11 +19,11 @@ public:
 private:
     Date& rentStart_;
     Date& finish_;
-    Range<double, 1000>& fcstVals_;
+    NumberRange& fcstVals_;
     Date& startFcst_;
     int& fcstBase_;
-    Range<Date, 1000>& reviewDates_;
-    Range<double, 1000>& annRents_;
+    DateRange& reviewDates_;
+    NumberRange& annRents_;
     int& reviewMonths_;
     double& revDiscountOpt_;
 };

@@ -8,7 +8,7 @@
 void traceOutsideRentWindow(const ErrorContext& context, const TimePeriod& time, const Date& rentStart,
                             const Date& finish)
 {
-    traceLine(periodNoteLevel, [&] {
+    traceLine(stepTraceLevel, [&] {
         return context.describe() + " : Timeperiod (" + time.toText() + ") falls outside Rent Start Date(" +
                rentStart.toText() + ") and Finish (" + finish.toText() + ") dates, leading to zero result.";
     });

@@ -8,7 +8,7 @@
 // review variables, not its own arguments.
 #pragma once
 
-#include "functions/ranges/range_types.h"
+#include "foundation/range/range_types.h"
 
 class AnnSeq;
 

@@ -10,7 +10,7 @@ Date LastReview(const Date& theDate, const Date& firstReview, const int& reviewM
     ErrorContext context("LastReview", "");
     checkReviewMonthsVariable(context);
     const Date review = ReviewGrid(firstReview, reviewMonths).lastOnOrBefore(theDate, onDateIsNext);
-    traceDateResult(context, " : DateResult=", review, resultLevel);
+    traceDateResult(context, " : DateResult=", review, resultTraceLevel);
     return review;
 }
 
@@ -19,6 +19,6 @@ Date NextReview(const Date& theDate, const Date& firstReview, const int& reviewM
     ErrorContext context("NextReview", "");
     checkReviewMonthsVariable(context);
     const Date review = ReviewGrid(firstReview, reviewMonths).nextAfter(theDate, onDateIsNext);
-    traceDateResult(context, " : DateResult=", review, resultLevel);
+    traceDateResult(context, " : DateResult=", review, resultTraceLevel);
     return review;
 }

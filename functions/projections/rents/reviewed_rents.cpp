@@ -72,7 +72,7 @@ double reviewWalk(const ErrorContext& context, const RegularReviews& rent, const
         ++count;
     }
     const int reviewsValued = count - 1;
-    traceLine(resultLevel,
+    traceLine(resultTraceLevel,
               [&] { return context.describe() + " : " + "Reviews in timeperiod = " + intToText(reviewsValued); });
     return result;
 }
@@ -97,7 +97,7 @@ double rentDue(const char* name, const ReviewVariables& variables, const Regular
         result = openReview();
     else
         result = reviewWalk(context, rent, market, pieces);
-    traceResult(context, " : RentDue=", result, resultLevel);
+    traceResult(context, " : RentDue=", result, resultTraceLevel);
     return result;
 }
 

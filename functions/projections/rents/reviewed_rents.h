@@ -10,7 +10,7 @@
 // ReviewDiscount and ReviewMonths, not its own arguments.
 #pragma once
 
-#include "functions/ranges/range_types.h"
+#include "foundation/range/range_types.h"
 
 class AnnSeq;
 class TimePeriod;

@@ -40,11 +40,11 @@ double rentDue(const char* name, Checks&& checks, const TimePeriod& time, const 
     if (isZeroPeriodNoted(context, time))
         return 0.0;
     if (outside) {
-        traceLine(periodNoteLevel, [&] { return context.describe() + outsideNote(); });
+        traceLine(stepTraceLevel, [&] { return context.describe() + outsideNote(); });
         return 0.0;
     }
     const double result = amount(context);
-    traceResult(context, " : RentDue=", result, resultLevel);
+    traceResult(context, " : RentDue=", result, resultTraceLevel);
     return result;
 }
 
@@ -106,7 +106,7 @@ constexpr ScheduleLines growthLines{false, true};
 void tracePortion(const ErrorContext& context, const ScheduleLines& lines, const char* text, const double& amount)
 {
     if (lines.portions)
-        traceLine(periodNoteLevel, [&] { return context.describe() + " : " + text + doubleToText(amount); });
+        traceLine(stepTraceLevel, [&] { return context.describe() + " : " + text + doubleToText(amount); });
 }
 
 // The specified intervals that the period reaches into, one piece each.
@@ -124,7 +124,7 @@ double specifiedPart(const ErrorContext& context, const SpecifiedReviews& schedu
         } else {
             const Date reviewDate = schedule.reviewDates.get(i - 1);
             if (interval.reviewed) {
-                traceLine(periodNoteLevel, [&] {
+                traceLine(stepTraceLevel, [&] {
                     return context.describe() + " : " + "Zero rent encountered at " + reviewDate.toText() +
                            ", reviewing to market of " + doubleToText(interval.rent) + ".";
                 });
@@ -183,9 +183,9 @@ double specifiedRentDue(const char* name, const ReviewVariables& variables, cons
     const int n = schedule.reviewDates.length();
     double result = 0.0;
     if (n == 0) {
-        traceLine(periodNoteLevel, [&] { return context.describe() + " : " + "No rents or reviews specified"; });
+        traceLine(stepTraceLevel, [&] { return context.describe() + " : " + "No rents or reviews specified"; });
         if (lines.resultWhenEmpty)
-            traceResult(context, " : RentDue=", result, resultLevel);
+            traceResult(context, " : RentDue=", result, resultTraceLevel);
         return result;
     }
     const Date lastReview = schedule.reviewDates.get(n);
@@ -193,7 +193,7 @@ double specifiedRentDue(const char* name, const ReviewVariables& variables, cons
         result += specifiedPart(context, schedule, lines, rentOf);
     if (time.finish() > lastReview)
         result += genericPart(context, schedule, lines, rentOf, market, generic);
-    traceResult(context, " : RentDue=", result, resultLevel);
+    traceResult(context, " : RentDue=", result, resultTraceLevel);
     return result;
 }
 
@@ -241,9 +241,9 @@ double FStepRentC(const TimePeriod& time, const Date& finish, const DateRange& f
     if (isZeroPeriodNoted(context, time))
         return 0.0;
     if (time.start() > finish)
-        traceLine(periodNoteLevel, [&] { return context.describe() + FromSteps::cashOutsideNote; });
+        traceLine(stepTraceLevel, [&] { return context.describe() + FromSteps::cashOutsideNote; });
     const double result = FStepC(time, finish, fromDates, annRents, dayCount, cashBasis);
-    traceResult(context, " : RentDueC=", result, resultLevel);
+    traceResult(context, " : RentDueC=", result, resultTraceLevel);
     return result;
 }
 

@@ -34,7 +34,7 @@ constexpr int lastStepBase = 3000;
 
 // What step i produces at its rate: from FromDates[i] to FromDates[i + 1], the last step to the
 // open end.
-double stepAmount(const Range<Date, 1000>& fromDates, const int& i, const double& rate, const int& dayCount,
+double stepAmount(const DateRange& fromDates, const int& i, const double& rate, const int& dayCount,
                   AnnSeq& periods)
 {
     TimePeriod step;
@@ -54,7 +54,7 @@ Date yearsAfterWithinCalendar(const Date& date, const double& years)
     return DpY(date, years);
 }
 
-Date DepletionDate(const double& reserves, const Range<Date, 1000>& fromDates, const Range<double, 1000>& annualRates,
+Date DepletionDate(const double& reserves, const DateRange& fromDates, const NumberRange& annualRates,
                    const int& dayCount, AnnSeq& periods)
 {
     ErrorContext context("DepletionDate", "");
@@ -84,23 +84,23 @@ Date DepletionDate(const double& reserves, const Range<Date, 1000>& fromDates, c
         }
         produced += amount;
     }
-    traceDateResult(context, " : DateResult=", result, resultLevel);
+    traceDateResult(context, " : DateResult=", result, resultTraceLevel);
     return result;
 }
 
-double FStepSpread(const TimePeriod& time, const double& reserves, const Range<Date, 1000>& fromDates,
-                   const Range<double, 1000>& annualRates, const int& dayCount, AnnSeq& periods)
+double FStepSpread(const TimePeriod& time, const double& reserves, const DateRange& fromDates,
+                   const NumberRange& annualRates, const int& dayCount, AnnSeq& periods)
 {
     ErrorContext context("FStepSpread", "");
     checkBaseAndDayCountVariables(context);
     const Date depleted = DepletionDate(reserves, fromDates, annualRates, dayCount, periods);
     const double amount = FStep(time, depleted, fromDates, annualRates, dayCount, periods);
-    traceResult(context, " : AmtCalcd=", amount, resultLevel);
+    traceResult(context, " : AmtCalcd=", amount, resultTraceLevel);
     return amount;
 }
 
-double FStepSpreadC(const TimePeriod& time, const double& reserves, const Range<Date, 1000>& fromDates,
-                    const Range<double, 1000>& annualRates, const int& dayCount, AnnSeq& cashBasis)
+double FStepSpreadC(const TimePeriod& time, const double& reserves, const DateRange& fromDates,
+                    const NumberRange& annualRates, const int& dayCount, AnnSeq& cashBasis)
 {
     ErrorContext context("FStepSpreadC", "");
     checkBaseAndDayCountVariables(context);
@@ -112,6 +112,6 @@ double FStepSpreadC(const TimePeriod& time, const double& reserves, const Range<
     // so that steps without a date fail rather than pay nothing.
     const TimePeriod placed = time.placeInSequence(cashBasis, fromDates.get(1), dateLimit);
     const double amount = FStepSpread(placed, reserves, fromDates, annualRates, dayCount, cashBasis);
-    traceResult(context, " : AmtCalcdC=", amount, resultLevel);
+    traceResult(context, " : AmtCalcdC=", amount, resultTraceLevel);
     return amount;
 }

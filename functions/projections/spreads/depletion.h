@@ -4,7 +4,7 @@
 // amount in a period with the projection stopped there, and FStepSpreadC its cash-timing form.
 #pragma once
 
-#include "foundation/range/range.h"
+#include "foundation/range/range_types.h"
 
 class AnnSeq;
 class Date;
@@ -18,13 +18,13 @@ Date yearsAfterWithinCalendar(const Date& date, const double& years);
 // by the years the remainder lasts at its rate. A step at a rate of 0 never exhausts it; a
 // reserve that outlasts a last step at a rate of 0, or the calendar, gives the open end,
 // dateLimit; no steps give the null date. A negative reserve or rate is refused (errlibbadnum).
-Date DepletionDate(const double& reserves, const Range<Date, 1000>& fromDates, const Range<double, 1000>& annualRates,
+Date DepletionDate(const double& reserves, const DateRange& fromDates, const NumberRange& annualRates,
                    const int& dayCount, AnnSeq& periods);
 
 // The stepped amount in the period with the projection ending on the date the reserve runs out.
-double FStepSpread(const TimePeriod& time, const double& reserves, const Range<Date, 1000>& fromDates,
-                   const Range<double, 1000>& annualRates, const int& dayCount, AnnSeq& periods);
+double FStepSpread(const TimePeriod& time, const double& reserves, const DateRange& fromDates,
+                   const NumberRange& annualRates, const int& dayCount, AnnSeq& periods);
 // Its cash-timing form, placed between FromDates[1] and the open end; no dates fail (outofrange)
 // once the period is found not to be empty.
-double FStepSpreadC(const TimePeriod& time, const double& reserves, const Range<Date, 1000>& fromDates,
-                    const Range<double, 1000>& annualRates, const int& dayCount, AnnSeq& cashBasis);
+double FStepSpreadC(const TimePeriod& time, const double& reserves, const DateRange& fromDates,
+                    const NumberRange& annualRates, const int& dayCount, AnnSeq& cashBasis);

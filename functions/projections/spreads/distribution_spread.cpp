@@ -77,7 +77,7 @@ double DistSpread(const TimePeriod& time, const Date& start, const Date& modeDat
     const double spentAtEnd = CumProb(elapsedAtEnd, window.min, window.mid, window.max, distType, clipTailLevel);
     const double spentAtStart = CumProb(elapsedAtStart, window.min, window.mid, window.max, distType, clipTailLevel);
     const double amount = (spentAtEnd - spentAtStart) * total;
-    traceResult(context, " : AmtCalcd=", amount, resultLevel);
+    traceResult(context, " : AmtCalcd=", amount, resultTraceLevel);
     return amount;
 }
 

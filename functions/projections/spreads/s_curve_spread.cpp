@@ -54,7 +54,7 @@ double SCurve(const TimePeriod& time, const Date& start, const Date& finish, con
         const double x2 = curvePosition(start, clippedEnd, windowMonths, sCurvePower, dayCount, periods, context);
         amount = divideOrZero(total, sCurveWeight + 2) * (sCurveRise(x2, sCurveWeight) - sCurveRise(x1, sCurveWeight));
     }
-    traceResult(context, " : AmtCalcd=", amount, resultLevel);
+    traceResult(context, " : AmtCalcd=", amount, resultTraceLevel);
     return amount;
 }
 
@@ -76,7 +76,7 @@ double SCurveGrow(const TimePeriod& time, const Date& start, const Date& finish,
     checkBaseAndDayCountVariables(context);
     const double grown = Grow(start, total, growthDates, growthRates, noReviews);
     const double amount = SCurve(time, start, finish, grown, sCurvePower, sCurveWeight, dayCount, periods);
-    traceResult(context, " : AmtCalcd=", amount, resultLevel);
+    traceResult(context, " : AmtCalcd=", amount, resultTraceLevel);
     return amount;
 }
 

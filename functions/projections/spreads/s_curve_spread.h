@@ -5,7 +5,7 @@
 // forms are the parts paid in a period on the dates of a cash basis.
 #pragma once
 
-#include "functions/ranges/range_types.h"
+#include "foundation/range/range_types.h"
 
 class AnnSeq;
 class Date;

@@ -29,6 +29,6 @@ double WeightSpread()
 {
     ErrorContext context("WeightSpread", "");
     checkBaseAndDayCountVariables(context);
-    traceResult(context, " : AmtCalcd=", 0.0, resultLevel);
+    traceResult(context, " : AmtCalcd=", 0.0, resultTraceLevel);
     return 0.0;
 }

@@ -17,7 +17,7 @@ double UniSpread(const TimePeriod& time, const Date& start, const Date& finish, 
     const double years = monthsWithin(start, finish, dayCount, periods, context) * oneTwelfth;
     const double annualRate = divideOrZero(total, years);
     const double amount = Con(time, start, finish, annualRate, dayCount, periods);
-    traceResult(context, " : AmtCalcd=", amount, resultLevel);
+    traceResult(context, " : AmtCalcd=", amount, resultTraceLevel);
     return amount;
 }
 

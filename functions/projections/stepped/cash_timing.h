@@ -74,7 +74,7 @@ double cashTimingAmount(const char* name, Checks&& checks, const TimePeriod& tim
     if (isZeroPeriodNoted(context, time))
         return 0.0;
     if (outside.lies) {
-        traceLine(periodNoteLevel, [&] { return context.describe() + cash_timing_detail::noteText(outside.note); });
+        traceLine(stepTraceLevel, [&] { return context.describe() + cash_timing_detail::noteText(outside.note); });
         if (outside.endsWithZero)
             return 0.0;
     }
@@ -83,7 +83,7 @@ double cashTimingAmount(const char* name, Checks&& checks, const TimePeriod& tim
     const TimePeriod placed = time.placeInSequence(cashBasis, stream->first, stream->last);
     const double amount = base(placed);
     if (result.plainLineFirst)
-        traceResult(context, " : Result = ", amount, resultLevel);
-    traceResult(context, result.label, amount, resultLevel);
+        traceResult(context, " : Result = ", amount, resultTraceLevel);
+    traceResult(context, result.label, amount, resultTraceLevel);
     return amount;
 }

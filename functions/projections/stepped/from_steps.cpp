@@ -4,15 +4,15 @@
 #include "functions/projections/stepped/step_rates.h"
 #include "functions/projections/stepped/step_schedules.h"
 
-double FStep(const TimePeriod& time, const Date& finish, const Range<Date, 1000>& fromDates,
-             const Range<double, 1000>& annualRates, const int& dayCount, AnnSeq& periods)
+double FStep(const TimePeriod& time, const Date& finish, const DateRange& fromDates,
+             const NumberRange& annualRates, const int& dayCount, AnnSeq& periods)
 {
     return steppedAmount("FStep", checkBaseAndDayCountVariables, time, FromSteps(finish, fromDates),
                          givenRates(annualRates), dayCount, periods);
 }
 
-double FStepC(const TimePeriod& time, const Date& finish, const Range<Date, 1000>& fromDates,
-              const Range<double, 1000>& annualRates, const int& dayCount, AnnSeq& cashBasis)
+double FStepC(const TimePeriod& time, const Date& finish, const DateRange& fromDates,
+              const NumberRange& annualRates, const int& dayCount, AnnSeq& cashBasis)
 {
     return steppedCashAmount(
         "FStepC", checkBaseAndDayCountVariables, time, FromSteps(finish, fromDates), cashBasis,
@@ -20,8 +20,8 @@ double FStepC(const TimePeriod& time, const Date& finish, const Range<Date, 1000
 }
 
 double FStepGrow(const TimePeriod& time, const Date& finish, const double& initialAnnRate,
-                 const Range<Date, 1000>& fromDates, const Range<Date, 1000>& growthDates,
-                 const Range<double, 1000>& growthRates, const int& dayCount, AnnSeq& periods)
+                 const DateRange& fromDates, const DateRange& growthDates,
+                 const NumberRange& growthRates, const int& dayCount, AnnSeq& periods)
 {
     const FromSteps steps(finish, fromDates);
     return steppedAmount("FStepGrow", checkBaseAndDayCountVariables, time, steps,
@@ -29,8 +29,8 @@ double FStepGrow(const TimePeriod& time, const Date& finish, const double& initi
 }
 
 double FStepGrowC(const TimePeriod& time, const Date& finish, const double& initialAnnRate,
-                  const Range<Date, 1000>& fromDates, const Range<Date, 1000>& growthDates,
-                  const Range<double, 1000>& growthRates, const int& dayCount, AnnSeq& cashBasis)
+                  const DateRange& fromDates, const DateRange& growthDates,
+                  const NumberRange& growthRates, const int& dayCount, AnnSeq& cashBasis)
 {
     return steppedCashAmount("FStepGrowC", checkBaseAndDayCountVariables, time, FromSteps(finish, fromDates), cashBasis,
                              [&](const TimePeriod& placed) {
@@ -39,18 +39,18 @@ double FStepGrowC(const TimePeriod& time, const Date& finish, const double& init
                              });
 }
 
-double FStepGrown(const TimePeriod& time, const Date& finish, const Range<Date, 1000>& fromDates,
-                  const Range<double, 1000>& annualRates, const Range<Date, 1000>& growthDates,
-                  const Range<double, 1000>& growthRates, const int& dayCount, AnnSeq& periods)
+double FStepGrown(const TimePeriod& time, const Date& finish, const DateRange& fromDates,
+                  const NumberRange& annualRates, const DateRange& growthDates,
+                  const NumberRange& growthRates, const int& dayCount, AnnSeq& periods)
 {
     const FromSteps steps(finish, fromDates);
     return steppedAmount("FStepGrown", checkBaseAndDayCountVariables, time, steps,
                          eachRateGrown(steps, annualRates, growthDates, growthRates), dayCount, periods);
 }
 
-double FStepGrownC(const TimePeriod& time, const Date& finish, const Range<Date, 1000>& fromDates,
-                   const Range<double, 1000>& annualRates, const Range<Date, 1000>& growthDates,
-                   const Range<double, 1000>& growthRates, const int& dayCount, AnnSeq& cashBasis)
+double FStepGrownC(const TimePeriod& time, const Date& finish, const DateRange& fromDates,
+                   const NumberRange& annualRates, const DateRange& growthDates,
+                   const NumberRange& growthRates, const int& dayCount, AnnSeq& cashBasis)
 {
     return steppedCashAmount("FStepGrownC", checkBaseAndDayCountVariables, time, FromSteps(finish, fromDates),
                              cashBasis, [&](const TimePeriod& placed) {
@@ -59,8 +59,8 @@ double FStepGrownC(const TimePeriod& time, const Date& finish, const Range<Date,
                              });
 }
 
-double FStepFcst(const TimePeriod& time, const Date& finish, const Range<Date, 1000>& fromDates,
-                 const Range<double, 1000>& fcstVals, const Date& startFcst, const int& fcstBase, const int& dayCount,
+double FStepFcst(const TimePeriod& time, const Date& finish, const DateRange& fromDates,
+                 const NumberRange& fcstVals, const Date& startFcst, const int& fcstBase, const int& dayCount,
                  AnnSeq& periods)
 {
     const FromSteps steps(finish, fromDates);
@@ -68,8 +68,8 @@ double FStepFcst(const TimePeriod& time, const Date& finish, const Range<Date, 1
                          forecastRates(steps, fcstVals, startFcst, fcstBase), dayCount, periods);
 }
 
-double FStepFcstC(const TimePeriod& time, const Date& finish, const Range<Date, 1000>& fromDates,
-                  const Range<double, 1000>& fcstVals, const Date& startFcst, const int& fcstBase, const int& dayCount,
+double FStepFcstC(const TimePeriod& time, const Date& finish, const DateRange& fromDates,
+                  const NumberRange& fcstVals, const Date& startFcst, const int& fcstBase, const int& dayCount,
                   AnnSeq& cashBasis)
 {
     return steppedCashAmount(

@@ -6,35 +6,35 @@
 // own rate grown to its date (FStepGrown), or a forecast at its date (FStepFcst).
 #pragma once
 
-#include "foundation/range/range.h"
+#include "foundation/range/range_types.h"
 
 class AnnSeq;
 class Date;
 class TimePeriod;
 
-double FStep(const TimePeriod& time, const Date& finish, const Range<Date, 1000>& fromDates,
-             const Range<double, 1000>& annualRates, const int& dayCount, AnnSeq& periods);
-double FStepC(const TimePeriod& time, const Date& finish, const Range<Date, 1000>& fromDates,
-              const Range<double, 1000>& annualRates, const int& dayCount, AnnSeq& cashBasis);
+double FStep(const TimePeriod& time, const Date& finish, const DateRange& fromDates,
+             const NumberRange& annualRates, const int& dayCount, AnnSeq& periods);
+double FStepC(const TimePeriod& time, const Date& finish, const DateRange& fromDates,
+              const NumberRange& annualRates, const int& dayCount, AnnSeq& cashBasis);
 
 double FStepGrow(const TimePeriod& time, const Date& finish, const double& initialAnnRate,
-                 const Range<Date, 1000>& fromDates, const Range<Date, 1000>& growthDates,
-                 const Range<double, 1000>& growthRates, const int& dayCount, AnnSeq& periods);
+                 const DateRange& fromDates, const DateRange& growthDates,
+                 const NumberRange& growthRates, const int& dayCount, AnnSeq& periods);
 double FStepGrowC(const TimePeriod& time, const Date& finish, const double& initialAnnRate,
-                  const Range<Date, 1000>& fromDates, const Range<Date, 1000>& growthDates,
-                  const Range<double, 1000>& growthRates, const int& dayCount, AnnSeq& cashBasis);
+                  const DateRange& fromDates, const DateRange& growthDates,
+                  const NumberRange& growthRates, const int& dayCount, AnnSeq& cashBasis);
 
-double FStepGrown(const TimePeriod& time, const Date& finish, const Range<Date, 1000>& fromDates,
-                  const Range<double, 1000>& annualRates, const Range<Date, 1000>& growthDates,
-                  const Range<double, 1000>& growthRates, const int& dayCount, AnnSeq& periods);
-double FStepGrownC(const TimePeriod& time, const Date& finish, const Range<Date, 1000>& fromDates,
-                   const Range<double, 1000>& annualRates, const Range<Date, 1000>& growthDates,
-                   const Range<double, 1000>& growthRates, const int& dayCount, AnnSeq& cashBasis);
+double FStepGrown(const TimePeriod& time, const Date& finish, const DateRange& fromDates,
+                  const NumberRange& annualRates, const DateRange& growthDates,
+                  const NumberRange& growthRates, const int& dayCount, AnnSeq& periods);
+double FStepGrownC(const TimePeriod& time, const Date& finish, const DateRange& fromDates,
+                   const NumberRange& annualRates, const DateRange& growthDates,
+                   const NumberRange& growthRates, const int& dayCount, AnnSeq& cashBasis);
 
 // Also checks FcstBase. The cash-timing variant writes a " : Result = " line before its result.
-double FStepFcst(const TimePeriod& time, const Date& finish, const Range<Date, 1000>& fromDates,
-                 const Range<double, 1000>& fcstVals, const Date& startFcst, const int& fcstBase, const int& dayCount,
+double FStepFcst(const TimePeriod& time, const Date& finish, const DateRange& fromDates,
+                 const NumberRange& fcstVals, const Date& startFcst, const int& fcstBase, const int& dayCount,
                  AnnSeq& periods);
-double FStepFcstC(const TimePeriod& time, const Date& finish, const Range<Date, 1000>& fromDates,
-                  const Range<double, 1000>& fcstVals, const Date& startFcst, const int& fcstBase, const int& dayCount,
+double FStepFcstC(const TimePeriod& time, const Date& finish, const DateRange& fromDates,
+                  const NumberRange& fcstVals, const Date& startFcst, const int& fcstBase, const int& dayCount,
                   AnnSeq& cashBasis);

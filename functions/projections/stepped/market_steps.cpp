@@ -13,8 +13,8 @@ constexpr int firstReviewedToStep = 2;
 }  // namespace
 
 double FStepGrowMkt(const TimePeriod& time, const Date& finish, const double& initialAnnRate,
-                    const Range<Date, 1000>& fromDates, const Range<double, 1000>& annualRates,
-                    const Range<Date, 1000>& growthDates, const Range<double, 1000>& growthRates, const int& dayCount,
+                    const DateRange& fromDates, const NumberRange& annualRates,
+                    const DateRange& growthDates, const NumberRange& growthRates, const int& dayCount,
                     AnnSeq& periods)
 {
     const FromSteps steps(finish, fromDates);
@@ -25,8 +25,8 @@ double FStepGrowMkt(const TimePeriod& time, const Date& finish, const double& in
 }
 
 double FStepGrowMktC(const TimePeriod& time, const Date& finish, const double& initialAnnRate,
-                     const Range<Date, 1000>& fromDates, const Range<double, 1000>& annualRates,
-                     const Range<Date, 1000>& growthDates, const Range<double, 1000>& growthRates, const int& dayCount,
+                     const DateRange& fromDates, const NumberRange& annualRates,
+                     const DateRange& growthDates, const NumberRange& growthRates, const int& dayCount,
                      AnnSeq& cashBasis)
 {
     return steppedCashAmount("FStepGrowMktC", checkBaseAndDayCountVariables, time, FromSteps(finish, fromDates),
@@ -36,8 +36,8 @@ double FStepGrowMktC(const TimePeriod& time, const Date& finish, const double& i
                              });
 }
 
-double FStepFcstMkt(const TimePeriod& time, const Date& finish, const Range<Date, 1000>& fromDates,
-                    const Range<double, 1000>& annualRates, const Range<double, 1000>& fcstVals, const Date& startFcst,
+double FStepFcstMkt(const TimePeriod& time, const Date& finish, const DateRange& fromDates,
+                    const NumberRange& annualRates, const NumberRange& fcstVals, const Date& startFcst,
                     const int& fcstBase, const int& dayCount, AnnSeq& periods)
 {
     const FromSteps steps(finish, fromDates);
@@ -47,8 +47,8 @@ double FStepFcstMkt(const TimePeriod& time, const Date& finish, const Range<Date
         dayCount, periods);
 }
 
-double FStepFcstMktC(const TimePeriod& time, const Date& finish, const Range<Date, 1000>& fromDates,
-                     const Range<double, 1000>& annualRates, const Range<double, 1000>& fcstVals, const Date& startFcst,
+double FStepFcstMktC(const TimePeriod& time, const Date& finish, const DateRange& fromDates,
+                     const NumberRange& annualRates, const NumberRange& fcstVals, const Date& startFcst,
                      const int& fcstBase, const int& dayCount, AnnSeq& cashBasis)
 {
     return steppedCashAmount("FStepFcstMktC", checkSteppedForecastVariables, time, FromSteps(finish, fromDates),
@@ -59,8 +59,8 @@ double FStepFcstMktC(const TimePeriod& time, const Date& finish, const Range<Dat
 }
 
 double TStepGrowMkt(const TimePeriod& time, const Date& start, const double& initialAnnRate,
-                    const Range<Date, 1000>& toDates, const Range<double, 1000>& annualRates,
-                    const Range<Date, 1000>& growthDates, const Range<double, 1000>& growthRates, const int& dayCount,
+                    const DateRange& toDates, const NumberRange& annualRates,
+                    const DateRange& growthDates, const NumberRange& growthRates, const int& dayCount,
                     AnnSeq& periods)
 {
     const ToSteps steps(start, toDates);
@@ -71,8 +71,8 @@ double TStepGrowMkt(const TimePeriod& time, const Date& start, const double& ini
 }
 
 double TStepGrowMktC(const TimePeriod& time, const Date& start, const double& initialAnnRate,
-                     const Range<Date, 1000>& toDates, const Range<double, 1000>& annualRates,
-                     const Range<Date, 1000>& growthDates, const Range<double, 1000>& growthRates, const int& dayCount,
+                     const DateRange& toDates, const NumberRange& annualRates,
+                     const DateRange& growthDates, const NumberRange& growthRates, const int& dayCount,
                      AnnSeq& cashBasis)
 {
     return steppedCashAmount("TStepGrowMktC", checkBaseAndDayCountVariables, time, ToSteps(start, toDates), cashBasis,
@@ -82,8 +82,8 @@ double TStepGrowMktC(const TimePeriod& time, const Date& start, const double& in
                              });
 }
 
-double TStepFcstMkt(const TimePeriod& time, const Date& start, const Range<Date, 1000>& toDates,
-                    const Range<double, 1000>& annualRates, const Range<double, 1000>& fcstVals, const Date& startFcst,
+double TStepFcstMkt(const TimePeriod& time, const Date& start, const DateRange& toDates,
+                    const NumberRange& annualRates, const NumberRange& fcstVals, const Date& startFcst,
                     const int& fcstBase, const int& dayCount, AnnSeq& periods)
 {
     const ToSteps steps(start, toDates);
@@ -93,8 +93,8 @@ double TStepFcstMkt(const TimePeriod& time, const Date& start, const Range<Date,
         dayCount, periods);
 }
 
-double TStepFcstMktC(const TimePeriod& time, const Date& start, const Range<Date, 1000>& toDates,
-                     const Range<double, 1000>& annualRates, const Range<double, 1000>& fcstVals, const Date& startFcst,
+double TStepFcstMktC(const TimePeriod& time, const Date& start, const DateRange& toDates,
+                     const NumberRange& annualRates, const NumberRange& fcstVals, const Date& startFcst,
                      const int& fcstBase, const int& dayCount, AnnSeq& cashBasis)
 {
     return steppedCashAmount("TStepFcstMktC", checkSteppedForecastVariables, time, ToSteps(start, toDates), cashBasis,

@@ -6,42 +6,42 @@
 // the user's own list.
 #pragma once
 
-#include "foundation/range/range.h"
+#include "foundation/range/range_types.h"
 
 class AnnSeq;
 class Date;
 class TimePeriod;
 
 double FStepGrowMkt(const TimePeriod& time, const Date& finish, const double& initialAnnRate,
-                    const Range<Date, 1000>& fromDates, const Range<double, 1000>& annualRates,
-                    const Range<Date, 1000>& growthDates, const Range<double, 1000>& growthRates, const int& dayCount,
+                    const DateRange& fromDates, const NumberRange& annualRates,
+                    const DateRange& growthDates, const NumberRange& growthRates, const int& dayCount,
                     AnnSeq& periods);
 double FStepGrowMktC(const TimePeriod& time, const Date& finish, const double& initialAnnRate,
-                     const Range<Date, 1000>& fromDates, const Range<double, 1000>& annualRates,
-                     const Range<Date, 1000>& growthDates, const Range<double, 1000>& growthRates, const int& dayCount,
+                     const DateRange& fromDates, const NumberRange& annualRates,
+                     const DateRange& growthDates, const NumberRange& growthRates, const int& dayCount,
                      AnnSeq& cashBasis);
 
 // Also check FcstBase.
-double FStepFcstMkt(const TimePeriod& time, const Date& finish, const Range<Date, 1000>& fromDates,
-                    const Range<double, 1000>& annualRates, const Range<double, 1000>& fcstVals, const Date& startFcst,
+double FStepFcstMkt(const TimePeriod& time, const Date& finish, const DateRange& fromDates,
+                    const NumberRange& annualRates, const NumberRange& fcstVals, const Date& startFcst,
                     const int& fcstBase, const int& dayCount, AnnSeq& periods);
-double FStepFcstMktC(const TimePeriod& time, const Date& finish, const Range<Date, 1000>& fromDates,
-                     const Range<double, 1000>& annualRates, const Range<double, 1000>& fcstVals, const Date& startFcst,
+double FStepFcstMktC(const TimePeriod& time, const Date& finish, const DateRange& fromDates,
+                     const NumberRange& annualRates, const NumberRange& fcstVals, const Date& startFcst,
                      const int& fcstBase, const int& dayCount, AnnSeq& cashBasis);
 
 double TStepGrowMkt(const TimePeriod& time, const Date& start, const double& initialAnnRate,
-                    const Range<Date, 1000>& toDates, const Range<double, 1000>& annualRates,
-                    const Range<Date, 1000>& growthDates, const Range<double, 1000>& growthRates, const int& dayCount,
+                    const DateRange& toDates, const NumberRange& annualRates,
+                    const DateRange& growthDates, const NumberRange& growthRates, const int& dayCount,
                     AnnSeq& periods);
 double TStepGrowMktC(const TimePeriod& time, const Date& start, const double& initialAnnRate,
-                     const Range<Date, 1000>& toDates, const Range<double, 1000>& annualRates,
-                     const Range<Date, 1000>& growthDates, const Range<double, 1000>& growthRates, const int& dayCount,
+                     const DateRange& toDates, const NumberRange& annualRates,
+                     const DateRange& growthDates, const NumberRange& growthRates, const int& dayCount,
                      AnnSeq& cashBasis);
 
 // Also check FcstBase.
-double TStepFcstMkt(const TimePeriod& time, const Date& start, const Range<Date, 1000>& toDates,
-                    const Range<double, 1000>& annualRates, const Range<double, 1000>& fcstVals, const Date& startFcst,
+double TStepFcstMkt(const TimePeriod& time, const Date& start, const DateRange& toDates,
+                    const NumberRange& annualRates, const NumberRange& fcstVals, const Date& startFcst,
                     const int& fcstBase, const int& dayCount, AnnSeq& periods);
-double TStepFcstMktC(const TimePeriod& time, const Date& start, const Range<Date, 1000>& toDates,
-                     const Range<double, 1000>& annualRates, const Range<double, 1000>& fcstVals, const Date& startFcst,
+double TStepFcstMktC(const TimePeriod& time, const Date& start, const DateRange& toDates,
+                     const NumberRange& annualRates, const NumberRange& fcstVals, const Date& startFcst,
                      const int& fcstBase, const int& dayCount, AnnSeq& cashBasis);

@@ -7,7 +7,7 @@
 #pragma once
 
 #include "foundation/calendar/date.h"
-#include "foundation/range/range.h"
+#include "foundation/range/range_types.h"
 #include "functions/projections/forecasts/forecast.h"
 #include "functions/projections/growth/grow.h"
 
@@ -16,21 +16,21 @@ class ErrorContext;
 // Base and DayCount, then FcstBase: the checks of the routines whose rates are forecast.
 void checkSteppedForecastVariables(ErrorContext& context);
 
-inline auto givenRates(const Range<double, 1000>& annualRates)
+inline auto givenRates(const NumberRange& annualRates)
 {
     return [&annualRates](const int& i) { return annualRates.get(i); };
 }
 
 template <class Schedule>
-auto grownRates(const Schedule& steps, const double& initialAnnRate, const Range<Date, 1000>& growthDates,
-                const Range<double, 1000>& growthRates)
+auto grownRates(const Schedule& steps, const double& initialAnnRate, const DateRange& growthDates,
+                const NumberRange& growthRates)
 {
     return [&](const int& i) { return Grow(steps.stepDate(i), initialAnnRate, growthDates, growthRates, noReviews); };
 }
 
 template <class Schedule>
-auto eachRateGrown(const Schedule& steps, const Range<double, 1000>& annualRates, const Range<Date, 1000>& growthDates,
-                   const Range<double, 1000>& growthRates)
+auto eachRateGrown(const Schedule& steps, const NumberRange& annualRates, const DateRange& growthDates,
+                   const NumberRange& growthRates)
 {
     return [&](const int& i) {
         const double given = annualRates.get(i);
@@ -39,7 +39,7 @@ auto eachRateGrown(const Schedule& steps, const Range<double, 1000>& annualRates
 }
 
 template <class Schedule>
-auto forecastRates(const Schedule& steps, const Range<double, 1000>& fcstVals, const Date& startFcst,
+auto forecastRates(const Schedule& steps, const NumberRange& fcstVals, const Date& startFcst,
                    const int& fcstBase)
 {
     return [&](const int& i) { return Fcst(steps.stepDate(i), fcstVals, startFcst, fcstBase, steppedForecast); };
@@ -48,7 +48,7 @@ auto forecastRates(const Schedule& steps, const Range<double, 1000>& fcstVals, c
 // From step firstReviewed on, a given rate of exactly 0 is reviewed to marketRate(i); any other
 // given rate, a negative one too, is the step's rate.
 template <class MarketRate>
-auto reviewedToMarket(const Range<double, 1000>& annualRates, const int firstReviewed, MarketRate marketRate)
+auto reviewedToMarket(const NumberRange& annualRates, const int firstReviewed, MarketRate marketRate)
 {
     return [&annualRates, firstReviewed, marketRate](const int& i) {
         const double given = annualRates.get(i);

@@ -17,7 +17,7 @@
 #include "foundation/calendar/date.h"
 #include "foundation/calendar/time_period.h"
 #include "foundation/error_context.h"
-#include "foundation/range/range.h"
+#include "foundation/range/range_types.h"
 #include "foundation/trace.h"
 #include "functions/common/result_trace.h"
 #include "functions/projections/constant_rate/constant_rate.h"
@@ -31,7 +31,7 @@ struct StepWindow {
 
 class FromSteps {
 public:
-    FromSteps(const Date& finish, const Range<Date, 1000>& fromDates) : finish_(finish), dates_(fromDates) {}
+    FromSteps(const Date& finish, const DateRange& fromDates) : finish_(finish), dates_(fromDates) {}
 
     int count() const { return dates_.length(); }
     Date stepDate(const int& i) const { return dates_.get(i); }
@@ -63,12 +63,12 @@ public:
 
 private:
     const Date& finish_;
-    const Range<Date, 1000>& dates_;
+    const DateRange& dates_;
 };
 
 class ToSteps {
 public:
-    ToSteps(const Date& start, const Range<Date, 1000>& toDates) : start_(start), dates_(toDates) {}
+    ToSteps(const Date& start, const DateRange& toDates) : start_(start), dates_(toDates) {}
 
     int count() const { return dates_.length(); }
     // A step's rate is taken at its previous date even when that lies before the start.
@@ -107,7 +107,7 @@ public:
 
 private:
     const Date& start_;
-    const Range<Date, 1000>& dates_;
+    const DateRange& dates_;
 };
 
 // The sum over the steps, in ascending order. Each step's rate is taken before its window, so
@@ -138,11 +138,11 @@ double steppedAmount(const char* name, Checks&& checks, const TimePeriod& time, 
     if (isZeroPeriodNoted(context, time))
         return 0.0;
     if (steps.liesOutside(time)) {
-        traceLine(periodNoteLevel, [&] { return context.describe() + steps.outsideNote(time); });
+        traceLine(stepTraceLevel, [&] { return context.describe() + steps.outsideNote(time); });
         return 0.0;
     }
     const double total = sumOfSteps(time, steps, rateOf, dayCount, periods);
-    traceResult(context, " : AmtCalcd=", total, resultLevel);
+    traceResult(context, " : AmtCalcd=", total, resultTraceLevel);
     return total;
 }
 

@@ -3,7 +3,7 @@
 // into AmtsCalcd and AmtsCalcdC. Nothing in the add-in creates them.
 #pragma once
 
-#include "foundation/range/range.h"
+#include "foundation/range/range_types.h"
 #include "functions/projections/stepped/timebase_calculation.h"
 
 class Date;
@@ -17,8 +17,8 @@ public:
 
 private:
     Date& finish_;
-    Range<Date, 1000>& fromDates_;
-    Range<double, 1000>& annualRates_;
+    DateRange& fromDates_;
+    NumberRange& annualRates_;
 };
 
 // FStepFcst and FStepFcstC.
@@ -30,8 +30,8 @@ public:
 
 private:
     Date& finish_;
-    Range<Date, 1000>& fromDates_;
-    Range<double, 1000>& fcstVals_;
+    DateRange& fromDates_;
+    NumberRange& fcstVals_;
     Date& startFcst_;
     int& fcstBase_;
 };
@@ -47,12 +47,12 @@ public:
 private:
     Date& start_;
     Date& finish_;
-    Range<Date, 1000>& toDates_;
-    Range<double, 1000>& annualRates_;
-    Range<double, 1000>& fcstVals_;
+    DateRange& toDates_;
+    NumberRange& annualRates_;
+    NumberRange& fcstVals_;
     Date& startFcst_;
     int& fcstBase_;
-    Range<double, 1000>& growthRates_;
+    NumberRange& growthRates_;
     int& reviewMonths_;
     int& toStepOpt_;
 };

@@ -38,7 +38,7 @@ double calendarYears(const StepWindow& window)
 
 // Each step's annuity, valued at the start of its window and moved to the valuation date.
 template <class Schedule>
-double quickPresentValue(const char* name, const Schedule& steps, const Range<double, 1000>& annualRates,
+double quickPresentValue(const char* name, const Schedule& steps, const NumberRange& annualRates,
                          const Date& npvDate, const double& discountRateAPR, const double& pmtsPerYearOpt,
                          const double& termSign)
 {
@@ -53,14 +53,14 @@ double quickPresentValue(const char* name, const Schedule& steps, const Range<do
             PVM(annualRates.get(i), discountRateAPR, calendarYears(window), pmtsPerYearOpt, noFutureValue);
         total += termSign * (atStart * PVOneQ(window.start, npvDate, discountRateAPR));
     }
-    traceResult(context, " : NPV=", total, resultLevel);
+    traceResult(context, " : NPV=", total, resultTraceLevel);
     return total;
 }
 
 }  // namespace
 
 double PVFStep(const Date& npvDate, const double& discountRateAPR, const Date& finish,
-               const Range<Date, 1000>& fromDates, const Range<double, 1000>& annualRates, const int& dayCount,
+               const DateRange& fromDates, const NumberRange& annualRates, const int& dayCount,
                AnnSeq& cashBasis, const int& discountDayCount, AnnSeq& discountPeriods)
 {
     return presentValueOfSteps(
@@ -69,8 +69,8 @@ double PVFStep(const Date& npvDate, const double& discountRateAPR, const Date& f
         [&](const TimePeriod& period) { return FStepC(period, finish, fromDates, annualRates, dayCount, cashBasis); });
 }
 
-double PVTStep(const Date& npvDate, const double& discountRateAPR, const Date& start, const Range<Date, 1000>& toDates,
-               const Range<double, 1000>& annualRates, const int& dayCount, AnnSeq& cashBasis,
+double PVTStep(const Date& npvDate, const double& discountRateAPR, const Date& start, const DateRange& toDates,
+               const NumberRange& annualRates, const int& dayCount, AnnSeq& cashBasis,
                const int& discountDayCount, AnnSeq& discountPeriods)
 {
     return presentValueOfSteps(
@@ -80,7 +80,7 @@ double PVTStep(const Date& npvDate, const double& discountRateAPR, const Date& s
 }
 
 double PVFStepQ(const Date& npvDate, const double& discountRateAPR, const Date& finish,
-                const Range<Date, 1000>& fromDates, const Range<double, 1000>& annualRates,
+                const DateRange& fromDates, const NumberRange& annualRates,
                 const double& pmtsPerYearOpt)
 {
     return quickPresentValue("PVFStepQ", FromSteps(finish, fromDates), annualRates, npvDate, discountRateAPR,
@@ -88,8 +88,8 @@ double PVFStepQ(const Date& npvDate, const double& discountRateAPR, const Date& 
 }
 
 // A to-step before Start begins at Start, so it is valued from there.
-double PVTStepQ(const Date& npvDate, const double& discountRateAPR, const Date& start, const Range<Date, 1000>& toDates,
-                const Range<double, 1000>& annualRates, const double& pmtsPerYearOpt)
+double PVTStepQ(const Date& npvDate, const double& discountRateAPR, const Date& start, const DateRange& toDates,
+                const NumberRange& annualRates, const double& pmtsPerYearOpt)
 {
     return quickPresentValue("PVTStepQ", ToSteps(start, toDates), annualRates, npvDate, discountRateAPR, pmtsPerYearOpt,
                              subtractedTerms);

@@ -9,22 +9,22 @@
 // PVFStepQ keeps that sign; PVTStepQ subtracts its steps and so carries the opposite one.
 #pragma once
 
-#include "foundation/range/range.h"
+#include "foundation/range/range_types.h"
 
 class AnnSeq;
 class Date;
 
 // From FromDates[1] to Finish; no dates give 0 and no result line.
 double PVFStep(const Date& npvDate, const double& discountRateAPR, const Date& finish,
-               const Range<Date, 1000>& fromDates, const Range<double, 1000>& annualRates, const int& dayCount,
+               const DateRange& fromDates, const NumberRange& annualRates, const int& dayCount,
                AnnSeq& cashBasis, const int& discountDayCount, AnnSeq& discountPeriods);
 // From Start to the last of ToDates; no dates give 0 and no result line.
-double PVTStep(const Date& npvDate, const double& discountRateAPR, const Date& start, const Range<Date, 1000>& toDates,
-               const Range<double, 1000>& annualRates, const int& dayCount, AnnSeq& cashBasis,
+double PVTStep(const Date& npvDate, const double& discountRateAPR, const Date& start, const DateRange& toDates,
+               const NumberRange& annualRates, const int& dayCount, AnnSeq& cashBasis,
                const int& discountDayCount, AnnSeq& discountPeriods);
 
 double PVFStepQ(const Date& npvDate, const double& discountRateAPR, const Date& finish,
-                const Range<Date, 1000>& fromDates, const Range<double, 1000>& annualRates,
+                const DateRange& fromDates, const NumberRange& annualRates,
                 const double& pmtsPerYearOpt);
-double PVTStepQ(const Date& npvDate, const double& discountRateAPR, const Date& start, const Range<Date, 1000>& toDates,
-                const Range<double, 1000>& annualRates, const double& pmtsPerYearOpt);
+double PVTStepQ(const Date& npvDate, const double& discountRateAPR, const Date& start, const DateRange& toDates,
+                const NumberRange& annualRates, const double& pmtsPerYearOpt);

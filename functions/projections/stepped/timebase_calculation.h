@@ -9,7 +9,7 @@
 #include "foundation/calendar/annual_sequence.h"
 #include "foundation/calendar/date.h"
 #include "foundation/calendar/time_period.h"
-#include "foundation/range/range.h"
+#include "foundation/range/range_types.h"
 
 // The defaults a reset gives: the decimal-year day count, and a forecast of one value a year.
 inline constexpr int defaultCalculationDayCount = 5;
@@ -61,12 +61,12 @@ protected:
         }
     }
 
-    Range<Date, 1000>& timebase_;
+    DateRange& timebase_;
     int& dayCount_;
     AnnSeq& periods_;
     AnnSeq& cashBasis_;
-    Range<double, 1000>& amtsCalcdC_;
-    Range<double, 1000>& amtsCalcd_;
+    NumberRange& amtsCalcdC_;
+    NumberRange& amtsCalcd_;
 
 private:
     bool done_ = false;

@@ -4,15 +4,15 @@
 #include "functions/projections/stepped/step_rates.h"
 #include "functions/projections/stepped/step_schedules.h"
 
-double TStep(const TimePeriod& time, const Date& start, const Range<Date, 1000>& toDates,
-             const Range<double, 1000>& annualRates, const int& dayCount, AnnSeq& periods)
+double TStep(const TimePeriod& time, const Date& start, const DateRange& toDates,
+             const NumberRange& annualRates, const int& dayCount, AnnSeq& periods)
 {
     return steppedAmount("TStep", checkBaseAndDayCountVariables, time, ToSteps(start, toDates), givenRates(annualRates),
                          dayCount, periods);
 }
 
-double TStepC(const TimePeriod& time, const Date& start, const Range<Date, 1000>& toDates,
-              const Range<double, 1000>& annualRates, const int& dayCount, AnnSeq& cashBasis)
+double TStepC(const TimePeriod& time, const Date& start, const DateRange& toDates,
+              const NumberRange& annualRates, const int& dayCount, AnnSeq& cashBasis)
 {
     return steppedCashAmount(
         "TStepC", checkBaseAndDayCountVariables, time, ToSteps(start, toDates), cashBasis,
@@ -20,8 +20,8 @@ double TStepC(const TimePeriod& time, const Date& start, const Range<Date, 1000>
 }
 
 double TStepGrow(const TimePeriod& time, const Date& start, const double& initialAnnRate,
-                 const Range<Date, 1000>& toDates, const Range<Date, 1000>& growthDates,
-                 const Range<double, 1000>& growthRates, const int& dayCount, AnnSeq& periods)
+                 const DateRange& toDates, const DateRange& growthDates,
+                 const NumberRange& growthRates, const int& dayCount, AnnSeq& periods)
 {
     const ToSteps steps(start, toDates);
     return steppedAmount("TStepGrow", checkBaseAndDayCountVariables, time, steps,
@@ -29,8 +29,8 @@ double TStepGrow(const TimePeriod& time, const Date& start, const double& initia
 }
 
 double TStepGrowC(const TimePeriod& time, const Date& start, const double& initialAnnRate,
-                  const Range<Date, 1000>& toDates, const Range<Date, 1000>& growthDates,
-                  const Range<double, 1000>& growthRates, const int& dayCount, AnnSeq& cashBasis)
+                  const DateRange& toDates, const DateRange& growthDates,
+                  const NumberRange& growthRates, const int& dayCount, AnnSeq& cashBasis)
 {
     return steppedCashAmount("TStepGrowC", checkBaseAndDayCountVariables, time, ToSteps(start, toDates), cashBasis,
                              [&](const TimePeriod& placed) {
@@ -39,18 +39,18 @@ double TStepGrowC(const TimePeriod& time, const Date& start, const double& initi
                              });
 }
 
-double TStepGrown(const TimePeriod& time, const Date& start, const Range<Date, 1000>& toDates,
-                  const Range<double, 1000>& annualRates, const Range<Date, 1000>& growthDates,
-                  const Range<double, 1000>& growthRates, const int& dayCount, AnnSeq& periods)
+double TStepGrown(const TimePeriod& time, const Date& start, const DateRange& toDates,
+                  const NumberRange& annualRates, const DateRange& growthDates,
+                  const NumberRange& growthRates, const int& dayCount, AnnSeq& periods)
 {
     const ToSteps steps(start, toDates);
     return steppedAmount("TStepGrown", checkBaseAndDayCountVariables, time, steps,
                          eachRateGrown(steps, annualRates, growthDates, growthRates), dayCount, periods);
 }
 
-double TStepGrownC(const TimePeriod& time, const Date& start, const Range<Date, 1000>& toDates,
-                   const Range<double, 1000>& annualRates, const Range<Date, 1000>& growthDates,
-                   const Range<double, 1000>& growthRates, const int& dayCount, AnnSeq& cashBasis)
+double TStepGrownC(const TimePeriod& time, const Date& start, const DateRange& toDates,
+                   const NumberRange& annualRates, const DateRange& growthDates,
+                   const NumberRange& growthRates, const int& dayCount, AnnSeq& cashBasis)
 {
     // Unlike its siblings, which place the period up to the null date when ToDates is empty and
     // so return their base's 0, this one returns 0 before any placement, with no further line.
@@ -62,8 +62,8 @@ double TStepGrownC(const TimePeriod& time, const Date& start, const Range<Date, 
                              });
 }
 
-double TStepFcst(const TimePeriod& time, const Date& start, const Range<Date, 1000>& toDates,
-                 const Range<double, 1000>& fcstVals, const Date& startFcst, const int& fcstBase, const int& dayCount,
+double TStepFcst(const TimePeriod& time, const Date& start, const DateRange& toDates,
+                 const NumberRange& fcstVals, const Date& startFcst, const int& fcstBase, const int& dayCount,
                  AnnSeq& periods)
 {
     const ToSteps steps(start, toDates);
@@ -71,8 +71,8 @@ double TStepFcst(const TimePeriod& time, const Date& start, const Range<Date, 10
                          forecastRates(steps, fcstVals, startFcst, fcstBase), dayCount, periods);
 }
 
-double TStepFcstC(const TimePeriod& time, const Date& start, const Range<Date, 1000>& toDates,
-                  const Range<double, 1000>& fcstVals, const Date& startFcst, const int& fcstBase, const int& dayCount,
+double TStepFcstC(const TimePeriod& time, const Date& start, const DateRange& toDates,
+                  const NumberRange& fcstVals, const Date& startFcst, const int& fcstBase, const int& dayCount,
                   AnnSeq& cashBasis)
 {
     return steppedCashAmount("TStepFcstC", checkSteppedForecastVariables, time, ToSteps(start, toDates), cashBasis,

@@ -8,36 +8,36 @@
 // step and the previous date of ToDates for the others.
 #pragma once
 
-#include "foundation/range/range.h"
+#include "foundation/range/range_types.h"
 
 class AnnSeq;
 class Date;
 class TimePeriod;
 
-double TStep(const TimePeriod& time, const Date& start, const Range<Date, 1000>& toDates,
-             const Range<double, 1000>& annualRates, const int& dayCount, AnnSeq& periods);
-double TStepC(const TimePeriod& time, const Date& start, const Range<Date, 1000>& toDates,
-              const Range<double, 1000>& annualRates, const int& dayCount, AnnSeq& cashBasis);
+double TStep(const TimePeriod& time, const Date& start, const DateRange& toDates,
+             const NumberRange& annualRates, const int& dayCount, AnnSeq& periods);
+double TStepC(const TimePeriod& time, const Date& start, const DateRange& toDates,
+              const NumberRange& annualRates, const int& dayCount, AnnSeq& cashBasis);
 
 double TStepGrow(const TimePeriod& time, const Date& start, const double& initialAnnRate,
-                 const Range<Date, 1000>& toDates, const Range<Date, 1000>& growthDates,
-                 const Range<double, 1000>& growthRates, const int& dayCount, AnnSeq& periods);
+                 const DateRange& toDates, const DateRange& growthDates,
+                 const NumberRange& growthRates, const int& dayCount, AnnSeq& periods);
 double TStepGrowC(const TimePeriod& time, const Date& start, const double& initialAnnRate,
-                  const Range<Date, 1000>& toDates, const Range<Date, 1000>& growthDates,
-                  const Range<double, 1000>& growthRates, const int& dayCount, AnnSeq& cashBasis);
+                  const DateRange& toDates, const DateRange& growthDates,
+                  const NumberRange& growthRates, const int& dayCount, AnnSeq& cashBasis);
 
-double TStepGrown(const TimePeriod& time, const Date& start, const Range<Date, 1000>& toDates,
-                  const Range<double, 1000>& annualRates, const Range<Date, 1000>& growthDates,
-                  const Range<double, 1000>& growthRates, const int& dayCount, AnnSeq& periods);
+double TStepGrown(const TimePeriod& time, const Date& start, const DateRange& toDates,
+                  const NumberRange& annualRates, const DateRange& growthDates,
+                  const NumberRange& growthRates, const int& dayCount, AnnSeq& periods);
 // With no dates at all the cash-timing variant answers 0 before placing the period.
-double TStepGrownC(const TimePeriod& time, const Date& start, const Range<Date, 1000>& toDates,
-                   const Range<double, 1000>& annualRates, const Range<Date, 1000>& growthDates,
-                   const Range<double, 1000>& growthRates, const int& dayCount, AnnSeq& cashBasis);
+double TStepGrownC(const TimePeriod& time, const Date& start, const DateRange& toDates,
+                   const NumberRange& annualRates, const DateRange& growthDates,
+                   const NumberRange& growthRates, const int& dayCount, AnnSeq& cashBasis);
 
 // Also checks FcstBase.
-double TStepFcst(const TimePeriod& time, const Date& start, const Range<Date, 1000>& toDates,
-                 const Range<double, 1000>& fcstVals, const Date& startFcst, const int& fcstBase, const int& dayCount,
+double TStepFcst(const TimePeriod& time, const Date& start, const DateRange& toDates,
+                 const NumberRange& fcstVals, const Date& startFcst, const int& fcstBase, const int& dayCount,
                  AnnSeq& periods);
-double TStepFcstC(const TimePeriod& time, const Date& start, const Range<Date, 1000>& toDates,
-                  const Range<double, 1000>& fcstVals, const Date& startFcst, const int& fcstBase, const int& dayCount,
+double TStepFcstC(const TimePeriod& time, const Date& start, const DateRange& toDates,
+                  const NumberRange& fcstVals, const Date& startFcst, const int& fcstBase, const int& dayCount,
                   AnnSeq& cashBasis);

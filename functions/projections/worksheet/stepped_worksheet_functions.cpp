@@ -41,7 +41,7 @@ void checkBaseAndDayCount(BoundChecks& bounds)
 // of one length.
 template <class Routine>
 LPXLOPER projectGivenSteps(WorksheetFunction& function, LPXLOPER time, LPXLOPER base, ArgumentName dateName, Date& date,
-                           LPXLOPER dateValue, ArgumentName datesName, Range<Date, 1000>& dates, LPXLOPER datesValue,
+                           LPXLOPER dateValue, ArgumentName datesName, DateRange& dates, LPXLOPER datesValue,
                            LPXLOPER annualRates, LPXLOPER dayCount, ArgumentName sequenceName, AnnSeq& sequence,
                            LPXLOPER sequenceValue, Routine routine)
 {

@@ -17,7 +17,6 @@ constexpr int extrapolateLinearly = 1;
 constexpr int holdAtEnds = 2;
 
 // The notes on a held result are internal steps.
-constexpr int collarLevel = 3;
 const bool negativeAllowed = true;
 
 // Numbers: distances and fractions are plain differences.
@@ -46,7 +45,7 @@ struct DateAxis {
 double collared(const ErrorContext& context, const double& value, const double& floor, const double& cap)
 {
     const auto note = [&](const char* held, const double& bound) {
-        traceLine(collarLevel, [&] {
+        traceLine(stepTraceLevel, [&] {
             return context.describe() + " : " + "OutputValue (" + doubleToText(value) + held + doubleToText(bound);
         });
     };
@@ -62,7 +61,7 @@ double collared(const ErrorContext& context, const double& value, const double& 
 }
 
 template <class X, class Axis>
-double interpolated(ErrorContext& context, const Range<X, argumentVariableCapacity>& xs, const NumberRange& ys,
+double interpolated(ErrorContext& context, const Range<X, rangeCapacity>& xs, const NumberRange& ys,
                     X& input, const int& interpSwitch, const Axis& axis)
 {
     const int n = ys.length();
@@ -96,7 +95,7 @@ double interpolated(ErrorContext& context, const Range<X, argumentVariableCapaci
 
 double traced(const ErrorContext& context, const double& value)
 {
-    traceResult(context, outputLabel, value, resultLevel);
+    traceResult(context, outputLabel, value, resultTraceLevel);
     return value;
 }
 

@@ -11,7 +11,7 @@
 
 #include "foundation/calendar/annual_sequence.h"
 #include "foundation/calendar/date.h"
-#include "functions/ranges/range_types.h"
+#include "foundation/range/range_types.h"
 
 // The floor and cap of the fixed forms, far beyond any result.
 inline constexpr double interpolationFloor = -1e12;

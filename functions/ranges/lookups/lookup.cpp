@@ -85,7 +85,7 @@ double LookupNum(const NumberRange& inputRange, const NumberRange& outputRange, 
     const int position = foundPosition(context, inputRange, outputRange, inputValue, lookUpSwitch);
     if (position == 0) throw errliblookupfailed(context);
     const double result = outputRange.get(position);
-    traceResult(context, " : OutputValue=", result, resultLevel);
+    traceResult(context, " : OutputValue=", result, resultTraceLevel);
     return result;
 }
 
@@ -110,6 +110,6 @@ double LookUpNum2D(const NumberRange& outputMatrix, const NumberRange& axisRange
                              "within OutputMatrix - check the dimensions of each are consistent (" +
                                  intToText(yPosition) + ">" + intToText(rows) + ")");
     const double result = outputMatrix.getCell(xPosition, yPosition);
-    traceResult(context, " : Result=", result, resultLevel);
+    traceResult(context, " : Result=", result, resultTraceLevel);
     return result;
 }

@@ -9,7 +9,7 @@
 // Any other code finds nothing.
 #pragma once
 
-#include "functions/ranges/range_types.h"
+#include "foundation/range/range_types.h"
 
 // The element of outputRange at the position the rule finds in inputRange. A list that both
 // rises and falls fails with errlibbadlistprogression; a list of one value (or of equal values)

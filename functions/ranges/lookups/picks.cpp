@@ -59,7 +59,7 @@ double PickNum(const int& whichOne, const NumberRange& range)
     if (whichOne > range.length()) throw outofrange(context);
     if (whichOne < 1) refusePosition(context, whichOne, range.length());
     const double result = range.get(whichOne);
-    traceResult(context, " : OutputValue=", result, resultLevel);
+    traceResult(context, " : OutputValue=", result, resultTraceLevel);
     return result;
 }
 
@@ -67,7 +67,7 @@ double PickMatrix(const NumberRange& matrix, const int& column, const int& row)
 {
     ErrorContext context("PickMatrix", "");
     const double result = matrix.getCell(column, row);
-    traceResult(context, " : Result=", result, resultLevel);
+    traceResult(context, " : Result=", result, resultTraceLevel);
     return result;
 }
 
@@ -77,7 +77,7 @@ double SeekNum(const NumberRange& inputRange, const NumberRange& outputRange, co
     for (int i = 1; i <= outputRange.length(); ++i) {
         if (inputRange.get(i) == inputValue) {
             const double result = outputRange.get(i);
-            traceResult(context, " : OutputValue=", result, resultLevel);
+            traceResult(context, " : OutputValue=", result, resultTraceLevel);
             return result;
         }
     }

@@ -2,7 +2,7 @@
 // element paired with the first exact match, and the k-th smallest value.
 #pragma once
 
-#include "functions/ranges/range_types.h"
+#include "foundation/range/range_types.h"
 
 // The element at position whichOne, from 1 to the length; any other position fails with
 // outofrange.

@@ -55,7 +55,7 @@ void checkOrder(const double& min, const double& mid, const double& max, ErrorCo
 
 double traced(const ErrorContext& context, const char* label, const double& value)
 {
-    traceResult(context, label, value, resultLevel);
+    traceResult(context, label, value, resultTraceLevel);
     return value;
 }
 
@@ -162,7 +162,7 @@ std::string DescribeDistType(const int& distType)
     case splitLogNormalType: text = "Lognormal Distribution"; break;
     default: break;
     }
-    traceResult(context, " : Textstring=", text, resultLevel);
+    traceResult(context, " : Textstring=", text, resultTraceLevel);
     return text;
 }
 

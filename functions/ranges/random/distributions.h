@@ -10,7 +10,7 @@
 
 #include <string>
 
-#include "functions/ranges/range_types.h"
+#include "foundation/range/range_types.h"
 
 // The deviate of the DistType's distribution; points out of order fail with
 // errlibbaddistribution.

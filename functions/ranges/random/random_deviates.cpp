@@ -41,7 +41,7 @@ double Random()
 {
     ErrorContext context("Random", "");
     const double deviate = UniformDeviate();
-    traceResult(context, " : Result=", deviate, resultLevel);
+    traceResult(context, " : Result=", deviate, resultTraceLevel);
     return deviate;
 }
 
@@ -53,7 +53,7 @@ double PickRandom(int& whichOne)
     std::int32_t position = whichOne;
     const double deviate = ran4Uniform(position);
     whichOne = position;
-    traceResult(context, " : Result=", deviate, resultLevel);
+    traceResult(context, " : Result=", deviate, resultTraceLevel);
     return deviate;
 }
 
@@ -62,7 +62,7 @@ int NRandom()
     ErrorContext context("NRandom", "");
     checkWhichOneVariable(context);
     const int position = RandomSeed();
-    traceLine(resultLevel, [&] { return context.describe() + " : WhichOne=" + intToText(position); });
+    traceLine(resultTraceLevel, [&] { return context.describe() + " : WhichOne=" + intToText(position); });
     return position;
 }
 

@@ -29,7 +29,7 @@ bool tracedBetween(const char* routine, const T& x, const T& first, const T& sec
     ErrorContext context(routine, "");
     BoundChecks(context).atLeast("CompareOpt", args::CompareOpt(), 0);
     const bool result = between(x, first, second, compareOpt);
-    traceLine(resultLevel, [&] { return context.describe() + " : TrueFalse=" + intToText(result ? 1 : 0); });
+    traceLine(resultTraceLevel, [&] { return context.describe() + " : TrueFalse=" + intToText(result ? 1 : 0); });
     return result;
 }
 
@@ -43,7 +43,7 @@ double Collar(const double& value, const double& floor, const double& cap)
         result = floor;
     else if (cap != noBound && value >= cap)
         result = cap;
-    traceResult(context, " : Result=", result, resultLevel);
+    traceResult(context, " : Result=", result, resultTraceLevel);
     return result;
 }
 
@@ -55,7 +55,7 @@ Date CollarDate(const Date& theDate, const Date& floor, const Date& cap)
         result = &floor;
     else if (!cap.isNull() && cap < theDate)
         result = &cap;
-    traceDateResult(context, " : DateResult=", *result, resultLevel);
+    traceDateResult(context, " : DateResult=", *result, resultTraceLevel);
     return *result;
 }
 

@@ -27,7 +27,7 @@ T firstWinning(const T& defaultValue, std::initializer_list<Pair<T>> pairs)
 
 // The result at the first position whose test holds, scanning the tests' positions.
 template <class T, class Tests, class Wins>
-T firstWinningAt(const T& defaultValue, const Tests& tests, const Range<T, argumentVariableCapacity>& results,
+T firstWinningAt(const T& defaultValue, const Tests& tests, const Range<T, rangeCapacity>& results,
                  Wins&& wins)
 {
     for (int i = 1; i <= tests.length(); ++i)
@@ -38,14 +38,14 @@ T firstWinningAt(const T& defaultValue, const Tests& tests, const Range<T, argum
 double traced(const char* routine, const double& value)
 {
     ErrorContext context(routine, "");
-    traceResult(context, resultLabel, value, resultLevel);
+    traceResult(context, resultLabel, value, resultTraceLevel);
     return value;
 }
 
 std::string traced(const char* routine, const std::string& text)
 {
     ErrorContext context(routine, "");
-    traceResult(context, resultTextLabel, text, resultLevel);
+    traceResult(context, resultTextLabel, text, resultTraceLevel);
     return text;
 }
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "foundation/range/mini_string.h"
-#include "functions/ranges/range_types.h"
+#include "foundation/range/range_types.h"
 
 double IfElse(const double& defaultValue, const bool& cond1, const double& value1, const bool& cond2,
               const double& value2, const bool& cond3, const double& value3, const bool& cond4, const double& value4,

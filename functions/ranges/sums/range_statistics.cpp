@@ -20,7 +20,7 @@ constexpr int highestMoment = 10;
 
 double traced(const ErrorContext& context, const char* label, const double& result)
 {
-    traceResult(context, label, result, resultLevel);
+    traceResult(context, label, result, resultTraceLevel);
     return result;
 }
 

@@ -3,7 +3,7 @@
 // amount charged in bands, and the placeholder of a median.
 #pragma once
 
-#include "functions/ranges/range_types.h"
+#include "foundation/range/range_types.h"
 
 // The sum of the non-zero elements over their count; 0 when there are none.
 double MeanNZ(const NumberRange& values);

@@ -30,7 +30,7 @@ double categorySum(const NumberRange& values, const CodeRange& categories, const
 
 double traced(const ErrorContext& context, const double& result)
 {
-    traceResult(context, resultLabel, result, resultLevel);
+    traceResult(context, resultLabel, result, resultTraceLevel);
     return result;
 }
 

@@ -5,7 +5,7 @@
 // range's own outofrange. Sums start at 0 and add in position order.
 #pragma once
 
-#include "functions/ranges/range_types.h"
+#include "foundation/range/range_types.h"
 
 double SumNeg(const NumberRange& values);
 double SumPos(const NumberRange& values);

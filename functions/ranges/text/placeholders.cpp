@@ -9,7 +9,7 @@ namespace {
 double zeroResult(const char* routine)
 {
     ErrorContext context(routine, "");
-    traceResult(context, " : Result=", 0.0, resultLevel);
+    traceResult(context, " : Result=", 0.0, resultTraceLevel);
     return 0.0;
 }
 
@@ -21,7 +21,7 @@ std::string TestSRange(const TextRange& texts)
 {
     ErrorContext context("TestSRange", "");
     const std::string first = texts.get(1);
-    traceResult(context, " : OutString=", first, resultLevel);
+    traceResult(context, " : OutString=", first, resultTraceLevel);
     return first;
 }
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "functions/ranges/range_types.h"
+#include "foundation/range/range_types.h"
 
 // Element 1 of the range; an empty range fails with outofrange.
 std::string TestSRange(const TextRange& texts);

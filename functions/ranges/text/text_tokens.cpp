@@ -49,7 +49,7 @@ std::string GetToken(const std::string& text, const std::string& separator, cons
 {
     ErrorContext context("GetToken", "");
     const std::string token = tokenAt(text, separator, tokenNumber, options);
-    traceResult(context, tokenLabel, token, resultLevel);
+    traceResult(context, tokenLabel, token, resultTraceLevel);
     return token;
 }
 
@@ -69,7 +69,7 @@ std::string GetTokens(const std::string& text, const std::string& separator, con
             result += separator + token;
         if (i == INT_MAX) break;
     }
-    traceResult(context, tokenLabel, result, resultLevel);
+    traceResult(context, tokenLabel, result, resultTraceLevel);
     return result;
 }
 
@@ -77,7 +77,7 @@ bool InString(const std::string& text, const std::string& characters)
 {
     ErrorContext context("InString", "");
     const bool found = StringAnyCharIn(text, characters);
-    traceLine(resultLevel, [&] { return context.describe() + " : TrueFalse=" + intToText(found ? 1 : 0); });
+    traceLine(resultTraceLevel, [&] { return context.describe() + " : TrueFalse=" + intToText(found ? 1 : 0); });
     return found;
 }
 

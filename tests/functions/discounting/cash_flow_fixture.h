@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "foundation/calendar/date.h"
-#include "foundation/range/range.h"
+#include "foundation/range/range_types.h"
 #include "tests/functions/routine_fixture.h"
 
-using Flows = Range<double, 1000>;
-using FlowDates = Range<Date, 1000>;
+using Flows = NumberRange;
+using FlowDates = DateRange;
 
 inline Flows flowsOf(const std::vector<double>& values)
 {

@@ -34,8 +34,8 @@ protected:
         return DepletionDate(reserves, fromDates, annualRates, dayCount, periods);
     }
 
-    Range<Date, 1000> fromDates;
-    Range<double, 1000> annualRates;
+    DateRange fromDates;
+    NumberRange annualRates;
     AnnSeq periods;
 };
 

@@ -152,7 +152,7 @@ TEST_F(DerivedLevelsTest, TheLeastAndGreatestGrownLevelsAreThoseOfEveryDay)
     const auto dateAt = [&](int days) {
         return Date(2002, 1, 1).plusDays(std::uniform_int_distribution<int>(0, days)(random));
     };
-    Range<Date, 1000> dates;
+    DateRange dates;
     for (int trial = 0; trial < 400; ++trial) {
         const int n = std::uniform_int_distribution<int>(1, 4)(random);
         std::vector<Date> stepDates;

@@ -16,8 +16,8 @@ const int thirty360 = 0;
 // by 30/360 each month of a step accrues a twelfth of its rate.
 class FromStepsTest : public RoutineTest {
 protected:
-    Range<Date, 1000> fromDates = datesOf({Date(2002, 1, 1), Date(2003, 1, 1), Date(2004, 1, 1)});
-    Range<double, 1000> rates = ratesOf({1200, 2400, 3600});
+    DateRange fromDates = datesOf({Date(2002, 1, 1), Date(2003, 1, 1), Date(2004, 1, 1)});
+    NumberRange rates = ratesOf({1200, 2400, 3600});
     Date finish{2004, 7, 1};
     AnnSeq periods;
 };
@@ -28,11 +28,11 @@ TEST_F(FromStepsTest, EachStepAccruesItsRateOverThePartOfThePeriodInItsWindow)
         const char* label;
         TimePeriod time;
         Date finish;
-        Range<Date, 1000> dates;
-        Range<double, 1000> rates;
+        DateRange dates;
+        NumberRange rates;
         double amount;
     };
-    const Range<Date, 1000> repeated =
+    const DateRange repeated =
         datesOf({Date(2002, 1, 1), Date(2003, 1, 1), Date(2003, 1, 1), Date(2004, 1, 1)});
     const Case cases[] = {
         {"within the first step", monthsFrom(Date(2002, 1, 1), 12), finish, fromDates, rates, 1200},
@@ -109,7 +109,7 @@ TEST_F(FromStepsTest, NoDatesGiveZeroAfterTheResultLine)
 // computed and traced, and then the range refuses the read.
 TEST_F(FromStepsTest, FewerRatesThanDatesFailAtTheFirstStepWithoutARate)
 {
-    const Range<double, 1000> twoRates = ratesOf({1200, 2400});
+    const NumberRange twoRates = ratesOf({1200, 2400});
     try {
         FStep(monthsFrom(Date(2002, 1, 1), 36), finish, fromDates, twoRates, thirty360, periods);
         FAIL() << "expected outofrange";

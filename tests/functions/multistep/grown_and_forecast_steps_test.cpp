@@ -11,13 +11,13 @@ using namespace stepped_testing;
 // The grown rates of 1000, 2000 and 3000 at the step dates are 1000, 2200 and 3630.
 class GrownAndForecastStepsTest : public MarketFixture {
 protected:
-    const Range<double, 1000> rates = ratesOf({1000, 2000, 3000});
+    const NumberRange rates = ratesOf({1000, 2000, 3000});
 };
 
 TEST_F(GrownAndForecastStepsTest, EachStepTakesItsRateAtItsDate)
 {
     const TimePeriod midYear = monthsFrom(Date(2002, 7, 1), 12);
-    const Range<Date, 1000> laterGrowth = datesOf({Date(2003, 1, 1)});
+    const DateRange laterGrowth = datesOf({Date(2003, 1, 1)});
     const Date laterForecast(2003, 1, 1);
     struct Case {
         const char* label;
@@ -119,8 +119,8 @@ TEST_F(GrownAndForecastStepsTest, WithNoToDatesOnlyTheGrownRatesCashFormStopsBef
 // schedules, the growth and the forecast held fixed.
 TEST_F(GrownAndForecastStepsTest, CashFormsOverYearsOfTheCashBasisAddUpToTheAccrual)
 {
-    using Dates = Range<Date, 1000>;
-    using Rates = Range<double, 1000>;
+    using Dates = DateRange;
+    using Rates = NumberRange;
     const auto fromGrow = [&](auto routine) {
         return [&, routine](const TimePeriod& t, const Date& d, const Dates& ds, const Rates&, const int& dc,
                             AnnSeq& s) { return routine(t, d, initial, ds, growthDates, growthRates, dc, s); };

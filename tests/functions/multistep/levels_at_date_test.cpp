@@ -65,9 +65,9 @@ protected:
     }
     const Date start{2002, 1, 1};
     const Date finish{2005, 1, 1};
-    Range<Date, 1000> fromDates;
-    Range<Date, 1000> toDates;
-    Range<double, 1000> levels;
+    DateRange fromDates;
+    DateRange toDates;
+    NumberRange levels;
 };
 
 TEST_F(SteppedLevelsAtDateTest, TheLevelOfTheStepInForce)

@@ -175,9 +175,9 @@ protected:
 
     const Date startLevels{2002, 1, 1};
     const Date finishLevel{2005, 1, 1};
-    Range<Date, 1000> fromDates;
-    Range<Date, 1000> toDates;
-    Range<double, 1000> levels;
+    DateRange fromDates;
+    DateRange toDates;
+    NumberRange levels;
 };
 
 // Decimal months measure 2002 and each half of it as 12 and 6 months.
@@ -398,7 +398,7 @@ protected:
         }
         return result;
     }
-    static void load(const Schedule& s, Range<Date, 1000>& dates, Range<double, 1000>& levels)
+    static void load(const Schedule& s, DateRange& dates, NumberRange& levels)
     {
         dates.dimension(static_cast<int>(s.dates.size()));
         levels.dimension(static_cast<int>(s.levels.size()));
@@ -423,8 +423,8 @@ TEST_F(GeneratedSchedulesTest, TheTimeAverageIsTheAccruedAmountOverThePeriodsYea
 {
     TraceWindow::switchOff();
     std::mt19937 random(2106);
-    Range<Date, 1000> dates;
-    Range<double, 1000> levels;
+    DateRange dates;
+    NumberRange levels;
     AnnSeq sequence;
     for (int trial = 0; trial < 300; ++trial) {
         const Schedule s = generate(random);
@@ -458,8 +458,8 @@ TEST_F(GeneratedSchedulesTest, TheLevelOnADateIsTheStepInForce)
 {
     TraceWindow::switchOff();
     std::mt19937 random(2108);
-    Range<Date, 1000> dates;
-    Range<double, 1000> levels;
+    DateRange dates;
+    NumberRange levels;
     for (int trial = 0; trial < 300; ++trial) {
         const Schedule s = generate(random);
         load(s, dates, levels);
@@ -479,8 +479,8 @@ TEST_F(GeneratedSchedulesTest, TheLeastAndGreatestLevelsAreAScanOfTheLevelsInFor
 {
     TraceWindow::switchOff();
     std::mt19937 random(2107);
-    Range<Date, 1000> dates;
-    Range<double, 1000> levels;
+    DateRange dates;
+    NumberRange levels;
     for (int trial = 0; trial < 300; ++trial) {
         const Schedule s = generate(random);
         load(s, dates, levels);

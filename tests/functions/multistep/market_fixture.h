@@ -9,7 +9,7 @@
 #include "foundation/calendar/annual_sequence.h"
 #include "foundation/calendar/date.h"
 #include "foundation/calendar/time_period.h"
-#include "foundation/range/range.h"
+#include "foundation/range/range_types.h"
 #include "tests/functions/multistep/step_schedule_cases.h"
 #include "tests/functions/routine_fixture.h"
 
@@ -25,12 +25,12 @@ protected:
     static constexpr int thirty360 = 0;
     const Date finish{2005, 1, 1};
     const Date start{2002, 1, 1};
-    const Range<Date, 1000> fromDates =
+    const DateRange fromDates =
         stepped_testing::datesOf({Date(2002, 1, 1), Date(2003, 1, 1), Date(2004, 1, 1)});
-    const Range<Date, 1000> toDates = stepped_testing::datesOf({Date(2003, 1, 1), Date(2004, 1, 1), Date(2005, 1, 1)});
-    const Range<Date, 1000> growthDates = stepped_testing::datesOf({Date(2002, 1, 1)});
-    const Range<double, 1000> growthRates = stepped_testing::ratesOf({0.1});
-    const Range<double, 1000> fcstVals = stepped_testing::ratesOf({100, 200, 300});
+    const DateRange toDates = stepped_testing::datesOf({Date(2003, 1, 1), Date(2004, 1, 1), Date(2005, 1, 1)});
+    const DateRange growthDates = stepped_testing::datesOf({Date(2002, 1, 1)});
+    const NumberRange growthRates = stepped_testing::ratesOf({0.1});
+    const NumberRange fcstVals = stepped_testing::ratesOf({100, 200, 300});
     const Date startFcst{2002, 1, 1};
     const double initial = 1000;
     const TimePeriod threeYears = stepped_testing::monthsFrom(Date(2002, 1, 1), 36);

@@ -55,7 +55,7 @@ protected:
         }
     }
 
-    Range<double, 1000> levels;
+    NumberRange levels;
 };
 
 const char* const forms[] = {"GrowMkt from dates", "GrowMkt to dates", "FcstMkt from dates", "FcstMkt to dates"};
@@ -267,10 +267,10 @@ protected:
             levels.set(static_cast<int>(i) + 1, s.levels[i]);
         }
     }
-    Range<Date, 1000> dates;
-    Range<double, 1000> levels;
-    Range<Date, 1000> growthDates;
-    Range<double, 1000> growthRates;
+    DateRange dates;
+    NumberRange levels;
+    DateRange growthDates;
+    NumberRange growthRates;
 };
 
 TEST_F(GeneratedMarketLevelsTest, TheLevelsAreTheGivenOrTheMarketLevelsInForce)
@@ -313,7 +313,7 @@ TEST_F(GeneratedMarketLevelsTest, TheLeastAndGreatestToLevelsAreThoseOfEveryDayW
     TraceWindow::switchOff();
     fill(growthDates, {Date(2000, 1, 1)});
     fill(growthRates, {0.1});
-    Range<double, 1000> fcstVals;
+    NumberRange fcstVals;
     fill(fcstVals, {40.0, 70.0, 20.0, 90.0, 55.0, 30.0, 120.0, 65.0, 10.0, 80.0});
     const Date startFcst(2000, 1, 1);
     const int fcstBase = 12;

@@ -15,7 +15,7 @@ TEST_F(MarketStepsTest, ARateOfExactlyZeroIsReviewedToTheMarketAtItsStepsDate)
 {
     struct Case {
         const char* label;
-        Range<double, 1000> rates;
+        NumberRange rates;
         double growFrom;
         double fcstFrom;
         double growTo;
@@ -49,8 +49,8 @@ TEST_F(MarketStepsTest, ARateOfExactlyZeroIsReviewedToTheMarketAtItsStepsDate)
 
 TEST_F(MarketStepsTest, AReviewBeforeTheMarketStartsTakesTheInitialRateOrNoForecast)
 {
-    const Range<double, 1000> reviewed = ratesOf({0, 2000, 3000});
-    const Range<Date, 1000> laterGrowth = datesOf({Date(2003, 1, 1)});
+    const NumberRange reviewed = ratesOf({0, 2000, 3000});
+    const DateRange laterGrowth = datesOf({Date(2003, 1, 1)});
     EXPECT_NEAR(
         FStepGrowMkt(threeYears, finish, initial, fromDates, reviewed, laterGrowth, growthRates, thirty360, periods),
         1000 + 2000 + 3000, 1e-9);
@@ -92,8 +92,8 @@ TEST_F(MarketStepsTest, WithNoZeroRateTheAmountsAreThoseOfTheGivenSteps)
 // schedules with every third given rate set to 0, the markets held fixed.
 TEST_F(MarketStepsTest, CashFormsOverYearsOfTheCashBasisAddUpToTheAccrual)
 {
-    using Dates = Range<Date, 1000>;
-    using Rates = Range<double, 1000>;
+    using Dates = DateRange;
+    using Rates = NumberRange;
     const auto withReviews = [](const Rates& given) {
         Rates rates = given;
         for (int i = 1; i <= rates.length(); i += 3) rates.set(i, 0.0);
@@ -126,7 +126,7 @@ TEST_F(MarketStepsTest, NoDatesGiveZeroAfterTheResultLine)
 
 TEST_F(MarketStepsTest, CashFormsPayTheReviewedAccrualOfThePlacedPeriod)
 {
-    const Range<double, 1000> rates = ratesOf({0, 0, 3000});
+    const NumberRange rates = ratesOf({0, 0, 3000});
     struct Case {
         const char* label;
         int code;

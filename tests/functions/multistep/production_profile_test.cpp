@@ -10,7 +10,7 @@
 #include "foundation/util.h"
 #include "functions/dates/date_shift.h"
 #include "functions/projections/production/production_calculation.h"
-#include "functions/ranges/range_types.h"
+#include "foundation/range/range_types.h"
 #include "tests/functions/multistep/spread_fixture.h"
 
 namespace {

@@ -6,13 +6,13 @@
 #include "foundation/calendar/annual_sequence.h"
 #include "foundation/calendar/date.h"
 #include "foundation/calendar/time_period.h"
-#include "foundation/range/range.h"
+#include "foundation/range/range_types.h"
 #include "foundation/trace.h"
 #include "tests/functions/periods_and_ranges.h"
 #include "tests/functions/routine_fixture.h"
 
-using RentDates = Range<Date, 1000>;
-using RentAmounts = Range<double, 1000>;
+using RentDates = DateRange;
+using RentAmounts = NumberRange;
 
 inline RentDates datesOf(std::initializer_list<Date> values)
 {

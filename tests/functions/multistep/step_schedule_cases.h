@@ -14,7 +14,7 @@
 #include "foundation/calendar/annual_sequence.h"
 #include "foundation/calendar/date.h"
 #include "foundation/calendar/time_period.h"
-#include "foundation/range/range.h"
+#include "foundation/range/range_types.h"
 #include "functions/projections/constant_rate/constant_rate.h"
 
 namespace stepped_testing {
@@ -40,18 +40,18 @@ inline Date onSerial(int serial)
     return date;
 }
 
-inline Range<Date, 1000> datesOf(std::initializer_list<Date> dates)
+inline DateRange datesOf(std::initializer_list<Date> dates)
 {
-    Range<Date, 1000> range;
+    DateRange range;
     range.dimension(static_cast<int>(dates.size()));
     int i = 0;
     for (const Date& date : dates) range.set(++i, date);
     return range;
 }
 
-inline Range<double, 1000> ratesOf(std::initializer_list<double> rates)
+inline NumberRange ratesOf(std::initializer_list<double> rates)
 {
-    Range<double, 1000> range;
+    NumberRange range;
     range.dimension(static_cast<int>(rates.size()));
     int i = 0;
     for (double rate : rates) range.set(++i, rate);
@@ -62,8 +62,8 @@ inline Range<double, 1000> ratesOf(std::initializer_list<double> rates)
 // rate per date, the stream's other date (Finish or Start) and a period that may fall before,
 // across or after the stream.
 struct Schedule {
-    Range<Date, 1000> dates;
-    Range<double, 1000> rates;
+    DateRange dates;
+    NumberRange rates;
     Date streamDate;
     TimePeriod period;
     std::string label;
@@ -100,8 +100,8 @@ private:
 };
 
 // The routines of given rates share one signature: FStep and TStep, FStepC and TStepC.
-using GivenStepsRoutine = double (*)(const TimePeriod&, const Date&, const Range<Date, 1000>&,
-                                     const Range<double, 1000>&, const int&, AnnSeq&);
+using GivenStepsRoutine = double (*)(const TimePeriod&, const Date&, const DateRange&,
+                                     const NumberRange&, const int&, AnnSeq&);
 
 // The amount of a period is the sum of Con over the pieces of the period between consecutive
 // step dates, each piece measured as a window of its own; windowOf(schedule, i) gives the

@@ -28,9 +28,9 @@ protected:
 
     const Date npvDate{2002, 1, 1};
     const double rate = 0.1;
-    const Range<Date, 1000> fromDates = datesOf({Date(2002, 1, 1)});
-    const Range<Date, 1000> toDates = datesOf({Date(2004, 1, 1)});
-    const Range<double, 1000> rates = ratesOf({1200});
+    const DateRange fromDates = datesOf({Date(2002, 1, 1)});
+    const DateRange toDates = datesOf({Date(2004, 1, 1)});
+    const NumberRange rates = ratesOf({1200});
     const Date finish{2004, 1, 1};
     const Date start{2002, 1, 1};
     AnnSeq discountPeriods;
@@ -137,7 +137,7 @@ TEST_F(SteppedPresentValuesTest, ChecksDayCountThenTheDiscountRate)
 TEST_F(SteppedPresentValuesTest, AWalkOf2000PeriodsIsRefused)
 {
     TraceWindow::switchOff();
-    const Range<Date, 1000> from2000 = datesOf({Date(2000, 1, 1)});
+    const DateRange from2000 = datesOf({Date(2000, 1, 1)});
     for (int months : {1998, 1999}) {
         AnnSeq cashBasis;
         usePreset(cashBasis, 12);
@@ -219,9 +219,9 @@ TEST_F(SteppedPresentValuesTest, TheQuickFormsValueEachStepAsAnAnnuityFromItsSta
     const auto annuity = [&](double annualRate, double years, const Date& stepStart) {
         return annualRate * (1 - std::pow(1.1, -years)) / 0.1 * std::pow(1.1, -yearsFromTo(npvDate, stepStart));
     };
-    const Range<Date, 1000> twoFromDates = datesOf({Date(2002, 1, 1), Date(2003, 1, 1)});
-    const Range<Date, 1000> twoToDates = datesOf({Date(2003, 1, 1), Date(2004, 1, 1)});
-    const Range<double, 1000> twoRates = ratesOf({100, 200});
+    const DateRange twoFromDates = datesOf({Date(2002, 1, 1), Date(2003, 1, 1)});
+    const DateRange twoToDates = datesOf({Date(2003, 1, 1), Date(2004, 1, 1)});
+    const NumberRange twoRates = ratesOf({100, 200});
     const double expected = annuity(100, 1, Date(2002, 1, 1)) + annuity(200, 1, Date(2003, 1, 1));
     struct Case {
         const char* label;
@@ -278,7 +278,7 @@ TEST_F(SteppedPresentValuesTest, TheQuickFormsCheckTheDiscountRateThenThePayment
 
 TEST_F(SteppedPresentValuesTest, TheQuickFormsReadEveryStepsRate)
 {
-    const Range<Date, 1000> twoToDates = datesOf({Date(2003, 1, 1), Date(2004, 1, 1)});
+    const DateRange twoToDates = datesOf({Date(2003, 1, 1), Date(2004, 1, 1)});
     EXPECT_THROW(PVTStepQ(npvDate, rate, start, twoToDates, rates, -1), outofrange);
 }
 

@@ -17,8 +17,8 @@ const int thirty360 = 0;
 class ToStepsTest : public RoutineTest {
 protected:
     Date start{2002, 1, 1};
-    Range<Date, 1000> toDates = datesOf({Date(2003, 1, 1), Date(2004, 1, 1), Date(2004, 7, 1)});
-    Range<double, 1000> rates = ratesOf({1200, 2400, 3600});
+    DateRange toDates = datesOf({Date(2003, 1, 1), Date(2004, 1, 1), Date(2004, 7, 1)});
+    NumberRange rates = ratesOf({1200, 2400, 3600});
     AnnSeq periods;
 };
 
@@ -28,11 +28,11 @@ TEST_F(ToStepsTest, EachStepAccruesItsRateOverThePartOfThePeriodInItsWindow)
         const char* label;
         TimePeriod time;
         Date start;
-        Range<Date, 1000> dates;
-        Range<double, 1000> rates;
+        DateRange dates;
+        NumberRange rates;
         double amount;
     };
-    const Range<Date, 1000> firstBeforeStart = datesOf({Date(2003, 1, 1), Date(2004, 1, 1)});
+    const DateRange firstBeforeStart = datesOf({Date(2003, 1, 1), Date(2004, 1, 1)});
     const Case cases[] = {
         {"within the first step", monthsFrom(Date(2002, 1, 1), 12), start, toDates, rates, 1200},
         {"split at the first date", monthsFrom(Date(2002, 7, 1), 12), start, toDates, rates, 600 + 1200},
@@ -71,7 +71,7 @@ TEST_F(ToStepsTest, NoDatesGiveZeroAfterTheResultLine)
 
 TEST_F(ToStepsTest, FewerRatesThanDatesFailAtTheFirstStepWithoutARate)
 {
-    const Range<double, 1000> oneRate = ratesOf({1200});
+    const NumberRange oneRate = ratesOf({1200});
     try {
         TStep(monthsFrom(Date(2002, 1, 1), 36), start, toDates, oneRate, thirty360, periods);
         FAIL() << "expected outofrange";

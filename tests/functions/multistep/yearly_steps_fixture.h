@@ -7,7 +7,7 @@
 #include "addin/argument_variables.h"
 #include "foundation/calendar/annual_sequence.h"
 #include "foundation/calendar/date.h"
-#include "foundation/range/range.h"
+#include "foundation/range/range_types.h"
 #include "tests/functions/periods_and_ranges.h"
 #include "tests/functions/routine_fixture.h"
 
@@ -30,9 +30,9 @@ protected:
     const int fcstBase = 12;
     const double initialLevel = 100;
     AnnSeq periods;
-    Range<Date, 1000> fromDates;
-    Range<Date, 1000> toDates;
-    Range<Date, 1000> growthDates;
-    Range<double, 1000> growthRates;
-    Range<double, 1000> fcstVals;
+    DateRange fromDates;
+    DateRange toDates;
+    DateRange growthDates;
+    NumberRange growthRates;
+    NumberRange fcstVals;
 };

@@ -23,7 +23,7 @@ protected:
         return periodSum(amounts, start, finish, seriesStart, monthsPerPeriod, decimalMonths, periods);
     }
 
-    Range<double, 1000> amounts;
+    NumberRange amounts;
     const Date seriesStart{2002, 1, 1};
     const int decimalMonths = 5;
 };

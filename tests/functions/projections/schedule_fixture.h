@@ -12,7 +12,7 @@
 #include "foundation/calendar/annual_sequence.h"
 #include "foundation/calendar/time_period.h"
 #include "foundation/errors.h"
-#include "functions/ranges/range_types.h"
+#include "foundation/range/range_types.h"
 #include "tests/functions/periods_and_ranges.h"
 #include "tests/functions/routine_fixture.h"
 

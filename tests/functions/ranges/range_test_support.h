@@ -7,13 +7,13 @@
 #include <string>
 
 #include "foundation/errors.h"
-#include "functions/ranges/range_types.h"
+#include "foundation/range/range_types.h"
 #include "tests/functions/routine_fixture.h"
 
 template <class T>
-Range<T, argumentVariableCapacity> rangeOf(std::initializer_list<T> values, int columns = 1)
+Range<T, rangeCapacity> rangeOf(std::initializer_list<T> values, int columns = 1)
 {
-    Range<T, argumentVariableCapacity> range;
+    Range<T, rangeCapacity> range;
     range.dimension(static_cast<int>(values.size()), columns);
     int position = 0;
     for (const T& value : values) range.set(++position, value);
