@@ -15,7 +15,7 @@ UserInterface* current = nullptr;
 
 }  // namespace
 
-int ConsoleUserInterface::showTraceWindow(const std::string& text)
+int ConsoleUserInterface::showTraceWindow(std::string& text, int&)
 {
     std::cerr << "---- Trace ----\n" << text;
     if (!text.empty() && text.back() != '\n') std::cerr << '\n';
@@ -46,7 +46,7 @@ bool ConsoleUserInterface::openHelp(const std::string& file, HelpCommand command
     return true;
 }
 
-int RecordingUserInterface::showTraceWindow(const std::string& text)
+int RecordingUserInterface::showTraceWindow(std::string& text, int&)
 {
     events.push_back({Kind::traceWindow, text, "", 0, 0});
     return dialogOk;

@@ -114,6 +114,29 @@ TEST_F(HelpAndSettingsTest, AHelpFailureShowsOnlyItsMessageEvenWithTracingOff)
     EXPECT_EQ(count(Kind::traceWindow), 2u);
 }
 
+TEST_F(HelpAndSettingsTest, AHelpViewerThatCannotStartShowsTheFailureWithTheWholePath)
+{
+    struct Case {
+        const char* label;
+        short (*command)();
+        const char* operation;
+        std::size_t linesBeforeTheViewer;
+    };
+    const Case cases[] = {{"help", CVCMD_Help, "Help", 4}, {"context help", CVCMD_ContextHelp, "ContextHelp", 6}};
+    ui.helpAvailable = false;
+    for (const auto& c : cases) {
+        ui.events.clear();
+        EXPECT_EQ(c.command(), 0) << c.label;
+        const auto lines = log(c.operation);
+        EXPECT_EQ(lines.size(), c.linesBeforeTheViewer) << c.label << ": nothing logged after the viewer";
+        EXPECT_EQ(lines.at(3), "3. XLL help file suffix installed=" + helpFile()) << c.label;
+        const auto windows = ui.eventsOf(Kind::traceWindow);
+        ASSERT_EQ(windows.size(), 1u) << c.label;
+        EXPECT_EQ(windows[0].text, helpFailureText(helpFile()) + "\r\n") << c.label;
+        EXPECT_FALSE(TraceWindow::isOn()) << c.label;
+    }
+}
+
 TEST_F(HelpAndSettingsTest, APathThatCannotBeReadIsLoggedAsObtainedAndShowsTheFailureAlone)
 {
     struct Case {

@@ -49,7 +49,7 @@ constexpr double aimedValueShare = 1.0 / 3.0;
 // row the host refused to register.
 class SilentUserInterface final : public platform::UserInterface {
 public:
-    int showTraceWindow(const std::string&) override { return platform::dialogOk; }
+    int showTraceWindow(std::string&, int&) override { return platform::dialogOk; }
     int showMessageBox(const std::string&, const std::string&, unsigned) override
     {
         ++messageBoxes;
