@@ -128,7 +128,7 @@ const ControlCase controls[] = {
      hidden | ES_NUMBER | ES_CENTER | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, 0, 45, 209, 20, 13},
     {IDD_TRACE_WINDOW, IDC_TRACE_LEVEL_SPIN, UPDOWN_CLASSA, "Spin1",
      hidden | UDS_AUTOBUDDY | UDS_SETBUDDYINT | UDS_ARROWKEYS | UDS_NOTHOUSANDS, 0, 63, 209, 15, 13},
-    {IDD_SPLASH, IDC_SPLASH_NOTICE, "Static", "Financial and calendar functions for cash-flow modellers",
+    {IDD_SPLASH, IDC_SPLASH_NOTICE, "Static", "Calendar and cash-flow functions",
      shown | SS_CENTER | WS_GROUP, 0, 7, 67, 158, 10},
     {IDD_SPLASH, noId, "Static", "#5031", shown | SS_BITMAP | SS_CENTERIMAGE, 0, 7, 7, 155, 37},
     {IDD_SPLASH, IDC_SPLASH_EDITION, "Static", "", shown | SS_CENTER | WS_GROUP, 0, 7, 47, 158, 10},
