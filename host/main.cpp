@@ -13,7 +13,7 @@
 #include "host/cell_reports.h"
 #include "host/host_session.h"
 #include "host/workbook_hints.h"
-#include "platform/loaded_module.h"
+#include "platform/program.h"
 
 namespace {
 
@@ -270,6 +270,9 @@ int runCommandLine(const Options& options)
 
 int main(int argc, char** argv)
 {
+    // The values, reports and trace text (whose lines end in "\r\n" already) are the same bytes
+    // on every system.
+    platform::writeStandardStreamsUnchanged();
     try {
         bool helpAsked = false;
         const Options options = parseOptions(argc, argv, helpAsked);

@@ -1,5 +1,5 @@
-// A dynamic library loaded into this process, found by its file; and where the running program
-// lies. One implementation per system (loaded_module_posix.cpp, loaded_module_windows.cpp).
+// A dynamic library loaded into this process, found by its file. One implementation per system
+// (loaded_module_posix.cpp, loaded_module_windows.cpp).
 #pragma once
 
 #include <string>
@@ -23,8 +23,5 @@ private:
     void* handle_;
     bool loaded_;  // the program itself is not unloaded
 };
-
-// The file of the running program; empty when the system does not tell.
-std::string programPath();
 
 }  // namespace platform

@@ -2,9 +2,7 @@
 
 #include <dlfcn.h>
 
-#include <filesystem>
 #include <stdexcept>
-#include <system_error>
 
 namespace platform {
 
@@ -24,12 +22,5 @@ LoadedModule::~LoadedModule()
 }
 
 void* LoadedModule::symbol(const std::string& name) const { return dlsym(handle_, name.c_str()); }
-
-std::string programPath()
-{
-    std::error_code error;
-    const auto program = std::filesystem::read_symlink("/proc/self/exe", error);
-    return error ? std::string() : program.string();
-}
 
 }  // namespace platform

@@ -40,11 +40,4 @@ void* LoadedModule::symbol(const std::string& name) const
     return reinterpret_cast<void*>(GetProcAddress(static_cast<HMODULE>(handle_), name.c_str()));
 }
 
-std::string programPath()
-{
-    char path[MAX_PATH];
-    const DWORD length = GetModuleFileNameA(nullptr, path, MAX_PATH);
-    return length == 0 || length == MAX_PATH ? std::string() : std::string(path, length);
-}
-
 }  // namespace platform
