@@ -13,6 +13,7 @@
 #include "host/cell_reports.h"
 #include "host/host_session.h"
 #include "host/workbook_hints.h"
+#include "platform/program.h"
 
 namespace {
 
@@ -148,10 +149,9 @@ CsvRows readCsvFile(const std::string& path)
 
 std::string defaultAddinPath()
 {
-    std::error_code error;
-    const auto program = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (error) return "CorvalLb.xll";
-    return (program.parent_path() / "CorvalLb.xll").string();
+    const std::string program = platform::programPath();
+    if (program.empty()) return "CorvalLb.xll";
+    return (std::filesystem::path(program).parent_path() / "CorvalLb.xll").string();
 }
 
 void requireArgumentCount(const Options& options, std::size_t count)
@@ -241,7 +241,7 @@ int runCommandLine(const Options& options)
         throw UsageError("unknown command " + command);
     requireArgumentCount(options, command == "functions" ? 1 : 2);
 
-    const std::string addin = std::filesystem::absolute(options.addin.empty() ? defaultAddinPath() : options.addin);
+    const std::string addin = std::filesystem::absolute(options.addin.empty() ? defaultAddinPath() : options.addin).string();
     if (!std::filesystem::exists(addin)) throw std::runtime_error("there is no add-in at " + addin);
     const CsvRows globals = options.globals.empty() ? defaultGlobals() : readCsvFile(options.globals);
     const CsvRows book = command == "run" ? readCsvFile(options.words[1]) : CsvRows{};
@@ -270,6 +270,9 @@ int runCommandLine(const Options& options)
 
 int main(int argc, char** argv)
 {
+    // The values, reports and trace text (whose lines end in "\r\n" already) are the same bytes
+    // on every system.
+    platform::writeStandardStreamsUnchanged();
     try {
         bool helpAsked = false;
         const Options options = parseOptions(argc, argv, helpAsked);

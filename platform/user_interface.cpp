@@ -5,12 +5,6 @@
 namespace platform {
 namespace {
 
-ConsoleUserInterface& consoleInterface()
-{
-    static ConsoleUserInterface console;
-    return console;
-}
-
 UserInterface* current = nullptr;
 
 }  // namespace
@@ -91,6 +85,6 @@ UserInterface* installUserInterface(UserInterface* ui)
     return previous;
 }
 
-UserInterface& userInterface() { return current != nullptr ? *current : consoleInterface(); }
+UserInterface& userInterface() { return current != nullptr ? *current : defaultUserInterface(); }
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 // The windows the add-in shows a person: the trace window, message boxes, the splash, message
-// and progress dialogs and the help viewer. The console (standard error, for the host) and the
-// recorder (for tests) never wait for a person; on Windows the add-in's own dialogs do.
+// and progress dialogs and the help viewer. The back ends here are the console (standard error,
+// for the host) and a recorder (for tests), neither of which ever waits for a person; a Windows
+// add-in has a third, its Win32 dialogs (win32_user_interface.h).
 #pragma once
 
 #include <string>
@@ -74,8 +75,12 @@ public:
     std::vector<Event> eventsOf(Kind kind) const;
 };
 
-// The back end in use: the console one until another is installed. Returns the previous one.
+// The back end in use: the installed one, else the default. Returns the previous one.
 UserInterface* installUserInterface(UserInterface* ui);
 UserInterface& userInterface();
+// The back end used while none is installed. In a host program, and in an add-in on a system
+// without dialogs, the console one; in a Windows add-in, the host's when a host program loaded
+// it (see host_user_interface.h), else the Win32 dialogs that Excel users see.
+UserInterface& defaultUserInterface();
 
 }  // namespace platform

@@ -1,0 +1,26 @@
+// The running program and the programs it runs, as each system provides them. One
+// implementation per system (program_posix.cpp, program_windows.cpp).
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// The file of the running program; empty when the system does not tell.
+std::string programPath();
+
+// Standard output and standard error pass every byte unchanged, as on POSIX systems, where
+// Windows would otherwise write each line feed as a carriage return and a line feed.
+void writeStandardStreamsUnchanged();
+
+// Runs a program with its arguments in a folder, standard input empty and standard output and
+// error into files (paths relative to the folder); returns its exit status, or -1 when it could
+// not be started or did not end by itself.
+int runProgram(const std::string& program, const std::vector<std::string>& arguments, const std::string& folder,
+               const std::string& outputFile, const std::string& errorFile);
+
+// How a line written to a file in text mode ends on this system.
+const char* textModeLineEnd();
+
+}  // namespace platform
