@@ -12,6 +12,8 @@ set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 # Every Windows file stands alone: the C++ runtime, the compiler's support library and the
 # thread library are linked in, so a module imports only what Windows itself provides.
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
+# Programs get the stack a Linux program gets (8 MiB, not Windows' 1 MiB): the tests' tables of
+# cases hold ranges of 1000 dates on the stack.
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -Wl,--stack,8388608")
 set(CMAKE_SHARED_LINKER_FLAGS_INIT "-static")
 set(CMAKE_MODULE_LINKER_FLAGS_INIT "-static")

@@ -71,8 +71,12 @@ TEST_F(HelpAndSettingsTest, HelpOpensTheFileBesideTheAddinAndLogsEachStep)
 
 TEST_F(HelpAndSettingsTest, HelpPathIsTheAddinsFolderWhateverTheFileIsCalled)
 {
+    // Help\Corval.chm on Windows, Help/Corval.chm where folders are separated by a slash.
+    const std::string separator(1, static_cast<char>(std::filesystem::path::preferred_separator));
     for (const char* name : {"CorvalLb.xll", "corvallb.xll", "CORVALLB.XLL", "Other.xll"})
-        EXPECT_EQ(helpFilePath("/opt/Addins/" + std::string(name)), "/opt/Addins/Help/Corval.chm") << name;
+        EXPECT_EQ(helpFilePath("/opt/Addins/" + std::string(name)),
+                  "/opt/Addins" + separator + "Help" + separator + "Corval.chm")
+            << name;
 }
 
 TEST_F(HelpAndSettingsTest, ContextHelpOpensTheTopicOfTheGlobalsSheetTruncated)
