@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <utility>
 
 #include "resources/resource_ids.h"
 
@@ -201,6 +202,13 @@ void* resourceModule()
 }
 
 Win32UserInterface::Win32UserInterface(std::string helpLibrary) : helpLibrary_(std::move(helpLibrary)) {}
+
+Win32UserInterface::~Win32UserInterface()
+{
+    closeModeless(splash_);
+    closeModeless(message_);
+    closeModeless(progress_);
+}
 
 int Win32UserInterface::showTraceWindow(std::string& text, int& level)
 {

@@ -13,6 +13,10 @@ class Win32UserInterface final : public UserInterface {
 public:
     // `helpLibrary` is the module that provides HtmlHelpA, loaded when help is first asked for.
     explicit Win32UserInterface(std::string helpLibrary = "hhctrl.ocx");
+    // Destroys the modeless windows still open: none may outlive the code that runs it.
+    ~Win32UserInterface() override;
+    Win32UserInterface(const Win32UserInterface&) = delete;
+    Win32UserInterface& operator=(const Win32UserInterface&) = delete;
 
     // Runs the trace window modally over the window the person works in; OK reads back the text
     // and a level of 1 to 4 (another level keeps the window open), Escape changes neither.

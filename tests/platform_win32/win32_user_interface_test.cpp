@@ -175,6 +175,23 @@ TEST_F(Win32UserInterfaceTest, TheSplashShowsTheEditionWithoutOwnerAndHidingDest
     ui.hideSplash();
 }
 
+TEST_F(Win32UserInterfaceTest, NoWindowOutlivesTheBackEnd)
+{
+    HWND splash = nullptr;
+    HWND message = nullptr;
+    {
+        platform::Win32UserInterface leaving;
+        leaving.showSplash(" Tessel Edition", "");
+        leaving.showMessageDialog("first", "second", "Corvalle");
+        splash = static_cast<HWND>(leaving.splashWindow());
+        message = static_cast<HWND>(leaving.messageWindow());
+        ASSERT_TRUE(IsWindow(splash));
+        ASSERT_TRUE(IsWindow(message));
+    }
+    EXPECT_FALSE(IsWindow(splash));
+    EXPECT_FALSE(IsWindow(message));
+}
+
 TEST_F(Win32UserInterfaceTest, TheMessageDialogShowsBothTextsUntilOk)
 {
     ui.showMessageDialog("Projection finished", "12 rows written", "Corvalle");
