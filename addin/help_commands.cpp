@@ -41,6 +41,14 @@ void findHelpFile(LogFile& log, ErrorContext& context, std::string& helpPath)
     log.writeLine("3. XLL help file suffix installed=" + helpPath);
 }
 
+// A help viewer that cannot be started is a fault of the help system, reported as every other.
+struct HelpViewerUnavailable {};
+
+void openHelpFile(const std::string& helpPath, platform::HelpCommand command, long topic)
+{
+    if (!platform::userInterface().openHelp(helpPath, command, topic)) throw HelpViewerUnavailable{};
+}
+
 void reportHelpFailure(LogFile& log, const std::string& helpPath)
 {
     log.close();
@@ -92,7 +100,7 @@ short runHelpCommand(const char* operation, const char* routine, OpenHelp openHe
 short CVCMD_Help()
 {
     return runHelpCommand("Help", "CVCMD_Help", [](LogFile& log, const std::string& helpPath) {
-        platform::userInterface().openHelp(helpPath, platform::HelpCommand::displayTopic, 0);
+        openHelpFile(helpPath, platform::HelpCommand::displayTopic, 0);
         log.writeLine("4. HTML help called and returned");
     });
 }
@@ -103,7 +111,7 @@ short CVCMD_ContextHelp()
         const int topic = GetGlobalLong(settingsColumn, helpTopicRow);
         log.writeLine("4. Topic Number obtained");
         log.writeLine("5. About to call HTMLHelp(" + helpPath + "," + intToText(topic) + ")");
-        platform::userInterface().openHelp(helpPath, platform::HelpCommand::helpContext, topic);
+        openHelpFile(helpPath, platform::HelpCommand::helpContext, topic);
         log.writeLine("6. HTML help called and returned");
     });
 }

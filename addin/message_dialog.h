@@ -21,9 +21,10 @@ class ProgressDialog {
 public:
     static constexpr int fullPosition = 100;
 
-    void show() { text_ = "Running, press ESC to cancel"; }
+    // Makes the window, hidden as its template says.
+    void show();
     // Positions beyond the end of the bar are shown at its end.
-    void setPosition(const int& position) { position_ = position < fullPosition ? position : fullPosition; }
+    void setPosition(const int& position);
     void done() { text_ = "Completed"; }
 
     int position() const { return position_; }

@@ -21,7 +21,7 @@ struct Procedure {
 };
 
 template <class... Parameters>
-constexpr int parameterCountOf(LPXLOPER (*)(Parameters...))
+constexpr int parameterCountOf(LPXLOPER(CORVALLE_STDCALL*)(Parameters...))
 {
     return static_cast<int>(sizeof...(Parameters));
 }

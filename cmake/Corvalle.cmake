@@ -46,8 +46,20 @@ function(corvalle_routines name)
   endif()
 endfunction()
 
+# What every add-in module needs beyond its code. A Windows add-in holds its own user interface
+# and load-time settings, and exports its entry points under their plain names, without the
+# decoration stdcall gives them on 32-bit Windows.
+function(corvalle_addin_module name)
+  set_target_properties(${name} PROPERTIES PREFIX "" SUFFIX ".xll")
+  if(WIN32)
+    target_link_libraries(${name} PRIVATE corvalle_addin_platform corvalle_win32_dialogs)
+    target_link_options(${name} PRIVATE "LINKER:--kill-at")
+  endif()
+endfunction()
+
 # One GoogleTest executable per test folder. A suite of unit tests also runs once more whole,
-# shuffled and repeated, so that no test leans on what another left behind.
+# shuffled and repeated, so that no test leans on what another left behind. Under an emulator
+# (Wine) each process start is dear, so each executable is one test.
 function(corvalle_test_suite name dir)
   cmake_parse_arguments(ARG "UNIT" "" "DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${dir}/*.cpp")
@@ -57,8 +69,13 @@ function(corvalle_test_suite name dir)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   corvalle_lighten_test_build(${name})
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS ${name})
-  if(ARG_UNIT)
+  if(CMAKE_CROSSCOMPILING_EMULATOR)
+    add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
+    set_tests_properties(${name} PROPERTIES LABELS ${name})
+  else()
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS ${name})
+  endif()
+  if(ARG_UNIT AND CORVALLE_SHUFFLED_TESTS)
     add_test(NAME ${name}_shuffled COMMAND ${name} --gtest_shuffle --gtest_repeat=2 --gtest_brief=1)
     set_tests_properties(${name}_shuffled PROPERTIES LABELS shuffled)
   endif()

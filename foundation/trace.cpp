@@ -23,7 +23,7 @@ int TraceWindow::show()
     TraceWindow& window = instance();
     if (!window.on_) return 0;
     window.on_ = false;
-    return platform::userInterface().showTraceWindow(window.text_);
+    return platform::userInterface().showTraceWindow(window.text_, window.level_);
 }
 
 void traceResult(const ErrorContext& context, const std::string& label, double value, int level)

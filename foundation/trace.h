@@ -33,6 +33,7 @@ public:
     // Appends the line and "\r\n" while on, when its level does not exceed the collector's.
     static void write(const std::string& line, const int& level);
     // While on: switches off, then runs the window modally and returns how it closed; else 0.
+    // Closing with OK keeps the text and level the window read back.
     static int show();
 
     const std::string& text() const { return text_; }

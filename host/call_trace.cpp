@@ -42,9 +42,9 @@ CallAccount CallTracer::callEnded()
     return std::move(account_);
 }
 
-int CallTracer::showTraceWindow(const std::string& text)
+int CallTracer::showTraceWindow(std::string& text, int& level)
 {
-    if (!capturing_) return previous_->showTraceWindow(text);
+    if (!capturing_) return previous_->showTraceWindow(text, level);
     account_.trace += text;
     if (inCall_) account_.failed = true;
     return platform::dialogOk;

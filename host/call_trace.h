@@ -29,7 +29,7 @@ public:
     void callStarting();
     CallAccount callEnded();
 
-    int showTraceWindow(const std::string& text) override;
+    int showTraceWindow(std::string& text, int& level) override;
     int showMessageBox(const std::string& text, const std::string& caption, unsigned style) override;
     void showSplash(const std::string& edition, const std::string& message) override;
     void hideSplash() override;

@@ -10,11 +10,21 @@ namespace {
 
 constexpr const char* defaultSplashText = "Cash-flow modelling functions";
 
-int callEntryPoint(const AddinLibrary& library, const char* name)
+std::unique_ptr<platform::LoadedModule> loadAddin(const std::string& path)
+{
+    try {
+        return std::make_unique<platform::LoadedModule>(path);
+    }
+    catch (const std::runtime_error& error) {
+        throw std::runtime_error("cannot load the add-in " + path + ": " + error.what());
+    }
+}
+
+int callEntryPoint(const platform::LoadedModule& library, const char* name)
 {
     void* entry = library.symbol(name);
     if (entry == nullptr) throw std::runtime_error(std::string("the add-in has no entry point ") + name);
-    return reinterpret_cast<int (*)()>(entry)();
+    return reinterpret_cast<int(CORVALLE_STDCALL*)()>(entry)();
 }
 
 }  // namespace
@@ -31,9 +41,9 @@ CsvRows defaultGlobals()
 }
 
 HostSession::HostSession(const std::string& addinPath, const CsvRows& globals, std::ostream& diagnostics)
-    : diagnostics_(diagnostics), library_(std::make_unique<AddinLibrary>(addinPath))
+    : diagnostics_(diagnostics), library_(loadAddin(addinPath))
 {
-    AddinLibrary& library = *library_;
+    platform::LoadedModule& library = *library_;
     excel_ = std::make_unique<HostExcel>(
         addinPath, [&library](const std::string& name) { return library.symbol(name); }, diagnostics);
     globals_ = std::make_unique<Sheet>(globalsSheetName, globals);

@@ -7,11 +7,11 @@
 #include <optional>
 #include <string>
 
-#include "host/addin_library.h"
 #include "host/calculation.h"
 #include "host/csv.h"
 #include "host/host_excel.h"
 #include "host/sheet.h"
+#include "platform/loaded_module.h"
 
 // The Globals sheet when no file is given: help topic (B1), seed (B4), splash text (B5).
 CsvRows defaultGlobals();
@@ -34,7 +34,7 @@ public:
 
 private:
     std::ostream& diagnostics_;
-    std::unique_ptr<AddinLibrary> library_;
+    std::unique_ptr<platform::LoadedModule> library_;
     std::unique_ptr<HostExcel> excel_;
     std::unique_ptr<Sheet> globals_;
 };

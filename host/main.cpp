@@ -13,8 +13,9 @@
 #include "docs/function_reference.h"
 #include "host/cell_reports.h"
 #include "host/host_session.h"
-#include "host/output_file.h"
 #include "host/workbook_hints.h"
+#include "platform/whole_file.h"
+#include "platform/program.h"
 
 namespace {
 
@@ -154,10 +155,9 @@ CsvRows readCsvFile(const std::string& path)
 
 std::string defaultAddinPath()
 {
-    std::error_code error;
-    const auto program = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (error) return "CorvalLb.xll";
-    return (program.parent_path() / "CorvalLb.xll").string();
+    const std::string program = platform::programPath();
+    if (program.empty()) return "CorvalLb.xll";
+    return (std::filesystem::path(program).parent_path() / "CorvalLb.xll").string();
 }
 
 void requireArgumentCount(const Options& options, std::size_t count)
@@ -188,13 +188,13 @@ void writeValues(const std::string& values, const std::string& path)
         flushStandardOutput();
         return;
     }
-    writeWholeFile(path, values);
+    platform::writeWholeFile(path, values);
 }
 
 // Writing the values over the workbook would replace its formulas by their values.
 void refuseOutputOverWorkbook(const Options& options)
 {
-    if (options.output.empty() || !sameFile(options.words[1], options.output)) return;
+    if (options.output.empty() || !platform::sameFile(options.words[1], options.output)) return;
     throw UsageError("the output " + options.output + " is the workbook " + options.words[1] +
                      " itself, whose formulas its values would replace: name another file");
 }
@@ -272,7 +272,7 @@ int runCommandLine(const Options& options)
     else if (options.words.size() > 2) throw UsageError("functions takes at most one argument");
     if (command == "run") refuseOutputOverWorkbook(options);
 
-    const std::string addin = std::filesystem::absolute(options.addin.empty() ? defaultAddinPath() : options.addin);
+    const std::string addin = std::filesystem::absolute(options.addin.empty() ? defaultAddinPath() : options.addin).string();
     if (!std::filesystem::exists(addin)) throw std::runtime_error("there is no add-in at " + addin);
     const CsvRows globals = options.globals.empty() ? defaultGlobals() : readCsvFile(options.globals);
     const CsvRows book = command == "run" ? readCsvFile(options.words[1]) : CsvRows{};
@@ -301,6 +301,9 @@ int runCommandLine(const Options& options)
 
 int main(int argc, char** argv)
 {
+    // The values, reports and trace text (whose lines end in "\r\n" already) are the same bytes
+    // on every system.
+    platform::writeStandardStreamsUnchanged();
     try {
         bool helpAsked = false;
         const Options options = parseOptions(argc, argv, helpAsked);

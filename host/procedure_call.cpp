@@ -7,7 +7,7 @@ namespace {
 template <std::size_t... Index>
 LPXLOPER callWith(void* address, const std::vector<LPXLOPER>& arguments, std::index_sequence<Index...>)
 {
-    using Procedure = LPXLOPER (*)(decltype((void)Index, LPXLOPER{})...);
+    using Procedure = LPXLOPER(CORVALLE_STDCALL*)(decltype((void)Index, LPXLOPER{})...);
     return reinterpret_cast<Procedure>(address)(arguments[Index]...);
 }
 
@@ -28,4 +28,4 @@ LPXLOPER callWorksheetFunction(void* address, const std::vector<LPXLOPER>& argum
     return callByCount(address, arguments, std::make_index_sequence<maximumArguments + 1>{});
 }
 
-short callCommand(void* address) { return reinterpret_cast<short (*)()>(address)(); }
+short callCommand(void* address) { return reinterpret_cast<short(CORVALLE_STDCALL*)()>(address)(); }

@@ -19,7 +19,7 @@ ExcelHost* installedExcelHost() { return currentHost; }
 
 }  // namespace platform
 
-extern "C" int Excel4v(int xlfn, LPXLOPER result, int count, LPXLOPER opers[])
+extern "C" int CORVALLE_STDCALL Excel4v(int xlfn, LPXLOPER result, int count, LPXLOPER opers[])
 {
     if (platform::currentHost == nullptr) return xlretFailed;
     if (count < 0 || (count > 0 && opers == nullptr)) return xlretInvCount;

@@ -5,17 +5,11 @@
 namespace platform {
 namespace {
 
-ConsoleUserInterface& consoleInterface()
-{
-    static ConsoleUserInterface console;
-    return console;
-}
-
 UserInterface* current = nullptr;
 
 }  // namespace
 
-int ConsoleUserInterface::showTraceWindow(const std::string& text)
+int ConsoleUserInterface::showTraceWindow(std::string& text, int&)
 {
     std::cerr << "---- Trace ----\n" << text;
     if (!text.empty() && text.back() != '\n') std::cerr << '\n';
@@ -46,7 +40,7 @@ bool ConsoleUserInterface::openHelp(const std::string& file, HelpCommand command
     return true;
 }
 
-int RecordingUserInterface::showTraceWindow(const std::string& text)
+int RecordingUserInterface::showTraceWindow(std::string& text, int&)
 {
     events.push_back({Kind::traceWindow, text, "", 0, 0});
     return dialogOk;
@@ -91,6 +85,6 @@ UserInterface* installUserInterface(UserInterface* ui)
     return previous;
 }
 
-UserInterface& userInterface() { return current != nullptr ? *current : consoleInterface(); }
+UserInterface& userInterface() { return current != nullptr ? *current : defaultUserInterface(); }
 
 }  // namespace platform

@@ -1,6 +1,7 @@
-// The windows the add-in shows a person: the trace window, message boxes, the splash dialog
-// and the help viewer. Two back ends: the console (standard error, for the host) and a
-// recorder (for tests). Neither ever waits for a person.
+// The windows the add-in shows a person: the trace window, message boxes, the splash, message
+// and progress dialogs and the help viewer. The back ends here are the console (standard error,
+// for the host) and a recorder (for tests), neither of which ever waits for a person; a Windows
+// add-in has a third, its Win32 dialogs (win32_user_interface.h).
 #pragma once
 
 #include <string>
@@ -15,8 +16,11 @@ enum class HelpCommand { displayTopic = 0x00, helpContext = 0x0F };
 class UserInterface {
 public:
     virtual ~UserInterface() = default;
-    // Runs the trace window modally over the whole trace text; returns how it was closed.
-    virtual int showTraceWindow(const std::string& text) = 0;
+    // Runs the trace window modally over the whole trace text, the level in its level box;
+    // closing it with OK writes back what the window holds. Returns how it was closed.
+    virtual int showTraceWindow(std::string& text, int& level) = 0;
+    // Loads what the trace window's controls need before it is first shown.
+    virtual void prepareTraceWindow() {}
     // A message box with an OK button; returns the button pressed.
     virtual int showMessageBox(const std::string& text, const std::string& caption, unsigned style) = 0;
     // Creates (or, while shown, updates) the modeless splash dialog.
@@ -24,12 +28,21 @@ public:
     virtual void hideSplash() = 0;
     // Opens the help file at its start or at a topic; returns false when it could not.
     virtual bool openHelp(const std::string& file, HelpCommand command, long topic) = 0;
+    // The modeless dialog of two texts; where there are no dialogs, a message box of both.
+    virtual void showMessageDialog(const std::string& first, const std::string& second, const std::string& caption)
+    {
+        showMessageBox(first + "\r\n" + second, caption, 0);
+    }
+    // The progress dialog with its text, and the position of its bar (0 to 100); where there are
+    // no dialogs, nothing.
+    virtual void showProgress(const std::string&) {}
+    virtual void setProgressPosition(int) {}
 };
 
 // Writes everything to standard error.
 class ConsoleUserInterface final : public UserInterface {
 public:
-    int showTraceWindow(const std::string& text) override;
+    int showTraceWindow(std::string& text, int& level) override;
     int showMessageBox(const std::string& text, const std::string& caption, unsigned style) override;
     void showSplash(const std::string& edition, const std::string& message) override;
     void hideSplash() override;
@@ -48,20 +61,26 @@ public:
         long topic = 0;
     };
 
-    int showTraceWindow(const std::string& text) override;
+    int showTraceWindow(std::string& text, int& level) override;
     int showMessageBox(const std::string& text, const std::string& caption, unsigned style) override;
     void showSplash(const std::string& edition, const std::string& message) override;
     void hideSplash() override;
     bool openHelp(const std::string& file, HelpCommand command, long topic) override;
+    void prepareTraceWindow() override { ++traceWindowPreparations; }
 
     std::vector<Event> events;
     bool splashVisible = false;
     bool helpAvailable = true;  // what openHelp answers
+    int traceWindowPreparations = 0;
     std::vector<Event> eventsOf(Kind kind) const;
 };
 
-// The back end in use: the console one until another is installed. Returns the previous one.
+// The back end in use: the installed one, else the default. Returns the previous one.
 UserInterface* installUserInterface(UserInterface* ui);
 UserInterface& userInterface();
+// The back end used while none is installed. In a host program, and in an add-in on a system
+// without dialogs, the console one; in a Windows add-in, the host's when a host program loaded
+// it (see host_user_interface.h), else the Win32 dialogs that Excel users see.
+UserInterface& defaultUserInterface();
 
 }  // namespace platform

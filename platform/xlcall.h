@@ -2,10 +2,21 @@
 // On this platform Excel is played by whichever host installs itself (see excel_host.h).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
+// Excel calls its add-ins, and is called back through Excel4v, with the Windows API convention:
+// stdcall on 32-bit Windows, the one convention of the platform elsewhere.
+#if defined(_WIN32) && !defined(_WIN64)
+#define CORVALLE_STDCALL __attribute__((stdcall))
+#else
+#define CORVALLE_STDCALL
+#endif
+
+// An entry point Excel finds by its plain name. Where stdcall decorates names, the link strips
+// the decoration again (see xll/CMakeLists.txt).
 #if defined(_WIN32)
-#define CORVALLE_EXPORT extern "C" __declspec(dllexport)
+#define CORVALLE_EXPORT extern "C" __declspec(dllexport) CORVALLE_STDCALL
 #else
 #define CORVALLE_EXPORT extern "C" __attribute__((visibility("default")))
 #endif
@@ -109,10 +120,24 @@ struct XLOPER {
 
 using LPXLOPER = XLOPER*;
 
+// The record as Excel lays it out: the value part is as wide as its widest member (a double, or
+// a pointer with a 32-bit word), aligned as a double, and the type code follows it.
+constexpr bool pointersAre64Bits = sizeof(void*) == 8;
+static_assert(sizeof(XLREF) == 6 && offsetof(XLREF, colFirst) == 4);
+static_assert(sizeof(XLMREF) == 8 && offsetof(XLMREF, reftbl) == 2);
+static_assert(alignof(XLOPER) == 8);
+static_assert(sizeof(XLOPER) == (pointersAre64Bits ? 24 : 16));
+static_assert(offsetof(XLOPER, xltype) == (pointersAre64Bits ? 16 : 8));
+static_assert(offsetof(XLOPER, val.sref.ref) == 2);
+static_assert(offsetof(XLOPER, val.mref.idSheet) == sizeof(void*));
+static_assert(offsetof(XLOPER, val.array.rows) == sizeof(void*));
+static_assert(offsetof(XLOPER, val.array.columns) == sizeof(void*) + 2);
+
 // Calls Excel: the function number, where to put the result (may be null), the argument count,
 // then the arguments. With no host installed the call fails with xlretFailed; a null argument
 // is answered with xlretInvXloper.
+// Excel4 takes a variable argument list, so it keeps the C convention everywhere.
 int Excel4(int xlfn, LPXLOPER result, int count, ...);
-int Excel4v(int xlfn, LPXLOPER result, int count, LPXLOPER opers[]);
+int CORVALLE_STDCALL Excel4v(int xlfn, LPXLOPER result, int count, LPXLOPER opers[]);
 
 }  // extern "C"

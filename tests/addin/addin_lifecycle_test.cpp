@@ -69,6 +69,15 @@ TEST_F(LifecycleTest, OpenSeedsTheGenerator)
     EXPECT_EQ(afterOpen, RandomSeed());
 }
 
+TEST_F(LifecycleTest, OpenPreparesTheTraceWindowEachTime)
+{
+    xlAutoOpen();
+    EXPECT_EQ(ui.traceWindowPreparations, 1);
+    excel.getNameCode = xlretFailed;
+    xlAutoOpen();
+    EXPECT_EQ(ui.traceWindowPreparations, 2) << "also when nothing could be registered";
+}
+
 TEST_F(LifecycleTest, RefusedRowsAreReportedOneByOneAndTheTraceShownOnceAfterTheLoop)
 {
     struct Case {

@@ -31,10 +31,10 @@ public:
 // A user interface that throws from the windows named, and records the rest.
 class ThrowingUserInterface final : public platform::UserInterface {
 public:
-    int showTraceWindow(const std::string& text) override
+    int showTraceWindow(std::string& text, int& level) override
     {
         raiseFor(Kind::traceWindow);
-        return recorder.showTraceWindow(text);
+        return recorder.showTraceWindow(text, level);
     }
     int showMessageBox(const std::string& text, const std::string& caption, unsigned style) override
     {

@@ -71,8 +71,12 @@ TEST_F(HelpAndSettingsTest, HelpOpensTheFileBesideTheAddinAndLogsEachStep)
 
 TEST_F(HelpAndSettingsTest, HelpPathIsTheAddinsFolderWhateverTheFileIsCalled)
 {
+    // Help\Corval.chm on Windows, Help/Corval.chm where folders are separated by a slash.
+    const std::string separator(1, static_cast<char>(std::filesystem::path::preferred_separator));
     for (const char* name : {"CorvalLb.xll", "corvallb.xll", "CORVALLB.XLL", "Other.xll"})
-        EXPECT_EQ(helpFilePath("/opt/Addins/" + std::string(name)), "/opt/Addins/Help/Corval.chm") << name;
+        EXPECT_EQ(helpFilePath("/opt/Addins/" + std::string(name)),
+                  "/opt/Addins" + separator + "Help" + separator + "Corval.chm")
+            << name;
 }
 
 TEST_F(HelpAndSettingsTest, ContextHelpOpensTheTopicOfTheGlobalsSheetTruncated)
@@ -112,6 +116,29 @@ TEST_F(HelpAndSettingsTest, AHelpFailureShowsOnlyItsMessageEvenWithTracingOff)
     EXPECT_FALSE(TraceWindow::isOn());
     EXPECT_EQ(CVCMD_ContextHelp(), 0);
     EXPECT_EQ(count(Kind::traceWindow), 2u);
+}
+
+TEST_F(HelpAndSettingsTest, AHelpViewerThatCannotStartShowsTheFailureWithTheWholePath)
+{
+    struct Case {
+        const char* label;
+        short (*command)();
+        const char* operation;
+        std::size_t linesBeforeTheViewer;
+    };
+    const Case cases[] = {{"help", CVCMD_Help, "Help", 4}, {"context help", CVCMD_ContextHelp, "ContextHelp", 6}};
+    ui.helpAvailable = false;
+    for (const auto& c : cases) {
+        ui.events.clear();
+        EXPECT_EQ(c.command(), 0) << c.label;
+        const auto lines = log(c.operation);
+        EXPECT_EQ(lines.size(), c.linesBeforeTheViewer) << c.label << ": nothing logged after the viewer";
+        EXPECT_EQ(lines.at(3), "3. XLL help file suffix installed=" + helpFile()) << c.label;
+        const auto windows = ui.eventsOf(Kind::traceWindow);
+        ASSERT_EQ(windows.size(), 1u) << c.label;
+        EXPECT_EQ(windows[0].text, helpFailureText(helpFile()) + "\r\n") << c.label;
+        EXPECT_FALSE(TraceWindow::isOn()) << c.label;
+    }
 }
 
 TEST_F(HelpAndSettingsTest, APathThatCannotBeReadIsLoggedAsObtainedAndShowsTheFailureAlone)

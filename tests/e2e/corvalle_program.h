@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+
 #include <unistd.h>
 
 #include <filesystem>
@@ -11,6 +11,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "platform/program.h"
 
 namespace fs = std::filesystem;
 
@@ -26,13 +28,6 @@ inline std::string readFile(const fs::path& path)
     std::ostringstream content;
     content << file.rdbuf();
     return content.str();
-}
-
-inline std::string quoted(const std::string& word)
-{
-    std::string text = "'";
-    for (char c : word) text += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return text + "'";
 }
 
 class CorvalleProgram : public ::testing::Test {
@@ -51,15 +46,12 @@ protected:
     Outcome run(const std::vector<std::string>& words, const std::string& output = "out.txt")
     {
         fs::remove(folder / "out.txt");
-        std::string command = "cd " + quoted(folder.string()) + " && " + shellSettings + quoted(CORVALLE_PROGRAM);
-        for (const auto& word : words) command += " " + quoted(word);
-        command += " > " + quoted(output) + " 2> err.txt < /dev/null";
-        const int status = std::system(command.c_str());
-        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, readFile(folder / "out.txt"), readFile(folder / "err.txt")};
+        const int status = platform::runProgram(CORVALLE_PROGRAM, words, folder.string(), output, "err.txt", limits);
+        return {status, readFile(folder / "out.txt"), readFile(folder / "err.txt")};
     }
     void write(const std::string& name, const std::string& content) { std::ofstream(folder / name) << content; }
 
     fs::path folder;
-    // Shell commands run before the program, such as "ulimit -f 1; ".
-    std::string shellSettings;
+    // What the program is held to, such as a largest file.
+    platform::ProgramLimits limits;
 };

@@ -68,7 +68,8 @@ TEST_F(CorvalleProgram, CommandsShowWhatTheAddinShows)
     EXPECT_NE(outcome.err.find(" Tessel Edition - Hello from the globals"), std::string::npos) << outcome.err;
 
     outcome = run({"--globals", "globals.csv", "command", "CVCMD_ContextHelp"});
-    EXPECT_NE(outcome.err.find("Help/Corval.chm at topic 1234"), std::string::npos) << outcome.err;
+    const std::string separator(1, static_cast<char>(fs::path::preferred_separator));
+    EXPECT_NE(outcome.err.find("Help" + separator + "Corval.chm at topic 1234"), std::string::npos) << outcome.err;
 
     write("book.csv", "=DaysInMonth(36557)\n");
     outcome = run({"--trace", "run", "book.csv", "-o", "nowhere/values.csv"});

@@ -1,7 +1,5 @@
 // The values of a workbook reach their file whole or not at all: a failed write leaves the file
 // that was there as it was, and the workbook itself is never the output.
-#include <sys/stat.h>
-
 #include <algorithm>
 
 #include "corvalle_program.h"
@@ -36,13 +34,15 @@ TEST_F(CorvalleProgram, TheWorkbookItselfIsRefusedAsTheOutput)
 
 TEST_F(CorvalleProgram, AWriteCutShortLeavesTheFormerOutputWhole)
 {
-    // Some 1.6 kB of values, beyond a limit of one block of 512 bytes (1024 in some shells).
+    if (!platform::canLimitFileSize()) GTEST_SKIP() << "this system holds a program to no file size";
+    // Some 1.6 kB of values, beyond a limit of 512 bytes.
     std::string longBook;
     for (int row = 0; row < 200; ++row) longBook += "=DayName(36526)\n";
     write("book.csv", longBook);
     write("out.csv", "the values of yesterday\n");
-    ::chmod((folder / "out.csv").c_str(), 0640);
-    shellSettings = "ulimit -f 1; ";
+    fs::permissions(folder / "out.csv", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    const fs::perms permissions = fs::status(folder / "out.csv").permissions();
+    limits.fileSizeBytes = 512;
     const Outcome cut = run({"run", "book.csv", "-o", "out.csv"});
     EXPECT_EQ(cut.status, 1) << cut.err;
     EXPECT_NE(cut.err.find("corvalle: cannot write out.csv: File too large\n"), std::string::npos) << cut.err;
@@ -50,15 +50,13 @@ TEST_F(CorvalleProgram, AWriteCutShortLeavesTheFormerOutputWhole)
     EXPECT_EQ(filesIn(folder), (std::vector<std::string>{"book.csv", "err.txt", "out.csv", "out.txt"}))
         << "no unfinished file is left";
 
-    shellSettings.clear();
+    limits = {};
     const Outcome whole = run({"run", "book.csv", "-o", "out.csv"});
     EXPECT_EQ(whole.status, 0) << whole.err;
     std::string values;
     for (int row = 0; row < 200; ++row) values += "Saturday\n";
     EXPECT_EQ(readFile(folder / "out.csv"), values);
-    EXPECT_EQ(fs::status(folder / "out.csv").permissions(),
-              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read)
-        << "the file replaced keeps its permissions";
+    EXPECT_EQ(fs::status(folder / "out.csv").permissions(), permissions) << "the file replaced keeps its permissions";
     EXPECT_EQ(filesIn(folder), (std::vector<std::string>{"book.csv", "err.txt", "out.csv", "out.txt"}));
 }
 

@@ -80,9 +80,9 @@ TEST_F(ExcelReleaseTest, FaultIsLoggedAndRaisedAsAnExcelInterfaceError)
                   "Trying to free XLOPER temporary memory. ");
     }
     EXPECT_EQ(context.message(), "Trying to free XLOPER temporary memory");
-    EXPECT_EQ(folder.read("cv_xlfree.txt"), "Corvalle Log File " + folder.file("cv_xlfree.txt") +
-                                                "\nError freeing up memory in this context:GetGlobalText: Variable "
-                                                "Topic. \n");
+    EXPECT_EQ(folder.read("cv_xlfree.txt"),
+              logText({"Corvalle Log File " + folder.file("cv_xlfree.txt"),
+                       "Error freeing up memory in this context:GetGlobalText: Variable Topic. "}));
     EXPECT_TRUE(ui.events.empty());
 }
 

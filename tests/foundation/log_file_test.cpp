@@ -32,7 +32,7 @@ protected:
     TempFolder folder;
 };
 
-TEST_F(LogFileTest, WritesBesideTheAddinWithTheFirstLineAndOneLineFeedPerStep)
+TEST_F(LogFileTest, WritesBesideTheAddinWithTheFirstLineAndOneLinePerStep)
 {
     LogFile log;
     log.openBeside(folder.file("CorvalLb.xll"), "Help");
@@ -42,8 +42,8 @@ TEST_F(LogFileTest, WritesBesideTheAddinWithTheFirstLineAndOneLineFeedPerStep)
     log.close();
     log.writeLine("after closing");
 
-    EXPECT_EQ(folder.read("cv_Help.txt"), "Corvalle Log File " + folder.file("cv_Help.txt") +
-                                               "\n1. XLL name obtained\n   Establishing reference to required cell\n");
+    EXPECT_EQ(folder.read("cv_Help.txt"), logText({"Corvalle Log File " + folder.file("cv_Help.txt"),
+                                                   "1. XLL name obtained", "   Establishing reference to required cell"}));
     EXPECT_EQ(folder.fileCount(), 1u);
 }
 
@@ -55,7 +55,7 @@ TEST_F(LogFileTest, ASecondRunLeavesOnlyItsOwnLines)
         log.writeLine(step);
     }
     EXPECT_EQ(folder.read("cv_SetSemiRandom.txt"),
-              "Corvalle Log File " + folder.file("cv_SetSemiRandom.txt") + "\nsecond run\n");
+              logText({"Corvalle Log File " + folder.file("cv_SetSemiRandom.txt"), "second run"}));
 }
 
 TEST_F(LogFileTest, NoFileWithoutTheAddinsName)
@@ -90,7 +90,7 @@ TEST_F(LogFileTest, OpenAsksExcelForThePathAndFreesIt)
     EXPECT_EQ(excel.calls[xlGetName], 1);
     EXPECT_EQ(excel.calls[xlFree], 1);
     EXPECT_EQ(folder.read("cv_ContextHelp.txt"),
-              "Corvalle Log File " + folder.file("cv_ContextHelp.txt") + "\n4. Topic Number obtained\n");
+              logText({"Corvalle Log File " + folder.file("cv_ContextHelp.txt"), "4. Topic Number obtained"}));
 }
 
 TEST_F(LogFileTest, NoFileWhenExcelGivesNoPath)

@@ -3,10 +3,22 @@
 
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
+
+#include "platform/program.h"
+
+// A step log's lines as the file holds them: written in text mode, so each ends in a line feed
+// on POSIX systems and in a carriage return and a line feed on Windows.
+inline std::string logText(std::initializer_list<std::string> lines)
+{
+    std::string text;
+    for (const auto& line : lines) text += line + platform::textModeLineEnd();
+    return text;
+}
 
 class TempFolder {
 public:

@@ -46,6 +46,46 @@ TEST_F(TraceWindowTest, ShowSwitchesOffThenShowsTheWholeTextOnce)
     EXPECT_EQ(traceText(), "result\r\n") << "showing keeps the text; later lines are lost";
 }
 
+// A window closed with OK after a person typed a level into the hidden level box.
+class LevelTypingWindow final : public platform::UserInterface {
+public:
+    explicit LevelTypingWindow(int typed) : typed_(typed) {}
+    int showTraceWindow(std::string&, int& level) override
+    {
+        level = typed_;
+        return platform::dialogOk;
+    }
+    int showMessageBox(const std::string&, const std::string&, unsigned) override { return platform::dialogOk; }
+    void showSplash(const std::string&, const std::string&) override {}
+    void hideSplash() override {}
+    bool openHelp(const std::string&, platform::HelpCommand, long) override { return true; }
+
+private:
+    int typed_;
+};
+
+void showThrough(platform::UserInterface& window)
+{
+    platform::UserInterface* previous = platform::installUserInterface(&window);
+    TraceWindow::show();
+    platform::installUserInterface(previous);
+}
+
+TEST_F(TraceWindowTest, TheLevelTheWindowReadsBackDecidesWhichLinesAreKeptNext)
+{
+    LevelTypingWindow typingOne(1);
+    showThrough(typingOne);
+    EXPECT_EQ(TraceWindow::instance().level(), 1);
+    TraceWindow::switchOn();
+    TraceWindow::clear();
+    TraceWindow::write("kept", 1);
+    TraceWindow::write("now too detailed", 2);
+    EXPECT_EQ(traceText(), "kept\r\n");
+    LevelTypingWindow typingBack(TraceWindow::initialLevel);
+    showThrough(typingBack);
+    EXPECT_EQ(TraceWindow::instance().level(), TraceWindow::initialLevel);
+}
+
 TEST_F(TraceWindowTest, SwitchingOnKeepsTheTextUntilCleared)
 {
     TraceWindow::write("old", 1);

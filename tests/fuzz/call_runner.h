@@ -21,7 +21,7 @@ struct CallPlan {
 
 class CallRunner {
 public:
-    using Command = short (*)();
+    using Command = short(CORVALLE_STDCALL*)();
 
     // The trace commands are the add-in's own (it keeps its own trace window); null when the
     // add-in has none.

@@ -19,7 +19,7 @@ using Argument = LPXLOPER;
 template <std::size_t... Index>
 LPXLOPER callWith(Procedure procedure, LPXLOPER* values, std::index_sequence<Index...>)
 {
-    using Function = LPXLOPER (*)(Argument<Index>...);
+    using Function = LPXLOPER(CORVALLE_STDCALL*)(Argument<Index>...);
     return reinterpret_cast<Function>(procedure)(values[Index]...);
 }
 

@@ -59,7 +59,7 @@ int Lifecycle::runEntry(const char* name)
 {
     void* entry = lookup_(name);
     if (entry == nullptr) fail(name, "is not exported");
-    return reinterpret_cast<int (*)()>(entry)();
+    return reinterpret_cast<int(CORVALLE_STDCALL*)()>(entry)();
 }
 
 void Lifecycle::beforeOpen(const std::vector<Target>& functions)
@@ -67,16 +67,16 @@ void Lifecycle::beforeOpen(const std::vector<Target>& functions)
     for (std::string_view command : registration_list::commands) {
         void* entry = lookup_(std::string(command));
         if (entry == nullptr) fail(std::string(command), "is not exported");
-        if (reinterpret_cast<short (*)()>(entry)() != 0) fail(std::string(command), "did not answer 0 before opening");
+        if (reinterpret_cast<short(CORVALLE_STDCALL*)()>(entry)() != 0) fail(std::string(command), "did not answer 0 before opening");
     }
     // Tracing, which a command may have left on, off again.
-    reinterpret_cast<short (*)()>(lookup_("CVCMD_TraceShow"))();
+    reinterpret_cast<short(CORVALLE_STDCALL*)()>(lookup_("CVCMD_TraceShow"))();
     if (runEntry("xlAutoClose") != 1) fail("xlAutoClose", "did not answer 1 before opening");
     if (runEntry("xlAutoRemove") != 1) fail("xlAutoRemove", "did not answer 1 before opening");
     XLOPER action{};
     action.xltype = xltypeNum;
     action.val.num = 1;
-    auto managerInfo = reinterpret_cast<LPXLOPER (*)(LPXLOPER)>(lookup_("xlAddInManagerInfo"));
+    auto managerInfo = reinterpret_cast<LPXLOPER(CORVALLE_STDCALL*)(LPXLOPER)>(lookup_("xlAddInManagerInfo"));
     if (managerInfo == nullptr) fail("xlAddInManagerInfo", "is not exported");
     if (managerInfo(&action)->xltype != xltypeStr) fail("xlAddInManagerInfo", "gave no name before opening");
     callEach(functions, "before xlAutoOpen");
@@ -96,7 +96,7 @@ void Lifecycle::closeAndReopen(const std::vector<Target>& functions)
     callEach(functions, "after xlAutoOpen");
     const std::vector<Outcome> opened = callEach(functions, "after xlAutoOpen");
 
-    auto closeCommand = reinterpret_cast<short (*)()>(lookup_("CVCMD_xlAutoClose"));
+    auto closeCommand = reinterpret_cast<short(CORVALLE_STDCALL*)()>(lookup_("CVCMD_xlAutoClose"));
     if (closeCommand == nullptr || closeCommand() != 0) fail("CVCMD_xlAutoClose", "did not answer 0");
     if (runEntry("xlAutoClose") != 1) fail("xlAutoClose", "did not answer 1");
     if (!excel_.registered().empty()) fail("CVCMD_xlAutoClose", "left rows registered");

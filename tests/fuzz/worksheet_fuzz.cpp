@@ -12,7 +12,6 @@
 // Without --xll it fuzzes the functions linked into this program (and calls them before
 // xlAutoOpen too); with it, the add-in at PATH. Functions are found as Excel finds them:
 // xlAutoOpen registers them with the host.
-#include <dlfcn.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -21,9 +20,11 @@
 #include <cstring>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <ostream>
 #include <random>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,7 @@
 #endif
 
 #include "host/host_excel.h"
+#include "platform/loaded_module.h"
 #include "platform/user_interface.h"
 #include "tests/fuzz/call_runner.h"
 #include "tests/fuzz/lifecycle_fuzz.h"
@@ -59,7 +61,7 @@ constexpr long callsToJudgeValues = 100;
 // row the host refused to register.
 class SilentUserInterface final : public platform::UserInterface {
 public:
-    int showTraceWindow(const std::string&) override { return platform::dialogOk; }
+    int showTraceWindow(std::string&, int&) override { return platform::dialogOk; }
     int showMessageBox(const std::string&, const std::string&, unsigned) override
     {
         ++messageBoxes;
@@ -186,9 +188,15 @@ int main(int argc, char** argv)
     platform::UserInterface* previousUi = platform::installUserInterface(&silent);
 
     const bool fuzzingSelf = options.xll.empty();
-    void* addin = fuzzingSelf ? dlopen(nullptr, RTLD_NOW) : dlopen(options.xll.c_str(), RTLD_NOW);
-    if (addin == nullptr) fail(options.xll, dlerror());
-    const Lifecycle::Lookup lookup = [addin](const std::string& name) { return dlsym(addin, name.c_str()); };
+    std::unique_ptr<platform::LoadedModule> addin;
+    try {
+        addin = fuzzingSelf ? std::make_unique<platform::LoadedModule>()
+                            : std::make_unique<platform::LoadedModule>(options.xll);
+    }
+    catch (const std::runtime_error& error) {
+        fail(options.xll, error.what());
+    }
+    const Lifecycle::Lookup lookup = [&addin](const std::string& name) { return addin->symbol(name); };
     std::ostream discarded(nullptr);
     const AddinFolder folder(options.xll);
     HostExcel excel(folder.path(), lookup, discarded);

@@ -1,4 +1,4 @@
-#include "host/output_file.h"
+#include "platform/whole_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <stdexcept>
 
+namespace platform {
 namespace {
 
 std::runtime_error cannotWrite(const std::string& path, int reason)
@@ -88,8 +89,4 @@ void writeWholeFile(const std::string& path, const std::string& text)
     throw cannotWrite(path, reason);
 }
 
-bool sameFile(const std::string& first, const std::string& second)
-{
-    std::error_code unknown;
-    return std::filesystem::equivalent(first, second, unknown) && !unknown;
-}
+}  // namespace platform

@@ -1,0 +1,34 @@
+// The running program and the programs it runs, as each system provides them. One
+// implementation per system (program_posix.cpp, program_windows.cpp).
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// The file of the running program; empty when the system does not tell.
+std::string programPath();
+
+// Standard output and standard error pass every byte unchanged, as on POSIX systems, where
+// Windows would otherwise write each line feed as a carriage return and a line feed.
+void writeStandardStreamsUnchanged();
+
+// What a program run by runProgram may be held to.
+struct ProgramLimits {
+    long long fileSizeBytes = 0;  // the largest file it may write; 0 for no limit
+};
+
+// Whether runProgram can hold a program to a file-size limit on this system.
+bool canLimitFileSize();
+
+// Runs a program with its arguments in a folder, standard input empty and standard output and
+// error into files (paths relative to the folder); returns its exit status, or -1 when it could
+// not be started or did not end by itself.
+int runProgram(const std::string& program, const std::vector<std::string>& arguments, const std::string& folder,
+               const std::string& outputFile, const std::string& errorFile, const ProgramLimits& limits = {});
+
+// How a line written to a file in text mode ends on this system.
+const char* textModeLineEnd();
+
+}  // namespace platform

@@ -1,0 +1,64 @@
+#include "platform/program.h"
+
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <system_error>
+
+namespace platform {
+
+const char* textModeLineEnd() { return "\n"; }
+
+std::string programPath()
+{
+    std::error_code error;
+    const auto program = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::string() : program.string();
+}
+
+void writeStandardStreamsUnchanged() {}
+
+namespace {
+
+// In the child: only async-signal-safe calls until exec.
+bool redirect(const char* path, int flags, int stream)
+{
+    const int file = open(path, flags, 0644);
+    if (file < 0) return false;
+    const bool done = dup2(file, stream) >= 0;
+    close(file);
+    return done;
+}
+
+}  // namespace
+
+bool canLimitFileSize() { return true; }
+
+int runProgram(const std::string& program, const std::vector<std::string>& arguments, const std::string& folder,
+               const std::string& outputFile, const std::string& errorFile, const ProgramLimits& limits)
+{
+    std::vector<char*> argv;
+    argv.push_back(const_cast<char*>(program.c_str()));
+    for (const auto& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+
+    const pid_t child = fork();
+    if (child < 0) return -1;
+    if (child == 0) {
+        const int writeFlags = O_WRONLY | O_CREAT | O_TRUNC;
+        const rlimit fileSize{static_cast<rlim_t>(limits.fileSizeBytes), static_cast<rlim_t>(limits.fileSizeBytes)};
+        if ((limits.fileSizeBytes <= 0 || setrlimit(RLIMIT_FSIZE, &fileSize) == 0) && chdir(folder.c_str()) == 0 && redirect("/dev/null", O_RDONLY, STDIN_FILENO) &&
+            redirect(outputFile.c_str(), writeFlags, STDOUT_FILENO) &&
+            redirect(errorFile.c_str(), writeFlags, STDERR_FILENO))
+            execv(program.c_str(), argv.data());
+        _exit(127);
+    }
+    int status = 0;
+    if (waitpid(child, &status, 0) < 0) return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+}  // namespace platform

@@ -1,0 +1,109 @@
+#include "platform/program.h"
+
+#include <windows.h>
+
+#include <fcntl.h>
+#include <io.h>
+
+#include <cstdio>
+
+namespace platform {
+
+const char* textModeLineEnd() { return "\r\n"; }
+
+std::string programPath()
+{
+    char path[MAX_PATH];
+    const DWORD length = GetModuleFileNameA(nullptr, path, MAX_PATH);
+    return length == 0 || length == MAX_PATH ? std::string() : std::string(path, length);
+}
+
+void writeStandardStreamsUnchanged()
+{
+    _setmode(_fileno(stdout), _O_BINARY);
+    _setmode(_fileno(stderr), _O_BINARY);
+}
+
+namespace {
+
+// One argument as the runtime's command-line parser reads it back: in quotes, with the
+// backslashes before a quote doubled.
+std::string quoted(const std::string& argument)
+{
+    std::string text = "\"";
+    std::size_t backslashes = 0;
+    for (char c : argument) {
+        if (c == '\\') {
+            ++backslashes;
+            continue;
+        }
+        text.append(c == '"' ? 2 * backslashes + 1 : backslashes, '\\');
+        backslashes = 0;
+        text += c;
+    }
+    text.append(2 * backslashes, '\\');
+    return text + "\"";
+}
+
+class InheritedFile {
+public:
+    InheritedFile(const std::string& path, DWORD access, DWORD disposition)
+    {
+        SECURITY_ATTRIBUTES inherit{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
+        handle_ = CreateFileA(path.c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherit, disposition,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    }
+    ~InheritedFile()
+    {
+        if (handle_ != INVALID_HANDLE_VALUE) CloseHandle(handle_);
+    }
+    InheritedFile(const InheritedFile&) = delete;
+    InheritedFile& operator=(const InheritedFile&) = delete;
+    HANDLE handle() const { return handle_; }
+    bool isOpen() const { return handle_ != INVALID_HANDLE_VALUE; }
+
+private:
+    HANDLE handle_;
+};
+
+std::string inFolder(const std::string& folder, const std::string& path)
+{
+    const bool absolute = path.size() > 1 && (path[1] == ':' || path[0] == '\\' || path[0] == '/');
+    return absolute ? path : folder + "\\" + path;
+}
+
+}  // namespace
+
+// Windows holds a process to no file size.
+bool canLimitFileSize() { return false; }
+
+int runProgram(const std::string& program, const std::vector<std::string>& arguments, const std::string& folder,
+               const std::string& outputFile, const std::string& errorFile, const ProgramLimits&)
+{
+    std::string commandLine = quoted(program);
+    for (const auto& argument : arguments) commandLine += " " + quoted(argument);
+
+    const InheritedFile input("NUL", GENERIC_READ, OPEN_EXISTING);
+    const InheritedFile output(inFolder(folder, outputFile), GENERIC_WRITE, CREATE_ALWAYS);
+    const InheritedFile error(inFolder(folder, errorFile), GENERIC_WRITE, CREATE_ALWAYS);
+    if (!input.isOpen() || !output.isOpen() || !error.isOpen()) return -1;
+
+    STARTUPINFOA startup{};
+    startup.cb = sizeof(startup);
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdInput = input.handle();
+    startup.hStdOutput = output.handle();
+    startup.hStdError = error.handle();
+    PROCESS_INFORMATION process{};
+    if (!CreateProcessA(program.c_str(), commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr, folder.c_str(),
+                        &startup, &process))
+        return -1;
+    WaitForSingleObject(process.hProcess, INFINITE);
+    DWORD status = 0;
+    const bool ended = GetExitCodeProcess(process.hProcess, &status);
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    return ended ? static_cast<int>(status) : -1;
+}
+
+}  // namespace platform

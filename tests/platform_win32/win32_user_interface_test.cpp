@@ -1,0 +1,231 @@
+// The Win32 windows at work: the trace window shows the trace and closes with OK and Escape,
+// the modeless dialogs come and go, help is found or reported missing.
+#include "platform/win32_user_interface.h"
+
+#include <windows.h>
+
+#include <commctrl.h>
+#include <gtest/gtest.h>
+#include <richedit.h>
+
+#include <string>
+
+#include "resources/resource_ids.h"
+#include "tests/platform_win32/dialog_script.h"
+
+namespace {
+
+std::string textOf(HWND window)
+{
+    std::string text(static_cast<std::size_t>(GetWindowTextLengthA(window)) + 1, '\0');
+    text.resize(static_cast<std::size_t>(GetWindowTextA(window, text.data(), static_cast<int>(text.size()))));
+    return text;
+}
+
+std::string itemText(HWND dialog, int id) { return textOf(GetDlgItem(dialog, id)); }
+
+// The text of a message box: its one static control with a text.
+std::string messageOf(HWND box)
+{
+    for (HWND child = GetWindow(box, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
+        char name[16] = {};
+        GetClassNameA(child, name, sizeof name);
+        if (lstrcmpiA(name, "Static") == 0 && GetWindowTextLengthA(child) > 0) return textOf(child);
+    }
+    return "";
+}
+
+// The face of every character of the trace box.
+std::string faceOfWholeText(HWND traceBox)
+{
+    // The selection ends before the closing paragraph mark, which is no character of the text.
+    SendMessageA(traceBox, EM_SETSEL, 0, GetWindowTextLengthA(traceBox));
+    CHARFORMATA format{};
+    format.cbSize = sizeof format;
+    const auto mask = static_cast<DWORD>(SendMessageA(traceBox, EM_GETCHARFORMAT, SCF_SELECTION,
+                                                      reinterpret_cast<LPARAM>(&format)));
+    SendMessageA(traceBox, EM_SETSEL, 0, 0);
+    return (mask & CFM_FACE) != 0 ? format.szFaceName : "(mixed faces)";
+}
+
+// A trace as the collector builds it, longer than a rich-text box holds unless told otherwise.
+std::string longTrace()
+{
+    std::string text;
+    for (int line = 1; text.size() <= 40000; ++line)
+        text += "XLPVA: Period " + std::to_string(line) + " : Result=" + std::to_string(line * 1.5) + "\r\n";
+    return text;
+}
+
+void pumpMessages()
+{
+    MSG message;
+    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&message);
+        DispatchMessageA(&message);
+    }
+}
+
+class Win32UserInterfaceTest : public ::testing::Test {
+protected:
+    void SetUp() override { ui.prepareTraceWindow(); }
+    void TearDown() override { pumpMessages(); }
+
+    platform::Win32UserInterface ui;
+};
+
+TEST_F(Win32UserInterfaceTest, TheTraceWindowShowsTheTraceInCourierNewAndClosesWithOk)
+{
+    std::string text = longTrace();
+    const std::string shownText = text;
+    int level = 3;
+    HWND seen = nullptr;
+    DialogScript person({[&] {
+                             seen = DialogScript::findDialog("Trace");
+                             ASSERT_NE(seen, nullptr);
+                             HWND traceBox = GetDlgItem(seen, IDC_TRACE_TEXT);
+                             EXPECT_EQ(textOf(traceBox), shownText) << "the whole trace, line ends and all";
+                             EXPECT_EQ(faceOfWholeText(traceBox), "Courier New");
+                             EXPECT_EQ(itemText(seen, IDC_TRACE_LEVEL), "3");
+                             EXPECT_FALSE(IsWindowVisible(GetDlgItem(seen, IDC_TRACE_LEVEL)));
+                             const auto range = SendDlgItemMessageA(seen, IDC_TRACE_LEVEL_SPIN, UDM_GETRANGE, 0, 0);
+                             EXPECT_EQ(HIWORD(range), 1) << "lower";
+                             EXPECT_EQ(LOWORD(range), 4) << "upper";
+                             EXPECT_EQ(GetDlgCtrlID(GetFocus()), IDOK);
+                         },
+                         [] { DialogScript::pressKey(VK_RETURN); }});
+    EXPECT_EQ(ui.showTraceWindow(text, level), IDOK);
+    EXPECT_TRUE(person.finished());
+    EXPECT_NE(seen, nullptr);
+    EXPECT_FALSE(IsWindow(seen)) << "the window is gone";
+    EXPECT_EQ(text, shownText) << "read back unchanged";
+    EXPECT_EQ(level, 3);
+}
+
+TEST_F(Win32UserInterfaceTest, EscapeLeavesTheTextAndLevelAsTheyWere)
+{
+    std::string text = "XLPVA: Opening\r\n";
+    int level = 3;
+    DialogScript person({[] {
+                             HWND dialog = DialogScript::findDialog("Trace");
+                             ASSERT_NE(dialog, nullptr);
+                             SetDlgItemTextA(dialog, IDC_TRACE_TEXT, "altered");
+                             SetDlgItemTextA(dialog, IDC_TRACE_LEVEL, "2");
+                         },
+                         [] { DialogScript::pressKey(VK_ESCAPE); }});
+    EXPECT_EQ(ui.showTraceWindow(text, level), IDCANCEL);
+    EXPECT_TRUE(person.finished());
+    EXPECT_EQ(text, "XLPVA: Opening\r\n");
+    EXPECT_EQ(level, 3);
+}
+
+TEST_F(Win32UserInterfaceTest, OkRefusesALevelOutsideOneToFourAndThenReadsBackWhatTheWindowHolds)
+{
+    std::string text = "XLPVA: Opening\r\n";
+    int level = 3;
+    std::string refusal;
+    DialogScript person({[] {
+                             HWND dialog = DialogScript::findDialog("Trace");
+                             ASSERT_NE(dialog, nullptr);
+                             SetDlgItemTextA(dialog, IDC_TRACE_LEVEL, "9");
+                         },
+                         [] { DialogScript::pressKey(VK_RETURN); },
+                         [&] {
+                             HWND dialog = DialogScript::findDialog("Trace");
+                             ASSERT_NE(dialog, nullptr) << "still open";
+                             HWND message = DialogScript::findOwnedDialog(dialog);
+                             ASSERT_NE(message, nullptr) << "a message about the level";
+                             refusal = messageOf(message);
+                             PostMessageA(message, WM_COMMAND, IDOK, 0);
+                         },
+                         [] {
+                             HWND dialog = DialogScript::findDialog("Trace");
+                             ASSERT_NE(dialog, nullptr) << "still open after the message";
+                             SetDlgItemTextA(dialog, IDC_TRACE_TEXT, "XLPVA: Opening\r\nread back\r\n");
+                             SetDlgItemTextA(dialog, IDC_TRACE_LEVEL, "2");
+                             SetFocus(GetDlgItem(dialog, IDOK));
+                         },
+                         [] { DialogScript::pressKey(VK_RETURN); }});
+    EXPECT_EQ(ui.showTraceWindow(text, level), IDOK);
+    EXPECT_TRUE(person.finished());
+    EXPECT_EQ(refusal, "Enter an integer between 1 and 4.");
+    EXPECT_EQ(text, "XLPVA: Opening\r\nread back\r\n");
+    EXPECT_EQ(level, 2);
+}
+
+TEST_F(Win32UserInterfaceTest, TheSplashShowsTheEditionWithoutOwnerAndHidingDestroysIt)
+{
+    ui.showSplash(" Tessel Edition", "a message of the companion workbook");
+    HWND splash = static_cast<HWND>(ui.splashWindow());
+    ASSERT_NE(splash, nullptr);
+    pumpMessages();
+    EXPECT_TRUE(IsWindowVisible(splash));
+    EXPECT_EQ(GetWindow(splash, GW_OWNER), nullptr);
+    EXPECT_EQ(itemText(splash, IDC_SPLASH_EDITION), " Tessel Edition");
+
+    ui.showSplash(" Tessel Edition", "");
+    EXPECT_EQ(ui.splashWindow(), splash) << "a second showing keeps the one window";
+
+    ui.hideSplash();
+    EXPECT_FALSE(IsWindow(splash));
+    EXPECT_EQ(ui.splashWindow(), nullptr);
+    ui.hideSplash();
+    ui.showSplash(" Tessel Edition", "");
+    ASSERT_NE(ui.splashWindow(), nullptr) << "shown again after hiding";
+    ui.hideSplash();
+}
+
+TEST_F(Win32UserInterfaceTest, NoWindowOutlivesTheBackEnd)
+{
+    HWND splash = nullptr;
+    HWND message = nullptr;
+    {
+        platform::Win32UserInterface leaving;
+        leaving.showSplash(" Tessel Edition", "");
+        leaving.showMessageDialog("first", "second", "Corvalle");
+        splash = static_cast<HWND>(leaving.splashWindow());
+        message = static_cast<HWND>(leaving.messageWindow());
+        ASSERT_TRUE(IsWindow(splash));
+        ASSERT_TRUE(IsWindow(message));
+    }
+    EXPECT_FALSE(IsWindow(splash));
+    EXPECT_FALSE(IsWindow(message));
+}
+
+TEST_F(Win32UserInterfaceTest, TheMessageDialogShowsBothTextsUntilOk)
+{
+    ui.showMessageDialog("Projection finished", "12 rows written", "Corvalle");
+    HWND message = static_cast<HWND>(ui.messageWindow());
+    ASSERT_NE(message, nullptr);
+    EXPECT_TRUE(IsWindowVisible(message));
+    EXPECT_EQ(GetWindow(message, GW_OWNER), nullptr);
+    EXPECT_EQ(textOf(message), "Corvalle");
+    EXPECT_EQ(itemText(message, IDC_MESSAGE_FIRST), "Projection finished");
+    EXPECT_EQ(itemText(message, IDC_MESSAGE_SECOND), "12 rows written");
+    SendMessageA(GetDlgItem(message, IDOK), BM_CLICK, 0, 0);
+    pumpMessages();
+    EXPECT_FALSE(IsWindow(message));
+    EXPECT_EQ(ui.messageWindow(), nullptr);
+}
+
+TEST_F(Win32UserInterfaceTest, TheProgressDialogIsMadeHiddenAndMovesItsBar)
+{
+    ui.showProgress("");
+    HWND progress = static_cast<HWND>(ui.progressWindow());
+    ASSERT_NE(progress, nullptr);
+    EXPECT_FALSE(IsWindowVisible(progress));
+    EXPECT_EQ(itemText(progress, IDC_PROGRESS_TEXT), "");
+    EXPECT_EQ(SendDlgItemMessageA(progress, IDC_PROGRESS_BAR, PBM_GETPOS, 0, 0), 0);
+    ui.setProgressPosition(40);
+    EXPECT_EQ(SendDlgItemMessageA(progress, IDC_PROGRESS_BAR, PBM_GETPOS, 0, 0), 40);
+    DestroyWindow(progress);
+    EXPECT_EQ(ui.progressWindow(), nullptr);
+}
+
+TEST_F(Win32UserInterfaceTest, HelpIsUnavailableWhenItsLibraryCannotBeLoaded)
+{
+    platform::Win32UserInterface withoutHelp("no-such-help-viewer.ocx");
+    EXPECT_FALSE(withoutHelp.openHelp("C:\\Addins\\Help\\Corval.chm", platform::HelpCommand::displayTopic, 0));
+}
+
+}  // namespace
