@@ -34,6 +34,7 @@
 
 #include "host/host_excel.h"
 #include "platform/loaded_module.h"
+#include "platform/private_folder.h"
 #include "platform/user_interface.h"
 #include "tests/fuzz/call_runner.h"
 #include "tests/fuzz/lifecycle_fuzz.h"
@@ -148,9 +149,11 @@ public:
             path_ = "worksheet_fuzz";
             return;
         }
-        std::string folder = (std::filesystem::temp_directory_path() / "worksheet_fuzz-XXXXXX").string();
-        if (::mkdtemp(folder.data()) == nullptr) fail(folder, std::string("cannot be made: ") + std::strerror(errno));
-        runFolder = folder;
+        try {
+            runFolder = platform::makePrivateFolder("worksheet_fuzz");
+        } catch (const std::runtime_error& failure) {
+            fail("the run's folder", failure.what());
+        }
         setFailureCleanup(removeRunFolder);
 #if defined(__SANITIZE_ADDRESS__)
         __sanitizer_set_death_callback(removeRunFolder);
