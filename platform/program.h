@@ -22,6 +22,9 @@ struct ProgramLimits {
 // Whether runProgram can hold a program to a file-size limit on this system.
 bool canLimitFileSize();
 
+// A device on which every write fails as on a full disk, or null where the system has none.
+const char* fullDevice();
+
 // Runs a program with its arguments in a folder, standard input empty and standard output and
 // error into files (paths relative to the folder); returns its exit status, or -1 when it could
 // not be started or did not end by itself.

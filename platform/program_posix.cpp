@@ -37,6 +37,8 @@ bool redirect(const char* path, int flags, int stream)
 
 bool canLimitFileSize() { return true; }
 
+const char* fullDevice() { return "/dev/full"; }
+
 int runProgram(const std::string& program, const std::vector<std::string>& arguments, const std::string& folder,
                const std::string& outputFile, const std::string& errorFile, const ProgramLimits& limits)
 {

@@ -50,8 +50,10 @@ public:
     InheritedFile(const std::string& path, DWORD access, DWORD disposition)
     {
         SECURITY_ATTRIBUTES inherit{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
-        handle_ = CreateFileA(path.c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherit, disposition,
-                              FILE_ATTRIBUTE_NORMAL, nullptr);
+        // Shared for deletion too: a program that has just ended may hold its copies a moment
+        // longer, and its caller must still be free to remove the files.
+        handle_ = CreateFileA(path.c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, &inherit,
+                              disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
     }
     ~InheritedFile()
     {
@@ -74,8 +76,10 @@ std::string inFolder(const std::string& folder, const std::string& path)
 
 }  // namespace
 
-// Windows holds a process to no file size.
+// Windows holds a process to no file size, and has no device that is always full.
 bool canLimitFileSize() { return false; }
+
+const char* fullDevice() { return nullptr; }
 
 int runProgram(const std::string& program, const std::vector<std::string>& arguments, const std::string& folder,
                const std::string& outputFile, const std::string& errorFile, const ProgramLimits&)

@@ -1,7 +1,12 @@
 #include "platform/whole_file.h"
 
+#include <fcntl.h>
+#include <io.h>
+#include <sys/stat.h>
 #include <windows.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <random>
 #include <stdexcept>
@@ -9,59 +14,60 @@
 namespace platform {
 namespace {
 
-std::runtime_error cannotWrite(const std::string& path, const std::string& reason)
+// The C runtime's texts, as on other systems: "No space left on device" for a full disk.
+std::runtime_error cannotWrite(const std::string& path, int reason)
 {
-    return std::runtime_error("cannot write " + path + ": " + reason);
+    return std::runtime_error("cannot write " + path + ": " + std::strerror(reason));
 }
 
-std::string systemMessage(DWORD code)
-{
-    char* text = nullptr;
-    const DWORD length =
-        FormatMessageA(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-                       nullptr, code, 0, reinterpret_cast<char*>(&text), 0, nullptr);
-    std::string message = length > 0 ? std::string(text, length) : "error " + std::to_string(code);
-    LocalFree(text);
-    while (!message.empty() && (message.back() == '\n' || message.back() == '\r' || message.back() == '.'))
-        message.pop_back();
-    return message;
-}
-
-bool writeAll(HANDLE file, const std::string& text)
+// Writes all of `text`; false, with errno set, when the system took less.
+bool writeAll(int file, const std::string& text)
 {
     std::size_t written = 0;
     while (written < text.size()) {
-        const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(text.size() - written, 1u << 30));
-        DWORD step = 0;
-        if (!WriteFile(file, text.data() + written, chunk, &step, nullptr) || step == 0) return false;
-        written += step;
+        const unsigned chunk = static_cast<unsigned>(std::min<std::size_t>(text.size() - written, 1u << 30));
+        const int step = ::_write(file, text.data() + written, chunk);
+        if (step <= 0) {
+            if (step == 0) errno = EIO;
+            return false;
+        }
+        written += static_cast<std::size_t>(step);
     }
     return true;
 }
 
-// A new file of a name nobody else holds, beside the target; CREATE_NEW never opens one that is there.
-HANDLE createDraft(const std::filesystem::path& target, std::string& draft)
+void writeInPlace(const std::string& path, const std::string& text)
+{
+    const int file = ::_open(path.c_str(), _O_WRONLY | _O_TRUNC | _O_BINARY);
+    if (file < 0) throw cannotWrite(path, errno);
+    const bool written = writeAll(file, text);
+    const int reason = errno;
+    ::_close(file);
+    if (!written) throw cannotWrite(path, reason);
+}
+
+// A new file of a name nobody else holds, beside the target: _O_EXCL never opens one that is there.
+int createDraft(const std::filesystem::path& target, std::string& draft)
 {
     std::random_device seed;
     const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
     for (int attempt = 0; attempt < 100; ++attempt) {
         draft = (folder / ("." + target.filename().string() + "." + std::to_string(seed()))).string();
-        const HANDLE file = CreateFileA(draft.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL,
-                                        nullptr);
-        if (file != INVALID_HANDLE_VALUE || GetLastError() != ERROR_FILE_EXISTS) return file;
+        const int file = ::_open(draft.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY, _S_IREAD | _S_IWRITE);
+        if (file >= 0 || errno != EEXIST) return file;
     }
-    return INVALID_HANDLE_VALUE;
+    return -1;
 }
 
-void writeInPlace(const std::string& path, const std::string& text)
+// A console, a pipe or a device such as NUL cannot be replaced, only written to.
+bool isDevice(const std::string& path)
 {
-    const HANDLE file =
-        CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) throw cannotWrite(path, systemMessage(GetLastError()));
-    const bool written = writeAll(file, text);
-    const DWORD reason = GetLastError();
+    const HANDLE file = CreateFileA(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return false;
+    const DWORD type = GetFileType(file);
     CloseHandle(file);
-    if (!written) throw cannotWrite(path, systemMessage(reason));
+    return type != FILE_TYPE_DISK;
 }
 
 }  // namespace
@@ -70,25 +76,24 @@ void writeWholeFile(const std::string& path, const std::string& text)
 {
     std::error_code ignored;
     const auto status = std::filesystem::status(path, ignored);
-    if (std::filesystem::is_directory(status)) throw cannotWrite(path, systemMessage(ERROR_DIRECTORY));
-    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) return writeInPlace(path, text);
+    if (std::filesystem::is_directory(status)) throw cannotWrite(path, EISDIR);
+    if (std::filesystem::exists(status) && (!std::filesystem::is_regular_file(status) || isDevice(path)))
+        return writeInPlace(path, text);
     // Replacing the file must not get round its being read-only.
-    const DWORD attributes = GetFileAttributesA(path.c_str());
-    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0)
-        throw cannotWrite(path, systemMessage(ERROR_ACCESS_DENIED));
+    if (std::filesystem::exists(status) && ::_access(path.c_str(), 2) != 0) throw cannotWrite(path, errno);
 
     std::string draft;
-    const HANDLE file = createDraft(std::filesystem::path(path), draft);
-    if (file == INVALID_HANDLE_VALUE) throw cannotWrite(path, systemMessage(GetLastError()));
-    DWORD reason = 0;
-    if (!writeAll(file, text) || !FlushFileBuffers(file)) reason = GetLastError();
-    CloseHandle(file);
+    const int file = createDraft(std::filesystem::path(path), draft);
+    if (file < 0) throw cannotWrite(path, errno);
+    int reason = 0;
+    if (!writeAll(file, text) || ::_commit(file) != 0) reason = errno;
+    if (::_close(file) != 0 && reason == 0) reason = errno;
     if (reason == 0 &&
         !MoveFileExA(draft.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-        reason = GetLastError();
+        reason = EACCES;
     if (reason == 0) return;
-    DeleteFileA(draft.c_str());
-    throw cannotWrite(path, systemMessage(reason));
+    ::_unlink(draft.c_str());
+    throw cannotWrite(path, reason);
 }
 
 }  // namespace platform

@@ -49,7 +49,11 @@ protected:
         const int status = platform::runProgram(CORVALLE_PROGRAM, words, folder.string(), output, "err.txt", limits);
         return {status, readFile(folder / "out.txt"), readFile(folder / "err.txt")};
     }
-    void write(const std::string& name, const std::string& content) { std::ofstream(folder / name) << content; }
+    // Byte for byte, so that a workbook holds the same line ends on every system.
+    void write(const std::string& name, const std::string& content)
+    {
+        std::ofstream(folder / name, std::ios::binary) << content;
+    }
 
     fs::path folder;
     // What the program is held to, such as a largest file.

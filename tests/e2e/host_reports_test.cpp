@@ -97,10 +97,14 @@ TEST_F(CorvalleProgram, RunningItsOwnOutputGivesTheSameValues)
 TEST_F(CorvalleProgram, AFailedWriteEndsInAMessageAndStatusOne)
 {
     write("book.csv", "=DayName(36526)\n");
-    Outcome outcome = run({"run", "book.csv", "-o", "/dev/full"});
-    EXPECT_EQ(outcome.status, 1);
-    EXPECT_NE(outcome.err.find("corvalle: cannot write /dev/full: No space left on device\n"), std::string::npos)
-        << outcome.err;
+    Outcome outcome;
+    if (const char* full = platform::fullDevice()) {
+        outcome = run({"run", "book.csv", "-o", full});
+        EXPECT_EQ(outcome.status, 1);
+        EXPECT_NE(outcome.err.find("corvalle: cannot write " + std::string(full) + ": No space left on device\n"),
+                  std::string::npos)
+            << outcome.err;
+    }
 
     for (const std::vector<std::string>& words :
          {std::vector<std::string>{"run", "book.csv"}, std::vector<std::string>{"functions"}}) {
