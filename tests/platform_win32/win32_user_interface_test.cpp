@@ -267,6 +267,18 @@ TEST_F(Win32UserInterfaceTest, HelpOpensTheBuiltHelpFileAtAFunctionsTopic)
     EXPECT_EQ(helpViewer(), nullptr);
 }
 
+// The viewer that stays open above shows that the topic was found: a number the file does not
+// map closes the viewer again.
+TEST_F(Win32UserInterfaceTest, HelpAtATopicTheFileLacksLeavesNoViewer)
+{
+    platform::Win32UserInterface ui;
+    ASSERT_TRUE(ui.openHelp(builtHelpFile(), platform::HelpCommand::helpContext, 99999));
+    pumpMessages();
+    const HWND viewer = helpViewer();
+    EXPECT_EQ(viewer, nullptr);
+    if (viewer != nullptr) DestroyWindow(viewer);
+}
+
 TEST_F(Win32UserInterfaceTest, HelpIsUnavailableWhenItsLibraryCannotBeLoaded)
 {
     platform::Win32UserInterface withoutHelp("no-such-help-viewer.ocx");
