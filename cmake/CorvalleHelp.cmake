@@ -6,34 +6,65 @@
 #
 # adds the target TARGET, built with ALL, that writes FOLDER/Help/Corval.chm, and a test that the
 # file holds every function's page and topic. Without chmcmd it says so and adds neither.
-# generate_functions runs where the build runs; when cross-compiling, CMake runs it through
-# CMAKE_CROSSCOMPILING_EMULATOR.
+# A native build writes the help project with docs/'s generate_functions. A cross build (the
+# Windows add-ins) builds that generator for the build machine beside it: the 32-bit add-in's
+# programs cannot run here at all, and a Windows generator would name the pages by a Windows path
+# that chmcmd, a Linux program, cannot follow.
+include(ExternalProject)
 find_program(CORVALLE_CHMCMD chmcmd)
 find_program(CORVALLE_CHMLS chmls)
+
+# The generate_functions the build machine runs, as a command, and what a step running it depends on.
+function(corvalle_help_generator out_command out_target)
+  if(NOT CMAKE_CROSSCOMPILING)
+    if(NOT TARGET generate_functions)
+      message(FATAL_ERROR "corvalle_help_file needs the target generate_functions of docs/")
+    endif()
+    set(${out_command} generate_functions PARENT_SCOPE)
+    set(${out_target} generate_functions PARENT_SCOPE)
+    return()
+  endif()
+  if(NOT TARGET corvalle_native_generator)
+    set(native ${CMAKE_BINARY_DIR}/native_generator)
+    # The build machine's compilers: an empty toolchain and no emulator; the environment's
+    # CMAKE_CXX_COMPILER_LAUNCHER still applies.
+    ExternalProject_Add(corvalle_native_generator
+      SOURCE_DIR ${PROJECT_SOURCE_DIR}
+      BINARY_DIR ${native}
+      CMAKE_ARGS -G Ninja -DCMAKE_BUILD_TYPE=Release -DCORVALLE_TESTS=OFF -DCORVALLE_BENCH=OFF
+                 -DCMAKE_TOOLCHAIN_FILE= -DCMAKE_CROSSCOMPILING_EMULATOR=
+      BUILD_COMMAND ${CMAKE_COMMAND} --build ${native} --target generate_functions
+      BUILD_ALWAYS ON
+      BUILD_BYPRODUCTS ${native}/docs/generate_functions
+      INSTALL_COMMAND ""
+      EXCLUDE_FROM_ALL ON)
+  endif()
+  set(${out_command} ${CMAKE_BINARY_DIR}/native_generator/docs/generate_functions PARENT_SCOPE)
+  set(${out_target} corvalle_native_generator ${CMAKE_BINARY_DIR}/native_generator/docs/generate_functions
+      PARENT_SCOPE)
+endfunction()
 
 function(corvalle_help_file target folder)
   if(NOT CORVALLE_CHMCMD)
     message(STATUS "chmcmd (Debian package fp-utils) not found: ${folder}/Help/Corval.chm is not built")
     return()
   endif()
-  if(NOT TARGET generate_functions)
-    message(FATAL_ERROR "corvalle_help_file needs the target generate_functions of docs/")
-  endif()
+  corvalle_help_generator(generator generator_depends)
   set(project ${CMAKE_CURRENT_BINARY_DIR}/${target}_project)
   set(chm ${folder}/Help/Corval.chm)
   add_custom_command(
     OUTPUT ${chm}
     COMMAND ${CMAKE_COMMAND} -E rm -rf ${project}
-    COMMAND generate_functions --help-project ${project} ${PROJECT_SOURCE_DIR}/docs/functions.md
+    COMMAND ${generator} --help-project ${project} ${PROJECT_SOURCE_DIR}/docs/functions.md
             ${PROJECT_SOURCE_DIR}/docs/arguments.md
     COMMAND ${CMAKE_COMMAND} -E chdir ${project} ${CORVALLE_CHMCMD} --no-html-scan Corval.hhp
     COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}/Help
     COMMAND ${CMAKE_COMMAND} -E copy ${project}/Corval.chm ${chm}
-    DEPENDS generate_functions ${PROJECT_SOURCE_DIR}/docs/functions.md ${PROJECT_SOURCE_DIR}/docs/arguments.md
+    DEPENDS ${generator_depends} ${PROJECT_SOURCE_DIR}/docs/functions.md ${PROJECT_SOURCE_DIR}/docs/arguments.md
     COMMENT "Compiling the help file ${chm}"
     VERBATIM)
   add_custom_target(${target} ALL DEPENDS ${chm})
   if(CORVALLE_CHMLS)
-    add_test(NAME ${target}_complete COMMAND generate_functions --check-help ${chm})
+    add_test(NAME ${target}_complete COMMAND ${generator} --check-help ${chm})
   endif()
 endfunction()

@@ -10,6 +10,7 @@
 
 #include <string>
 
+#include "docs/function_reference.h"
 #include "resources/resource_ids.h"
 #include "tests/platform_win32/dialog_script.h"
 
@@ -220,6 +221,62 @@ TEST_F(Win32UserInterfaceTest, TheProgressDialogIsMadeHiddenAndMovesItsBar)
     EXPECT_EQ(SendDlgItemMessageA(progress, IDC_PROGRESS_BAR, PBM_GETPOS, 0, 0), 40);
     DestroyWindow(progress);
     EXPECT_EQ(ui.progressWindow(), nullptr);
+}
+
+// The help file the build puts beside the add-in, and so beside this program in bin/.
+std::string builtHelpFile()
+{
+    char path[MAX_PATH] = {};
+    GetModuleFileNameA(nullptr, path, MAX_PATH);
+    std::string file = path;
+    return file.substr(0, file.find_last_of('\\') + 1) + "Help\\Corval.chm";
+}
+
+// The HTML Help viewer's window, which the viewer makes in the calling process.
+HWND helpViewer()
+{
+    HWND found = nullptr;
+    EnumWindows(
+        [](HWND window, LPARAM result) -> BOOL {
+            char name[32] = {};
+            GetClassNameA(window, name, sizeof name);
+            DWORD process = 0;
+            GetWindowThreadProcessId(window, &process);
+            if (process != GetCurrentProcessId() || lstrcmpA(name, "HH Parent") != 0) return TRUE;
+            *reinterpret_cast<HWND*>(result) = window;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&found));
+    return found;
+}
+
+TEST_F(Win32UserInterfaceTest, HelpOpensTheBuiltHelpFileAtAFunctionsTopic)
+{
+    const std::string file = builtHelpFile();
+    ASSERT_NE(GetFileAttributesA(file.c_str()), INVALID_FILE_ATTRIBUTES) << file;
+    const FunctionReference* entry = findFunctionReference("AnnGrow");
+    ASSERT_NE(entry, nullptr);
+    platform::Win32UserInterface ui;
+    ASSERT_TRUE(ui.openHelp(file, platform::HelpCommand::helpContext, entry->helpTopic));
+    pumpMessages();
+    const HWND viewer = helpViewer();
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_TRUE(IsWindowVisible(viewer));
+    DestroyWindow(viewer);
+    pumpMessages();
+    EXPECT_EQ(helpViewer(), nullptr);
+}
+
+// The viewer that stays open above shows that the topic was found: a number the file does not
+// map closes the viewer again.
+TEST_F(Win32UserInterfaceTest, HelpAtATopicTheFileLacksLeavesNoViewer)
+{
+    platform::Win32UserInterface ui;
+    ASSERT_TRUE(ui.openHelp(builtHelpFile(), platform::HelpCommand::helpContext, 99999));
+    pumpMessages();
+    const HWND viewer = helpViewer();
+    EXPECT_EQ(viewer, nullptr);
+    if (viewer != nullptr) DestroyWindow(viewer);
 }
 
 TEST_F(Win32UserInterfaceTest, HelpIsUnavailableWhenItsLibraryCannotBeLoaded)
