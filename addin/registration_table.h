@@ -28,7 +28,7 @@ constexpr int parameterCountOf(LPXLOPER(CORVALLE_STDCALL*)(Parameters...))
 
 // The result is dropped: an entry point may answer with the address of one of the values.
 template <class... Parameters>
-void callWithMissingValues(LPXLOPER (*entryPoint)(Parameters...))
+void callWithMissingValues(LPXLOPER(CORVALLE_STDCALL* entryPoint)(Parameters...))
 {
     XLOPER missing{};
     missing.xltype = xltypeMissing;

@@ -31,7 +31,7 @@ function(corvalle_help_generator out_command out_target)
     ExternalProject_Add(corvalle_native_generator
       SOURCE_DIR ${PROJECT_SOURCE_DIR}
       BINARY_DIR ${native}
-      CMAKE_ARGS -G Ninja -DCMAKE_BUILD_TYPE=Release -DCORVALLE_TESTS=OFF -DCORVALLE_BENCH=OFF
+      CMAKE_ARGS -G Ninja -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG" -DCORVALLE_TESTS=OFF -DCORVALLE_BENCH=OFF
                  -DCMAKE_TOOLCHAIN_FILE= -DCMAKE_CROSSCOMPILING_EMULATOR=
       BUILD_COMMAND ${CMAKE_COMMAND} --build ${native} --target generate_functions
       BUILD_ALWAYS ON
