@@ -8,7 +8,7 @@
 
 #include "foundation/errors.h"
 #include "preset_sequence.h"
-#include "trace_fixture.h"
+#include "tests/foundation/trace_fixture.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "foundation/calendar/annual_sequence.h"
 #include "foundation/errors.h"
 #include "preset_sequence.h"
-#include "trace_fixture.h"
+#include "tests/foundation/trace_fixture.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "foundation/calendar/time_period.h"
 #include "foundation/errors.h"
 #include "foundation/range/mini_string.h"
-#include "trace_fixture.h"
+#include "tests/foundation/trace_fixture.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "foundation/calendar/annual_sequence.h"
 #include "functions/dates/date_rounding.h"
 #include "functions/dates/date_shift.h"
-#include "tests/functions/multistep/rent_fixture.h"
+#include "tests/functions/projections/rent_fixture.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "functions/discounting/annuities/level_annuities.h"
 #include "functions/discounting/rates/discount_factors.h"
 #include "functions/projections/stepped/stepped_present_values.h"
-#include "tests/functions/multistep/rent_fixture.h"
+#include "tests/functions/projections/rent_fixture.h"
 
 namespace {
 

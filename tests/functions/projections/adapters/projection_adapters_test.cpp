@@ -12,7 +12,7 @@
 #include "functions/projections/payments/dated_payments.h"
 #include "functions/projections/payments/grown_payments.h"
 #include "foundation/util.h"
-#include "tests/functions/multistep/rent_fixture.h"
+#include "tests/functions/projections/rent_fixture.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "addin/argument_variables.h"
 #include "functions/ranges/lookups/lookup.h"
 #include "functions/ranges/sums/range_sums.h"
-#include "tests/functions/multistep/rent_fixture.h"
+#include "tests/functions/projections/rent_fixture.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "functions/projections/constant_rate/market_review.h"
 #include "functions/projections/rents/reviewed_rents.h"
 #include "functions/projections/rents/stepped_rents.h"
-#include "tests/functions/multistep/rent_fixture.h"
+#include "tests/functions/projections/rent_fixture.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "foundation/util.h"
 #include "functions/projections/spreads/s_curve_spread.h"
 #include "functions/projections/spreads/uniform_spread.h"
-#include "tests/functions/multistep/rent_fixture.h"
+#include "tests/functions/projections/rent_fixture.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include "foundation/calendar/annual_sequence.h"
 #include "foundation/calendar/time_period.h"
 #include "foundation/errors.h"
-#include "tests/functions/multistep/level_scan.h"
-#include "tests/functions/multistep/yearly_steps_fixture.h"
+#include "tests/functions/projections/levels/level_scan.h"
+#include "tests/functions/projections/levels/yearly_steps_fixture.h"
 #include "tests/functions/periods_and_ranges.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "functions/dates/date_shift.h"
 #include "functions/projections/production/production_calculation.h"
 #include "foundation/range/range_types.h"
-#include "tests/functions/multistep/spread_fixture.h"
+#include "tests/functions/projections/spread_fixture.h"
 
 namespace {
 

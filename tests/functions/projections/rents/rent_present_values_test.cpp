@@ -3,7 +3,7 @@
 #include <string>
 
 #include "addin/argument_variables.h"
-#include "tests/functions/multistep/rent_fixture.h"
+#include "tests/functions/projections/rent_fixture.h"
 
 namespace {
 

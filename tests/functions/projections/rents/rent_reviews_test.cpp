@@ -10,7 +10,7 @@
 #include "functions/projections/constant_rate/constant_rate.h"
 #include "functions/projections/constant_rate/market_review.h"
 #include "functions/projections/forecasts/forecast_review_projections.h"
-#include "tests/functions/multistep/rent_fixture.h"
+#include "tests/functions/projections/rent_fixture.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "functions/projections/rents/rent_calculation.h"
 #include "functions/projections/stepped/from_steps.h"
 #include "functions/projections/stepped/to_steps.h"
-#include "tests/functions/multistep/rent_fixture.h"
+#include "tests/functions/projections/rent_fixture.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "foundation/util.h"
 #include "functions/projections/spreads/spread_calculations.h"
 #include "functions/projections/spreads/uniform_spread.h"
-#include "tests/functions/multistep/spread_fixture.h"
+#include "tests/functions/projections/spread_fixture.h"
 
 namespace {
 

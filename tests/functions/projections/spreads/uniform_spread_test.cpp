@@ -4,7 +4,7 @@
 #include "foundation/calendar/time_period.h"
 #include "foundation/errors.h"
 #include "functions/projections/spreads/spread_calculations.h"
-#include "tests/functions/multistep/spread_fixture.h"
+#include "tests/functions/projections/spread_fixture.h"
 
 namespace {
 

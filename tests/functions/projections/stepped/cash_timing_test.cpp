@@ -6,7 +6,7 @@
 
 #include "foundation/errors.h"
 #include "functions/common/variable_checks.h"
-#include "tests/functions/multistep/step_schedule_cases.h"
+#include "tests/functions/projections/stepped/step_schedule_cases.h"
 #include "tests/functions/routine_fixture.h"
 
 namespace {

@@ -2,7 +2,7 @@
 #include "foundation/calendar/annual_sequence.h"
 #include "functions/projections/stepped/from_steps.h"
 #include "functions/projections/stepped/to_steps.h"
-#include "tests/functions/multistep/market_fixture.h"
+#include "tests/functions/projections/stepped/market_fixture.h"
 
 namespace {
 

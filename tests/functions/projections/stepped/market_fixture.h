@@ -10,7 +10,7 @@
 #include "foundation/calendar/date.h"
 #include "foundation/calendar/time_period.h"
 #include "foundation/range/range_types.h"
-#include "tests/functions/multistep/step_schedule_cases.h"
+#include "tests/functions/projections/stepped/step_schedule_cases.h"
 #include "tests/functions/routine_fixture.h"
 
 class MarketFixture : public RoutineTest {

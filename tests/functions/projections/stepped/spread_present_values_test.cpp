@@ -4,7 +4,7 @@
 
 #include "addin/argument_variables.h"
 #include "foundation/calendar/annual_sequence.h"
-#include "tests/functions/multistep/spread_fixture.h"
+#include "tests/functions/projections/spread_fixture.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "foundation/errors.h"
 #include "functions/projections/stepped/from_steps.h"
 #include "functions/projections/stepped/to_steps.h"
-#include "tests/functions/multistep/step_schedule_cases.h"
+#include "tests/functions/projections/stepped/step_schedule_cases.h"
 #include "tests/functions/routine_fixture.h"
 
 namespace {

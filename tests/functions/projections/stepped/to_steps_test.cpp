@@ -3,7 +3,7 @@
 #include "foundation/calendar/annual_sequence.h"
 #include "foundation/errors.h"
 #include "functions/projections/constant_rate/constant_rate.h"
-#include "tests/functions/multistep/step_schedule_cases.h"
+#include "tests/functions/projections/stepped/step_schedule_cases.h"
 #include "tests/functions/routine_fixture.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "functions/ranges/random/normal_distribution.h"
 #include "functions/ranges/random/split_normal_shapes.h"
 #include "functions/ranges/random/triangular_shapes.h"
-#include "tests/functions/ranges/random_test_fixture.h"
+#include "tests/functions/ranges/random/random_test_fixture.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "functions/ranges/random/normal_distribution.h"
-#include "tests/functions/ranges/random_test_fixture.h"
+#include "tests/functions/ranges/random/random_test_fixture.h"
 
 namespace {
 
