@@ -9,6 +9,7 @@
 #include "foundation/errors.h"
 #include "preset_sequence.h"
 #include "trace_fixture.h"
+#include "tests/support/expected_failure.h"
 
 namespace {
 
@@ -220,14 +221,10 @@ TEST(AnnSeqTest, ValidationRefusesImpossibleAndUnorderedLists)
             EXPECT_NO_THROW(seq.applyPreset()) << c.label;
             continue;
         }
-        try {
-            seq.applyPreset();
-            ADD_FAILURE() << c.label << ": accepted";
-        } catch (const errlibannseq& e) {
-            EXPECT_NE(e.fullText().find(std::string("Message: ") + c.message + ". "), std::string::npos)
-                << c.label << ": " << e.fullText();
-            EXPECT_NE(e.fullText().find("Class 'AnnSeq'"), std::string::npos) << c.label;
-        }
+        const std::string failure = failureText<errlibannseq>([&] { seq.applyPreset(); });
+        EXPECT_NE(failure.find(std::string("Message: ") + c.message + ". "), std::string::npos)
+            << c.label << ": " << failure;
+        EXPECT_NE(failure.find("Class 'AnnSeq'"), std::string::npos) << c.label;
     }
 }
 
