@@ -10,6 +10,7 @@
 #include "preset_sequence.h"
 #include "trace_fixture.h"
 #include "tests/support/expected_failure.h"
+#include "tests/support/full_precision.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ std::string text(const Date& d)
 std::string listText(const std::vector<double>& values)
 {
     std::string result;
-    for (double v : values) result += std::to_string(v) + " ";
+    for (double v : values) result += fullPrecision(v) + " ";
     return result;
 }
 
