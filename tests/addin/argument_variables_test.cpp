@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/errors.h"
+#include "tests/support/expected_failure.h"
 
 namespace {
 
@@ -27,14 +28,7 @@ TEST(ArgumentVariables, EachAccessorReturnsTheSameObject)
 
 TEST(ArgumentVariables, ARangeReportsItsOwnName)
 {
-    const auto readPast = [](auto& range) {
-        try {
-            range.get(range.length() + 1);
-        } catch (const outofrange& error) {
-            return error.fullText();
-        }
-        return std::string("no error");
-    };
+    const auto readPast = [](auto& range) { return failureText<outofrange>([&] { range.get(range.length() + 1); }); };
     EXPECT_NE(readPast(args::AnnualCashFlows()).find("Variable AnnualCashFlows."), std::string::npos);
     EXPECT_NE(readPast(args::HolDates()).find("Variable HolDates."), std::string::npos);
     EXPECT_NE(readPast(args::Categories()).find("Variable Categories."), std::string::npos);

@@ -11,6 +11,7 @@
 #include "foundation/errors.h"
 #include "tests/addin/sheet_excel_host.h"
 #include "tests/foundation/trace_fixture.h"
+#include "tests/support/expected_failure.h"
 
 // Kinds of worksheet value a converter may meet.
 enum class Given {
@@ -67,11 +68,9 @@ protected:
     // What a conversion gave: its rendered value, or the full text of what it threw.
     static std::string outcome(const std::function<std::string()>& convert)
     {
-        try {
-            return convert();
-        } catch (const cls_exception& error) {
-            return error.fullText();
-        }
+        std::string rendered;
+        const std::string failure = failureText([&] { rendered = convert(); });
+        return failure == noErrorText ? rendered : failure;
     }
 
     testing_excel::SheetExcelHost excel;

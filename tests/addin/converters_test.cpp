@@ -7,6 +7,7 @@
 #include "foundation/range/mini_string.h"
 #include "foundation/util.h"
 #include "tests/addin/converter_fixture.h"
+#include "tests/support/expected_failure.h"
 
 namespace {
 
@@ -332,13 +333,8 @@ TEST_F(ConverterTest, AnotherRefusalOfACoercionIsAnInputErrorAndReadsNothing)
 TEST_F(ConverterTest, ErrorsCarryTheConverterAndTheArgument)
 {
     double target = 0;
-    try {
-        AssignCell(value(Given::missing), target, contextFor("AssignCell"));
-        FAIL() << "a missing argument must be refused";
-    } catch (const missingarg& error) {
-        EXPECT_EQ(error.fullText(),
-                  "Error INP10: An argument that is mandatory was missing AssignCell: Variable Rate. ");
-    }
+    EXPECT_EQ(failureText<missingarg>([&] { AssignCell(value(Given::missing), target, contextFor("AssignCell")); }),
+              "Error INP10: An argument that is mandatory was missing AssignCell: Variable Rate. ");
 }
 
 // Time and Base become one period; Base below 1900 counts months.

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/excel_host.h"
+#include "tests/support/full_precision.h"
 
 namespace testing_excel {
 
@@ -23,12 +24,7 @@ inline std::string countedText(const char* counted)
 inline std::string describe(const XLOPER& value)
 {
     switch (value.xltype) {
-    case xltypeNum: {
-        std::string text = std::to_string(value.val.num);
-        text.erase(text.find_last_not_of('0') + 1);
-        if (text.back() == '.') text.pop_back();
-        return text;
-    }
+    case xltypeNum: return fullPrecision(value.val.num);
     case xltypeStr: return countedText(value.val.str);
     case xltypeInt: return "int:" + std::to_string(value.val.w);
     case xltypeBool: return "bool:" + std::to_string(value.val.xbool);

@@ -9,6 +9,7 @@
 #include "foundation/errors.h"
 #include "foundation/trace.h"
 #include "platform/excel_host.h"
+#include "tests/support/expected_failure.h"
 
 namespace {
 
@@ -94,14 +95,8 @@ TEST_F(SheetRoutinesTest, RefPlusChecksTheArgumentVariables)
     for (const Case& c : cases) {
         args::Rows() = c.rows;
         args::Cols() = c.cols;
-        std::string got = "accepted";
-        try {
-            RefPlus(area, 5, 5);
-        } catch (const errlibmin& error) {
-            got = error.fullText();
-        }
-        EXPECT_EQ(got, std::string("Error LIB17: Value less than minimum allowed value RefPlus: Variable ") + c.named +
-                           ". ")
+        EXPECT_EQ(failureText<errlibmin>([&] { RefPlus(area, 5, 5); }),
+                  std::string("Error LIB17: Value less than minimum allowed value RefPlus: Variable ") + c.named + ". ")
             << "Rows " << c.rows << ", Cols " << c.cols;
         EXPECT_EQ(area.firstRow(), 2) << "a refused move leaves the area";
     }
@@ -206,12 +201,8 @@ TEST(CellToReference, Refusals)
         ReferenceExcelHost excel;
         excel.coerceCode = c.coerceCode;
         SheetArea area;
-        std::string got = "accepted";
-        try {
-            CellToReference(c.given, area, ErrorContext("CellToReference", "Area"));
-        } catch (const cls_exception& error) {
-            got = error.fullText();
-        }
+        const std::string got =
+            failureText([&] { CellToReference(c.given, area, ErrorContext("CellToReference", "Area")); });
         EXPECT_EQ(got.rfind(c.expected, 0), 0u) << c.label << ": got " << got;
         EXPECT_EQ(excel.outstanding, 0) << c.label;
         EXPECT_EQ(area.text(), "''!0:0") << c.label << ": a refusal leaves the area";

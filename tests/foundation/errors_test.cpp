@@ -6,20 +6,18 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/expected_failure.h"
+
 namespace {
 
 // Raises the class from the context and reads the full text from its own handler.
-#define ERROR_CASE(className, text)                                        \
-    {                                                                      \
-        #className,                                                        \
-            [](const ErrorContext& context) {                              \
-                try {                                                      \
-                    throw className(context);                              \
-                } catch (const className& error) {                         \
-                    return error.fullText();                               \
-                }                                                          \
-            },                                                             \
-            text                                                           \
+#define ERROR_CASE(className, text)                                                        \
+    {                                                                                      \
+        #className,                                                                        \
+            [](const ErrorContext& context) {                                              \
+                return failureText<className>([&] { throw className(context); });          \
+            },                                                                             \
+            text                                                                           \
     }
 
 struct CatalogueCase {

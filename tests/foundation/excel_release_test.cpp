@@ -7,6 +7,7 @@
 #include "foundation/errors.h"
 #include "platform/user_interface.h"
 #include "temp_folder.h"
+#include "tests/support/expected_failure.h"
 
 namespace {
 
@@ -71,14 +72,9 @@ TEST_F(ExcelReleaseTest, FaultIsLoggedAndRaisedAsAnExcelInterfaceError)
 {
     excel.faultyValue = &value;
     ErrorContext context("GetGlobalText", "Topic");
-    try {
-        XLFree(value, context);
-        ADD_FAILURE() << "no error";
-    } catch (const toolkiterror& error) {
-        EXPECT_EQ(error.fullText(),
-                  "Error INP04: Error arising from Excel Development Kit GetGlobalText: Variable Topic. Message: "
-                  "Trying to free XLOPER temporary memory. ");
-    }
+    EXPECT_EQ(failureText<toolkiterror>([&] { XLFree(value, context); }),
+              "Error INP04: Error arising from Excel Development Kit GetGlobalText: Variable Topic. Message: "
+              "Trying to free XLOPER temporary memory. ");
     EXPECT_EQ(context.message(), "Trying to free XLOPER temporary memory");
     EXPECT_EQ(folder.read("cv_xlfree.txt"),
               logText({"Corvalle Log File " + folder.file("cv_xlfree.txt"),

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/errors.h"
+#include "tests/support/expected_failure.h"
 
 namespace {
 
@@ -60,12 +61,7 @@ TEST(GrowthFactors, GordonFactorsRefuseGrowthEqualToTheDiscountRate)
          "caused by Growth=Discount. "},
     };
     for (const auto& c : cases) {
-        try {
-            c.factor();
-            ADD_FAILURE() << c.label << ": no error";
-        } catch (const errlibinfiniteresult& error) {
-            EXPECT_EQ(error.fullText(), c.fullText) << c.label;
-        }
+        EXPECT_EQ(failureText<errlibinfiniteresult>([&] { c.factor(); }), c.fullText) << c.label;
     }
 }
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/errors.h"
+#include "tests/support/expected_failure.h"
 
 namespace {
 
@@ -109,12 +110,8 @@ TEST(XloperToString, TextWithoutCharactersRaisesTheStringErrorFromTheCallersCont
     broken.xltype = xltypeStr;
     broken.val.str = nullptr;
     std::string target;
-    try {
-        xloperToString(broken, target, ErrorContext("GetGlobalText", ""));
-        ADD_FAILURE() << "no error";
-    } catch (const errlibstring& error) {
-        EXPECT_EQ(error.fullText(), "Error LIB03: Internal string error GetGlobalText: ");
-    }
+    EXPECT_EQ(failureText<errlibstring>([&] { xloperToString(broken, target, ErrorContext("GetGlobalText", "")); }),
+              "Error LIB03: Internal string error GetGlobalText: ");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "foundation/calendar/annual_sequence.h"
 #include "foundation/errors.h"
 #include "tests/foundation/trace_fixture.h"
+#include "tests/support/expected_failure.h"
 
 class RoutineTest : public TraceFixture {
 protected:
@@ -23,18 +24,6 @@ protected:
         const std::string last = line + "\r\n";
         const std::string& text = traceText();
         return text.size() >= last.size() && text.compare(text.size() - last.size(), last.size(), last) == 0;
-    }
-    // The full text of the error of the program's family that a call throws, or "no error":
-    // checks compare the code text and the context's description at once.
-    template <class Call>
-    static std::string failureText(Call&& call)
-    {
-        try {
-            call();
-        } catch (const cls_exception& error) {
-            return error.fullText();
-        }
-        return "no error";
     }
     // A preset code as the worksheet gives it: 1 annually, -1 in arrears, 4 quarterly, 13 quarter
     // days. The sequence's own notes are cleared, so the trace holds the routine's lines alone.

@@ -9,6 +9,8 @@
 #include "foundation/errors.h"
 #include "preset_sequence.h"
 #include "tests/foundation/trace_fixture.h"
+#include "tests/support/expected_failure.h"
+#include "tests/support/full_precision.h"
 
 namespace {
 
@@ -35,7 +37,7 @@ std::string text(const Date& d)
 std::string listText(const std::vector<double>& values)
 {
     std::string result;
-    for (double v : values) result += std::to_string(v) + " ";
+    for (double v : values) result += fullPrecision(v) + " ";
     return result;
 }
 
@@ -220,14 +222,10 @@ TEST(AnnSeqTest, ValidationRefusesImpossibleAndUnorderedLists)
             EXPECT_NO_THROW(seq.applyPreset()) << c.label;
             continue;
         }
-        try {
-            seq.applyPreset();
-            ADD_FAILURE() << c.label << ": accepted";
-        } catch (const errlibannseq& e) {
-            EXPECT_NE(e.fullText().find(std::string("Message: ") + c.message + ". "), std::string::npos)
-                << c.label << ": " << e.fullText();
-            EXPECT_NE(e.fullText().find("Class 'AnnSeq'"), std::string::npos) << c.label;
-        }
+        const std::string failure = failureText<errlibannseq>([&] { seq.applyPreset(); });
+        EXPECT_NE(failure.find(std::string("Message: ") + c.message + ". "), std::string::npos)
+            << c.label << ": " << failure;
+        EXPECT_NE(failure.find("Class 'AnnSeq'"), std::string::npos) << c.label;
     }
 }
 

@@ -10,6 +10,7 @@
 
 #include "foundation/calendar/date_helpers.h"
 #include "foundation/errors.h"
+#include "tests/support/expected_failure.h"
 
 namespace {
 
@@ -54,19 +55,6 @@ int serialByChrono(int year, int month, int day)
     const sys_days epoch = std::chrono::year{1899} / December / 30;
     const sys_days date = std::chrono::year{year} / std::chrono::month(month) / std::chrono::day(day);
     return static_cast<int>((date - epoch).count());
-}
-
-template <class Error, class Action>
-std::string fullTextOf(Action action)
-{
-    try {
-        action();
-    } catch (const Error& error) {
-        return error.fullText();
-    } catch (const cls_exception& other) {
-        return "wrong class: " + other.fullText();
-    }
-    return "no error";
 }
 
 }  // namespace
@@ -223,7 +211,7 @@ TEST(DateFromNumber, RefusesNumbersBelow1900AndLeavesTheDate)
     };
     for (const Case& c : cases) {
         Date d(2002, 3, 25);
-        EXPECT_EQ(fullTextOf<errlibmindate>([&] { d.setFromNumber(c.x); }), c.fullText) << c.label;
+        EXPECT_EQ(failureText<errlibmindate>([&] { d.setFromNumber(c.x); }), c.fullText) << c.label;
         EXPECT_EQ(d.serial(), 37340) << c.label;
     }
 }
@@ -233,7 +221,7 @@ TEST(DateFromNumber, RefusesSerialsBeyondTheLastDay)
     const double tooLarge[] = {402142.0, 1e12, 1e300, std::numeric_limits<double>::infinity()};
     for (double x : tooLarge) {
         Date d(2002, 3, 25);
-        EXPECT_EQ(fullTextOf<errlibdateoutofrange>([&] { d.setFromNumber(x); }),
+        EXPECT_EQ(failureText<errlibdateoutofrange>([&] { d.setFromNumber(x); }),
                   "Error LIB01: Date out of acceptable range (years 1900 - 3000) Message: routine 'setFromNumber' "
                   "reported a day serial beyond 402141. Class 'Date'. ")
             << x;
@@ -245,7 +233,7 @@ TEST(DateConstruction, RefusesMonthsAndDaysOutsideTheirRanges)
 {
     const Ymd refused[] = {{2002, 13, 1}, {2002, 0, 1}, {2002, 1, 0}, {2002, 1, 32}};
     for (const Ymd& r : refused) {
-        EXPECT_EQ(fullTextOf<errlibnonsensicaldate>([&] { Date(r.year, r.month, r.day); }),
+        EXPECT_EQ(failureText<errlibnonsensicaldate>([&] { Date(r.year, r.month, r.day); }),
                   "Error LIB02: Nonsensical date generated internally (eg day/month of value zero) Message: From the "
                   "dateutils dtn routine. ")
             << r.year << "-" << r.month << "-" << r.day;
@@ -292,7 +280,7 @@ TEST(DateDays, StepsPastTheLastDayHeldAt2999)
 TEST(DateDays, RefusesDaysBeforeTheFirstAndBeyondTheLast)
 {
     Date null;
-    EXPECT_EQ(fullTextOf<errlibnonsensicaldate>([&] { null.addDays(-1); }),
+    EXPECT_EQ(failureText<errlibnonsensicaldate>([&] { null.addDays(-1); }),
               "Error LIB02: Nonsensical date generated internally (eg day/month of value zero) Message: routine "
               "'assert' reported a date of 0/1/1900. Class 'Date'. ");
     Date farBefore;
@@ -309,15 +297,11 @@ TEST(DateDays, RefusesDaysBeforeTheFirstAndBeyondTheLast)
     };
     for (const Case& c : cases) {
         Date d(2002, 3, 25);
-        try {
-            d.addDays(c.days);
-            ADD_FAILURE() << c.label << ": no error";
-        } catch (const errlibdateoutofrange& error) {
-            EXPECT_EQ(error.fullText(), std::string("Error LIB01: Date out of acceptable range (years 1900 - 3000) "
-                                                    "Message: ") +
-                                            c.message + ". Class 'Date'. ")
-                << c.label;
-        }
+        EXPECT_EQ(failureText<errlibdateoutofrange>([&] { d.addDays(c.days); }),
+                  std::string("Error LIB01: Date out of acceptable range (years 1900 - 3000) "
+                              "Message: ") +
+                      c.message + ". Class 'Date'. ")
+            << c.label;
         EXPECT_EQ(d.serial(), 37340) << c.label;
     }
     Date d(2002, 3, 25);
@@ -385,7 +369,7 @@ TEST(DateMonths, RefusedStepsLeaveTheDateAsItWas)
     for (const Case& c : cases) {
         Date d(c.from.year, c.from.month, c.from.day);
         const int serial = d.serial();
-        EXPECT_EQ(fullTextOf<errlibdateoutofrange>([&] { c.step(d); }),
+        EXPECT_EQ(failureText<errlibdateoutofrange>([&] { c.step(d); }),
                   "Error LIB01: Date out of acceptable range (years 1900 - 3000) Message: routine 'assert' reported "
                   "a year of " +
                       std::to_string(c.reportedYear) + ". Class 'Date'. ")

@@ -11,6 +11,7 @@
 #include "foundation/errors.h"
 #include "preset_sequence.h"
 #include "tests/foundation/trace_fixture.h"
+#include "tests/support/expected_failure.h"
 
 namespace {
 
@@ -224,15 +225,12 @@ TEST(DayCountTest, PeriodIsClippedToTheWindow)
 TEST(DayCountTest, WithinSequenceCodeIsRefusedWithoutASequence)
 {
     ErrorContext ctx("Caller", "");
-    try {
-        signedSimpleMonthsBetween(Date(2002, 1, 1), Date(2002, 7, 1), 6, false, ctx);
-        ADD_FAILURE() << "code 6 accepted";
-    } catch (const errlibillegaldaycount& e) {
-        EXPECT_NE(e.fullText().find("Message: Error, ACT/ACT (in period) daycount found in the basic daycount "
-                                    "calculation. "),
-                  std::string::npos)
-            << e.fullText();
-    }
+    const std::string failure = failureText<errlibillegaldaycount>(
+        [&] { signedSimpleMonthsBetween(Date(2002, 1, 1), Date(2002, 7, 1), 6, false, ctx); });
+    EXPECT_NE(failure.find("Message: Error, ACT/ACT (in period) daycount found in the basic daycount "
+                           "calculation. "),
+              std::string::npos)
+        << failure;
     EXPECT_EQ(ctx.message(), "Error, ACT/ACT (in period) daycount found in the basic daycount calculation");
 }
 

@@ -8,6 +8,7 @@
 #include "foundation/calendar/annual_sequence.h"
 #include "foundation/errors.h"
 #include "preset_sequence.h"
+#include "tests/support/expected_failure.h"
 
 namespace {
 
@@ -65,12 +66,8 @@ TEST(TimePeriodTest, BaseRuleRefusesNegativeAndFractionalMonths)
     for (double base : {-1.0, 0.5, 1.5, 1899.5, -0.0001}) {
         TimePeriod p;
         p.setDates(Date(2002, 1, 1), Date(2002, 5, 1));
-        try {
-            p.setFinishFromBase(base);
-            ADD_FAILURE() << "base " << base << " accepted";
-        } catch (const errlibbadbase& e) {
-            EXPECT_EQ(e.fullText().rfind("Error LIB18: ", 0), 0u) << e.fullText();
-        }
+        const std::string failure = failureText<errlibbadbase>([&] { p.setFinishFromBase(base); });
+        EXPECT_EQ(failure.rfind("Error LIB18: ", 0), 0u) << failure;
         EXPECT_EQ(p.finish().toText(), Date(2002, 5, 1).toText()) << "base " << base << ": finish kept";
     }
 }
@@ -196,15 +193,11 @@ TEST(TimePeriodTest, TimebasePositionBeyondItsLengthFails)
     timebase.set(1, Date(2002, 1, 1));
     timebase.set(2, Date(2003, 1, 1));
     TimePeriod p;
-    try {
-        p.setfromtimebase(timebase, 3);
-        ADD_FAILURE() << "position 3 accepted";
-    } catch (const outofrange& e) {
-        EXPECT_NE(e.fullText().find("tried to access a time period outside of the timebase in routine "
-                                    "'setfromtimebase' (3>2)"),
-                  std::string::npos)
-            << e.fullText();
-    }
+    const std::string failure = failureText<outofrange>([&] { p.setfromtimebase(timebase, 3); });
+    EXPECT_NE(failure.find("tried to access a time period outside of the timebase in routine "
+                           "'setfromtimebase' (3>2)"),
+              std::string::npos)
+        << failure;
 }
 
 TEST(TimePeriodTest, CashBasisPlacesThePeriodOnSequenceDates)

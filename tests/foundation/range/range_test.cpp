@@ -8,23 +8,11 @@
 #include "foundation/calendar/time_period.h"
 #include "foundation/errors.h"
 #include "foundation/range/mini_string.h"
+#include "tests/support/expected_failure.h"
 
 namespace {
 
 const std::string outOfRangeLead = "Error INP02: Out Of Range ";
-
-template <class Action>
-std::string failureOf(Action action)
-{
-    try {
-        action();
-    } catch (const outofrange& error) {
-        return error.fullText();
-    } catch (const cls_exception& other) {
-        return "wrong class: " + other.fullText();
-    }
-    return "no error";
-}
 
 std::string fullText(const std::string& variable, const std::string& message)
 {
@@ -52,9 +40,9 @@ TEST(RangeConstruction, StartsEmptyWithOneColumn)
     EXPECT_FALSE(unnamed.flag());
     EXPECT_EQ(named.length(), 0);
     EXPECT_EQ(named.columns(), 1);
-    EXPECT_EQ(failureOf([&] { unnamed.get(1); }),
+    EXPECT_EQ(failureText<outofrange>([&] { unnamed.get(1); }),
               fullText("Unspecified", "tried to access variable outside limits in routine 'get' (1>0)."));
-    EXPECT_EQ(failureOf([&] { named.get(1); }),
+    EXPECT_EQ(failureText<outofrange>([&] { named.get(1); }),
               fullText("FromDates", "tried to access variable outside limits in routine 'get' (1>0)."));
 }
 
@@ -92,7 +80,8 @@ TEST(RangeDimension, RefusesLengthsOutsideTheCapacity)
     for (const Case& c : cases) {
         NumberRange range("Amounts");
         range.dimension(7, 2);
-        EXPECT_EQ(failureOf([&] { range.dimension(c.length, c.columns); }), fullText("Amounts", c.message))
+        EXPECT_EQ(failureText<outofrange>([&] { range.dimension(c.length, c.columns); }),
+                  fullText("Amounts", c.message))
             << c.label;
         EXPECT_EQ(range.length(), 7) << c.label;
         EXPECT_EQ(range.columns(), 2) << c.label;
@@ -115,7 +104,7 @@ TEST(RangeDimension, ReachesTheCapacityAndEmpties)
     EXPECT_EQ(range.length(), 0);
     EXPECT_EQ(range.columns(), 0);
     Range<int, 100> small;
-    EXPECT_EQ(failureOf([&] { small.dimension(101); }),
+    EXPECT_EQ(failureText<outofrange>([&] { small.dimension(101); }),
               fullText("Unspecified", "Range length beyond limits in routine 'dimension' (101>100)."));
 }
 
@@ -149,8 +138,8 @@ TEST_F(FilledRange, RefusesPositionsOutsideTheLength)
         {"write a negative position", true, -1000, "routine 'set' (-1000<1)."},
     };
     for (const Case& c : cases) {
-        const std::string failure = c.write ? failureOf([&] { range.set(c.position, 99.0); })
-                                            : failureOf([&] { range.get(c.position); });
+        const std::string failure = c.write ? failureText<outofrange>([&] { range.set(c.position, 99.0); })
+                                            : failureText<outofrange>([&] { range.get(c.position); });
         EXPECT_EQ(failure, fullText("Amounts", c.message)) << c.label;
         EXPECT_EQ(range.length(), 4) << c.label;
         for (int i = 1; i <= 4; ++i) EXPECT_EQ(range.get(i), i) << c.label;
@@ -160,7 +149,7 @@ TEST_F(FilledRange, RefusesPositionsOutsideTheLength)
 TEST_F(FilledRange, ReportsItsNewName)
 {
     range.setName("Rates");
-    EXPECT_EQ(failureOf([&] { range.get(9); }),
+    EXPECT_EQ(failureText<outofrange>([&] { range.get(9); }),
               fullText("Rates", "tried to access variable outside limits in routine 'get' (9>4)."));
 }
 
@@ -180,9 +169,9 @@ TEST_F(FilledRange, ReadsCellsRowByRow)
     range.dimension(4, 3);
     EXPECT_EQ(range.getCell(1, 1), 1.0);
     EXPECT_EQ(range.getCell(1, 2), 4.0);
-    EXPECT_EQ(failureOf([&] { range.getCell(2, 2); }),
+    EXPECT_EQ(failureText<outofrange>([&] { range.getCell(2, 2); }),
               fullText("Amounts", "tried to access variable outside limits in routine 'get' (5>4)."));
-    EXPECT_EQ(failureOf([&] { range.getCell(1, 0); }),
+    EXPECT_EQ(failureText<outofrange>([&] { range.getCell(1, 0); }),
               fullText("Amounts", "tried to access variable outside limits in routine 'get' (-2<1)."));
     EXPECT_THROW(range.getCell(1, 2000000000), outofrange);
 }

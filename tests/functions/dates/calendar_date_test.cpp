@@ -123,12 +123,7 @@ TEST_F(CalendarDateTest, DateYMDChecksTheDayAndMonthVariablesNotItsArguments)
     for (const Case& c : cases) {
         args::Day() = c.day;
         args::Mnth() = c.month;
-        try {
-            DateYMD(2002, 3, 25);
-            ADD_FAILURE() << c.label << ": no error";
-        } catch (const cls_exception& error) {
-            EXPECT_EQ(error.fullText(), c.fullText) << c.label;
-        }
+        EXPECT_EQ(failureText([&] { DateYMD(2002, 3, 25); }), c.fullText) << c.label;
     }
     EXPECT_EQ(traceText(), "");
 }

@@ -74,12 +74,7 @@ TEST_F(DateDifferenceTest, DayCountMeasuresCheckTheVariable)
     for (const Case& c : cases) {
         args::DayCount() = c.variable;
         AnnSeq periods;
-        try {
-            DiffMX(Date(2002, 1, 1), Date(2002, 2, 1), 5, periods);
-            ADD_FAILURE() << c.label << ": no error";
-        } catch (const cls_exception& error) {
-            EXPECT_EQ(error.fullText(), c.fullText) << c.label;
-        }
+        EXPECT_EQ(failureText([&] { DiffMX(Date(2002, 1, 1), Date(2002, 2, 1), 5, periods); }), c.fullText) << c.label;
         EXPECT_THROW(DiffYX(Date(2002, 1, 1), Date(2002, 2, 1), 5, periods), cls_exception) << c.label;
         EXPECT_THROW(DiffDX(Date(2002, 1, 1), Date(2002, 2, 1), 5), cls_exception) << c.label;
     }

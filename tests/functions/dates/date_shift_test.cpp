@@ -69,13 +69,8 @@ TEST_F(DateShiftTest, DaysAreTruncatedTowardZero)
     EXPECT_EQ(ymd(DpD(Date(2001, 1, 1), -2.9)), "2000-12-30");
     // Counts no whole number holds are refused rather than converted.
     for (const double days : {1e12, -1e12, std::numeric_limits<double>::quiet_NaN()}) {
-        try {
-            DpD(Date(2001, 1, 1), days);
-            ADD_FAILURE() << days << ": no error";
-        } catch (const errlibdateoutofrange& error) {
-            EXPECT_NE(error.fullText().find("DpD: Variable Days. "), std::string::npos)
-                << days << ": " << error.fullText();
-        }
+        const std::string failure = failureText<errlibdateoutofrange>([&] { DpD(Date(2001, 1, 1), days); });
+        EXPECT_NE(failure.find("DpD: Variable Days. "), std::string::npos) << days << ": " << failure;
     }
 }
 
@@ -106,12 +101,8 @@ TEST_F(DateShiftTest, DayCountShiftsCheckTheVariableWhateverTheirArgument)
 {
     AnnSeq periods;
     args::DayCount() = 100;
-    try {
-        DpMX(Date(2002, 1, 1), 1, 5, periods);
-        ADD_FAILURE() << "no error";
-    } catch (const errlibmax& error) {
-        EXPECT_EQ(error.fullText(), "Error LIB16: Value greater than maximum allowed value DpMX: Variable DayCount. ");
-    }
+    EXPECT_EQ(failureText<errlibmax>([&] { DpMX(Date(2002, 1, 1), 1, 5, periods); }),
+              "Error LIB16: Value greater than maximum allowed value DpMX: Variable DayCount. ");
     EXPECT_THROW(DpYX(Date(2002, 1, 1), 1, 5, periods), errlibmax);
     args::DayCount() = -1;
     EXPECT_THROW(DpYX(Date(2002, 1, 1), 1, 5, periods), errlibmin);

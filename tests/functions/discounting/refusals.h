@@ -10,6 +10,7 @@
 
 #include "addin/argument_variables.h"
 #include "foundation/errors.h"
+#include "tests/support/expected_failure.h"
 
 struct Refusal {
     const char* label;
@@ -26,11 +27,7 @@ void expectRefusals(const Refusal (&cases)[N])
     for (const Refusal& c : cases) {
         resetArgumentVariablesToLoadState();
         c.setUp();
-        try {
-            const double value = c.call();
-            ADD_FAILURE() << c.label << ": gave " << value;
-        } catch (const cls_exception& error) {
-            EXPECT_EQ(error.fullText(), c.errorText) << c.label;
-        }
+        double value = 0;
+        EXPECT_EQ(failureText([&] { value = c.call(); }), c.errorText) << c.label << ": gave " << value;
     }
 }

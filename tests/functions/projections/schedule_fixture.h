@@ -16,18 +16,6 @@
 #include "tests/functions/periods_and_ranges.h"
 #include "tests/functions/routine_fixture.h"
 
-// The full text of the error a call throws, or "no error".
-template <class Call>
-std::string errorOf(Call&& call)
-{
-    try {
-        call();
-    } catch (const cls_exception& error) {
-        return error.fullText();
-    }
-    return "no error";
-}
-
 class ScheduleTest : public RoutineTest {
 protected:
     void schedule(std::initializer_list<Date> dates, std::initializer_list<double> rates)

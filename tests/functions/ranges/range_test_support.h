@@ -1,14 +1,14 @@
-// What the range-routine tests share: ranges written as lists, and the full text of the error a
-// call raises.
+// What the range-routine tests share: ranges written as lists, and the routines' fixture with its
+// reading of the error a call raises.
 #pragma once
 
-#include <functional>
 #include <initializer_list>
 #include <string>
 
 #include "foundation/errors.h"
 #include "foundation/range/range_types.h"
 #include "tests/functions/routine_fixture.h"
+#include "tests/support/expected_failure.h"
 
 template <class T>
 Range<T, rangeCapacity> rangeOf(std::initializer_list<T> values, int columns = 1)
@@ -23,15 +23,4 @@ Range<T, rangeCapacity> rangeOf(std::initializer_list<T> values, int columns = 1
 inline NumberRange numbers(std::initializer_list<double> values, int columns = 1)
 {
     return rangeOf<double>(values, columns);
-}
-
-// The error's full text, or "no error" when the call returns.
-inline std::string errorOf(const std::function<void()>& call)
-{
-    try {
-        call();
-    } catch (const cls_exception& error) {
-        return error.fullText();
-    }
-    return "no error";
 }

@@ -8,6 +8,7 @@
 #include "functions/projections/constant_rate/constant_rate_worksheet_functions.h"
 #include "tests/addin/sheet_excel_host.h"
 #include "tests/functions/routine_fixture.h"
+#include "tests/support/full_precision.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ std::string shown(const XLOPER* result)
     if (result == nullptr)
         return "null";
     switch (result->xltype) {
-    case xltypeNum: return std::to_string(result->val.num);
+    case xltypeNum: return fullPrecision(result->val.num);
     case xltypeStr: return std::string(result->val.str + 1, static_cast<unsigned char>(result->val.str[0]));
     case xltypeErr: return result->val.err == xlerrNum ? "#NUM!" : "error " + std::to_string(result->val.err);
     default: return "type " + std::to_string(result->xltype);
@@ -93,7 +94,7 @@ TEST(WorksheetFunctionRows, EachFunctionRegistersItsRowInTheTablesOrder)
 TEST_F(WorksheetFunctionsTest, ACallTracesItsBracketsAndItsRoutine)
 {
     XLOPER date = number(serial15January2001), months = number(-13);
-    EXPECT_EQ(shown(XLDpM(&date, &months)), std::to_string(serial15December1999));
+    EXPECT_EQ(shown(XLDpM(&date, &months)), fullPrecision(serial15December1999));
     EXPECT_EQ(traceText(), "-------------------- DpM Initialised    -------------------------\r\n"
                            "-------------------- DpM Input Complete --------------------\r\n"
                            "DpM:  : DateResult=15-December-1999\r\n"
@@ -107,7 +108,7 @@ TEST_F(WorksheetFunctionsTest, ConTracesItsRoadFromConversionsToAmount)
 {
     XLOPER time = number(serial1January2002), base = number(3), start = number(serial1January2000),
            finish = number(serial1January2010), rate = number(1200), dayCount = missing(), periods = missing();
-    EXPECT_EQ(shown(XLCon(&time, &base, &start, &finish, &rate, &dayCount, &periods)), std::to_string(300.0));
+    EXPECT_EQ(shown(XLCon(&time, &base, &start, &finish, &rate, &dayCount, &periods)), fullPrecision(300.0));
     EXPECT_EQ(traceText(), "-------------------- Con Initialised    -------------------------\r\n"
                            "AssignCellOpt: Variable DayCount.  : DayCount set to default value of 5 "
                            "(Decimal Year (ACTM/12): ActualMonths / 12)\r\n"
@@ -186,7 +187,7 @@ TEST_F(WorksheetFunctionsTest, TheConvertersAssumptionsReachTheRoutines)
         << traceText();
 
     XLOPER date = number(serial15January2001), years = excel.text("two");
-    EXPECT_EQ(shown(XLDpY(&date, &years)), std::to_string(serial15January2001));
+    EXPECT_EQ(shown(XLDpY(&date, &years)), fullPrecision(serial15January2001));
     EXPECT_NE(traceText().find("Warning, the input float value refers to a text string, assuming zero (Yrs)"),
               std::string::npos)
         << traceText();

@@ -88,13 +88,9 @@ TEST_F(ProjectionPresentValuesTest, AWalkOf2000PeriodsIsRefused)
     const Date early(1901, 1, 1);
     TraceWindow::switchOff();
     EXPECT_NO_THROW(presentValue(early, early, early.plusMonths(1998), monthly));
-    try {
-        presentValue(early, early, early.plusMonths(1999), monthly);
-        ADD_FAILURE() << "2000 work periods";
-    } catch (const errliboveriterated& error) {
-        EXPECT_EQ(error.fullText(), "Error LIB37: Over-Iterated.  The function iterated to its maximum and stuill has "
-                                    "not found the answer. PVCon: ");
-    }
+    EXPECT_EQ(failureText<errliboveriterated>([&] { presentValue(early, early, early.plusMonths(1999), monthly); }),
+              "Error LIB37: Over-Iterated.  The function iterated to its maximum and stuill has "
+              "not found the answer. PVCon: ");
 }
 
 TEST_F(ProjectionPresentValuesTest, GrownAmountAgainstADirectSumOfItsCashPieces)
@@ -221,13 +217,9 @@ TEST_F(ProjectionPresentValuesTest, ChecksReadTheVariablesInOrder)
 TEST_F(ProjectionPresentValuesTest, QuickPresentValueChecksItsVariables)
 {
     args::PmtsPerYearOpt() = -1000001;
-    try {
-        PVConQ(Date(2001, 1, 1), 0.1, Date(2001, 1, 1), Date(2011, 1, 1), 100, -1);
-        ADD_FAILURE() << "PmtsPerYearOpt below bounds";
-    } catch (const errlibmin& error) {
-        EXPECT_EQ(error.fullText(),
-                  "Error LIB17: Value less than minimum allowed value PVConQ: Variable PmtsPerYearOpt. ");
-    }
+    EXPECT_EQ(
+        failureText<errlibmin>([&] { PVConQ(Date(2001, 1, 1), 0.1, Date(2001, 1, 1), Date(2011, 1, 1), 100, -1); }),
+        "Error LIB17: Value less than minimum allowed value PVConQ: Variable PmtsPerYearOpt. ");
 }
 
 }  // namespace

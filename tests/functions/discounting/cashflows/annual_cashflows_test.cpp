@@ -8,6 +8,7 @@
 #include "foundation/errors.h"
 #include "functions/discounting/cashflows/rate_of_return.h"
 #include "tests/functions/discounting/cash_flow_fixture.h"
+#include "tests/support/expected_failure.h"
 
 namespace {
 
@@ -168,12 +169,7 @@ TEST_F(AnnualCashFlowsTest, ChecksReadTheArgumentVariables)
         args::DayCount() = c.dayCount;
         args::DiscountRateAPR() = c.rate;
         Flows flows = flowsOf({100});
-        try {
-            PVA(start, 0.1, flows, start, 5, periods);
-            ADD_FAILURE() << c.label << ": no error";
-        } catch (const cls_exception& e) {
-            EXPECT_EQ(e.fullText(), c.fullText) << c.label;
-        }
+        EXPECT_EQ(failureText([&] { PVA(start, 0.1, flows, start, 5, periods); }), c.fullText) << c.label;
     }
     args::DayCount() = 5;
     args::DiscountRateAPR() = 0.1;
@@ -185,14 +181,10 @@ TEST_F(AnnualCashFlowsTest, ChecksReadTheArgumentVariables)
 TEST_F(AnnualCashFlowsTest, APresentValueBeyondTheRangeOfNumbersIsRefused)
 {
     Flows flows = flowsOf(std::vector<double>(1000, 1.0));
-    try {
-        PVA(start, -0.999, flows, start, 5, periods);
-        FAIL() << "an infinite present value was returned";
-    } catch (const errlibinfiniteresult& e) {
-        EXPECT_NE(e.fullText().find("PVA: Message: PV too large to represent at Discount rate = -0.999. "),
-                  std::string::npos)
-            << e.fullText();
-    }
+    const std::string failure =
+        failureText<errlibinfiniteresult>([&] { PVA(start, -0.999, flows, start, 5, periods); });
+    EXPECT_NE(failure.find("PVA: Message: PV too large to represent at Discount rate = -0.999. "), std::string::npos)
+        << failure;
 }
 
 TEST_F(AnnualCashFlowsTest, PayBack)
@@ -220,12 +212,8 @@ TEST_F(AnnualCashFlowsTest, PayBack)
     EXPECT_TRUE(tracedLast("PayBackA:  : PayBackDate=1-January-1900"));
 
     Flows losses = flowsOf({-100, -1});
-    try {
-        PayBackA(losses, start, 0.0, 0, 5, periods);
-        FAIL() << "a payback was reported";
-    } catch (const errlibnopayback& e) {
-        EXPECT_EQ(e.fullText(), "Error LIB43: No payback date exists (cumulative cashflow never goes +ve) PayBackA: ");
-    }
+    EXPECT_EQ(failureText<errlibnopayback>([&] { PayBackA(losses, start, 0.0, 0, 5, periods); }),
+              "Error LIB43: No payback date exists (cumulative cashflow never goes +ve) PayBackA: ");
 }
 
 TEST_F(AnnualCashFlowsTest, DiscountedPayBackDiscountsTheFlowsInPlace)

@@ -7,6 +7,7 @@
 #include "foundation/errors.h"
 #include "functions/discounting/cashflows/annual_cashflows.h"
 #include "tests/functions/discounting/cash_flow_fixture.h"
+#include "tests/support/expected_failure.h"
 
 namespace {
 
@@ -60,12 +61,8 @@ TEST_F(EvenCashFlowsTest, ANegativeIntervalInTheVariableFails)
     args::EvenTimeInterval() = -1;
     Flows flows = flowsOf({-100, 110});
     int interval = 12;
-    try {
-        IRRE(flows, interval);
-        FAIL() << "a rate was returned";
-    } catch (const errlibmin& e) {
-        EXPECT_EQ(e.fullText(), "Error LIB17: Value less than minimum allowed value IRRE: Variable EvenTimeInterval. ");
-    }
+    EXPECT_EQ(failureText<errlibmin>([&] { IRRE(flows, interval); }),
+              "Error LIB17: Value less than minimum allowed value IRRE: Variable EvenTimeInterval. ");
 }
 
 TEST_F(EvenCashFlowsTest, NoRateOfReturnTracesTheRangeSearched)

@@ -8,6 +8,7 @@
 #include "foundation/util.h"
 #include "functions/discounting/cashflows/rate_of_return.h"
 #include "tests/functions/discounting/cash_flow_fixture.h"
+#include "tests/support/expected_failure.h"
 
 namespace {
 
@@ -64,12 +65,7 @@ TEST_F(PeriodicCashFlowsTest, AdjustmentFactorChecksItsVariables)
     for (const Case& c : cases) {
         args::DiscountRateAPR() = c.rate;
         args::PmtsPerYear() = c.pmtsPerYear;
-        try {
-            CorrectionM(0.1, 12);
-            ADD_FAILURE() << c.label << ": no error";
-        } catch (const cls_exception& e) {
-            EXPECT_EQ(e.fullText(), c.fullText) << c.label;
-        }
+        EXPECT_EQ(failureText([&] { CorrectionM(0.1, 12); }), c.fullText) << c.label;
     }
 }
 
@@ -78,13 +74,9 @@ TEST_F(PeriodicCashFlowsTest, ContinuousAdjustmentFactor)
     EXPECT_EQ(CorrectionCont(0.0), 1.0);
     EXPECT_NEAR(CorrectionCont(0.1), 0.1 / std::log(1.1), 1e-15);
     EXPECT_TRUE(tracedLast("CorrectionCont:  : AdjustmentFactor=1.049"));
-    try {
-        CorrectionCont(-1.0);
-        FAIL() << "a factor was returned";
-    } catch (const errlibinfiniteresult& e) {
-        EXPECT_NE(e.fullText().find("CorrectionCont: Message: PV undefined when Discount rate = -100% p.a.. "),
-                  std::string::npos);
-    }
+    const std::string failure = failureText<errlibinfiniteresult>([&] { CorrectionCont(-1.0); });
+    EXPECT_NE(failure.find("CorrectionCont: Message: PV undefined when Discount rate = -100% p.a.. "), std::string::npos)
+        << failure;
     EXPECT_THROW(CorrectionCont(-2.0), errlibnonsenseinputs) << "no logarithm below -100%";
 }
 
@@ -123,12 +115,8 @@ TEST_F(PeriodicCashFlowsTest, ARateLeftInTheVariableFailsTheRateOfReturn)
 {
     args::DiscountRateAPR() = -2;
     Flows flows = flowsOf({-100, 110});
-    try {
-        IRRM(flows, 12);
-        FAIL() << "a rate was returned";
-    } catch (const errlibmin& e) {
-        EXPECT_EQ(e.fullText(), "Error LIB17: Value less than minimum allowed value CorrectionM: Variable DiscountRateAPR. ");
-    }
+    EXPECT_EQ(failureText<errlibmin>([&] { IRRM(flows, 12); }),
+              "Error LIB17: Value less than minimum allowed value CorrectionM: Variable DiscountRateAPR. ");
     Flows zeros = flowsOf({0, 0});
     EXPECT_EQ(IRRM(zeros, 12), -0.99999) << "flows all 0 never ask for the factor";
 }

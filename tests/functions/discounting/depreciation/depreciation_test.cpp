@@ -195,12 +195,10 @@ TEST_F(DepreciationTest, InputsNoMethodCanWriteDownAreRefused)
     };
     for (const Case& c : cases) {
         TraceWindow::clear();
-        try {
-            valueAt(Date(2005, 1, 1), c.lifeOrRate, c.method, c.initial, c.final);
-            ADD_FAILURE() << c.label << ": no error";
-        } catch (const errlibnonsenseinputs& error) {
-            EXPECT_EQ(error.fullText(), c.errorText) << c.label;
-        }
+        EXPECT_EQ(failureText<errlibnonsenseinputs>(
+                      [&] { valueAt(Date(2005, 1, 1), c.lifeOrRate, c.method, c.initial, c.final); }),
+                  c.errorText)
+            << c.label;
         if (*c.lastLine != 0) {
             EXPECT_TRUE(tracedLast(c.lastLine)) << c.label << "\n" << traceText();
         }
@@ -272,13 +270,8 @@ TEST_F(DepreciationTest, AnNFoldDeclineAtNoRateHasNoEnd)
 TEST_F(DepreciationTest, ADayCountOutOfBoundsIsRefused)
 {
     args::DayCount() = 100;
-    try {
-        valueAt(Date(2005, 1, 1), 10, 0, 1000, 100);
-        ADD_FAILURE() << "no error";
-    } catch (const errlibmax& error) {
-        EXPECT_EQ(error.fullText(),
-                  "Error LIB16: Value greater than maximum allowed value DepreciatedValue: Variable DayCount. ");
-    }
+    EXPECT_EQ(failureText<errlibmax>([&] { valueAt(Date(2005, 1, 1), 10, 0, 1000, 100); }),
+              "Error LIB16: Value greater than maximum allowed value DepreciatedValue: Variable DayCount. ");
 }
 
 TEST_F(DepreciationTest, DepreciationOverAPeriodIsTheFallInValue)

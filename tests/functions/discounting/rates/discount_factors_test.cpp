@@ -6,6 +6,7 @@
 #include "foundation/calendar/annual_sequence.h"
 #include "foundation/errors.h"
 #include "tests/functions/discounting/cash_flow_fixture.h"
+#include "tests/support/expected_failure.h"
 
 namespace {
 
@@ -50,12 +51,8 @@ TEST_F(DiscountFactorsTest, QuickFormCountsCalendarMonths)
 TEST_F(DiscountFactorsTest, ChecksReadTheVariableNotTheArgument)
 {
     args::DiscountRateAPR() = -1.0;
-    try {
-        PVOne(Date(2002, 1, 1), Date(2001, 1, 1), 0.1, decimalYears, periods);
-        FAIL() << "a factor was returned";
-    } catch (const errlibmin& e) {
-        EXPECT_EQ(e.fullText(), "Error LIB17: Value less than minimum allowed value PVOne: Variable DiscountRateAPR. ");
-    }
+    EXPECT_EQ(failureText<errlibmin>([&] { PVOne(Date(2002, 1, 1), Date(2001, 1, 1), 0.1, decimalYears, periods); }),
+              "Error LIB17: Value less than minimum allowed value PVOne: Variable DiscountRateAPR. ");
     EXPECT_THROW(PVOneQ(Date(2002, 1, 1), Date(2001, 1, 1), 0.1), errlibmin);
     args::DiscountRateAPR() = 0.0;
     EXPECT_EQ(PVOneQ(Date(2001, 1, 1), Date(2001, 1, 1), -5.0), 1.0) << "the argument alone is not checked";

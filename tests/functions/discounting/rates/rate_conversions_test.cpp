@@ -144,12 +144,8 @@ TEST_F(RateConversionsTest, ChecksReadTheArgumentVariablesInOrder)
         args::PmtsPerYear() = 1000001;
         for (const std::string& variable : c.variables) {
             const bool high = variable == "DayCount" || variable == "PmtsPerYear";
-            try {
-                c.call();
-                ADD_FAILURE() << c.routine << " passed with " << variable << " out of bounds";
-            } catch (const cls_exception& error) {
-                EXPECT_EQ(error.fullText(), (high ? above : below) + c.routine + ": Variable " + variable + ". ");
-            }
+            EXPECT_EQ(failureText([&] { c.call(); }),
+                      (high ? above : below) + c.routine + ": Variable " + variable + ". ");
             if (variable == "DayCount") args::DayCount() = 99;
             if (variable == "InterestAPR") args::InterestAPR() = -0.999999;
             if (variable == "InterestSimple") args::InterestSimple() = -0.999999;

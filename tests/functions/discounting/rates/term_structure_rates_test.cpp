@@ -82,28 +82,14 @@ TEST_F(TermStructureRatesTest, ForwardRatesFromSpotRates)
 TEST_F(TermStructureRatesTest, Refusals)
 {
     setStructure({y2002, y2004}, {0.04, -1.5});
-    try {
-        forward(npvDate, y2004);
-        ADD_FAILURE() << "a spot rate below -100%";
-    } catch (const errlibnonsenseinputs& error) {
-        EXPECT_EQ(error.fullText(),
-                  "Error LIB42: Nonsensical inputs FutureRate: Message: 1 + spot rate at Date2 = -0.5 is below 0. ");
-    }
+    EXPECT_EQ(failureText<errlibnonsenseinputs>([&] { forward(npvDate, y2004); }),
+              "Error LIB42: Nonsensical inputs FutureRate: Message: 1 + spot rate at Date2 = -0.5 is below 0. ");
     setStructure({y2002, y2004}, {-1, 0.05});
-    try {
-        spot(y2002, y2003);
-        ADD_FAILURE() << "nothing left at the first date";
-    } catch (const errlibinfiniteresult& error) {
-        EXPECT_EQ(error.fullText().substr(error.fullText().find("SpotRate")),
-                  "SpotRate: Message: Rate too large to represent. ");
-    }
+    const std::string failure = failureText<errlibinfiniteresult>([&] { spot(y2002, y2003); });
+    EXPECT_EQ(failure.substr(failure.find("SpotRate")), "SpotRate: Message: Rate too large to represent. ");
     args::DayCount() = -1;
-    try {
-        spot(npvDate, y2003);
-        ADD_FAILURE() << "DayCount left at -1";
-    } catch (const errlibmin& error) {
-        EXPECT_EQ(error.fullText(), "Error LIB17: Value less than minimum allowed value SpotRate: Variable DayCount. ");
-    }
+    EXPECT_EQ(failureText<errlibmin>([&] { spot(npvDate, y2003); }),
+              "Error LIB17: Value less than minimum allowed value SpotRate: Variable DayCount. ");
 }
 
 }  // namespace

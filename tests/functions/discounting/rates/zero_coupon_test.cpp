@@ -237,22 +237,18 @@ TEST_F(ZeroCouponTest, Refusals)
         c.setUp();
         setBonds(c.bonds);
         const Date theDate(2002, 1, 1);
-        try {
-            c.continuous
-                ? ZeroCouponCont(theDate, npvDate, parDates, yields, frequencies, prices, decimalYears, noBusinessDays)
-                : ZeroCouponAPR(theDate, npvDate, parDates, yields, frequencies, prices, decimalYears, noBusinessDays);
-            ADD_FAILURE() << c.label << ": no error";
-        } catch (const cls_exception& error) {
-            EXPECT_EQ(error.fullText(), c.errorText) << c.label;
-        }
+        EXPECT_EQ(failureText([&] {
+                      c.continuous ? ZeroCouponCont(theDate, npvDate, parDates, yields, frequencies, prices,
+                                                    decimalYears, noBusinessDays)
+                                   : ZeroCouponAPR(theDate, npvDate, parDates, yields, frequencies, prices,
+                                                   decimalYears, noBusinessDays);
+                  }),
+                  c.errorText)
+            << c.label;
     }
     setBonds({{Date(2002, 1, 1), 0.05, 1, 1}, {Date(2003, 1, 1), 0.05, 1, 1}});
     yields.dimension(1);
-    try {
-        factorAt(Date(2002, 1, 1));
-        ADD_FAILURE() << "fewer yields than bonds";
-    } catch (const outofrange&) {
-    }
+    EXPECT_THROW(factorAt(Date(2002, 1, 1)), outofrange) << "fewer yields than bonds";
 }
 
 }  // namespace

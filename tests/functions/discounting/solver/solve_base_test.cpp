@@ -11,6 +11,7 @@
 #include "foundation/util.h"
 #include "functions/discounting/cashflows/annual_cashflows.h"
 #include "tests/functions/discounting/cash_flow_fixture.h"
+#include "tests/support/expected_failure.h"
 
 namespace {
 
@@ -127,17 +128,13 @@ TEST_F(SolveBaseTest, SearchesVisitTheirGridsInOrder)
 TEST_F(SolveBaseTest, NoChangeOfSignNamesTheValuesOfTheLastPair)
 {
     RecordedFunction f([](double x) { return 1 + x * x; });
-    try {
-        f.solve(irrLow, irrHigh, accuracy, iterations, caller);
-        FAIL() << "a root was reported";
-    } catch (const errlibnotbracketed& e) {
-        const double lastLow = f.points[f.points.size() - 2];
-        const double lastHigh = f.points.back();
-        EXPECT_EQ(e.fullText(), "Error LIB05: Root not bracketed Message: Both the low (" +
-                                    doubleToText(1 + lastLow * lastLow) + ") and high (" +
-                                    doubleToText(1 + lastHigh * lastHigh) +
-                                    ") values have the same sign. Class 'SolveBase'. ");
-    }
+    const std::string failure =
+        failureText<errlibnotbracketed>([&] { f.solve(irrLow, irrHigh, accuracy, iterations, caller); });
+    const double lastLow = f.points[f.points.size() - 2];
+    const double lastHigh = f.points.back();
+    EXPECT_EQ(failure, "Error LIB05: Root not bracketed Message: Both the low (" + doubleToText(1 + lastLow * lastLow) +
+                           ") and high (" + doubleToText(1 + lastHigh * lastHigh) +
+                           ") values have the same sign. Class 'SolveBase'. ");
     for (const char* search : {"#1", "#2", "#3", "#4"})
         EXPECT_NE(traceText().find(std::string("Attempting search ") + search), std::string::npos) << search;
     EXPECT_EQ(traceText().find("Solve.  Result"), std::string::npos);
@@ -159,12 +156,8 @@ TEST_F(SolveBaseTest, AReversedIntervalRunsTheSecondSearchToItsEnd)
 TEST_F(SolveBaseTest, IterationLimitsAndSteps)
 {
     RecordedFunction bracketed([](double x) { return x - 0.3; });
-    try {
-        bracketed.solve(0, 1, accuracy, 0, caller);
-        FAIL() << "no iteration was allowed";
-    } catch (const errlibnoconverge& e) {
-        EXPECT_EQ(e.fullText(), "Error LIB04: Routine didn't converge Message: routine 'solve'. Class 'SolveBase'. ");
-    }
+    EXPECT_EQ(failureText<errlibnoconverge>([&] { bracketed.solve(0, 1, accuracy, 0, caller); }),
+              "Error LIB04: Routine didn't converge Message: routine 'solve'. Class 'SolveBase'. ");
     RecordedFunction zeroAtEnd([](double x) { return x; });
     EXPECT_EQ(zeroAtEnd.solve(0, 1, accuracy, 0, caller), 0.0) << "no step is needed for a zero at an end";
 
@@ -212,14 +205,9 @@ TEST_F(SolveBaseTest, WhatTheFunctionThrowsPassesThroughAndAValueNotANumberIsUne
     RecordedFunction notANumber([](double x) {
         return x > 0.25 && x < 0.35 ? std::numeric_limits<double>::quiet_NaN() : x - 0.3;
     });
-    try {
-        notANumber.solve(0, 1, accuracy, iterations, caller);
-        FAIL() << "a root was reported";
-    } catch (const errlibunexpected& e) {
-        EXPECT_EQ(e.fullText(),
-                  "Error LIB06: Control flowed to an unexpected part of the routine Message: routine 'solve'. Class "
-                  "'SolveBase'. ");
-    }
+    EXPECT_EQ(failureText<errlibunexpected>([&] { notANumber.solve(0, 1, accuracy, iterations, caller); }),
+              "Error LIB06: Control flowed to an unexpected part of the routine Message: routine 'solve'. Class "
+              "'SolveBase'. ");
 }
 
 }  // namespace

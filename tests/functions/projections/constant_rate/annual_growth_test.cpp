@@ -157,19 +157,19 @@ TEST_F(AnnualGrowthTest, ChecksTheVariablesBeforeAnyLine)
     const TimePeriod year = monthsFrom(jan2002, 12);
     AnnSeq cashBasis;
     args::DayCount() = 100;
-    EXPECT_EQ(errorOf([&] { AnnGrow(year, jan2002, windowFinish, 1000, growthDates, growthRates, 5, periods); }),
+    EXPECT_EQ(failureText([&] { AnnGrow(year, jan2002, windowFinish, 1000, growthDates, growthRates, 5, periods); }),
               "Error LIB16: Value greater than maximum allowed value AnnGrow: Variable DayCount. ");
-    EXPECT_EQ(errorOf([&] { AnnGrowC(year, jan2002, windowFinish, 1000, growthDates, growthRates, 5, cashBasis); }),
+    EXPECT_EQ(failureText([&] { AnnGrowC(year, jan2002, windowFinish, 1000, growthDates, growthRates, 5, cashBasis); }),
               "Error LIB16: Value greater than maximum allowed value AnnGrowC: Variable DayCount. ");
-    EXPECT_EQ(errorOf([&] { LinGrowC(year, jan2002, windowFinish, 1000, 0.1, 5, cashBasis); }),
+    EXPECT_EQ(failureText([&] { LinGrowC(year, jan2002, windowFinish, 1000, 0.1, 5, cashBasis); }),
               "Error LIB16: Value greater than maximum allowed value LinGrowC: Variable DayCount. ");
     args::DayCount() = 5;
     args::Base() = -1;
-    EXPECT_EQ(errorOf([&] { conGrow(year, 12); }),
+    EXPECT_EQ(failureText([&] { conGrow(year, 12); }),
               "Error LIB17: Value less than minimum allowed value ConGrow: Variable Base. ");
     args::Base() = 0;
     args::ReviewMonths() = -1;
-    EXPECT_EQ(errorOf([&] {
+    EXPECT_EQ(failureText([&] {
                   ConGrowQ(year, jan2002, windowFinish, 1000, jan2002, 0.1, 12, decimalMonths, periods);
               }),
               "Error LIB17: Value less than minimum allowed value ConGrowQ: Variable ReviewMonths. ");

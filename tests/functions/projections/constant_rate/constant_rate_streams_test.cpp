@@ -76,12 +76,9 @@ TEST_F(ConstantRateStreamsTest, AStreamWithoutARateOrAFinishIsOutOfRange)
     AnnSeq periods;
     rates.dimension(1);
     finishes.dimension(1);
-    try {
-        MultiCon(year2002, starts, finishes, rates, decimalMonths, periods);
-        ADD_FAILURE() << "no error";
-    } catch (const outofrange& error) {
-        EXPECT_NE(error.fullText().find("AnnualRates"), std::string::npos) << error.fullText();
-    }
+    const std::string failure =
+        failureText<outofrange>([&] { MultiCon(year2002, starts, finishes, rates, decimalMonths, periods); });
+    EXPECT_NE(failure.find("AnnualRates"), std::string::npos) << failure;
 }
 
 TEST_F(ConstantRateStreamsTest, MultiConCAddsWhatEachStreamPaysInThePeriod)
@@ -99,12 +96,8 @@ TEST_F(ConstantRateStreamsTest, MultiConChecksTheDayCountVariable)
 {
     args::DayCount() = 100;
     AnnSeq periods;
-    try {
-        MultiCon(year2002, starts, finishes, rates, decimalMonths, periods);
-        ADD_FAILURE() << "no error";
-    } catch (const errlibmax& error) {
-        EXPECT_EQ(error.fullText(), "Error LIB16: Value greater than maximum allowed value MultiCon: Variable DayCount. ");
-    }
+    EXPECT_EQ(failureText<errlibmax>([&] { MultiCon(year2002, starts, finishes, rates, decimalMonths, periods); }),
+              "Error LIB16: Value greater than maximum allowed value MultiCon: Variable DayCount. ");
     EXPECT_EQ(traceText(), "");
 }
 

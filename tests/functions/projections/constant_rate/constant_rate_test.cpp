@@ -141,12 +141,10 @@ TEST_F(ConstantRateTest, ChecksTheDayCountVariableNotItsArgument)
     for (const Case& c : cases) {
         args::DayCount() = c.variable;
         AnnSeq periods;
-        try {
-            Con(months(Date(2002, 1, 1), 12), windowStart, windowFinish, annualRate, 5, periods);
-            ADD_FAILURE() << c.label << ": no error";
-        } catch (const cls_exception& error) {
-            EXPECT_EQ(error.fullText(), c.fullText) << c.label;
-        }
+        EXPECT_EQ(
+            failureText([&] { Con(months(Date(2002, 1, 1), 12), windowStart, windowFinish, annualRate, 5, periods); }),
+            c.fullText)
+            << c.label;
         AnnSeq cashBasis;
     usePreset(cashBasis, 1);
         EXPECT_THROW(ConC(months(Date(2002, 1, 1), 12), windowStart, windowFinish, annualRate, 5, cashBasis),
@@ -159,12 +157,9 @@ TEST_F(ConstantRateTest, ChecksTheDayCountVariableNotItsArgument)
 TEST_F(ConstantRateTest, RefusesAnAmountBeyondTheRangeOfNumbers)
 {
     AnnSeq periods;
-    try {
-        Con(months(Date(2002, 1, 1), 120), windowStart, windowFinish, 1e308, 5, periods);
-        ADD_FAILURE() << "no error";
-    } catch (const cls_exception& error) {
-        EXPECT_EQ(error.fullText(), "Error LIB08: Infinite result.  Probably caused by a divide by zero.  There is no sensible result the function can return. Con: Message: Amount too large to represent. ");
-    }
+    EXPECT_EQ(failureText([&] { Con(months(Date(2002, 1, 1), 120), windowStart, windowFinish, 1e308, 5, periods); }),
+              "Error LIB08: Infinite result.  Probably caused by a divide by zero.  There is no sensible result the "
+              "function can return. Con: Message: Amount too large to represent. ");
 }
 
 TEST_F(ConstantRateTest, CashBasisPaysWhatFallsDueInThePeriod)

@@ -176,14 +176,14 @@ TEST_F(MarketReviewTest, ChecksBaseDayCountAndReviewMonthsVariablesFirst)
         resetArgumentVariablesToLoadState();
         c.set();
         AnnSeq cashBasis;
-        EXPECT_EQ(errorOf([&] { conGrowMkt(year2002, windowFinish, jan2001, 100, 100, 12); }),
+        EXPECT_EQ(failureText([&] { conGrowMkt(year2002, windowFinish, jan2001, 100, 100, 12); }),
                   named(c.error, "ConGrowMkt"));
-        EXPECT_EQ(errorOf([&] {
+        EXPECT_EQ(failureText([&] {
                       ConGrowMktC(year2002, windowStart, windowFinish, jan2001, 100, 100, growthDates, growthRates,
                                   12, decimalMonths, cashBasis);
                   }),
                   named(c.error, "ConGrowMktC"));
-        EXPECT_EQ(errorOf([&] {
+        EXPECT_EQ(failureText([&] {
                       ConGrowMktQ(year2002, windowStart, windowFinish, 110, 100, jan2001, 0.1, 12, decimalMonths,
                                   periods);
                   }),
@@ -197,13 +197,13 @@ TEST_F(MarketReviewTest, FailsWithTheErrorsOfGrowAndOfItsRates)
 {
     schedule({jan2000}, {0.1});
     args::ReviewMonthsOpt() = 1001;
-    EXPECT_EQ(errorOf([&] { conGrowMkt(year2002, windowFinish, jan2001, 100, 100, 12); }),
+    EXPECT_EQ(failureText([&] { conGrowMkt(year2002, windowFinish, jan2001, 100, 100, 12); }),
               "Error LIB16: Value greater than maximum allowed value Grow: Variable ReviewMonthsOpt. ");
     args::ReviewMonthsOpt() = 12;
     schedule({jan2000, Date(2004, 1, 1)}, {0.1, -1.5});
     EXPECT_NEAR(conGrowMkt(year2002, windowFinish, jan2001, 100, 100, 12), 121, 1e-9) << "a rate not reached is not read";
     schedule({jan2000, jan2002}, {0.1, -1.5});
-    EXPECT_EQ(errorOf([&] { conGrowMkt(year2002, windowFinish, jan2001, 100, 100, 12); }),
+    EXPECT_EQ(failureText([&] { conGrowMkt(year2002, windowFinish, jan2001, 100, 100, 12); }),
               "Error LIB17: Value less than minimum allowed value Grow: Variable GrowthRates. ");
 }
 

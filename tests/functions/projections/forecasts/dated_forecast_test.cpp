@@ -116,14 +116,14 @@ TEST_F(DatedForecastTest, BoundedFormsAndTheirEnds)
 TEST_F(DatedForecastTest, RefusesAnInterpolationBeyondTheRangeOfNumbers)
 {
     fill(values, {-1e308, 1e308});
-    EXPECT_EQ(errorOf([&] { FcstT(july2001, dates, values, 1); }),
+    EXPECT_EQ(failureText([&] { FcstT(july2001, dates, values, 1); }),
               "Error LIB08: Infinite result.  Probably caused by a divide by zero.  There is no sensible result the function can return. FcstT: Message: Forecast value too large to represent. ");
 }
 
 TEST_F(DatedForecastTest, FewerDatesThanValuesFailWhereADateIsMissing)
 {
     fill(values, {10.0, 20.0, 30.0});
-    EXPECT_EQ(errorOf([&] { FcstT(Date(2030, 1, 1), dates, values, 0); }),
+    EXPECT_EQ(failureText([&] { FcstT(Date(2030, 1, 1), dates, values, 0); }),
               "Error INP02: Out Of Range Variable Unspecified. Message: tried to access variable outside limits in "
               "routine 'get' (3>2).. Class 'Range'. ")
         << "the scan starts at the last value";
@@ -142,7 +142,7 @@ TEST_F(DatedForecastTest, ChecksTheSwitchVariable)
              {"TFcstTQ", [&] { TFcstTQ(jan2001, jan2001, dates, values, 0); }},
              {"FcstGrowT", [&] { FcstGrowT(jan2001, dates, values, growthDates, growthRates, 12, 0); }},
          })
-        EXPECT_EQ(errorOf(call),
+        EXPECT_EQ(failureText(call),
                   std::string("Error LIB17: Value less than minimum allowed value ") + routine +
                       ": Variable FcstSwitchOpt. ");
     EXPECT_EQ(traceText(), "");
@@ -153,7 +153,7 @@ TEST_F(DatedForecastTest, GrownDatedForecastIsAPlaceholder)
     EXPECT_EQ(FcstGrowT(jan2001, dates, values, growthDates, growthRates, 12, 0), 0);
     EXPECT_EQ(traceText(), "FcstGrowT:  : Function Not yet implemented - FcstGrowT\r\n");
     args::ReviewMonthsOpt() = 1001;
-    EXPECT_EQ(errorOf([&] { FcstGrowT(jan2001, dates, values, growthDates, growthRates, 12, 0); }),
+    EXPECT_EQ(failureText([&] { FcstGrowT(jan2001, dates, values, growthDates, growthRates, 12, 0); }),
               "Error LIB16: Value greater than maximum allowed value FcstGrowT: Variable ReviewMonthsOpt. ");
 }
 

@@ -148,13 +148,11 @@ TEST_F(ForecastReviewProjectionsTest, AWalkBeyondItsPassLimitIsRefused)
     EXPECT_NEAR(ConFcstMkt(thousandMonths, windowStart, farWindowFinish, Date(2000, 1, 1), annualRate, fcstVals,
                            startFcst, 1, 1, decimalMonths, periods),
                 1000, 1e-6);
-    try {
-        ConFcstMkt(monthsFrom(Date(2000, 1, 1), 1001), windowStart, farWindowFinish, Date(2000, 1, 1), annualRate,
-                   fcstVals, startFcst, 1, 1, decimalMonths, periods);
-        ADD_FAILURE() << "no error";
-    } catch (const errlibmaxrevs& error) {
-        EXPECT_EQ(error.fullText(), "Error LIB33: Exceeded Maximum Reviews or SubPeriods per period ConFcstMkt: ");
-    }
+    EXPECT_EQ(failureText<errlibmaxrevs>([&] {
+                  ConFcstMkt(monthsFrom(Date(2000, 1, 1), 1001), windowStart, farWindowFinish, Date(2000, 1, 1),
+                             annualRate, fcstVals, startFcst, 1, 1, decimalMonths, periods);
+              }),
+              "Error LIB33: Exceeded Maximum Reviews or SubPeriods per period ConFcstMkt: ");
 }
 
 TEST_F(ForecastReviewProjectionsTest, TheRoutinesCheckTheForecastAndDayCountVariables)
@@ -180,12 +178,7 @@ TEST_F(ForecastReviewProjectionsTest, TheRoutinesCheckTheForecastAndDayCountVari
         args::DayCount() = c.dayCount;
         args::Base() = c.base;
         TraceWindow::clear();
-        try {
-            reviewed(year2002, Date(2001, 1, 1), 12, 12);
-            ADD_FAILURE() << c.label << ": no error";
-        } catch (const cls_exception& error) {
-            EXPECT_EQ(error.fullText(), c.fullText) << c.label;
-        }
+        EXPECT_EQ(failureText([&] { reviewed(year2002, Date(2001, 1, 1), 12, 12); }), c.fullText) << c.label;
         EXPECT_EQ(traceText(), "") << c.label;
     }
 }

@@ -97,7 +97,7 @@ TEST_F(ForecastTest, ChecksTheForecastVariablesAndTheBaseItIsGiven)
     for (const Case& c : cases) {
         args::FcstBase() = c.baseVariable;
         args::FcstSwitchOpt() = c.switchVariable;
-        EXPECT_EQ(errorOf([&] { Fcst(jan2003, values, jan2000, c.base, 0); }), c.error) << c.label;
+        EXPECT_EQ(failureText([&] { Fcst(jan2003, values, jan2000, c.base, 0); }), c.error) << c.label;
     }
     EXPECT_EQ(traceText(), "");
     args::FcstBase() = 1000;
@@ -114,7 +114,7 @@ TEST_F(ForecastTest, ABaseOfZeroHandedInPlacesNoDateAndGivesZero)
 TEST_F(ForecastTest, RefusesAnInterpolationBeyondTheRangeOfNumbers)
 {
     fill(values, {1e308, -1e308});
-    EXPECT_EQ(errorOf([&] { fcst(Date(2000, 7, 1), 1); }),
+    EXPECT_EQ(failureText([&] { fcst(Date(2000, 7, 1), 1); }),
               "Error LIB08: Infinite result.  Probably caused by a divide by zero.  There is no sensible result the function can return. Fcst: Message: Forecast value too large to represent. ");
     EXPECT_EQ(fcst(Date(2000, 7, 1), 0), 1e308) << "the stepped value is the value itself";
 }
@@ -211,7 +211,7 @@ TEST_F(ForecastTest, StepFormsReadTheSteppedForecastAtTheStartOfTheStep)
     EXPECT_TRUE(tracedLast("TFcstStepMkt:  : FcstValue=200")) << traceText();
 
     args::FcstSwitchOpt() = -1;
-    EXPECT_EQ(errorOf([&] { FFcstStep(june2002, jan2005, steps, values, jan2000, 12, 0); }),
+    EXPECT_EQ(failureText([&] { FFcstStep(june2002, jan2005, steps, values, jan2000, 12, 0); }),
               "Error LIB17: Value less than minimum allowed value FFcstStep: Variable FcstSwitchOpt. ");
 }
 
@@ -228,7 +228,7 @@ TEST_F(ForecastTest, SumTakesTheValuesAsAnnualRates)
     args::FcstSwitchOpt() = -1;
     EXPECT_NO_THROW(SumFcst(jan2000, jan2003, values, jan2000, 12, decimalMonths, periods)) << "no switch check";
     args::DayCount() = 100;
-    EXPECT_EQ(errorOf([&] { SumFcst(jan2000, jan2003, values, jan2000, 12, decimalMonths, periods); }),
+    EXPECT_EQ(failureText([&] { SumFcst(jan2000, jan2003, values, jan2000, 12, decimalMonths, periods); }),
               "Error LIB16: Value greater than maximum allowed value SumFcst: Variable DayCount. ");
 }
 
@@ -252,7 +252,7 @@ TEST_F(ForecastTest, AverageForecastIsAPlaceholder)
     EXPECT_EQ(AFcst(monthsFrom(jan2000, 12), values, jan2000, 12, 0), 0);
     EXPECT_EQ(traceText(), "AFcst:  : Function Not yet implemented - AFcst\r\n");
     args::FcstBase() = 0;
-    EXPECT_EQ(errorOf([&] { AFcst(monthsFrom(jan2000, 12), values, jan2000, 12, 0); }),
+    EXPECT_EQ(failureText([&] { AFcst(monthsFrom(jan2000, 12), values, jan2000, 12, 0); }),
               "Error LIB17: Value less than minimum allowed value AFcst: Variable FcstBase. ");
 }
 
@@ -295,7 +295,7 @@ TEST_F(ForecastTest, ACalculationPassesOnTheErrorOfTheForecast)
     args::StartFcst() = jan2000;
     args::FcstBase() = 12;
     args::FcstSwitchOpt() = -1;
-    EXPECT_EQ(errorOf([&] { calculation.Forecast(); }),
+    EXPECT_EQ(failureText([&] { calculation.Forecast(); }),
               "Error LIB17: Value less than minimum allowed value Fcst: Variable FcstSwitchOpt. ");
     EXPECT_EQ(args::CalcdFcstValues().length(), 2) << "sized to the dates before the first is read";
 }

@@ -103,9 +103,9 @@ TEST_F(GrowTest, ChecksTheReviewMonthsVariable)
     };
     for (const Case& c : cases) {
         args::ReviewMonthsOpt() = c.variable;
-        EXPECT_EQ(errorOf([&] { Grow(jan2002, 100, growthDates, growthRates, 0); }), c.grow);
-        EXPECT_EQ(errorOf([&] { GrowQ(jan2002, 100, growthDates, growthRates); }), c.grow);
-        EXPECT_EQ(errorOf([&] { GrowQF(jan2002, jan2000, jan2003, 100, growthDates, growthRates, 0); }), c.growQF);
+        EXPECT_EQ(failureText([&] { Grow(jan2002, 100, growthDates, growthRates, 0); }), c.grow);
+        EXPECT_EQ(failureText([&] { GrowQ(jan2002, 100, growthDates, growthRates); }), c.grow);
+        EXPECT_EQ(failureText([&] { GrowQF(jan2002, jan2000, jan2003, 100, growthDates, growthRates, 0); }), c.growQF);
     }
     EXPECT_EQ(traceText(), "");
     args::ReviewMonthsOpt() = 1000;
@@ -115,11 +115,11 @@ TEST_F(GrowTest, ChecksTheReviewMonthsVariable)
 TEST_F(GrowTest, RefusesGrowthRatesBelowMinusOne)
 {
     schedule({jan2000, jan2001}, {0.1, -1.5});
-    EXPECT_EQ(errorOf([&] { Grow(jan2002, 100, growthDates, growthRates, 0); }),
+    EXPECT_EQ(failureText([&] { Grow(jan2002, 100, growthDates, growthRates, 0); }),
               "Error LIB17: Value less than minimum allowed value Grow: Variable GrowthRates. ");
     EXPECT_NEAR(Grow(Date(2000, 7, 1), 100, growthDates, growthRates, 0), 100 * std::sqrt(1.1), 1e-10)
         << "a piece not yet reached is not read";
-    EXPECT_EQ(errorOf([&] { growthFactorBetween(jan2000, jan2001, -1.01); }),
+    EXPECT_EQ(failureText([&] { growthFactorBetween(jan2000, jan2001, -1.01); }),
               "Error LIB17: Value less than minimum allowed value growthFactorBetween: Variable Rate. ");
 }
 
@@ -128,10 +128,10 @@ TEST_F(GrowTest, RefusesValuesBeyondTheRangeOfNumbers)
 {
     const std::string infinite = "Error LIB08: Infinite result.  Probably caused by a divide by zero.  There is no sensible result the function can return. ";
     schedule({Date(1900, 1, 1)}, {45000});
-    EXPECT_EQ(errorOf([&] { Grow(Date(2023, 3, 15), 1, growthDates, growthRates, 0); }),
+    EXPECT_EQ(failureText([&] { Grow(Date(2023, 3, 15), 1, growthDates, growthRates, 0); }),
               infinite + "Grow: Message: Growth factor too large to represent. ");
     schedule({jan2000}, {1});
-    EXPECT_EQ(errorOf([&] { GrowQ(jan2001, 1e308, growthDates, growthRates); }),
+    EXPECT_EQ(failureText([&] { GrowQ(jan2001, 1e308, growthDates, growthRates); }),
               infinite + "Grow: Message: Grown value too large to represent. ");
 }
 
@@ -139,7 +139,7 @@ TEST_F(GrowTest, FewerDatesThanRatesFailWhenAMissingDateIsRead)
 {
     fill(growthDates, {jan2000});
     fill(growthRates, {0.1, 0.2});
-    EXPECT_EQ(errorOf([&] { Grow(jan2002, 100, growthDates, growthRates, 0); }),
+    EXPECT_EQ(failureText([&] { Grow(jan2002, 100, growthDates, growthRates, 0); }),
               "Error INP02: Out Of Range Variable Unspecified. Message: tried to access variable outside limits in "
               "routine 'get' (2>1).. Class 'Range'. ");
 }
@@ -255,7 +255,7 @@ TEST_F(GrowTest, UpwardOnlyReviewsStopAtTheirPassLimit)
     const Date review198 = jan2000.plusMonths(198);
     EXPECT_NEAR(GrowMkt(review198, 100, growthDates, growthRates, 0, -0.1), 90 * std::pow(1.1, 198.0 / 12), 1e-8);
     EXPECT_TRUE(traced("GrowMkt:  : Warning: ReviewMonths value of 1 month used (in this function only)"));
-    EXPECT_EQ(errorOf([&] { GrowMkt(jan2000.plusMonths(199), 100, growthDates, growthRates, 0, -0.1); }),
+    EXPECT_EQ(failureText([&] { GrowMkt(jan2000.plusMonths(199), 100, growthDates, growthRates, 0, -0.1); }),
               "Error LIB33: Exceeded Maximum Reviews or SubPeriods per period GrowMkt: ");
 }
 

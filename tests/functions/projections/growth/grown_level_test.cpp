@@ -65,11 +65,11 @@ TEST_F(GrownLevelTest, TheAverageWidensItsWindowByTheReviewYears)
 TEST_F(GrownLevelTest, ChecksDayCountAndReviewMonthsVariables)
 {
     args::DayCount() = -1;
-    EXPECT_EQ(errorOf([&] { aGrow(year2002, 2); }),
+    EXPECT_EQ(failureText([&] { aGrow(year2002, 2); }),
               "Error LIB17: Value less than minimum allowed value AGrow: Variable DayCount. ");
     args::DayCount() = 5;
     args::ReviewMonthsOpt() = 1001;
-    EXPECT_EQ(errorOf([&] { aGrow(year2002, 2); }),
+    EXPECT_EQ(failureText([&] { aGrow(year2002, 2); }),
               "Error LIB16: Value greater than maximum allowed value AGrow: Variable ReviewMonthsOpt. ");
     EXPECT_EQ(traceText(), "");
 }

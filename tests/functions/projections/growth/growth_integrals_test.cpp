@@ -144,38 +144,40 @@ TEST_F(GrowthIntegralsTest, RefusesGrowthRatesBelowMinusOne)
 {
     ErrorContext context("ConGrowQ", "");
     const char* const below = "Error LIB17: Value less than minimum allowed value ";
-    EXPECT_EQ(errorOf([&] { growthIntegralBetween(1, -1.5, jan2000, jan2000, jan2000, Date(2001, 1, 1), 5, periods, 0,
-                                                  context); }),
+    EXPECT_EQ(failureText([&] {
+                  growthIntegralBetween(1, -1.5, jan2000, jan2000, jan2000, Date(2001, 1, 1), 5, periods, 0, context);
+              }),
               std::string(below) + "ConGrowQ: Variable GrowthRate. ");
-    EXPECT_EQ(errorOf([&] { growthIntegral(-2, 24, 12, 0); }), std::string(below) + "growthIntegral: Variable GrowthRate. ");
-    EXPECT_EQ(errorOf([&] { reviewGrowthIntegral(-2, 24, 0, 6, 1, 1); }),
+    EXPECT_EQ(failureText([&] { growthIntegral(-2, 24, 12, 0); }),
+              std::string(below) + "growthIntegral: Variable GrowthRate. ");
+    EXPECT_EQ(failureText([&] { reviewGrowthIntegral(-2, 24, 0, 6, 1, 1); }),
               std::string(below) + "reviewGrowthIntegral: Variable GrowthRate. ");
-    EXPECT_EQ(errorOf([&] { SumEGAnn(2.5, -3); }), std::string(below) + "SumEGAnn: Variable GrowthRate. ");
-    EXPECT_EQ(errorOf([&] { SumEGAnnC(2.5, -3); }), std::string(below) + "SumEGAnnC: Variable GrowthRate. ");
+    EXPECT_EQ(failureText([&] { SumEGAnn(2.5, -3); }), std::string(below) + "SumEGAnn: Variable GrowthRate. ");
+    EXPECT_EQ(failureText([&] { SumEGAnnC(2.5, -3); }), std::string(below) + "SumEGAnnC: Variable GrowthRate. ");
     EXPECT_NEAR(growthIntegral(-1, 24, 12, 0), 1, 1e-12) << "-100 %: one interval at 1, then nothing";
 }
 
 TEST_F(GrowthIntegralsTest, RefusesResultsBeyondTheRangeOfNumbers)
 {
     const std::string infinite = "Error LIB08: Infinite result.  Probably caused by a divide by zero.  There is no sensible result the function can return. ";
-    EXPECT_EQ(errorOf([&] { SumEGAnn(1000, 10); }), infinite + "SumEGAnn: Message: Sum too large to represent. ");
-    EXPECT_EQ(errorOf([&] { SumEGAnnC(1000, 10); }), infinite + "SumEGAnnC: Message: Sum too large to represent. ");
-    EXPECT_EQ(errorOf([&] { growthIntegral(10, 12000, 12, 0); }),
+    EXPECT_EQ(failureText([&] { SumEGAnn(1000, 10); }), infinite + "SumEGAnn: Message: Sum too large to represent. ");
+    EXPECT_EQ(failureText([&] { SumEGAnnC(1000, 10); }), infinite + "SumEGAnnC: Message: Sum too large to represent. ");
+    EXPECT_EQ(failureText([&] { growthIntegral(10, 12000, 12, 0); }),
               infinite + "growthIntegral: Message: Growth integral too large to represent. ");
     ErrorContext context("ConGrowQ", "");
-    EXPECT_EQ(errorOf([&] {
+    EXPECT_EQ(failureText([&] {
                   growthIntegralBetween(1e308, 0.1, jan2000, jan2000, jan2000, Date(2010, 1, 1), decimalMonths,
                                         periods, 12, context);
               }),
               infinite + "ConGrowQ: Message: Growth integral too large to represent. ");
     // 45001 to the hundredth power at one end: the caller's context holds the failure too.
-    EXPECT_EQ(errorOf([&] {
+    EXPECT_EQ(failureText([&] {
                   growthIntegralBetween(1, 45000, jan2000, jan2000, jan2000, Date(2100, 1, 1), decimalMonths, periods,
                                         12, context);
               }),
               infinite + "ConGrowQ: Message: Growth integral too large to represent. ");
     ErrorContext reviewCaller("ConGrowMkt", "");
-    EXPECT_EQ(errorOf([&] {
+    EXPECT_EQ(failureText([&] {
                   reviewGrowthIntegralBetween(1, 1, 45000, jan2000, jan2000, jan2000, Date(2100, 1, 1), decimalMonths,
                                               periods, 12, reviewCaller);
               }),

@@ -14,6 +14,7 @@
 #include "tests/functions/projections/levels/level_scan.h"
 #include "tests/functions/projections/levels/yearly_steps_fixture.h"
 #include "tests/functions/periods_and_ranges.h"
+#include "tests/support/expected_failure.h"
 
 namespace {
 
@@ -268,13 +269,9 @@ TEST_F(DerivedLevelsTest, TheForecastFormsCheckFcstBaseFirst)
     };
     for (const Case& c : cases) {
         TraceWindow::clear();
-        try {
-            c.call();
-            ADD_FAILURE() << c.label << ": no error";
-        } catch (const errlibmin& error) {
-            EXPECT_EQ(error.fullText(), c.fullText) << c.label;
-            EXPECT_EQ(traceText(), "") << c.label << ": nothing computed before the check";
-        }
+        const std::string failure = failureText<errlibmin>([&] { c.call(); });
+        EXPECT_EQ(failure, c.fullText) << c.label;
+        EXPECT_EQ(traceText(), "") << c.label << ": nothing computed before the check";
     }
 }
 

@@ -43,12 +43,8 @@ TEST_F(LevelsAtDateTest, OneLevelTracesTheLevelOverThePeriodThenItsOwn)
 TEST_F(LevelsAtDateTest, OneLevelFailsOnADayCountAnEarlierCallLeftOutOfRange)
 {
     args::DayCount() = 150;
-    try {
-        Level(Date(2002, 3, 1), Date(2002, 3, 1), Date(2002, 6, 1), 7.5);
-        ADD_FAILURE() << "no error";
-    } catch (const errlibmax& error) {
-        EXPECT_EQ(error.fullText(), "Error LIB16: Value greater than maximum allowed value ALevel: Variable DayCount. ");
-    }
+    EXPECT_EQ(failureText<errlibmax>([&] { Level(Date(2002, 3, 1), Date(2002, 3, 1), Date(2002, 6, 1), 7.5); }),
+              "Error LIB16: Value greater than maximum allowed value ALevel: Variable DayCount. ");
 }
 
 

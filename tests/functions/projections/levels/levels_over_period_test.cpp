@@ -135,12 +135,7 @@ TEST_F(OneLevelTest, ChecksBaseAndDayCountAsTheLastWorksheetCallLeftThem)
     for (const Case& c : cases) {
         args::Base() = c.base;
         args::DayCount() = c.dayCount;
-        try {
-            aLevel(between(march, june), 2);
-            ADD_FAILURE() << c.label << ": no error";
-        } catch (const cls_exception& error) {
-            EXPECT_EQ(error.fullText(), c.fullText) << c.label;
-        }
+        EXPECT_EQ(failureText([&] { aLevel(between(march, june), 2); }), c.fullText) << c.label;
     }
 }
 
@@ -239,12 +234,8 @@ TEST_F(SteppedLevelsTest, TheSteppedLevelsCheckTheDayCountLeftByAnEarlierCall)
 {
     args::DayCount() = 150;
     const TimePeriod year2003 = between(Date(2003, 1, 1), Date(2004, 1, 1));
-    try {
-        fromReduced(year2003, 2);
-        ADD_FAILURE() << "no error";
-    } catch (const errlibmax& error) {
-        EXPECT_EQ(error.fullText(), "Error LIB16: Value greater than maximum allowed value FALevels: Variable DayCount. ");
-    }
+    EXPECT_EQ(failureText<errlibmax>([&] { fromReduced(year2003, 2); }),
+              "Error LIB16: Value greater than maximum allowed value FALevels: Variable DayCount. ");
     EXPECT_THROW(toReduced(year2003, 2), errlibmax);
 }
 
@@ -311,12 +302,8 @@ TEST_F(SteppedLevelsTest, TheLeastAndGreatestLevelsCheckBaseAlone)
     args::DayCount() = 150;
     EXPECT_EQ(fromExtreme(year2003, true), 120);
     args::Base() = -1;
-    try {
-        toExtreme(year2003, true);
-        ADD_FAILURE() << "no error";
-    } catch (const errlibmin& error) {
-        EXPECT_EQ(error.fullText(), "Error LIB17: Value less than minimum allowed value TALevelsMM: Variable Base. ");
-    }
+    EXPECT_EQ(failureText<errlibmin>([&] { toExtreme(year2003, true); }),
+              "Error LIB17: Value less than minimum allowed value TALevelsMM: Variable Base. ");
 }
 
 TEST_F(SteppedLevelsTest, FewerLevelsThanDatesFailWhereAMissingLevelIsRead)

@@ -14,6 +14,7 @@
 #include "tests/functions/projections/levels/level_scan.h"
 #include "tests/functions/projections/levels/yearly_steps_fixture.h"
 #include "tests/functions/periods_and_ranges.h"
+#include "tests/support/expected_failure.h"
 
 namespace {
 
@@ -157,13 +158,10 @@ TEST_F(MarketLevelsTest, TheWindowRoutinesGiveZeroOutsideTheirWindow)
                             growthRates),
                  errlibmax);
     args::FcstSwitchOpt() = -1;
-    try {
-        TFcstSFMkt(finishLevel, startLevels, finishLevel, toDates, levels, fcstVals, startFcst, fcstBase);
-        ADD_FAILURE() << "no error";
-    } catch (const errlibmin& error) {
-        EXPECT_EQ(error.fullText(),
-                  "Error LIB17: Value less than minimum allowed value TFcstSFMkt: Variable FcstSwitchOpt. ");
-    }
+    EXPECT_EQ(failureText<errlibmin>([&] {
+                  TFcstSFMkt(finishLevel, startLevels, finishLevel, toDates, levels, fcstVals, startFcst, fcstBase);
+              }),
+              "Error LIB17: Value less than minimum allowed value TFcstSFMkt: Variable FcstSwitchOpt. ");
 }
 
 TEST_F(MarketLevelsTest, TheForecastFormsCheckFcstBaseBeforeAnythingElse)
@@ -179,13 +177,9 @@ TEST_F(MarketLevelsTest, TheForecastFormsCheckFcstBaseBeforeAnythingElse)
     };
     for (const auto& call : calls) {
         TraceWindow::clear();
-        try {
-            call();
-            ADD_FAILURE() << "no error";
-        } catch (const errlibmin& error) {
-            EXPECT_NE(error.fullText().find("Variable FcstBase. "), std::string::npos) << error.fullText();
-            EXPECT_EQ(traceText(), "");
-        }
+        const std::string failure = failureText<errlibmin>([&] { call(); });
+        EXPECT_NE(failure.find("Variable FcstBase. "), std::string::npos) << failure;
+        EXPECT_EQ(traceText(), "");
     }
 }
 

@@ -147,12 +147,7 @@ TEST_F(DatedPaymentsTest, ARoutineCalledFromAnotherChecksTheBaseVariable)
          [&] { return MkPmts(firstQuarter2002, dates, amounts); }},
     };
     for (const auto& c : cases) {
-        try {
-            c.call();
-            ADD_FAILURE() << c.fullText << ": no error";
-        } catch (const errlibmin& error) {
-            EXPECT_EQ(error.fullText(), c.fullText);
-        }
+        EXPECT_EQ(failureText<errlibmin>([&] { c.call(); }), c.fullText);
     }
     EXPECT_EQ(traceText(), "");
     EXPECT_EQ(MatchPmts(Date(2002, 2, 1), dates, amounts), 100.0) << "MatchPmts tests nothing";

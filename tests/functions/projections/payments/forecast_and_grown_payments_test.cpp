@@ -70,11 +70,8 @@ TEST_F(ForecastAndGrownPaymentsTest, TheForecastFormsCheckTheFcstBaseVariable)
         EXPECT_EQ(traceText(), "") << variable;
     }
     args::FcstBase() = 0;
-    try {
-        MkPmtsFcst(year2003, dates, fcstVals, startFcst, 12);
-    } catch (const errlibmin& error) {
-        EXPECT_EQ(error.fullText(), "Error LIB17: Value less than minimum allowed value MkPmtsFcst: Variable FcstBase. ");
-    }
+    EXPECT_EQ(failureText<errlibmin>([&] { MkPmtsFcst(year2003, dates, fcstVals, startFcst, 12); }),
+              "Error LIB17: Value less than minimum allowed value MkPmtsFcst: Variable FcstBase. ");
 }
 
 TEST_F(ForecastAndGrownPaymentsTest, APaymentGrowsAtOneRateFromItsGrowthStart)
@@ -100,7 +97,7 @@ TEST_F(ForecastAndGrownPaymentsTest, APaymentGrowsAtOneRateFromItsGrowthStart)
 TEST_F(ForecastAndGrownPaymentsTest, GrowthAtOneRateChecksTheBaseVariable)
 {
     args::Base() = -1;
-    EXPECT_EQ(errorOf([&] { MkPmtGrowQ(year2003, Date(2003, 6, 1), 100, Date(2002, 1, 1), 0.1); }),
+    EXPECT_EQ(failureText([&] { MkPmtGrowQ(year2003, Date(2003, 6, 1), 100, Date(2002, 1, 1), 0.1); }),
               "Error LIB17: Value less than minimum allowed value MkPmtGrowQ: Variable Base. ");
     EXPECT_EQ(traceText(), "");
 }

@@ -76,13 +76,9 @@ TEST_F(PeriodicAndMarketPaymentsTest, TheForecastSchedulesCheckTheFcstBaseVariab
          [&] { return MkPmtsPerFcstMkt(year2002, farFinish, dates, amounts, fcstVals, startFcst, 6, 3); }},
     };
     for (const auto& c : cases) {
-        try {
-            c.call();
-            ADD_FAILURE() << c.routine << ": no error";
-        } catch (const errlibmin& error) {
-            EXPECT_EQ(error.fullText(), std::string("Error LIB17: Value less than minimum allowed value ") + c.routine +
-                                            ": Variable FcstBase. ");
-        }
+        EXPECT_EQ(
+            failureText<errlibmin>([&] { c.call(); }),
+            std::string("Error LIB17: Value less than minimum allowed value ") + c.routine + ": Variable FcstBase. ");
     }
     EXPECT_EQ(traceText(), "") << "even stated amounts are refused, before anything is traced";
 }

@@ -145,14 +145,9 @@ TEST_F(PeriodicPaymentsTest, AScheduleNeedingAHundredPassesIsRefused)
         if (c.valued) {
             EXPECT_EQ(MkPmtPer(time, laterFinish, start, 10, 1), 10.0 * c.months) << c.label;
         } else {
-            try {
-                MkPmtPer(time, laterFinish, start, 10, 1);
-                ADD_FAILURE() << c.label << ": no error";
-            } catch (const errlibmaxrevs& error) {
-                EXPECT_EQ(error.fullText(),
-                          "Error LIB33: Exceeded Maximum Reviews or SubPeriods per period MkPmtPer: ")
-                    << c.label;
-            }
+            EXPECT_EQ(failureText<errlibmaxrevs>([&] { MkPmtPer(time, laterFinish, start, 10, 1); }),
+                      "Error LIB33: Exceeded Maximum Reviews or SubPeriods per period MkPmtPer: ")
+                << c.label;
         }
     }
     EXPECT_THROW(MkPmtPer(monthsFrom(start, 12), farFinish, Date(2002, 6, 1), 10, -1), errlibmaxrevs)

@@ -110,15 +110,10 @@ TEST_F(FromStepsTest, NoDatesGiveZeroAfterTheResultLine)
 TEST_F(FromStepsTest, FewerRatesThanDatesFailAtTheFirstStepWithoutARate)
 {
     const NumberRange twoRates = ratesOf({1200, 2400});
-    try {
-        FStep(monthsFrom(Date(2002, 1, 1), 36), finish, fromDates, twoRates, thirty360, periods);
-        FAIL() << "expected outofrange";
-    }
-    catch (const outofrange& error) {
-        EXPECT_NE(error.fullText().find("tried to access variable outside limits in routine 'get' (3>2)."),
-                  std::string::npos)
-            << error.fullText();
-    }
+    const std::string failure = failureText<outofrange>(
+        [&] { FStep(monthsFrom(Date(2002, 1, 1), 36), finish, fromDates, twoRates, thirty360, periods); });
+    EXPECT_NE(failure.find("tried to access variable outside limits in routine 'get' (3>2)."), std::string::npos)
+        << failure;
     EXPECT_TRUE(traced("Con:  : AmtCalcd=2400")) << traceText();
 }
 

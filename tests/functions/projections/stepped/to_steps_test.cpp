@@ -72,13 +72,9 @@ TEST_F(ToStepsTest, NoDatesGiveZeroAfterTheResultLine)
 TEST_F(ToStepsTest, FewerRatesThanDatesFailAtTheFirstStepWithoutARate)
 {
     const NumberRange oneRate = ratesOf({1200});
-    try {
-        TStep(monthsFrom(Date(2002, 1, 1), 36), start, toDates, oneRate, thirty360, periods);
-        FAIL() << "expected outofrange";
-    }
-    catch (const outofrange& error) {
-        EXPECT_NE(error.fullText().find("(2>1)."), std::string::npos) << error.fullText();
-    }
+    const std::string failure = failureText<outofrange>(
+        [&] { TStep(monthsFrom(Date(2002, 1, 1), 36), start, toDates, oneRate, thirty360, periods); });
+    EXPECT_NE(failure.find("(2>1)."), std::string::npos) << failure;
     EXPECT_TRUE(traced("Con:  : AmtCalcd=1200")) << traceText();
 }
 

@@ -8,6 +8,7 @@
 #include "tests/addin/sheet_excel_host.h"
 #include "tests/functions/registration_rows.h"
 #include "tests/functions/routine_fixture.h"
+#include "tests/support/full_precision.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ std::string shown(const XLOPER* result)
     if (result == nullptr)
         return "null";
     switch (result->xltype) {
-    case xltypeNum: return std::to_string(result->val.num);
+    case xltypeNum: return fullPrecision(result->val.num);
     case xltypeErr: return result->val.err == xlerrNum ? "#NUM!" : "error " + std::to_string(result->val.err);
     default: return "type " + std::to_string(result->xltype);
     }
@@ -108,7 +109,7 @@ TEST_F(SteppedWorksheetFunctionsTest, TheRatesAreCutToTheirDates)
 
         TraceWindow::clear();
         EXPECT_EQ(shown(XLFStep(&time, &base, &finish, &fromDates, &rates, &dayCount, &periods)),
-                  std::to_string(c.fromAmount))
+                  fullPrecision(c.fromAmount))
             << c.label;
         EXPECT_EQ(traceText().find(warning) != std::string::npos, c.warned) << c.label << "\n" << traceText();
         EXPECT_EQ(args::FromDates().length(), c.pairs) << c.label;
@@ -116,7 +117,7 @@ TEST_F(SteppedWorksheetFunctionsTest, TheRatesAreCutToTheirDates)
 
         TraceWindow::clear();
         EXPECT_EQ(shown(XLTStepC(&time, &base, &start, &toDates, &rates, &dayCount, &periods)),
-                  std::to_string(c.toAmount))
+                  fullPrecision(c.toAmount))
             << c.label << ": a period of whole quarters pays what accrues in it";
         EXPECT_EQ(traceText().find(warning) != std::string::npos, c.warned) << c.label;
     }
@@ -133,7 +134,7 @@ TEST_F(SteppedWorksheetFunctionsTest, TheGrownFormsCutTheGrowthRatesToTheirDates
            sequence = missing();
     EXPECT_EQ(shown(XLFStepGrow(&time, &base, &finish, &initial, &fromDates, &growthDates, &growthRates, &dayCount,
                                 &sequence)),
-              std::to_string(1000 + 1100 + 1210.0));
+              fullPrecision(1000 + 1100 + 1210.0));
     EXPECT_EQ(args::FromDates().length(), 3);
     EXPECT_EQ(args::GrowthRates().length(), 1);
     EXPECT_EQ(args::GrowthDates().length(), 1);
@@ -143,7 +144,7 @@ TEST_F(SteppedWorksheetFunctionsTest, TheGrownFormsCutTheGrowthRatesToTheirDates
     XLOPER oneMonth = number(1), annually = number(1);
     EXPECT_EQ(shown(XLFStepGrowC(&time, &oneMonth, &finish, &initial, &fromDates, &growthDates, &growthRates, &dayCount,
                                  &annually)),
-              std::to_string(1000.0))
+              fullPrecision(1000.0))
         << "January 2002 pays the year when paid annually in advance";
 }
 
@@ -152,7 +153,7 @@ TEST_F(SteppedWorksheetFunctionsTest, ACallTracesItsRoadFromTheDefaultsThroughTh
     XLOPER time = number(serial1January2002), base = number(12), finish = number(serial1January2010),
            fromDates = yearColumn(0, 2), rates = rateColumn(3), dayCount = missing(), cashBasis = missing();
     EXPECT_EQ(shown(XLFStepC(&time, &base, &finish, &fromDates, &rates, &dayCount, &cashBasis)),
-              std::to_string(1000.0));
+              fullPrecision(1000.0));
     expectInOrder({
         "-------------------- FStepC Initialised    -------------------------",
         "AssignCellOpt: Variable DayCount.  : DayCount set to default value of 5 (Decimal Year (ACTM/12): ActualMonths "
@@ -201,7 +202,7 @@ TEST_F(SteppedWorksheetFunctionsTest, TheBoundsOfDayCountPassAndAFractionIsTrunc
                fromDates = yearColumn(0, 1), rates = rateColumn(1), dayCount = number(dayCountValue),
                periods = missing();
         EXPECT_EQ(shown(XLFStep(&time, &base, &finish, &fromDates, &rates, &dayCount, &periods)),
-                  std::to_string(1000.0))
+                  fullPrecision(1000.0))
             << dayCountValue;
     }
     EXPECT_NE(traceText().find("Warning - Floating point number (5.7) truncated to integer 5 on input."),
@@ -214,7 +215,7 @@ TEST_F(SteppedWorksheetFunctionsTest, ABaseOfZeroGivesAZeroPeriodAndZero)
 {
     XLOPER time = number(serial1January2002), base = number(0), finish = number(serial1January2010),
            fromDates = yearColumn(0, 2), rates = rateColumn(2), dayCount = missing(), periods = missing();
-    EXPECT_EQ(shown(XLFStep(&time, &base, &finish, &fromDates, &rates, &dayCount, &periods)), std::to_string(0.0));
+    EXPECT_EQ(shown(XLFStep(&time, &base, &finish, &fromDates, &rates, &dayCount, &periods)), fullPrecision(0.0));
     expectInOrder({
         "FStep:  : Timeperiod 1-January-2002 to 1-January-2002",
         "FStep:  : Zero timeperiod leading to zero result.",

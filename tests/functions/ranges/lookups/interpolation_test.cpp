@@ -42,15 +42,15 @@ TEST_F(InterpolationTest, AnInputOutsideTheListFailsUnlessExtrapolatedOrHeld)
     for (double outside : {0.5, 4.5}) {
         for (int interpSwitch : {0, 3, -1}) {
             double input = outside;
-            EXPECT_EQ(errorOf([&] { Interpolate(xs, ys, input, interpSwitch, -1e12, 1e12); }),
+            EXPECT_EQ(failureText([&] { Interpolate(xs, ys, input, interpSwitch, -1e12, 1e12); }),
                       "Error LIB21: Lookup failed Interpolate: Message: Interpolation failed, bracketing unsuccesful. ")
                 << outside << " under " << interpSwitch;
         }
     }
     double input = 1;
-    EXPECT_EQ(errorOf([&] { Interpolate(numbers({1}), numbers({10}), input, 1, -1e12, 1e12); }),
+    EXPECT_EQ(failureText([&] { Interpolate(numbers({1}), numbers({10}), input, 1, -1e12, 1e12); }),
               "Error LIB21: Lookup failed Interpolate: Message: Need at least two input values to interpolate. ");
-    EXPECT_NE(errorOf([&] { Interpolate(numbers({1}), numbers({10, 20}), input, 0, -1e12, 1e12); })
+    EXPECT_NE(failureText([&] { Interpolate(numbers({1}), numbers({10, 20}), input, 0, -1e12, 1e12); })
                   .find("Error INP02: Out Of Range "),
               std::string::npos);
 }
@@ -83,7 +83,7 @@ TEST_F(InterpolationTest, FixedFormsTraceTheGeneralLineThenTheirOwn)
     EXPECT_EQ(InterpExtrap(xs, ys, 5), 50);
     EXPECT_EQ(InterpCollar(xs, ys, 3, 0, 25), 25);
     EXPECT_EQ(InterpCollar(xs, ys, 3, 35, 1e12), 35);
-    EXPECT_EQ(errorOf([&] { Interp(xs, ys, 5); }),
+    EXPECT_EQ(failureText([&] { Interp(xs, ys, 5); }),
               "Error LIB21: Lookup failed Interpolate: Message: Interpolation failed, bracketing unsuccesful. ");
 }
 
@@ -139,7 +139,7 @@ TEST_F(DateInterpolationTest, FixedFormsAndTheirBounds)
     EXPECT_EQ(InterpDate(dates, values, Date(2002, 4, 1), 5, periods), 130);
     EXPECT_TRUE(tracedLast("InterpDate:  : OutputValue=130"));
     EXPECT_EQ(InterpDateCollar(dates, values, Date(2002, 4, 1), 140, 1e12, 5, periods), 140);
-    EXPECT_EQ(errorOf([&] { InterpDate(dates, values, Date(2002, 8, 1), 5, periods); }),
+    EXPECT_EQ(failureText([&] { InterpDate(dates, values, Date(2002, 8, 1), 5, periods); }),
               "Error LIB21: Lookup failed InterpolateDate: Message: Interpolation failed, bracketing unsuccesful. ");
 }
 
@@ -148,10 +148,10 @@ TEST_F(DateInterpolationTest, TheDayCountVariableIsCheckedFirst)
 {
     args::DayCount() = 100;
     Date input(2002, 4, 1);
-    EXPECT_EQ(errorOf([&] { InterpolateDate(DateRange(), NumberRange(), input, 0, -1e12, 1e12, 5, periods); }),
+    EXPECT_EQ(failureText([&] { InterpolateDate(DateRange(), NumberRange(), input, 0, -1e12, 1e12, 5, periods); }),
               "Error LIB16: Value greater than maximum allowed value InterpolateDate: Variable DayCount. ");
     args::DayCount() = -1;
-    EXPECT_EQ(errorOf([&] { InterpDateExtrap(dates, values, input, 5, periods); }),
+    EXPECT_EQ(failureText([&] { InterpDateExtrap(dates, values, input, 5, periods); }),
               "Error LIB17: Value less than minimum allowed value InterpDateExtrap: Variable DayCount. ");
     EXPECT_EQ(traceText(), "");
 }

@@ -32,11 +32,11 @@ TEST_F(LookupTest, InputsBetweenAndBeyondTheList)
     EXPECT_EQ(LookupNum(list, outputs, 0, 2), 10);
     TraceWindow::clear();
     const char* const failed = "Error LIB21: Lookup failed LookupNum: ";
-    EXPECT_EQ(errorOf([&] { LookupNum(list, outputs, 0.5, 0); }), failed);
-    EXPECT_EQ(errorOf([&] { LookupNum(list, outputs, 5, 2); }), failed);
-    EXPECT_EQ(errorOf([&] { LookupNum(list, outputs, 2, 8); }), failed);
-    EXPECT_EQ(errorOf([&] { LookupNum(list, outputs, 2, -1); }), failed);
-    EXPECT_EQ(errorOf([&] { LookupNum(NumberRange(), outputs, 2, 4); }), failed);
+    EXPECT_EQ(failureText([&] { LookupNum(list, outputs, 0.5, 0); }), failed);
+    EXPECT_EQ(failureText([&] { LookupNum(list, outputs, 5, 2); }), failed);
+    EXPECT_EQ(failureText([&] { LookupNum(list, outputs, 2, 8); }), failed);
+    EXPECT_EQ(failureText([&] { LookupNum(list, outputs, 2, -1); }), failed);
+    EXPECT_EQ(failureText([&] { LookupNum(NumberRange(), outputs, 2, 4); }), failed);
     EXPECT_EQ(traceText(), "");
 }
 
@@ -45,9 +45,10 @@ TEST_F(LookupTest, ALevelListTestsItsFirstElementAndNeedsALevelOutput)
     const NumberRange level = numbers({5, 5, 5});
     EXPECT_EQ(LookupNum(level, numbers({7, 7, 7}), 5, 4), 7);
     EXPECT_EQ(LookupNum(numbers({5}), numbers({7}), 6, 1), 7) << "5 < 6";
-    EXPECT_EQ(errorOf([&] { LookupNum(level, numbers({7, 7, 7}), 5, 5); }), "Error LIB21: Lookup failed LookupNum: ");
+    EXPECT_EQ(failureText([&] { LookupNum(level, numbers({7, 7, 7}), 5, 5); }),
+              "Error LIB21: Lookup failed LookupNum: ");
     for (int code = 0; code < 8; ++code)
-        EXPECT_EQ(errorOf([&] { LookupNum(level, numbers({7, 8, 9}), 5, code); }),
+        EXPECT_EQ(failureText([&] { LookupNum(level, numbers({7, 8, 9}), 5, code); }),
                   "Error LIB20: Bad List Progression LookupNum: Message: Non-unique lookup in OutputRange. ")
             << code;
 }
@@ -55,7 +56,7 @@ TEST_F(LookupTest, ALevelListTestsItsFirstElementAndNeedsALevelOutput)
 TEST_F(LookupTest, AListThatRisesAndFallsIsRefused)
 {
     for (int code = 0; code < 8; ++code)
-        EXPECT_EQ(errorOf([&] { LookupNum(numbers({1, 3, 2}), numbers({1, 2, 3}), 2, code); }),
+        EXPECT_EQ(failureText([&] { LookupNum(numbers({1, 3, 2}), numbers({1, 2, 3}), 2, code); }),
                   "Error LIB20: Bad List Progression LookupNum: ")
             << code;
 }
@@ -64,9 +65,10 @@ TEST_F(LookupTest, AListThatRisesAndFallsIsRefused)
 TEST_F(LookupTest, AnOutputShorterThanTheListFailsOnlyWhereItIsRead)
 {
     EXPECT_EQ(LookupNum(numbers({1, 2, 3}), numbers({10}), 1, 4), 10);
-    EXPECT_NE(errorOf([] { LookupNum(numbers({1, 2, 3}), numbers({10}), 3, 4); }).find("Error INP02: Out Of Range "),
+    EXPECT_NE(failureText([] { LookupNum(numbers({1, 2, 3}), numbers({10}), 3, 4); })
+                  .find("Error INP02: Out Of Range "),
               std::string::npos);
-    EXPECT_EQ(errorOf([] { LookupNum(numbers({5}), NumberRange(), 5, 4); }),
+    EXPECT_EQ(failureText([] { LookupNum(numbers({5}), NumberRange(), 5, 4); }),
               "Error LIB21: Lookup failed LookupNum: Message: OutputRange is empty. ");
 }
 
@@ -87,18 +89,18 @@ TEST_F(LookupTest, TwoAxesSelectAColumnAndARow)
 TEST_F(LookupTest, TwoAxesRefusePositionsOutsideTheMatrix)
 {
     const NumberRange matrix = numbers({11, 12, 13, 21, 22, 23}, 3);
-    EXPECT_EQ(errorOf([&] { LookUpNum2D(matrix, numbers({1, 2, 3, 4}), numbers({1, 2}), 4, 1, 4); }),
+    EXPECT_EQ(failureText([&] { LookUpNum2D(matrix, numbers({1, 2, 3, 4}), numbers({1, 2}), 4, 1, 4); }),
               "Error LIB21: Lookup failed LookUpNum2D: Message: The X position resulting from a lookup on the X Axis "
               "Range resulted in an illegal position within OutputMatrix - check the dimensions of each are "
               "consistent (4>3). ");
-    EXPECT_EQ(errorOf([&] { LookUpNum2D(matrix, numbers({1, 2, 3}), numbers({1, 2, 3}), 1, 3, 4); }),
+    EXPECT_EQ(failureText([&] { LookUpNum2D(matrix, numbers({1, 2, 3}), numbers({1, 2, 3}), 1, 3, 4); }),
               "Error LIB21: Lookup failed LookUpNum2D: Message: The Y position resulting from a lookup on the Y Axis "
               "Range resulted in an illegal position within OutputMatrix - check the dimensions of each are "
               "consistent (3>2). ");
-    EXPECT_EQ(errorOf([&] { LookUpNum2D(matrix, numbers({1, 2, 3}), numbers({1, 2}), 9, 1, 4); }),
+    EXPECT_EQ(failureText([&] { LookUpNum2D(matrix, numbers({1, 2, 3}), numbers({1, 2}), 9, 1, 4); }),
               "Error LIB21: Lookup failed LookupNum: ")
         << "the axis lookup's own failure passes through";
-    EXPECT_EQ(errorOf([&] { LookUpNum2D(numbers({1, 2}, 0), numbers({1, 2}), numbers({1}), 1, 1, 4); }),
+    EXPECT_EQ(failureText([&] { LookUpNum2D(numbers({1, 2}, 0), numbers({1, 2}), numbers({1}), 1, 1, 4); }),
               "Error LIB21: Lookup failed LookUpNum2D: Message: OutputMatrix has a row width of 0, so it has no "
               "columns. ");
 }

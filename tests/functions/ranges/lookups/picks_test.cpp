@@ -15,8 +15,8 @@ TEST_F(PicksTest, PickNumTakesAPositionFromOne)
     EXPECT_EQ(PickNum(1, values), 4);
     EXPECT_EQ(PickNum(3, values), 6);
     EXPECT_TRUE(tracedLast("PickNum:  : OutputValue=6"));
-    EXPECT_EQ(errorOf([&] { PickNum(4, values); }), "Error INP02: Out Of Range PickNum: ");
-    EXPECT_EQ(errorOf([&] { PickNum(0, values); }),
+    EXPECT_EQ(failureText([&] { PickNum(4, values); }), "Error INP02: Out Of Range PickNum: ");
+    EXPECT_EQ(failureText([&] { PickNum(0, values); }),
               "Error INP02: Out Of Range PickNum: Message: WhichOne must lie from 1 to the number of values (0 of 3). ");
 }
 
@@ -26,18 +26,19 @@ TEST_F(PicksTest, PickMatrixReadsRowByRow)
     EXPECT_EQ(PickMatrix(matrix, 2, 2), 22);
     EXPECT_EQ(PickMatrix(matrix, 4, 1), 21) << "a column beyond the width runs into the next row";
     EXPECT_TRUE(tracedLast("PickMatrix:  : Result=21"));
-    EXPECT_NE(errorOf([&] { PickMatrix(matrix, 1, 3); }).find("Error INP02: Out Of Range "), std::string::npos);
-    EXPECT_NE(errorOf([&] { PickMatrix(matrix, 0, 1); }).find("Error INP02: Out Of Range "), std::string::npos);
+    EXPECT_NE(failureText([&] { PickMatrix(matrix, 1, 3); }).find("Error INP02: Out Of Range "), std::string::npos);
+    EXPECT_NE(failureText([&] { PickMatrix(matrix, 0, 1); }).find("Error INP02: Out Of Range "), std::string::npos);
 }
 
 TEST_F(PicksTest, SeekNumTakesTheFirstExactMatch)
 {
     EXPECT_EQ(SeekNum(numbers({3, 1, 3}), numbers({30, 10, 31}), 3), 30);
     EXPECT_EQ(SeekNum(numbers({3, 1, 3}), numbers({30, 10, 31}), 1), 10);
-    EXPECT_EQ(errorOf([] { SeekNum(numbers({3, 1}), numbers({30, 10}), 2); }), "Error LIB21: Lookup failed SeekNum: ");
-    EXPECT_EQ(errorOf([] { SeekNum(numbers({3, 1}), numbers({30}), 1); }), "Error LIB21: Lookup failed SeekNum: ")
+    EXPECT_EQ(failureText([] { SeekNum(numbers({3, 1}), numbers({30, 10}), 2); }),
+              "Error LIB21: Lookup failed SeekNum: ");
+    EXPECT_EQ(failureText([] { SeekNum(numbers({3, 1}), numbers({30}), 1); }), "Error LIB21: Lookup failed SeekNum: ")
         << "the scan covers the outputs' positions only";
-    EXPECT_NE(errorOf([] { SeekNum(numbers({3}), numbers({30, 10}), 1); }).find("Error INP02: Out Of Range "),
+    EXPECT_NE(failureText([] { SeekNum(numbers({3}), numbers({30, 10}), 1); }).find("Error INP02: Out Of Range "),
               std::string::npos);
 }
 
@@ -73,9 +74,9 @@ TEST_F(PicksTest, SortPickIsTheKthElementOfASortedCopy)
 TEST_F(PicksTest, SortPickRefusesAPositionOutsideTheRangeBeforeMovingAnything)
 {
     NumberRange range = numbers({5, 1, 4});
-    EXPECT_EQ(errorOf([&] { SortPick(4, range); }),
+    EXPECT_EQ(failureText([&] { SortPick(4, range); }),
               "Error INP02: Out Of Range SortPick: Message: WhichOne must lie from 1 to the number of values (4 of 3). ");
-    EXPECT_EQ(errorOf([&] { SortPick(0, range); }),
+    EXPECT_EQ(failureText([&] { SortPick(0, range); }),
               "Error INP02: Out Of Range SortPick: Message: WhichOne must lie from 1 to the number of values (0 of 3). ");
     EXPECT_EQ(range.get(1), 5);
     EXPECT_EQ(range.get(2), 1);
@@ -87,8 +88,8 @@ TEST_F(PicksTest, PicksCheckTheVariableWhichOne)
     args::WhichOne() = -1;
     NumberRange range = numbers({1});
     const char* const expected = "Error LIB17: Value less than minimum allowed value ";
-    EXPECT_EQ(errorOf([&] { PickNum(1, range); }), std::string(expected) + "PickNum: Variable WhichOne. ");
-    EXPECT_EQ(errorOf([&] { SortPick(1, range); }), std::string(expected) + "SortPick: Variable WhichOne. ");
+    EXPECT_EQ(failureText([&] { PickNum(1, range); }), std::string(expected) + "PickNum: Variable WhichOne. ");
+    EXPECT_EQ(failureText([&] { SortPick(1, range); }), std::string(expected) + "SortPick: Variable WhichOne. ");
 }
 
 }  // namespace

@@ -109,7 +109,7 @@ TEST_F(DistributionsTest, AnAsymmetricSplitNormalWarnsOnEachDeviate)
     EXPECT_EQ(traceText(), "") << "an asymmetry of 0.4 counts as 0";
     ClippedSplitNormalCumProb(0, 10, 30, 5, 0.01, context);
     EXPECT_EQ(traceText(), warning + "\r\n" + warning + "\r\n");
-    EXPECT_EQ(errorOf([&] { SplitNormalDeviate(0, 31, 30, 0.5, context); }),
+    EXPECT_EQ(failureText([&] { SplitNormalDeviate(0, 31, 30, 0.5, context); }),
               "Error LIB41: Bad Distribution Specifiers Test: Message: Your Normal Distribution needs to be ascending. ");
 }
 
@@ -141,18 +141,18 @@ TEST_F(DistributionsTest, TheSplitLognormalIsTheSplitNormalOfTheLogarithms)
     const std::string zero = "Error LIB41: Bad Distribution Specifiers CumProb: Message: One of the min, mid or max "
                              "points in your lognormal distribution is zero and the distribution cannot, therefore, be "
                              "evaluated because log(0) is undefined (infinite). ";
-    EXPECT_EQ(errorOf([] { CumProb(1, 0, 1, 2, splitLogNormal, 0.01); }), zero);
-    EXPECT_EQ(errorOf([] { Distribution(-2, -1, 2, splitLogNormal, 0.5); }),
+    EXPECT_EQ(failureText([] { CumProb(1, 0, 1, 2, splitLogNormal, 0.01); }), zero);
+    EXPECT_EQ(failureText([] { Distribution(-2, -1, 2, splitLogNormal, 0.5); }),
               "Error LIB41: Bad Distribution Specifiers Distribution: Message: The min, mid and max points of a "
               "lognormal distribution must be above zero (-2, -1, 2). ");
 }
 
 TEST_F(DistributionsTest, TheClipLevelLiesStrictlyBetweenZeroAndAHalf)
 {
-    EXPECT_EQ(errorOf([] { CumProb(5, 0, 10, 20, splitNormal, 0); }),
+    EXPECT_EQ(failureText([] { CumProb(5, 0, 10, 20, splitNormal, 0); }),
               "Error LIB41: Bad Distribution Specifiers CumProb: Message: Inverse Normal Routine/Hi failed. ");
     for (double level : {-0.1, 0.5, 0.7})
-        EXPECT_EQ(errorOf([&] { CumProb(5, 0, 10, 20, splitNormal, level); }),
+        EXPECT_EQ(failureText([&] { CumProb(5, 0, 10, 20, splitNormal, level); }),
                   "Error LIB41: Bad Distribution Specifiers CumProb: Message: The clip tail level must lie between 0 "
                   "and 0.5 (" + doubleToText(level) + "). ")
             << level;
@@ -163,19 +163,20 @@ TEST_F(DistributionsTest, TheClipLevelLiesStrictlyBetweenZeroAndAHalf)
 TEST_F(DistributionsTest, PointsOutOfOrderAndProbabilitiesAboveOne)
 {
     const char* const outOfOrder = "Error LIB41: Bad Distribution Specifiers Distribution: ";
-    EXPECT_EQ(errorOf([] { Distribution(10, 25, 20, uniform, 0.5); }), outOfOrder);
-    EXPECT_EQ(errorOf([] { Distribution(10, 5, 20, 0, 0.5); }), outOfOrder);
-    EXPECT_EQ(errorOf([] { Distribution(10, 15, 5, 7, 0.5); }), outOfOrder);
-    EXPECT_EQ(errorOf([] { CumProb(1, 10, 25, 20, uniform, 0.01); }), "Error LIB41: Bad Distribution Specifiers CumProb: ");
+    EXPECT_EQ(failureText([] { Distribution(10, 25, 20, uniform, 0.5); }), outOfOrder);
+    EXPECT_EQ(failureText([] { Distribution(10, 5, 20, 0, 0.5); }), outOfOrder);
+    EXPECT_EQ(failureText([] { Distribution(10, 15, 5, 7, 0.5); }), outOfOrder);
+    EXPECT_EQ(failureText([] { CumProb(1, 10, 25, 20, uniform, 0.01); }),
+              "Error LIB41: Bad Distribution Specifiers CumProb: ");
     EXPECT_EQ(Distribution(10, 15, 20, 0, 0.5), 0);
     EXPECT_EQ(Distribution(10, 15, 20, 7, 0.5), 0);
     for (int type : {uniform, triangular, doubleTriangular})
-        EXPECT_EQ(errorOf([&] { Distribution(0, 1, 4, type, 1.5); }),
+        EXPECT_EQ(failureText([&] { Distribution(0, 1, 4, type, 1.5); }),
                   "Error LIB41: Bad Distribution Specifiers Distribution: Message: A probability cannot exceed 1 (1.5). ")
             << type;
-    EXPECT_EQ(errorOf([] { DistTriangular(0, 1, 4, 1.01); }),
+    EXPECT_EQ(failureText([] { DistTriangular(0, 1, 4, 1.01); }),
               "Error LIB41: Bad Distribution Specifiers DistTriangular: Message: A probability cannot exceed 1 (1.01). ");
-    EXPECT_EQ(errorOf([] { Distribution(0, 1, 4, splitNormal, 1.5); }),
+    EXPECT_EQ(failureText([] { Distribution(0, 1, 4, splitNormal, 1.5); }),
               "Error LIB41: Bad Distribution Specifiers Distribution: Message: Inverse Normal Routine/Hi failed. ");
     EXPECT_EQ(DistTriangular(4, 1, 0, 0.5), 4 + std::sqrt(6.0)) << "single forms do not check the order";
 }
@@ -202,13 +203,13 @@ TEST_F(DistributionsTest, TabulatedCumulativeDistribution)
     EXPECT_EQ(DistCumulative(probabilities, values, 2, 0.75), 200);
     EXPECT_TRUE(tracedLast("DistCumulative:  : Deviate=200"));
     EXPECT_DOUBLE_EQ(DistCumulative(numbers({0.2, 0.6}), numbers({100, 200}), 0, 0.1), 75) << "extrapolated below";
-    EXPECT_EQ(errorOf([&] { DistCumulative(probabilities, values, 5, 0.75); }),
+    EXPECT_EQ(failureText([&] { DistCumulative(probabilities, values, 5, 0.75); }),
               "Error INP05: General Input Error DistCumulative: ");
     TraceWindow::clear();
-    EXPECT_NE(errorOf([&] { DistCumulative(probabilities, values, 5, -1); }), "no error");
+    EXPECT_NE(failureText([&] { DistCumulative(probabilities, values, 5, -1); }), "no error");
     EXPECT_EQ(tracedDraws(), 1) << "the draw comes before the switch is examined";
     TraceWindow::clear();
-    EXPECT_EQ(errorOf([&] { DistCumulative(probabilities, values, 0, 1.5); }),
+    EXPECT_EQ(failureText([&] { DistCumulative(probabilities, values, 0, 1.5); }),
               "Error LIB41: Bad Distribution Specifiers DistCumulative: Message: A probability cannot exceed 1 (1.5). ");
     EXPECT_EQ(DistCumulative(probabilities, values, 0, 1), 400) << "a probability of 1 is the last point";
     EXPECT_EQ(tracedDraws(), 0);
@@ -262,7 +263,7 @@ TEST_F(DistributionsTest, NormalAndLognormalByMeanAndStandardDeviation)
     EXPECT_TRUE(traced("DistNormal:  : Deviate=1.163"));
     EXPECT_TRUE(tracedLast("DistLogNormal:  : Deviate=3.2"));
     for (double p : {0.001, 0.3, 0.999, -1.0}) EXPECT_DOUBLE_EQ(DistLogNormal(0, 5, p), 5) << p;
-    EXPECT_EQ(errorOf([] { DistLogNormal(1, 0, 0.5); }),
+    EXPECT_EQ(failureText([] { DistLogNormal(1, 0, 0.5); }),
               "Error LIB41: Bad Distribution Specifiers DistLogNormal: Message: Cannot have a lognormal distribution "
               "with a mean of zero (log(0)=undefined). ");
 }
@@ -351,7 +352,7 @@ TEST_F(DistributionsTest, ArgumentVariablesAreChecked)
     for (const Case& c : cases) {
         resetArgumentVariablesToLoadState();
         c.set();
-        EXPECT_EQ(errorOf(c.call), c.fullText) << c.label;
+        EXPECT_EQ(failureText(c.call), c.fullText) << c.label;
     }
 }
 

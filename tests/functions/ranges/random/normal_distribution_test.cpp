@@ -94,7 +94,7 @@ TEST_F(NormalDistributionTest, ProbabilitiesOutsideTheOpenIntervalFailWithTheCal
     };
     for (const Case& c : cases) {
         ErrorContext context("Caller", "");
-        EXPECT_EQ(errorOf([&] { c.inverse(c.p, context); }),
+        EXPECT_EQ(failureText([&] { c.inverse(c.p, context); }),
                   std::string("Error LIB41: Bad Distribution Specifiers Caller: Message: ") + c.message + ". ")
             << c.message << " at " << c.p;
     }

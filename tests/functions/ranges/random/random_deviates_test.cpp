@@ -39,12 +39,13 @@ TEST_F(RandomDeviatesTest, ANegativePositionIsRefusedAndLeavesTheKey)
     std::int32_t position = RandomSeed();
     const double expected = ran4Uniform(position);
     int whichOne = -5;
-    EXPECT_EQ(errorOf([&] { PickRandom(whichOne); }),
+    EXPECT_EQ(failureText([&] { PickRandom(whichOne); }),
               "Error LIB17: Value less than minimum allowed value PickRandom: Variable WhichOne. ");
     EXPECT_EQ(whichOne, -5);
     EXPECT_EQ(Random(), expected);
     args::WhichOne() = -1;
-    EXPECT_EQ(errorOf([] { NRandom(); }), "Error LIB17: Value less than minimum allowed value NRandom: Variable WhichOne. ");
+    EXPECT_EQ(failureText([] { NRandom(); }),
+              "Error LIB17: Value less than minimum allowed value NRandom: Variable WhichOne. ");
 }
 
 // The polar method written out on the same uniform draws: the first call returns b x f and keeps
@@ -74,7 +75,7 @@ TEST_F(RandomDeviatesTest, NormalDeviatesAtProbabilitiesFailAtTheEnds)
 {
     ErrorContext context("Caller", "");
     EXPECT_EQ(NormalDeviate(0.5, context), 0);
-    EXPECT_EQ(errorOf([&] { NormalDeviate(1, context); }),
+    EXPECT_EQ(failureText([&] { NormalDeviate(1, context); }),
               "Error LIB41: Bad Distribution Specifiers Caller: Message: Inverse Normal Routine/Hi failed. ");
 }
 

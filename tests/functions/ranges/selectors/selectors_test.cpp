@@ -65,7 +65,8 @@ TEST_F(SelectorsTest, RangeFormsReadTheResultsOnlyWhereTheyWin)
     EXPECT_EQ(IfElseR(7, rangeOf<bool>({false, true, true}), numbers({1, 2, 3})), 2);
     EXPECT_EQ(IfElseR(7, rangeOf<bool>({true, false}), numbers({1})), 1) << "a shorter result range suffices";
     EXPECT_EQ(IfElseR(7, rangeOf<bool>({false, false}), numbers({1})), 7);
-    EXPECT_NE(errorOf([] { IfElseR(7, rangeOf<bool>({false, true}), numbers({1})); }).find("Error INP02: Out Of Range "),
+    EXPECT_NE(failureText([] { IfElseR(7, rangeOf<bool>({false, true}), numbers({1})); })
+                  .find("Error INP02: Out Of Range "),
               std::string::npos);
     EXPECT_EQ(SwitchR(4, 7, rangeOf<int>({1, 4, 4}), numbers({1, 2, 3})), 2);
     EXPECT_EQ(SwitchR(5, 7, rangeOf<int>({1, 4, 4}), numbers({1, 2, 3})), 7);
@@ -128,7 +129,7 @@ TEST_F(SelectorsTest, InBetweenByItsInclusionRule)
     }
     EXPECT_TRUE(tracedLast("InBetweenDate:  : TrueFalse=0"));
     args::CompareOpt() = -1;
-    EXPECT_EQ(errorOf([] { InBetween(1, 0, 2, 0); }),
+    EXPECT_EQ(failureText([] { InBetween(1, 0, 2, 0); }),
               "Error LIB17: Value less than minimum allowed value InBetween: Variable CompareOpt. ");
 }
 

@@ -40,7 +40,7 @@ TEST_F(RangeStatisticsTest, DegenerateAveragesGiveZero)
     EXPECT_EQ(WeightAv(NumberRange(), NumberRange()), 0);
     EXPECT_EQ(MeanNZ(numbers({0, 0})), 0);
     EXPECT_EQ(MeanNZ(NumberRange()), 0);
-    EXPECT_NE(errorOf([] { WeightAv(numbers({1, 2}), numbers({1})); }).find("Error INP02: Out Of Range "),
+    EXPECT_NE(failureText([] { WeightAv(numbers({1, 2}), numbers({1})); }).find("Error INP02: Out Of Range "),
               std::string::npos);
 }
 
@@ -56,8 +56,8 @@ TEST_F(RangeStatisticsTest, SmallestAndLargestBetweenBounds)
     EXPECT_EQ(MaxBetween(1, 7, values), 5) << "7 equals the upper bound";
     EXPECT_EQ(MinBetween(2, 100, values), 3);
     EXPECT_TRUE(tracedLast("MinBetween:  : Result=3"));
-    EXPECT_EQ(errorOf([&] { MaxBetween(8, 9, values); }), "Error LIB35: No valid answer possible MaxBetween: ");
-    EXPECT_EQ(errorOf([] { MinBetween(0, 1, NumberRange()); }),
+    EXPECT_EQ(failureText([&] { MaxBetween(8, 9, values); }), "Error LIB35: No valid answer possible MaxBetween: ");
+    EXPECT_EQ(failureText([] { MinBetween(0, 1, NumberRange()); }),
               "Error LIB34: Need at least 1 value ina range to compute this calculation MinBetween: ");
 }
 
@@ -85,7 +85,7 @@ TEST_F(RangeStatisticsTest, MomentsAboutTheMean)
 
 TEST_F(RangeStatisticsTest, ANegativeMomentOfAZeroDeviationIsRefused)
 {
-    EXPECT_EQ(errorOf([] { Moment(numbers({1, 2, 3}), -2); }),
+    EXPECT_EQ(failureText([] { Moment(numbers({1, 2, 3}), -2); }),
               "Error LIB07: Illegal Exponentiation Moment: Message: A moment of negative order needs every value to "
               "differ from the mean (order -2, value 2). ");
     EXPECT_EQ(traceText(), "");
@@ -94,7 +94,7 @@ TEST_F(RangeStatisticsTest, ANegativeMomentOfAZeroDeviationIsRefused)
 TEST_F(RangeStatisticsTest, MomentChecksTheVariableWhichMoment)
 {
     args::WhichMoment() = 11;
-    EXPECT_EQ(errorOf([] { Moment(numbers({1, 2}), 2); }),
+    EXPECT_EQ(failureText([] { Moment(numbers({1, 2}), 2); }),
               "Error LIB16: Value greater than maximum allowed value Moment: Variable WhichMoment. ");
 }
 

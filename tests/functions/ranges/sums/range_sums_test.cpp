@@ -76,17 +76,17 @@ TEST_F(RangeSumsTest, SumDivSkipsTheZeroQuotients)
 TEST_F(RangeSumsTest, AShortCompanionRangeIsOutOfRange)
 {
     const NumberRange values = numbers({1, 2, 3});
-    EXPECT_EQ(errorOf([&] { SumCat(values, rangeOf<int>({1, 1}), 1); }),
+    EXPECT_EQ(failureText([&] { SumCat(values, rangeOf<int>({1, 1}), 1); }),
               "Error INP02: Out Of Range Variable Unspecified. Message: tried to access variable outside limits in "
               "routine 'get' (3>2).. Class 'Range'. ");
-    EXPECT_NE(errorOf([&] { SumDiv(values, numbers({1})); }).find("Error INP02: Out Of Range "), std::string::npos);
+    EXPECT_NE(failureText([&] { SumDiv(values, numbers({1})); }).find("Error INP02: Out Of Range "), std::string::npos);
     EXPECT_EQ(traceText(), "");
 }
 
 TEST_F(RangeSumsTest, SumSubRangeChecksTheVariableIStart)
 {
     args::iStart() = -1;
-    EXPECT_EQ(errorOf([] { SumSubRange(numbers({1, 2}), 1, 2); }),
+    EXPECT_EQ(failureText([] { SumSubRange(numbers({1, 2}), 1, 2); }),
               "Error LIB17: Value less than minimum allowed value SumSubRange: Variable iStart. ");
 }
 

@@ -79,7 +79,7 @@ TEST_F(TextTokensTest, AnyCharacterOfOneTextInAnother)
 TEST_F(TextTokensTest, TestRoutinesAndPlaceholders)
 {
     EXPECT_EQ(TestSRange(rangeOf<std::string>({"x", "y"})), "x");
-    EXPECT_EQ(errorOf([] { TestSRange(TextRange()); }).substr(0, 26), "Error INP02: Out Of Range ");
+    EXPECT_EQ(failureText([] { TestSRange(TextRange()); }).substr(0, 26), "Error INP02: Out Of Range ");
     EXPECT_EQ(TestObsolete(), 0);
     EXPECT_EQ(TestDeprecated(), 0);
     EXPECT_EQ(BankAccount(), 0);
