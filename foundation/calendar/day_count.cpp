@@ -26,11 +26,6 @@ constexpr int monthsInYear = 12;
 constexpr int thirtyDayMonth = 30;
 constexpr int maxCorrectionPasses = 100;
 
-void traceStep(const ErrorContext& ctx, const std::string& text)
-{
-    TraceWindow::write(ctx.describe() + " : " + text, stepTraceLevel);
-}
-
 double thirty360Months(const Date& a, const Date& b, const bool& european)
 {
     int startDay = a.day();
@@ -113,7 +108,8 @@ void correctToDayCountMonths(Date& date, const Date& origin, const double& month
 double DiffD(const Date& a, const Date& b)
 {
     const double days = b.serial() - a.serial();
-    if (TraceWindow::isOn()) traceResult(ErrorContext("DiffD", ""), " : Days=", days, resultTraceLevel);
+    // Every day count asks for days, so its context is made only while tracing is on.
+    traceLine(resultTraceLevel, [&] { return ErrorContext("DiffD", "").describe() + " : Days=" + doubleToText(days); });
     return days;
 }
 
@@ -168,7 +164,7 @@ double TimePeriod::periodDayCountMonths(const Date& d1, const Date& d2, const in
     int mainCode = 0;
     int stubCode = 0;
     splitTensUnits(code, mainCode, stubCode);
-    if (TraceWindow::isOn()) traceStep(ctx, describeDayCount(code));
+    traceLine(stepTraceLevel, [&] { return ctx.describe() + " : " + describeDayCount(code); });
     Date c1;
     Date c2;
     Date boundary;
@@ -180,10 +176,10 @@ double TimePeriod::periodDayCountMonths(const Date& d1, const Date& d2, const in
     const double stub2 = segmentMonths(*this, c2, d2, stubCode, seq, ctx);
     const double core = segmentMonths(*this, c1, c2, mainCode, seq, ctx);
     const double total = core + stub2 + stub1;
-    if (TraceWindow::isOn()) {
-        traceStep(ctx, "Months=" + doubleToText(total) + " (" + doubleToText(stub1) + "+" + doubleToText(core) + "+" +
-                           doubleToText(stub2) + ")");
-    }
+    traceLine(stepTraceLevel, [&] {
+        return ctx.describe() + " : " + "Months=" + doubleToText(total) + " (" + doubleToText(stub1) + "+" +
+               doubleToText(core) + "+" + doubleToText(stub2) + ")";
+    });
     return total;
 }
 
