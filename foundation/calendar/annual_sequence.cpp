@@ -372,7 +372,7 @@ Date AnnSeq::previousBoundary(const Date& d, const bool& strict) const
     return asBoundary(previousDate(d, strict));
 }
 
-double AnnSeq::countPeriods(const Date& d1, const Date& d2, ErrorContext& ctx) const
+double AnnSeq::countPeriods(const Date& d1, const Date& d2, ErrorContext& context) const
 {
     if (d2 <= d1) return 0.0;
     Date a1, a2, p1, n1, p2, n2;
@@ -391,21 +391,21 @@ double AnnSeq::countPeriods(const Date& d1, const Date& d2, ErrorContext& ctx) c
     const int lastLength = n2.serial() - p2.serial();
     const double total = core + safeDivide(firstPart, firstLength) + safeDivide(lastPart, lastLength);
     traceLine(stepTraceLevel, [&] {
-        return ctx.describe() + " : " + "Number of periods during which cash flows=" + intToText(firstPart) + "/" +
+        return context.describe() + " : " + "Number of periods during which cash flows=" + intToText(firstPart) + "/" +
                intToText(firstLength) + "+" + intToText(core) + "+" + intToText(lastPart) + "/" +
                intToText(lastLength) + "=" + doubleToText(total) + "(Stub+Core+Stub)";
     });
     return total;
 }
 
-double AnnSeq::monthsBetween(const Date& d1, const Date& d2, ErrorContext& ctx) const
+double AnnSeq::monthsBetween(const Date& d1, const Date& d2, ErrorContext& context) const
 {
-    return divideOrZero(countPeriods(d1, d2, ctx) * monthsInYear, entries());
+    return divideOrZero(countPeriods(d1, d2, context) * monthsInYear, entries());
 }
 
-double AnnSeq::yearsBetween(const Date& d1, const Date& d2, ErrorContext& ctx) const
+double AnnSeq::yearsBetween(const Date& d1, const Date& d2, ErrorContext& context) const
 {
-    return divideOrZero(countPeriods(d1, d2, ctx), entries());
+    return divideOrZero(countPeriods(d1, d2, context), entries());
 }
 
 bool AnnSeq::isBusinessDay(const Date& d, const int& busDaySwitch, const HolidayDates& holidays) const
