@@ -20,10 +20,10 @@ constexpr long largestCoercedArea = 1000;
 // "Warning, the input <kind> value refers to a <source><assumption> (<variable>)"
 void warnAssumed(const char* kind, const char* source, const char* assumption, const ErrorContext& context)
 {
-    if (!TraceWindow::isOn()) return;
-    TraceWindow::write(std::string("Warning, the input ") + kind + " value refers to a " + source + assumption +
-                           " (" + context.variable() + ")",
-                       stepTraceLevel);
+    traceLine(stepTraceLevel, [&] {
+        return std::string("Warning, the input ") + kind + " value refers to a " + source + assumption + " (" +
+               context.variable() + ")";
+    });
 }
 
 constexpr const char* textString = "text string";
@@ -31,18 +31,14 @@ constexpr const char* blankCell = "blank cell";
 constexpr const char* assumingZero = ", assuming zero";
 constexpr const char* assumingFalse = ", assuming false";
 
-void noteDefault(const std::string& shownDefault, const std::string& description, const ErrorContext& context)
+// showDefault() gives the default as the line shows it, and is called only while tracing is on.
+template <class ShowDefault>
+void noteDefault(ShowDefault&& showDefault, const std::string& description, const ErrorContext& context)
 {
-    if (!TraceWindow::isOn()) return;
-    TraceWindow::write(context.describe() + " : " + context.variable() + " set to default value of " + shownDefault +
-                           " (" + description + ")",
-                       stepTraceLevel);
-}
-
-// Callers test the trace switch before they build `text`.
-void noteDecision(const std::string& text, const int& level, const ErrorContext& context)
-{
-    TraceWindow::write(context.describe() + " : " + text, level);
+    traceLine(stepTraceLevel, [&] {
+        return context.describe() + " : " + context.variable() + " set to default value of " + showDefault() + " (" +
+               description + ")";
+    });
 }
 
 // #N/A reads as nothing given; every other error value is an input error.
@@ -155,10 +151,11 @@ void cellToWholeNumber(const XLOPER& value, Whole& target, const ErrorContext& c
     cellToNumber(value, target, "integer", context, [&](const double& given) {
         const int whole = truncatedToInt(given, context);
         target = whole;
-        if (fractionalPart(given) != 0.0 && TraceWindow::isOn())
-            noteDecision("Warning - Floating point number (" + doubleToText(given) + ") truncated to integer " +
-                             intToText(whole) + " on input.",
-                         resultTraceLevel, context);
+        if (fractionalPart(given) != 0.0)
+            traceLine(resultTraceLevel, [&] {
+                return context.describe() + " : " + "Warning - Floating point number (" + doubleToText(given) +
+                       ") truncated to integer " + intToText(whole) + " on input.";
+            });
     });
 }
 
@@ -265,7 +262,7 @@ void CellToDoubleOpt(const XLOPER& value, double& target, const double& fallback
 {
     if (value.xltype != xltypeMissing) return CellToDouble(value, target, context);
     target = fallback;
-    if (TraceWindow::isOn()) noteDefault(intToText(static_cast<int>(fallback)), description, context);
+    noteDefault([&] { return intToText(static_cast<int>(fallback)); }, description, context);
 }
 
 void CellToIntOpt(const XLOPER& value, int& target, const int& fallback, const std::string& description,
@@ -273,7 +270,7 @@ void CellToIntOpt(const XLOPER& value, int& target, const int& fallback, const s
 {
     if (value.xltype != xltypeMissing) return CellToInteger(value, target, context);
     target = fallback;
-    if (TraceWindow::isOn()) noteDefault(intToText(fallback), description, context);
+    noteDefault([&] { return intToText(fallback); }, description, context);
 }
 
 void CellToBoolOpt(const XLOPER& value, bool& target, const bool& fallback, const std::string& description,
@@ -284,9 +281,11 @@ void CellToBoolOpt(const XLOPER& value, bool& target, const bool& fallback, cons
         const double given = value.val.num;
         if (given == 0.0 || given == 1.0)
             target = given == 1.0;
-        else if (TraceWindow::isOn())
-            noteDecision("Warning - Boolean value (" + doubleToText(given) + ") not understood on input.",
-                         resultTraceLevel, context);
+        else
+            traceLine(resultTraceLevel, [&] {
+                return context.describe() + " : " + "Warning - Boolean value (" + doubleToText(given) +
+                       ") not understood on input.";
+            });
         return;
     }
     case xltypeBool:
@@ -306,7 +305,7 @@ void CellToBoolOpt(const XLOPER& value, bool& target, const bool& fallback, cons
         return;
     case xltypeMissing:
         target = fallback;
-        if (TraceWindow::isOn()) noteDefault(intToText(fallback ? 1 : 0), description, context);
+        noteDefault([&] { return intToText(fallback ? 1 : 0); }, description, context);
         return;
     default:
         throw inputerror(context);
@@ -318,7 +317,7 @@ void CellToStringOpt(const XLOPER& value, std::string& target, const std::string
 {
     if (value.xltype != xltypeMissing) return CellToString(value, target, context);
     target = fallback;
-    noteDefault(fallback, description, context);
+    noteDefault([&] { return fallback; }, description, context);
 }
 
 // The outer routines, one per target type.
@@ -356,17 +355,18 @@ namespace {
 void warnOfBaseInYears(const double& base, const ErrorContext& context)
 {
     constexpr double longestLikelyYears = 24.0;
-    if (!TraceWindow::isOn()) return;
     if (base > longestLikelyYears)
-        noteDecision("Warning - Your Base (" + doubleToText(base) +
-                         "), which should be in years, a decimal year or a date number, looks very large.  "
-                         "Are you sure you intended a timeperiod this long?",
-                     stepTraceLevel, context);
+        traceLine(stepTraceLevel, [&] {
+            return context.describe() + " : " + "Warning - Your Base (" + doubleToText(base) +
+                   "), which should be in years, a decimal year or a date number, looks very large.  "
+                   "Are you sure you intended a timeperiod this long?";
+        });
     else if (base > 1.0)
-        noteDecision("Warning - You have specified a Base (" + doubleToText(base) +
-                         ") of more than 1 year and you may have meant to specify months.  Are you sure you "
-                         "meant years?",
-                     stepTraceLevel, context);
+        traceLine(stepTraceLevel, [&] {
+            return context.describe() + " : " + "Warning - You have specified a Base (" + doubleToText(base) +
+                   ") of more than 1 year and you may have meant to specify months.  Are you sure you "
+                   "meant years?";
+        });
 }
 
 }  // namespace

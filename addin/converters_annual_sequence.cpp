@@ -32,9 +32,9 @@ bool isWholePresetMagnitude(const int& magnitude)
     return magnitude == 1 || magnitude == 2 || magnitude == calendarQuarters || magnitude == 12;
 }
 
-void traceSetting(const AnnSeq& sequence, const std::string& text, const ErrorContext& context)
+std::string settingLine(const AnnSeq& sequence, const std::string& text, const ErrorContext& context)
 {
-    TraceWindow::write(context.describe() + " : " + text + sequence.describe(true) + ")", resultTraceLevel);
+    return context.describe() + " : " + text + sequence.describe(true) + ")";
 }
 
 [[noreturn]] void refuseNumber(const std::string& message, ErrorContext& context)
@@ -48,9 +48,10 @@ void assignNumber(double x, AnnSeq& sequence, Requirement requirement, ErrorCont
     switch (classifyAnnSeqNumber(x)) {
     case annSeqPreset:
         sequence.setType(static_cast<int>(x));
-        if (TraceWindow::isOn())
-            traceSetting(sequence, "Annual Sequence Preset set to a preset option of " + doubleToText(x) + " (",
-                         context);
+        traceLine(resultTraceLevel, [&] {
+            return settingLine(sequence, "Annual Sequence Preset set to a preset option of " + doubleToText(x) + " (",
+                               context);
+        });
         return;
     case annSeqBusDaySwitch:
         sequence.setBusDaySwitch(static_cast<int>(x));
@@ -59,14 +60,11 @@ void assignNumber(double x, AnnSeq& sequence, Requirement requirement, ErrorCont
         sequence.dimension(1);
         sequence.setEntry(1, x);
         sequence.setType(AnnSeq::customCode);
-        if (!TraceWindow::isOn()) return;
-        if (requirement == Requirement::optional)
-            TraceWindow::write(context.describe() + " : " +
-                                   "Annual Sequence set to a single specific date sequence of " + doubleToText(x),
-                               resultTraceLevel);
-        else
-            traceSetting(sequence, "Annual Sequence set to a single specific date sequence of " + doubleToText(x) + "(",
-                         context);
+        traceLine(resultTraceLevel, [&] {
+            const std::string setting = "Annual Sequence set to a single specific date sequence of " + doubleToText(x);
+            if (requirement == Requirement::optional) return context.describe() + " : " + setting;
+            return settingLine(sequence, setting + "(", context);
+        });
         return;
     default:
         refuseNumber("Illegal single figure for a Date Sequence " + doubleToText(x) + ")", context);
@@ -85,8 +83,8 @@ void assignCells(const XLOPER& value, AnnSeq& sequence, ErrorContext& context)
     for (int index = 0; index < cells.count(); ++index) {
         const XLOPER& cell = cells.cell(index);
         if (cell.xltype == xltypeNil && index > 0) {
-            if (TraceWindow::isOn())
-                TraceWindow::write("Blank cell encountered during annual sequence, assume data stops here.", stepTraceLevel);
+            traceLine(stepTraceLevel,
+                      [] { return "Blank cell encountered during annual sequence, assume data stops here."; });
             break;
         }
         double x = 0.0;
@@ -109,8 +107,8 @@ void assignCells(const XLOPER& value, AnnSeq& sequence, ErrorContext& context)
     sequence.dimension(count);
     if (count > 0) {
         sequence.setType(AnnSeq::customCode);
-        if (TraceWindow::isOn())
-            traceSetting(sequence, "Annual sequence set to a specific date sequence (", context);
+        traceLine(resultTraceLevel,
+                  [&] { return settingLine(sequence, "Annual sequence set to a specific date sequence (", context); });
     }
     // The list never ends in empty entries.
     trimToNonZero(sequence.values(), sequence.values());

@@ -60,11 +60,6 @@ void SetErrorResult()
     result.val.err = xlerrNum;
 }
 
-void TraceBracket(const std::string& routineName, const char* ending)
-{
-    TraceWindow::write("-------------------- " + routineName + ending, resultTraceLevel);
-}
-
 namespace {
 
 std::string functionName(std::string_view procedure)

@@ -31,18 +31,21 @@ void SetMiniStringResult(const MiniString& text);
 void SetErrorResult();  // #NUM!
 
 // The bracket lines of a call. Every call passes three, so the switch is tested here, inline.
-void TraceBracket(const std::string& routineName, const char* ending);
+inline void TraceBracket(const std::string& routineName, const char* ending)
+{
+    traceLine(resultTraceLevel, [&] { return "-------------------- " + routineName + ending; });
+}
 inline void TraceInitialised(const std::string& routineName)
 {
-    if (TraceWindow::isOn()) TraceBracket(routineName, " Initialised    -------------------------");
+    TraceBracket(routineName, " Initialised    -------------------------");
 }
 inline void TraceInputComplete(const std::string& routineName)
 {
-    if (TraceWindow::isOn()) TraceBracket(routineName, " Input Complete --------------------");
+    TraceBracket(routineName, " Input Complete --------------------");
 }
 inline void TraceConcluded(const std::string& routineName)
 {
-    if (TraceWindow::isOn()) TraceBracket(routineName, " Concluded      ---------------------");
+    TraceBracket(routineName, " Concluded      ---------------------");
 }
 
 class WorksheetFunction {

@@ -39,11 +39,11 @@ AnnSeq& quarterly()
 void plainCount(benchmark::State& state)
 {
     const int code = static_cast<int>(state.range(0));
-    ErrorContext ctx("Bench", "");
+    ErrorContext context("Bench", "");
     size_t i = 0;
     for (auto _ : state) {
         const auto& [d1, d2] = spans()[i++ % spans().size()];
-        benchmark::DoNotOptimize(signedSimpleMonthsBetween(d1, d2, code, true, ctx));
+        benchmark::DoNotOptimize(signedSimpleMonthsBetween(d1, d2, code, true, context));
     }
 }
 BENCHMARK(plainCount)->DenseRange(0, 5)->ArgName("code");
@@ -61,12 +61,12 @@ BENCHMARK(directActual365);
 void sequenceCount(benchmark::State& state)
 {
     const int code = static_cast<int>(state.range(0));
-    ErrorContext ctx("Bench", "");
+    ErrorContext context("Bench", "");
     AnnSeq& seq = quarterly();
     size_t i = 0;
     for (auto _ : state) {
         const auto& [d1, d2] = spans()[i++ % spans().size()];
-        benchmark::DoNotOptimize(signedMonthsBetween(d1, d2, code, seq, true, ctx));
+        benchmark::DoNotOptimize(signedMonthsBetween(d1, d2, code, seq, true, context));
     }
 }
 BENCHMARK(sequenceCount)->Arg(6)->Arg(15)->ArgName("code");

@@ -13,8 +13,7 @@ double SafePow(const double& x, const double& y)
     if (y == 0) return 1;
     if (x == 0) return 0;
     if (std::fabs(x) < negligiblePowerBase) {
-        if (TraceWindow::isOn())
-            TraceWindow::write("Warning: Small Number rounded to zero in power routine.", stepTraceLevel);
+        traceLine(stepTraceLevel, [] { return "Warning: Small Number rounded to zero in power routine."; });
         return 0;
     }
     return std::pow(x, y);

@@ -73,11 +73,6 @@ int daysInCommonMonth(const int& month)
     return daySerial::daysInMonth(month, false);
 }
 
-void traceStep(const std::string& line)
-{
-    TraceWindow::write(line, stepTraceLevel);
-}
-
 }  // namespace
 
 AnnSeq::AnnSeq()
@@ -126,25 +121,24 @@ void AnnSeq::setType(const int& n)
         return;
     }
     if (typeSet_) {
-        if (TraceWindow::isOn()) {
-            traceStep("Warning, attempt to reset a preset Date Sequence Value to " + intToText(n) +
-                      " ignored (remains " + intToText(code_) + ")");
-        }
+        traceLine(stepTraceLevel, [&] {
+            return "Warning, attempt to reset a preset Date Sequence Value to " + intToText(n) + " ignored (remains " +
+                   intToText(code_) + ")";
+        });
         return;
     }
     if (n == 0) {
-        if (TraceWindow::isOn()) {
-            traceStep("Zero value for preset date sequence found, assuming 'Quarterly in Advance'" +
-                      intToText(quarterlyCode));
-        }
+        traceLine(stepTraceLevel, [] {
+            return "Zero value for preset date sequence found, assuming 'Quarterly in Advance'" +
+                   intToText(quarterlyCode);
+        });
         code_ = quarterlyCode;
         typeSet_ = true;
         return;
     }
     code_ = n;
-    if (TraceWindow::isOn()) {
-        traceStep("Date sequence type set to " + intToText(n) + " (" + describe(true) + ")");
-    }
+    traceLine(stepTraceLevel,
+              [&] { return "Date sequence type set to " + intToText(n) + " (" + describe(true) + ")"; });
     typeSet_ = true;
 }
 
@@ -163,9 +157,8 @@ void AnnSeq::applyPreset()
         fillEvery(preset->everyMonths, firstOfJanuary);
         return;
     }
-    if (TraceWindow::isOn()) {
-        traceStep("Annual Sequence set to the default of calendar quarters (1 Jan,1 Apr,1 Jul,1 Oct");
-    }
+    traceLine(stepTraceLevel,
+              [] { return "Annual Sequence set to the default of calendar quarters (1 Jan,1 Apr,1 Jul,1 Oct"; });
     fillList(calendarQuarters, std::size(calendarQuarters));
 }
 
@@ -379,7 +372,7 @@ Date AnnSeq::previousBoundary(const Date& d, const bool& strict) const
     return asBoundary(previousDate(d, strict));
 }
 
-double AnnSeq::countPeriods(const Date& d1, const Date& d2, ErrorContext& ctx) const
+double AnnSeq::countPeriods(const Date& d1, const Date& d2, ErrorContext& context) const
 {
     if (d2 <= d1) return 0.0;
     Date a1, a2, p1, n1, p2, n2;
@@ -397,22 +390,22 @@ double AnnSeq::countPeriods(const Date& d1, const Date& d2, ErrorContext& ctx) c
     const int lastPart = a2.serial() - p2.serial();
     const int lastLength = n2.serial() - p2.serial();
     const double total = core + safeDivide(firstPart, firstLength) + safeDivide(lastPart, lastLength);
-    if (TraceWindow::isOn()) {
-        traceStep(ctx.describe() + " : " + "Number of periods during which cash flows=" + intToText(firstPart) +
-                  "/" + intToText(firstLength) + "+" + intToText(core) + "+" + intToText(lastPart) + "/" +
-                  intToText(lastLength) + "=" + doubleToText(total) + "(Stub+Core+Stub)");
-    }
+    traceLine(stepTraceLevel, [&] {
+        return context.describe() + " : " + "Number of periods during which cash flows=" + intToText(firstPart) + "/" +
+               intToText(firstLength) + "+" + intToText(core) + "+" + intToText(lastPart) + "/" +
+               intToText(lastLength) + "=" + doubleToText(total) + "(Stub+Core+Stub)";
+    });
     return total;
 }
 
-double AnnSeq::monthsBetween(const Date& d1, const Date& d2, ErrorContext& ctx) const
+double AnnSeq::monthsBetween(const Date& d1, const Date& d2, ErrorContext& context) const
 {
-    return divideOrZero(countPeriods(d1, d2, ctx) * monthsInYear, entries());
+    return divideOrZero(countPeriods(d1, d2, context) * monthsInYear, entries());
 }
 
-double AnnSeq::yearsBetween(const Date& d1, const Date& d2, ErrorContext& ctx) const
+double AnnSeq::yearsBetween(const Date& d1, const Date& d2, ErrorContext& context) const
 {
-    return divideOrZero(countPeriods(d1, d2, ctx), entries());
+    return divideOrZero(countPeriods(d1, d2, context), entries());
 }
 
 bool AnnSeq::isBusinessDay(const Date& d, const int& busDaySwitch, const HolidayDates& holidays) const

@@ -56,9 +56,9 @@ public:
     Date nextBoundaryNumbered(const Date& d, const bool& inclusive, int& index, int& periodNumber) const;
     Date previousBoundaryNumbered(const Date& d, const bool& strict, int& index, int& periodNumber) const;
 
-    double countPeriods(const Date& d1, const Date& d2, ErrorContext& ctx) const;
-    double monthsBetween(const Date& d1, const Date& d2, ErrorContext& ctx) const;
-    double yearsBetween(const Date& d1, const Date& d2, ErrorContext& ctx) const;
+    double countPeriods(const Date& d1, const Date& d2, ErrorContext& context) const;
+    double monthsBetween(const Date& d1, const Date& d2, ErrorContext& context) const;
+    double yearsBetween(const Date& d1, const Date& d2, ErrorContext& context) const;
 
     bool isBusinessDay(const Date& d, const int& busDaySwitch, const HolidayDates& holidays) const;
     void rollToBusinessDay(const Date& d, Date& result, const int& busDaySwitch,

@@ -80,9 +80,9 @@ TimePeriod reviewPeriodAt(const Date& date, const Date& gridStart1, const int& s
 }
 
 double annualStepIntegralBetween(const double& amount, const double& rate, const Date& base, const Date& date1,
-                                 const Date& date2, const int& dayCount, AnnSeq& seq, ErrorContext& ctx)
+                                 const Date& date2, const int& dayCount, AnnSeq& seq, ErrorContext& context)
 {
-    const double years1 = signedMonthsBetween(base, date1, dayCount, seq, false, ctx) / 12.0;
-    const double years2 = signedMonthsBetween(base, date2, dayCount, seq, false, ctx) / 12.0;
+    const double years1 = signedMonthsBetween(base, date1, dayCount, seq, false, context) / 12.0;
+    const double years2 = signedMonthsBetween(base, date2, dayCount, seq, false, context) / 12.0;
     return amount * annualStepIntegral(rate, years2) - amount * annualStepIntegral(rate, years1);
 }

@@ -31,4 +31,4 @@ TimePeriod reviewPeriodAt(const Date& date, const Date& gridStart1, const int& s
 // amount x the integral of a level stepping up by 1 + rate every whole year, between the years
 // from base to date1 and from base to date2 under the day count.
 double annualStepIntegralBetween(const double& amount, const double& rate, const Date& base, const Date& date1,
-                                 const Date& date2, const int& dayCount, AnnSeq& seq, ErrorContext& ctx);
+                                 const Date& date2, const int& dayCount, AnnSeq& seq, ErrorContext& context);

@@ -26,11 +26,6 @@ constexpr int monthsInYear = 12;
 constexpr int thirtyDayMonth = 30;
 constexpr int maxCorrectionPasses = 100;
 
-void traceStep(const ErrorContext& ctx, const std::string& text)
-{
-    TraceWindow::write(ctx.describe() + " : " + text, stepTraceLevel);
-}
-
 double thirty360Months(const Date& a, const Date& b, const bool& european)
 {
     int startDay = a.day();
@@ -58,7 +53,7 @@ double actualActualMonths(const Date& a, const Date& b)
     return monthsInYear * (b.year() - a.year()) + endPart + startPart;
 }
 
-double monthsByCode(const Date& a, const Date& b, const int& code, ErrorContext& ctx)
+double monthsByCode(const Date& a, const Date& b, const int& code, ErrorContext& context)
 {
     switch (code) {
     case thirty360: return thirty360Months(a, b, false);
@@ -67,34 +62,34 @@ double monthsByCode(const Date& a, const Date& b, const int& code, ErrorContext&
     case actual365: return DiffD(a, b) * twelveOver365;
     case thirty360European: return thirty360Months(a, b, true);
     case withinSequence:
-        ctx.setMessage("Error, ACT/ACT (in period) daycount found in the basic daycount calculation");
-        throw errlibillegaldaycount(ctx);
+        context.setMessage("Error, ACT/ACT (in period) daycount found in the basic daycount calculation");
+        throw errlibillegaldaycount(context);
     default: return b.decimalMonths() - a.decimalMonths();
     }
 }
 
 // One segment of a composite count: a sequence-period count for code 6, else the plain count.
 double segmentMonths(const TimePeriod& period, const Date& d1, const Date& d2, const int& code, AnnSeq& seq,
-                   ErrorContext& ctx)
+                   ErrorContext& context)
 {
-    if (code == withinSequence) return period.sequenceMonthsWithin(d1, d2, seq, ctx);
-    return period.dayCountMonths(d1, d2, code, false, ctx);
+    if (code == withinSequence) return period.sequenceMonthsWithin(d1, d2, seq, context);
+    return period.dayCountMonths(d1, d2, code, false, context);
 }
 
 // Moves date day by day until the months from origin under the day count are the months asked
 // for, as near as whole days allow. The difference is scaled to days by 30 a month.
 void correctToDayCountMonths(Date& date, const Date& origin, const double& months, const int& dayCount,
-                             AnnSeq& seq, ErrorContext& ctx)
+                             AnnSeq& seq, ErrorContext& context)
 {
     const auto shortfallInDays = [&](const Date& d) {
-        return (months - signedMonthsBetween(origin, d, dayCount, seq, true, ctx)) * thirtyDayMonth;
+        return (months - signedMonthsBetween(origin, d, dayCount, seq, true, context)) * thirtyDayMonth;
     };
     double diff = shortfallInDays(date);
     if (diff == 0) return;
     Date trial;
     trial = date;
     for (int pass = 1;; ++pass) {
-        if (pass == maxCorrectionPasses) throw errliboveriterated(ctx);
+        if (pass == maxCorrectionPasses) throw errliboveriterated(context);
         const int step = (diff > 1 || diff < -1) ? truncateToInt(diff) : (diff > 0 ? 1 : -1);
         trial.addDays(step);
         const double trialDiff = shortfallInDays(trial);
@@ -113,12 +108,13 @@ void correctToDayCountMonths(Date& date, const Date& origin, const double& month
 double DiffD(const Date& a, const Date& b)
 {
     const double days = b.serial() - a.serial();
-    if (TraceWindow::isOn()) traceResult(ErrorContext("DiffD", ""), " : Days=", days, resultTraceLevel);
+    // Every day count asks for days, so its context is made only while tracing is on.
+    traceLine(resultTraceLevel, [&] { return ErrorContext("DiffD", "").describe() + " : Days=" + doubleToText(days); });
     return days;
 }
 
 double TimePeriod::dayCountMonths(const Date& d1, const Date& d2, const int& code, const bool& allowNegative,
-                                  ErrorContext& ctx) const
+                                  ErrorContext& context) const
 {
     if (d1 >= d2) return 0.0;
     const bool reversed = start_ > finish_;
@@ -129,14 +125,14 @@ double TimePeriod::dayCountMonths(const Date& d1, const Date& d2, const int& cod
     const Date& a = d1 > workStart ? d1 : workStart;
     const Date& b = d2 < workFinish ? d2 : workFinish;
     if (a >= b) return 0.0;
-    double months = monthsByCode(a, b, code, ctx);
+    double months = monthsByCode(a, b, code, context);
     if (reversed) months = -months;
-    traceResult(ctx, " : Months=", months, stepTraceLevel);
+    traceResult(context, " : Months=", months, stepTraceLevel);
     return months;
 }
 
 double TimePeriod::dayCountMonthsWithin(const Date& d1, const Date& d2, const int& code, AnnSeq& seq,
-                                        const bool& allowNegative, ErrorContext& ctx) const
+                                        const bool& allowNegative, ErrorContext& context) const
 {
     if (d1 >= d2) return 0.0;
     TimePeriod oriented;
@@ -149,12 +145,12 @@ double TimePeriod::dayCountMonthsWithin(const Date& d1, const Date& d2, const in
     }
     double months = 0.0;
     if (seq.code() == AnnSeq::customCode) {
-        months = oriented.periodDayCountMonths(d1, d2, code, seq, ctx);
+        months = oriented.periodDayCountMonths(d1, d2, code, seq, context);
     } else if (code >= withinSequence) {
         seq.setType(AnnSeq::customCode);
-        months = oriented.periodDayCountMonths(d1, d2, code, seq, ctx);
+        months = oriented.periodDayCountMonths(d1, d2, code, seq, context);
     } else {
-        months = oriented.dayCountMonths(d1, d2, code, allowNegative, ctx);
+        months = oriented.dayCountMonths(d1, d2, code, allowNegative, context);
     }
     return reversed ? -months : months;
 }
@@ -162,13 +158,13 @@ double TimePeriod::dayCountMonthsWithin(const Date& d1, const Date& d2, const in
 // Whole sequence periods (between the inner boundaries c1 and c2) by the main convention, the
 // broken periods before and after them by the stub convention.
 double TimePeriod::periodDayCountMonths(const Date& d1, const Date& d2, const int& code, AnnSeq& seq,
-                                        ErrorContext& ctx) const
+                                        ErrorContext& context) const
 {
     if (d1 >= d2) return 0.0;
     int mainCode = 0;
     int stubCode = 0;
     splitTensUnits(code, mainCode, stubCode);
-    if (TraceWindow::isOn()) traceStep(ctx, describeDayCount(code));
+    traceLine(stepTraceLevel, [&] { return context.describe() + " : " + describeDayCount(code); });
     Date c1;
     Date c2;
     Date boundary;
@@ -176,86 +172,86 @@ double TimePeriod::periodDayCountMonths(const Date& d1, const Date& d2, const in
     c1 = boundary < d2 ? boundary : d2;
     boundary = seq.previousBoundary(d2, true);
     c2 = boundary > c1 ? boundary : c1;
-    const double stub1 = segmentMonths(*this, d1, c1, stubCode, seq, ctx);
-    const double stub2 = segmentMonths(*this, c2, d2, stubCode, seq, ctx);
-    const double core = segmentMonths(*this, c1, c2, mainCode, seq, ctx);
+    const double stub1 = segmentMonths(*this, d1, c1, stubCode, seq, context);
+    const double stub2 = segmentMonths(*this, c2, d2, stubCode, seq, context);
+    const double core = segmentMonths(*this, c1, c2, mainCode, seq, context);
     const double total = core + stub2 + stub1;
-    if (TraceWindow::isOn()) {
-        traceStep(ctx, "Months=" + doubleToText(total) + " (" + doubleToText(stub1) + "+" + doubleToText(core) + "+" +
-                           doubleToText(stub2) + ")");
-    }
+    traceLine(stepTraceLevel, [&] {
+        return context.describe() + " : " + "Months=" + doubleToText(total) + " (" + doubleToText(stub1) + "+" +
+               doubleToText(core) + "+" + doubleToText(stub2) + ")";
+    });
     return total;
 }
 
-double TimePeriod::sequenceMonthsWithin(const Date& d1, const Date& d2, AnnSeq& seq, ErrorContext& ctx) const
+double TimePeriod::sequenceMonthsWithin(const Date& d1, const Date& d2, AnnSeq& seq, ErrorContext& context) const
 {
     if (d1 >= d2) return 0.0;
-    return seq.monthsBetween(d1 > start_ ? d1 : start_, d2 < finish_ ? d2 : finish_, ctx);
+    return seq.monthsBetween(d1 > start_ ? d1 : start_, d2 < finish_ ? d2 : finish_, context);
 }
 
-double TimePeriod::dayCountYears(const int& code, AnnSeq& seq, const bool& allowNegative, ErrorContext& ctx) const
+double TimePeriod::dayCountYears(const int& code, AnnSeq& seq, const bool& allowNegative, ErrorContext& context) const
 {
-    return dayCountMonthsWithin(start_, finish_, code, seq, allowNegative, ctx) * oneTwelfth;
+    return dayCountMonthsWithin(start_, finish_, code, seq, allowNegative, context) * oneTwelfth;
 }
 
 double TimePeriod::dayCountYearsBetween(const Date& d1, const Date& d2, const int& code, AnnSeq& seq,
-                                        const bool& allowNegative, ErrorContext& ctx) const
+                                        const bool& allowNegative, ErrorContext& context) const
 {
     if (d1 >= d2) return 0.0;
-    return dayCountMonthsWithin(d1, d2, code, seq, allowNegative, ctx) * oneTwelfth;
+    return dayCountMonthsWithin(d1, d2, code, seq, allowNegative, context) * oneTwelfth;
 }
 
 double TimePeriod::dayCountYearsWithin(const Date& d1, const Date& d2, const int& code, AnnSeq& seq,
-                                       const bool& allowNegative, ErrorContext& ctx) const
+                                       const bool& allowNegative, ErrorContext& context) const
 {
-    return dayCountYearsBetween(d1, d2, code, seq, allowNegative, ctx);
+    return dayCountYearsBetween(d1, d2, code, seq, allowNegative, context);
 }
 
 double signedMonthsBetween(const Date& d1, const Date& d2, const int& code, AnnSeq& seq,
-                           const bool& allowNegative, ErrorContext& ctx)
+                           const bool& allowNegative, ErrorContext& context)
 {
     TimePeriod span;
     if (allowNegative && d1 > d2) {
         span.setDates(d2, d1);
-        return -span.dayCountMonthsWithin(d2, d1, code, seq, false, ctx);
+        return -span.dayCountMonthsWithin(d2, d1, code, seq, false, context);
     }
     span.setDates(d1, d2);
-    return span.dayCountMonthsWithin(d1, d2, code, seq, false, ctx);
+    return span.dayCountMonthsWithin(d1, d2, code, seq, false, context);
 }
 
 double signedSimpleMonthsBetween(const Date& d1, const Date& d2, const int& code, const bool& allowNegative,
-                                 ErrorContext& ctx)
+                                 ErrorContext& context)
 {
     TimePeriod span;
     if (allowNegative && d1 > d2) {
         span.setDates(d2, d1);
-        return -span.dayCountMonths(d2, d1, code, false, ctx);
+        return -span.dayCountMonths(d2, d1, code, false, context);
     }
     span.setDates(d1, d2);
-    return span.dayCountMonths(d1, d2, code, false, ctx);
+    return span.dayCountMonths(d1, d2, code, false, context);
 }
 
 double discountFactorBetween(const double& rate, const Date& d1, const Date& d2, const int& code, AnnSeq& seq,
-                             ErrorContext& ctx)
+                             ErrorContext& context)
 {
-    const double years = signedMonthsBetween(d1, d2, code, seq, true, ctx) * oneTwelfth;
+    const double years = signedMonthsBetween(d1, d2, code, seq, true, context) * oneTwelfth;
     return reciprocalOrZero(SafePow(1 + rate, years));
 }
 
-double sequenceMonthsBetween(const Date& d1, const Date& d2, AnnSeq& seq, ErrorContext& ctx)
+double sequenceMonthsBetween(const Date& d1, const Date& d2, AnnSeq& seq, ErrorContext& context)
 {
-    return seq.monthsBetween(d1, d2, ctx);
+    return seq.monthsBetween(d1, d2, context);
 }
 
-double sequenceYearsBetween(const Date& d1, const Date& d2, AnnSeq& seq, ErrorContext& ctx)
+double sequenceYearsBetween(const Date& d1, const Date& d2, AnnSeq& seq, ErrorContext& context)
 {
-    return seq.monthsBetween(d1, d2, ctx) * oneTwelfth;
+    return seq.monthsBetween(d1, d2, context) * oneTwelfth;
 }
 
-void Date::addMonthsByDayCount(const double& months, const int& dayCount, AnnSeq& seq, ErrorContext& ctx)
+void Date::addMonthsByDayCount(const double& months, const int& dayCount, AnnSeq& seq, ErrorContext& context)
 {
     Date origin;
     origin = *this;
     addDecimalMonths(months);
-    correctToDayCountMonths(*this, origin, months, dayCount, seq, ctx);
+    correctToDayCountMonths(*this, origin, months, dayCount, seq, context);
 }

@@ -22,12 +22,12 @@ double DiffD(const Date& a, const Date& b);
 
 // Months from d1 to d2, negative when allowed and d2 precedes d1.
 double signedMonthsBetween(const Date& d1, const Date& d2, const int& code, AnnSeq& seq,
-                           const bool& allowNegative, ErrorContext& ctx);
+                           const bool& allowNegative, ErrorContext& context);
 // The same by a single code, with no sequence: codes 10 and above count as code 5.
 double signedSimpleMonthsBetween(const Date& d1, const Date& d2, const int& code, const bool& allowNegative,
-                                 ErrorContext& ctx);
+                                 ErrorContext& context);
 // 1 / (1 + rate) ^ years from d1 to d2; above 1 for a positive rate when d2 comes first.
 double discountFactorBetween(const double& rate, const Date& d1, const Date& d2, const int& code, AnnSeq& seq,
-                             ErrorContext& ctx);
-double sequenceMonthsBetween(const Date& d1, const Date& d2, AnnSeq& seq, ErrorContext& ctx);
-double sequenceYearsBetween(const Date& d1, const Date& d2, AnnSeq& seq, ErrorContext& ctx);
+                             ErrorContext& context);
+double sequenceMonthsBetween(const Date& d1, const Date& d2, AnnSeq& seq, ErrorContext& context);
+double sequenceYearsBetween(const Date& d1, const Date& d2, AnnSeq& seq, ErrorContext& context);

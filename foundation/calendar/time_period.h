@@ -55,17 +55,17 @@ public:
 
     // Day-count measures (day_count.cpp). Months of the part of this period inside [d1, d2].
     double dayCountMonths(const Date& d1, const Date& d2, const int& code, const bool& allowNegative,
-                          ErrorContext& ctx) const;
+                          ErrorContext& context) const;
     double dayCountMonthsWithin(const Date& d1, const Date& d2, const int& code, AnnSeq& seq,
-                                const bool& allowNegative, ErrorContext& ctx) const;
+                                const bool& allowNegative, ErrorContext& context) const;
     double periodDayCountMonths(const Date& d1, const Date& d2, const int& code, AnnSeq& seq,
-                                ErrorContext& ctx) const;
-    double sequenceMonthsWithin(const Date& d1, const Date& d2, AnnSeq& seq, ErrorContext& ctx) const;
-    double dayCountYears(const int& code, AnnSeq& seq, const bool& allowNegative, ErrorContext& ctx) const;
+                                ErrorContext& context) const;
+    double sequenceMonthsWithin(const Date& d1, const Date& d2, AnnSeq& seq, ErrorContext& context) const;
+    double dayCountYears(const int& code, AnnSeq& seq, const bool& allowNegative, ErrorContext& context) const;
     double dayCountYearsBetween(const Date& d1, const Date& d2, const int& code, AnnSeq& seq,
-                                const bool& allowNegative, ErrorContext& ctx) const;
+                                const bool& allowNegative, ErrorContext& context) const;
     double dayCountYearsWithin(const Date& d1, const Date& d2, const int& code, AnnSeq& seq,
-                               const bool& allowNegative, ErrorContext& ctx) const;
+                               const bool& allowNegative, ErrorContext& context) const;
 
 private:
     Date start_;

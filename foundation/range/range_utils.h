@@ -103,10 +103,11 @@ int lastSetDate(Range<Date, N>& dates, const int& n)
 
 inline void traceIgnoredElements(const int& newLength, const bool& withSize)
 {
-    if (!TraceWindow::isOn()) return;
-    std::string line = "Warning - a range element was ignored because there was no corresponding date";
-    if (withSize) line += " (range size=" + intToText(newLength) + ")";
-    TraceWindow::write(line, stepTraceLevel);
+    traceLine(stepTraceLevel, [&] {
+        std::string line = "Warning - a range element was ignored because there was no corresponding date";
+        if (withSize) line += " (range size=" + intToText(newLength) + ")";
+        return line;
+    });
 }
 
 // Cuts the range and the dates (and the companions, whose own lengths are not looked at) to

@@ -53,13 +53,11 @@ ThirtyDayCount thirtyDayCount(const Date& first, const Date& second, int dayCoun
 
 void traceThirtyDayCount(const ErrorContext& context, int dayCount, const ThirtyDayCount& count)
 {
-    if (!TraceWindow::isOn())
-        return;
-    const char* const rule = dayCount == thirty360Code ? "30/360: Days=" : "30/360E: Days=";
-    TraceWindow::write(context.describe() + " : " + rule + doubleToText(count.days()) + "=" +
-                           intToText(count.years) + "*360+" + intToText(count.months) + "*30+" +
-                           intToText(count.endDay) + "-" + intToText(count.startDay),
-                       stepTraceLevel);
+    traceLine(stepTraceLevel, [&] {
+        const char* const rule = dayCount == thirty360Code ? "30/360: Days=" : "30/360E: Days=";
+        return context.describe() + " : " + rule + doubleToText(count.days()) + "=" + intToText(count.years) +
+               "*360+" + intToText(count.months) + "*30+" + intToText(count.endDay) + "-" + intToText(count.startDay);
+    });
 }
 
 }  // namespace
@@ -127,11 +125,9 @@ double DiffDX(const Date& first, const Date& second, const int& dayCount)
         traceThirtyDayCount(context, dayCount, count);
     } else {
         days = second.serial() - first.serial();
-        if (TraceWindow::isOn())
-            TraceWindow::write(context.describe() + " : " +
-                                   "For any DayCount other than 30/360 or 30E/360, DiffDX is just the difference in "
-                                   "days between the dates.",
-                               stepTraceLevel);
+        traceNote(context, stepTraceLevel,
+                  "For any DayCount other than 30/360 or 30E/360, DiffDX is just the difference in days between the "
+                  "dates.");
     }
     traceResult(context, " : Days=", days, resultTraceLevel);
     return days;

@@ -363,14 +363,14 @@ TEST_F(AnnSeqCountTest, CountsStubCoreAndStub)
 {
     AnnSeq seq;
     fillPreset(seq, 4);
-    ErrorContext ctx("Caller", "");
+    ErrorContext context("Caller", "");
     TraceWindow::clear();
-    const double count = seq.countPeriods(Date(2002, 2, 15), Date(2002, 8, 15), ctx);
+    const double count = seq.countPeriods(Date(2002, 2, 15), Date(2002, 8, 15), context);
     EXPECT_DOUBLE_EQ(count, 1 + 45.0 / 90 + 45.0 / 92);
     EXPECT_EQ(traceText(), "Caller:  : Number of periods during which cash flows=45/90+1+45/92=" +
                                doubleToText(count) + "(Stub+Core+Stub)\r\n");
-    EXPECT_DOUBLE_EQ(seq.monthsBetween(Date(2002, 2, 15), Date(2002, 8, 15), ctx), count * 12 / 4);
-    EXPECT_DOUBLE_EQ(seq.yearsBetween(Date(2002, 2, 15), Date(2002, 8, 15), ctx), count / 4);
+    EXPECT_DOUBLE_EQ(seq.monthsBetween(Date(2002, 2, 15), Date(2002, 8, 15), context), count * 12 / 4);
+    EXPECT_DOUBLE_EQ(seq.yearsBetween(Date(2002, 2, 15), Date(2002, 8, 15), context), count / 4);
 }
 
 TEST(AnnSeqTest, CountPeriodsCases)
@@ -392,9 +392,9 @@ TEST(AnnSeqTest, CountPeriodsCases)
         // 31 March is itself an arrears date: P1 is 1 April, N1 1 July.
         {"arrears from a sequence date", arrears, Date(2002, 3, 31), Date(2002, 7, 1), 92.0 / 91},
     };
-    ErrorContext ctx;
+    ErrorContext context;
     for (const Case& c : cases) {
-        EXPECT_DOUBLE_EQ(c.seq.countPeriods(c.d1, c.d2, ctx), c.expected) << c.label;
+        EXPECT_DOUBLE_EQ(c.seq.countPeriods(c.d1, c.d2, context), c.expected) << c.label;
     }
 }
 
@@ -409,7 +409,7 @@ double periodPosition(const std::vector<Date>& boundaries, const Date& d)
 
 TEST(AnnSeqTest, CountPeriodsIsTheDistanceInPeriodPositions)
 {
-    ErrorContext ctx;
+    ErrorContext context;
     for (int code : everyPreset) {
         AnnSeq seq;
         fillPreset(seq, code);
@@ -430,7 +430,7 @@ TEST(AnnSeqTest, CountPeriodsIsTheDistanceInPeriodPositions)
                 // An arrears date itself counts from the boundary after it (see the cases above).
                 if (onArrearsDate) continue;
                 const double expected = periodPosition(boundaries, d2) - periodPosition(boundaries, d1);
-                EXPECT_NEAR(seq.countPeriods(d1, d2, ctx), expected, 1e-12)
+                EXPECT_NEAR(seq.countPeriods(d1, d2, context), expected, 1e-12)
                     << "code " << code << ", " << text(d1) << " to " << text(d2);
             }
         }

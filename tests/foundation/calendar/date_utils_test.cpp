@@ -118,9 +118,9 @@ TEST(DateUtilsTest, AnnualStepIntegralBetweenTwoDates)
 {
     AnnSeq seq;
     fillPreset(seq, 1);
-    ErrorContext ctx;
+    ErrorContext context;
     const Date base(2000, 1, 1);
-    const double result = annualStepIntegralBetween(100, 0.1, base, Date(2001, 1, 1), Date(2002, 7, 1), 5, seq, ctx);
+    const double result = annualStepIntegralBetween(100, 0.1, base, Date(2001, 1, 1), Date(2002, 7, 1), 5, seq, context);
     // From year 1 to year 2.5 at a level stepping up 10% a year: 1.1 + 0.5 x 1.21.
     EXPECT_NEAR(result, 100 * (1.1 + 0.5 * 1.21), 1e-9);
 }

@@ -22,8 +22,8 @@ constexpr double relativeTolerance = 1e-12;
 
 double simpleMonths(const Date& d1, const Date& d2, const int& code)
 {
-    ErrorContext ctx("Test", "");
-    return signedSimpleMonthsBetween(d1, d2, code, false, ctx);
+    ErrorContext context("Test", "");
+    return signedSimpleMonthsBetween(d1, d2, code, false, context);
 }
 
 struct Case {
@@ -173,11 +173,11 @@ TEST(DayCountTest, EmptyOrReversedSpansMeasureNothing)
 {
     AnnSeq seq;
     fillPreset(seq, 4);
-    ErrorContext ctx;
+    ErrorContext context;
     for (int code : {0, 1, 2, 3, 4, 5, 6, 15}) {
         EXPECT_EQ(simpleMonths(Date(2002, 5, 1), Date(2002, 5, 1), code), 0.0) << "code " << code;
         EXPECT_EQ(simpleMonths(Date(2002, 6, 1), Date(2002, 5, 1), code), 0.0) << "code " << code;
-        EXPECT_EQ(signedMonthsBetween(Date(2002, 6, 1), Date(2002, 5, 1), code, seq, false, ctx), 0.0)
+        EXPECT_EQ(signedMonthsBetween(Date(2002, 6, 1), Date(2002, 5, 1), code, seq, false, context), 0.0)
             << "code " << code;
     }
 }
@@ -186,10 +186,10 @@ TEST(DayCountTest, SignedMeasuresGoNegativeWhenAllowed)
 {
     AnnSeq seq;
     fillPreset(seq, 4);
-    ErrorContext ctx;
-    EXPECT_DOUBLE_EQ(signedSimpleMonthsBetween(Date(2002, 7, 1), Date(2002, 1, 1), 5, true, ctx), -6.0);
-    EXPECT_DOUBLE_EQ(signedMonthsBetween(Date(2002, 7, 1), Date(2002, 1, 1), 5, seq, true, ctx), -6.0);
-    EXPECT_DOUBLE_EQ(signedMonthsBetween(Date(2002, 1, 1), Date(2002, 7, 1), 5, seq, true, ctx), 6.0);
+    ErrorContext context;
+    EXPECT_DOUBLE_EQ(signedSimpleMonthsBetween(Date(2002, 7, 1), Date(2002, 1, 1), 5, true, context), -6.0);
+    EXPECT_DOUBLE_EQ(signedMonthsBetween(Date(2002, 7, 1), Date(2002, 1, 1), 5, seq, true, context), -6.0);
+    EXPECT_DOUBLE_EQ(signedMonthsBetween(Date(2002, 1, 1), Date(2002, 7, 1), 5, seq, true, context), 6.0);
 }
 
 TEST(DayCountTest, ReversedPeriodCountsNegativeOnlyWhenAllowed)
@@ -198,12 +198,12 @@ TEST(DayCountTest, ReversedPeriodCountsNegativeOnlyWhenAllowed)
     reversed.setDates(Date(2002, 7, 1), Date(2002, 1, 1));
     AnnSeq seq;
     fillPreset(seq, 4);
-    ErrorContext ctx;
+    ErrorContext context;
     const Date from(2001, 1, 1), to(2003, 1, 1);
-    EXPECT_EQ(reversed.dayCountMonths(from, to, 5, false, ctx), 0.0);
-    EXPECT_DOUBLE_EQ(reversed.dayCountMonths(from, to, 5, true, ctx), -6.0);
-    EXPECT_DOUBLE_EQ(reversed.dayCountMonthsWithin(from, to, 5, seq, true, ctx), -6.0);
-    EXPECT_EQ(reversed.dayCountYears(5, seq, true, ctx), 0.0) << "its own start lies after its finish";
+    EXPECT_EQ(reversed.dayCountMonths(from, to, 5, false, context), 0.0);
+    EXPECT_DOUBLE_EQ(reversed.dayCountMonths(from, to, 5, true, context), -6.0);
+    EXPECT_DOUBLE_EQ(reversed.dayCountMonthsWithin(from, to, 5, seq, true, context), -6.0);
+    EXPECT_EQ(reversed.dayCountYears(5, seq, true, context), 0.0) << "its own start lies after its finish";
 }
 
 TEST(DayCountTest, PeriodIsClippedToTheWindow)
@@ -212,33 +212,33 @@ TEST(DayCountTest, PeriodIsClippedToTheWindow)
     period.setDates(Date(2002, 1, 1), Date(2003, 1, 1));
     AnnSeq seq;
     fillPreset(seq, 4);
-    ErrorContext ctx;
-    EXPECT_DOUBLE_EQ(period.dayCountMonths(Date(2001, 1, 1), Date(2002, 4, 1), 5, false, ctx), 3.0);
-    EXPECT_DOUBLE_EQ(period.dayCountMonths(Date(2002, 10, 1), Date(2005, 1, 1), 5, false, ctx), 3.0);
-    EXPECT_EQ(period.dayCountMonths(Date(2003, 1, 1), Date(2005, 1, 1), 5, false, ctx), 0.0);
-    EXPECT_DOUBLE_EQ(period.dayCountYears(5, seq, false, ctx), 1.0);
-    EXPECT_DOUBLE_EQ(period.dayCountYearsBetween(Date(2002, 1, 1), Date(2002, 7, 1), 5, seq, false, ctx), 0.5);
-    EXPECT_EQ(period.dayCountYearsBetween(Date(2002, 7, 1), Date(2002, 1, 1), 5, seq, false, ctx), 0.0);
-    EXPECT_DOUBLE_EQ(period.dayCountYearsWithin(Date(2002, 1, 1), Date(2002, 7, 1), 5, seq, false, ctx), 0.5);
+    ErrorContext context;
+    EXPECT_DOUBLE_EQ(period.dayCountMonths(Date(2001, 1, 1), Date(2002, 4, 1), 5, false, context), 3.0);
+    EXPECT_DOUBLE_EQ(period.dayCountMonths(Date(2002, 10, 1), Date(2005, 1, 1), 5, false, context), 3.0);
+    EXPECT_EQ(period.dayCountMonths(Date(2003, 1, 1), Date(2005, 1, 1), 5, false, context), 0.0);
+    EXPECT_DOUBLE_EQ(period.dayCountYears(5, seq, false, context), 1.0);
+    EXPECT_DOUBLE_EQ(period.dayCountYearsBetween(Date(2002, 1, 1), Date(2002, 7, 1), 5, seq, false, context), 0.5);
+    EXPECT_EQ(period.dayCountYearsBetween(Date(2002, 7, 1), Date(2002, 1, 1), 5, seq, false, context), 0.0);
+    EXPECT_DOUBLE_EQ(period.dayCountYearsWithin(Date(2002, 1, 1), Date(2002, 7, 1), 5, seq, false, context), 0.5);
 }
 
 TEST(DayCountTest, WithinSequenceCodeIsRefusedWithoutASequence)
 {
-    ErrorContext ctx("Caller", "");
+    ErrorContext context("Caller", "");
     const std::string failure = failureText<errlibillegaldaycount>(
-        [&] { signedSimpleMonthsBetween(Date(2002, 1, 1), Date(2002, 7, 1), 6, false, ctx); });
+        [&] { signedSimpleMonthsBetween(Date(2002, 1, 1), Date(2002, 7, 1), 6, false, context); });
     EXPECT_NE(failure.find("Message: Error, ACT/ACT (in period) daycount found in the basic daycount "
                            "calculation. "),
               std::string::npos)
         << failure;
-    EXPECT_EQ(ctx.message(), "Error, ACT/ACT (in period) daycount found in the basic daycount calculation");
+    EXPECT_EQ(context.message(), "Error, ACT/ACT (in period) daycount found in the basic daycount calculation");
 }
 
 TEST(DayCountTest, CompositeCountsWholePeriodsByTheMainCodeAndStubsByTheOther)
 {
     AnnSeq seq;
     fillPreset(seq, 4);
-    ErrorContext ctx;
+    ErrorContext context;
     const Case cases[] = {
         {"code 15", 15, Date(2002, 2, 15), Date(2002, 8, 15), (1 + 14.0 / 28) + 12 * 91.0 / 365 + (1 + 14.0 / 31)},
         {"code 51", 51, Date(2002, 2, 15), Date(2002, 8, 15),
@@ -250,7 +250,7 @@ TEST(DayCountTest, CompositeCountsWholePeriodsByTheMainCodeAndStubsByTheOther)
         {"code 65: stubs by decimal year", 65, Date(2002, 2, 15), Date(2002, 8, 15), 1.5 + 3.0 + (1 + 14.0 / 31)},
     };
     for (const Case& c : cases) {
-        EXPECT_NEAR(signedMonthsBetween(c.d1, c.d2, c.code, seq, false, ctx), c.expected, tolerance)
+        EXPECT_NEAR(signedMonthsBetween(c.d1, c.d2, c.code, seq, false, context), c.expected, tolerance)
             << c.label << ": " << c.d1.toText() << " to " << c.d2.toText();
     }
 }
@@ -260,27 +260,27 @@ TEST(DayCountTest, CompositeOfASingleCodeMatchesThePlainCount)
     AnnSeq seq;
     fillPreset(seq, 13);
     seq.setCustom();
-    ErrorContext ctx;
+    ErrorContext context;
     for (int code : {1, 2, 3, 5}) {
         const Date d1(2001, 11, 7), d2(2004, 5, 19);
-        EXPECT_NEAR(signedMonthsBetween(d1, d2, code, seq, false, ctx), simpleMonths(d1, d2, code), 1e-9)
+        EXPECT_NEAR(signedMonthsBetween(d1, d2, code, seq, false, context), simpleMonths(d1, d2, code), 1e-9)
             << "code " << code;
     }
 }
 
 TEST(DayCountTest, CodesFromSixMakeThePresetSequenceACustomList)
 {
-    ErrorContext ctx;
+    ErrorContext context;
     for (int code : {0, 5}) {
         AnnSeq seq;
         fillPreset(seq, 4);
-        signedMonthsBetween(Date(2002, 2, 15), Date(2002, 8, 15), code, seq, false, ctx);
+        signedMonthsBetween(Date(2002, 2, 15), Date(2002, 8, 15), code, seq, false, context);
         EXPECT_EQ(seq.code(), 4) << "code " << code;
     }
     for (int code : {6, 15}) {
         AnnSeq seq;
         fillPreset(seq, 4);
-        signedMonthsBetween(Date(2002, 2, 15), Date(2002, 8, 15), code, seq, false, ctx);
+        signedMonthsBetween(Date(2002, 2, 15), Date(2002, 8, 15), code, seq, false, context);
         EXPECT_EQ(seq.code(), AnnSeq::customCode) << "code " << code;
     }
 }
@@ -295,11 +295,11 @@ TEST(DayCountTest, RolledSequenceDatePastTheWindowLeavesNoSecondStub)
     seq.dimension(2);
     seq.setEntry(1, 1.15);
     seq.setEntry(2, 3.30);
-    ErrorContext ctx;
+    ErrorContext context;
     TimePeriod period;
     period.setDates(Date(2002, 1, 1), Date(2002, 12, 31));
     // c1 = 15 January, c2 = 1 April (after d2 = 31 March): the core runs to c2.
-    const double months = period.periodDayCountMonths(Date(2002, 1, 10), Date(2002, 3, 31), 5, seq, ctx);
+    const double months = period.periodDayCountMonths(Date(2002, 1, 10), Date(2002, 3, 31), 5, seq, context);
     EXPECT_NEAR(months, 5.0 / 31 + (3 - 14.0 / 31), tolerance);
 }
 
@@ -307,21 +307,21 @@ using DayCountTraceTest = TraceFixture;
 
 TEST_F(DayCountTraceTest, PlainCountTracesItsDaysAndMonths)
 {
-    ErrorContext ctx("Caller", "");
+    ErrorContext context("Caller", "");
     TimePeriod period;
     period.setDates(Date(2002, 1, 1), Date(2002, 12, 31));
-    period.dayCountMonths(Date(2002, 1, 1), Date(2002, 12, 31), 2, false, ctx);
+    period.dayCountMonths(Date(2002, 1, 1), Date(2002, 12, 31), 2, false, context);
     EXPECT_EQ(traceText(), "DiffD:  : Days=364\r\nCaller:  : Months=12.133\r\n");
 
     // Actual/actual: the days into the end's year, then back to the start's year start.
     TraceWindow::clear();
     period.setDates(Date(2002, 7, 1), Date(2003, 3, 1));
-    period.dayCountMonths(Date(2002, 7, 1), Date(2003, 3, 1), 1, false, ctx);
+    period.dayCountMonths(Date(2002, 7, 1), Date(2003, 3, 1), 1, false, context);
     EXPECT_EQ(traceText(), "DiffD:  : Days=59\r\nDiffD:  : Days=-181\r\nCaller:  : Months=7.989\r\n")
         << "12 + 12 x 59 / 365 - 12 x 181 / 365";
 
     TraceWindow::clear();
-    period.dayCountMonths(Date(2002, 12, 31), Date(2002, 12, 31), 6, false, ctx);
+    period.dayCountMonths(Date(2002, 12, 31), Date(2002, 12, 31), 6, false, context);
     EXPECT_EQ(traceText(), "") << "an empty span writes nothing";
 }
 
@@ -330,8 +330,8 @@ TEST_F(DayCountTraceTest, CompositeTraceShowsTheThreePartsInTheOrderCounted)
     AnnSeq seq;
     fillPreset(seq, 4);
     TraceWindow::clear();
-    ErrorContext ctx("Caller", "");
-    signedMonthsBetween(Date(2002, 2, 15), Date(2002, 8, 15), 15, seq, false, ctx);
+    ErrorContext context("Caller", "");
+    signedMonthsBetween(Date(2002, 2, 15), Date(2002, 8, 15), 15, seq, false, context);
     // Stubs by decimal months (15 February to 1 April: 1 + 14/28; 1 July to 15 August: 1 + 14/31),
     // then the core quarter by actual/actual (12 x 91 / 365, from 181 and -90 days into the year).
     EXPECT_EQ(traceText(),
@@ -349,7 +349,7 @@ TEST(DayCountTest, DiscountFactors)
 {
     AnnSeq seq;
     fillPreset(seq, 4);
-    ErrorContext ctx;
+    ErrorContext context;
     const Date d1(2002, 1, 1), d2(2004, 1, 1);
     struct FactorCase {
         const char* label;
@@ -364,7 +364,7 @@ TEST(DayCountTest, DiscountFactors)
         {"rate -1 over no time", -1.0, d1, d1, 1.0},
     };
     for (const auto& c : cases) {
-        EXPECT_NEAR(discountFactorBetween(c.rate, c.from, c.to, 5, seq, ctx), c.expected, tolerance) << c.label;
+        EXPECT_NEAR(discountFactorBetween(c.rate, c.from, c.to, 5, seq, context), c.expected, tolerance) << c.label;
     }
 }
 
@@ -372,10 +372,10 @@ TEST(DayCountTest, SequenceSpanMeasures)
 {
     AnnSeq seq;
     fillPreset(seq, 4);
-    ErrorContext ctx;
+    ErrorContext context;
     const double periods = 1 + 45.0 / 90 + 45.0 / 92;
-    EXPECT_DOUBLE_EQ(sequenceMonthsBetween(Date(2002, 2, 15), Date(2002, 8, 15), seq, ctx), periods * 3);
-    EXPECT_DOUBLE_EQ(sequenceYearsBetween(Date(2002, 2, 15), Date(2002, 8, 15), seq, ctx), periods * 3 * oneTwelfth);
+    EXPECT_DOUBLE_EQ(sequenceMonthsBetween(Date(2002, 2, 15), Date(2002, 8, 15), seq, context), periods * 3);
+    EXPECT_DOUBLE_EQ(sequenceYearsBetween(Date(2002, 2, 15), Date(2002, 8, 15), seq, context), periods * 3 * oneTwelfth);
 }
 
 TEST(DayCountTest, DiffDIsTheSerialDifference)
@@ -388,7 +388,7 @@ TEST(DayCountTest, MonthStepsUnderADayCountLandOnTheCountedMonths)
 {
     AnnSeq seq;
     fillPreset(seq, 4);
-    ErrorContext ctx;
+    ErrorContext context;
     struct StepCase {
         const char* label;
         Date from;
@@ -406,7 +406,7 @@ TEST(DayCountTest, MonthStepsUnderADayCountLandOnTheCountedMonths)
     };
     for (const auto& c : cases) {
         Date d = c.from;
-        d.addMonthsByDayCount(c.months, c.code, seq, ctx);
+        d.addMonthsByDayCount(c.months, c.code, seq, context);
         EXPECT_EQ(d.toText(), c.expected.toText()) << c.label;
     }
 }

@@ -94,26 +94,26 @@ TEST(RangeUtilsTest, ProgressionOfNumbers)
         {"fall then rise", {3, 1, 2}, 4},
         {"level, rise, fall", {2, 2, 3, 1}, 4},
     };
-    ErrorContext ctx;
+    ErrorContext context;
     for (const Case& c : cases) {
         NumberRange range;
         fill(range, c.values);
-        EXPECT_EQ(progression(range, ctx), c.expected) << c.label;
+        EXPECT_EQ(progression(range, context), c.expected) << c.label;
     }
 }
 
 TEST(RangeUtilsTest, ProgressionOfOtherElementTypes)
 {
-    ErrorContext ctx;
+    ErrorContext context;
     DateRange dates;
     fill(dates, {Date(2002, 1, 1), Date(2002, 6, 1)});
-    EXPECT_EQ(progression(dates, ctx), 0);
+    EXPECT_EQ(progression(dates, context), 0);
     TextRange texts;
     fill(texts, {std::string("b"), std::string("a")});
-    EXPECT_EQ(progression(texts, ctx), 1);
+    EXPECT_EQ(progression(texts, context), 1);
     FlagRange flags;
     fill(flags, {false, true, true});
-    EXPECT_EQ(progression(flags, ctx), 0);
+    EXPECT_EQ(progression(flags, context), 0);
 
     TimePeriod early, late, inner;
     early.setDates(Date(2002, 1, 1), Date(2002, 7, 1));
@@ -121,13 +121,13 @@ TEST(RangeUtilsTest, ProgressionOfOtherElementTypes)
     inner.setDates(Date(2002, 4, 1), Date(2002, 5, 1));
     PeriodRange periods;
     fill(periods, {early, late});
-    EXPECT_EQ(progression(periods, ctx), 0);
+    EXPECT_EQ(progression(periods, context), 0);
     fill(periods, {late, inner});
-    EXPECT_EQ(progression(periods, ctx), 3) << "overlapping unevenly counts as level";
+    EXPECT_EQ(progression(periods, context), 3) << "overlapping unevenly counts as level";
 
     ShortTextRange shortTexts;
     shortTexts.dimension(3);
-    EXPECT_EQ(progression(shortTexts, ctx), 3);
+    EXPECT_EQ(progression(shortTexts, context), 3);
 }
 
 TEST(RangeUtilsTest, CapAtReplacesOnlyGreaterElements)

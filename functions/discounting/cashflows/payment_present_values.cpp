@@ -1,4 +1,4 @@
-#include "functions/discounting/cashflows/dated_payments.h"
+#include "functions/discounting/cashflows/payment_present_values.h"
 
 #include "foundation/bound_checks.h"
 #include "foundation/calendar/annual_sequence.h"
