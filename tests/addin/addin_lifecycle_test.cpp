@@ -13,7 +13,6 @@ CORVALLE_EXPORT LPXLOPER XLShellTestLast(LPXLOPER value) { return value; }
 
 namespace {
 
-LPXLOPER XLNotListed(LPXLOPER value) { return value; }
 
 // A row numbered beyond its place in the table, as when the rows before it are not built yet.
 constexpr int lastRowNumber = 68;

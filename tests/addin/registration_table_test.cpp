@@ -13,7 +13,6 @@ namespace {
 LPXLOPER XLCon(LPXLOPER, LPXLOPER, LPXLOPER, LPXLOPER, LPXLOPER, LPXLOPER, LPXLOPER) { return nullptr; }
 LPXLOPER XLIRRA(LPXLOPER) { return nullptr; }
 LPXLOPER XLUniSpreadC(LPXLOPER, LPXLOPER, LPXLOPER, LPXLOPER, LPXLOPER, LPXLOPER, LPXLOPER, LPXLOPER) { return nullptr; }
-LPXLOPER XLNotListed(LPXLOPER) { return nullptr; }
 
 const bool testFunctionAdded = RegistrationTable::instance().declareForTest(
     testFunctionRow, CV_PROCEDURE(XLShellTestEcho), "Value", "CV - Shell Tests");

@@ -5,7 +5,7 @@
 
 namespace {
 
-struct Call {
+struct ExpectedAnswer {
     const char* label;
     const char* formula;
     const char* value;
@@ -14,7 +14,7 @@ struct Call {
 // Serials: 38316 is Thursday 25 November 2004; a month on is Saturday 25 December 2004 (38346),
 // and under the bank holidays the next business day is Wednesday 29 December (38350): the 27th
 // and 28th are the Christmas and Boxing Day holidays moved off the weekend. 37340 is 25 March 2002.
-const Call goodCalls[] = {
+const ExpectedAnswer businessDayCalls[] = {
     {"DpMBD, bank holidays", "DpMBD(38316, 1, 20)", "38350"},
     {"DpMBD, weekends", "DpMBD(38316, 1, 10)", "38348"},
     {"DpMBDX, the user's recurring day and date", "DpMBDX(38316, 1, 20, 12.29, 38351)", "38352"},
@@ -32,7 +32,7 @@ const Call goodCalls[] = {
     {"DescribePmtsPerYear", "DescribePmtsPerYear(-12.7)", "12 payments per year  in arrear"},
 };
 
-const Call omittedCalls[] = {
+const ExpectedAnswer omittedCalls[] = {
     {"DpMBD rolls nothing", "DpMBD(38316, 1)", "38346"},
     {"DpMBDX rolls nothing", "DpMBDX(38316, 1)", "38346"},
     {"DpMBDX without the user's holidays is DpMBD", "DpMBDX(38316, 1, 20)", "38350"},
@@ -44,12 +44,12 @@ const Call omittedCalls[] = {
     {"DescribePmtsPerYear", "DescribePmtsPerYear()", "1 payments per year  in arrear"},
 };
 
-struct BadCall {
+struct ExpectedFailure {
     const char* formula;
     const char* fullText;
 };
 
-const BadCall badCalls[] = {
+const ExpectedFailure businessDayFailures[] = {
     {"DpMBD(38316, 1, 31)", "Error LIB16: Value greater than maximum allowed value MaxMin: Variable BusDaySwitch. "},
     {"DpMBDX(38316, 1, -1)", "Error LIB17: Value less than minimum allowed value MaxMin: Variable BusDaySwitch. "},
     {"DpMBDX(38316, 1, 20, , #DIV/0!)", "Error INP14: An error value existed in a range. AssignRangeOpt: Variable "
@@ -64,18 +64,18 @@ const BadCall badCalls[] = {
 
 TEST_F(CorvalleProgram, BusinessDayAndDescriptionFunctionsAnswer)
 {
-    const auto answers = [&](const Call& c) {
+    const auto answers = [&](const ExpectedAnswer& c) {
         const Outcome outcome = run({"eval", c.formula});
         EXPECT_EQ(outcome.status, 0) << c.label << ": " << outcome.err;
         EXPECT_EQ(outcome.out, std::string(c.value) + "\n") << c.label << ": " << c.formula;
     };
-    for (const Call& c : goodCalls) answers(c);
-    for (const Call& c : omittedCalls) answers(c);
+    for (const ExpectedAnswer& c : businessDayCalls) answers(c);
+    for (const ExpectedAnswer& c : omittedCalls) answers(c);
 }
 
 TEST_F(CorvalleProgram, BusinessDayAndDescriptionFunctionsFailWithTheirErrorInTheTrace)
 {
-    for (const BadCall& c : badCalls) {
+    for (const ExpectedFailure& c : businessDayFailures) {
         const Outcome outcome = run({"--trace", "eval", c.formula});
         EXPECT_EQ(outcome.status, 0) << c.formula;
         EXPECT_EQ(outcome.out, "#NUM!\n") << c.formula;

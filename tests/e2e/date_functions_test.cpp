@@ -7,7 +7,7 @@ namespace {
 
 // Serials: 36526 is 1 January 2000, 37257 1 January 2002, 37340 25 March 2002, 36585 29
 // February 2000, 36906 15 January 2001, 40179 1 January 2010.
-const CallPair calls[] = {
+const CallPair dateCalls[] = {
     {"DayName", "DayName(36526)", "Saturday", "DayName(\"Monday\")",
      "Error INP08: Expected a number, didn't get one AssignCell: Variable TheDate. "},
     {"DaysInMonth", "DaysInMonth(36557)", "29", "DaysInMonth(TRUE)",
@@ -40,7 +40,7 @@ const CallPair calls[] = {
 
 TEST_F(WorksheetCalls, DateAndConstantRateFunctionsAnswerAndFail)
 {
-    expectAnswersAndFailures(calls);
+    expectAnswersAndFailures(dateCalls);
 }
 
 TEST_F(CorvalleProgram, DateFunctionsTraceTheirRoad)

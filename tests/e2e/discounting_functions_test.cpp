@@ -12,7 +12,7 @@ namespace {
 double numberOf(const std::string& printed) { return std::stod(printed); }
 
 // Serials: 36892 is 1 January 2001, 37073 1 July 2001, 37257 1 January 2002.
-const GoodCall goodCalls[] = {
+const GoodCall discountingCalls[] = {
     {"IRRA of an array constant", "IRRA({-100,110,0,0})", 0.1},
     {"PVA a year before the first flow", "PVA(36892, 0.1, {100,110}, 37257)", (100 + 100) / 1.1},
     {"CorrectionM once a year in advance", "CorrectionM(0.1, 1)", 1.1},
@@ -26,7 +26,7 @@ const GoodCall goodCalls[] = {
     {"PVT with more flows than dates", "PVT(36892, 0.1, {36892,37257}, {-100,110,500})", 0},
 };
 
-const BadCall badCalls[] = {
+const BadCall discountingFailures[] = {
     {"IRRA with an error value", "IRRA({-100,#DIV/0!})",
      "Error INP14: An error value existed in a range. AssignRange: Variable AnnualCashFlows. "},
     {"PVA with NPVDate omitted", "PVA(, 0.1, {100}, 36892)",
@@ -53,8 +53,8 @@ const BadCall badCalls[] = {
 
 TEST_F(WorksheetCalls, DiscountedCashFlowFunctionsAnswerAndFail)
 {
-    expectValues(goodCalls);
-    expectFailures(badCalls);
+    expectValues(discountingCalls);
+    expectFailures(discountingFailures);
 }
 
 TEST_F(CorvalleProgram, ARateThatDoesNotExistTracesEverySearch)

@@ -6,7 +6,7 @@ namespace {
 
 // Serials: 36526 is 1 January 2000, 36708 1 July 2000, 36892 1 January 2001, 37257 1 January
 // 2002, 37437 30 June 2002, 37438 1 July 2002, 37622 1 January 2003, 40179 1 January 2010.
-const CallPair calls[] = {
+const CallPair growthCalls[] = {
     {"Grow without reviews", "Grow(37437, 100, 36526, 0.1, 0)", "126.87227668315913",
      "Grow(37437, 100, 36526, 0.1, 1001)",
      "Error LIB16: Value greater than maximum allowed value MaxMin: Variable ReviewMonthsOpt. "},
@@ -35,7 +35,7 @@ const CallPair calls[] = {
 
 TEST_F(WorksheetCalls, GrowthAndForecastFunctionsAnswerAndFail)
 {
-    expectAnswersAndFailures(calls);
+    expectAnswersAndFailures(growthCalls);
 }
 
 TEST_F(CorvalleProgram, GrowTracesItsDefaultAndItsFactor)

@@ -7,7 +7,7 @@ namespace {
 
 // Serials: 37257 is 1 January 2002, 37316 1 March 2002, 37361 15 April 2002, 37408 1 June 2002,
 // 37622 1 January 2003, 37803 1 July 2003, 38353 1 January 2005.
-const CallPair calls[] = {
+const CallPair levelCalls[] = {
     {"Level inside the window", "Level(37361, 37316, 37408, 7.5)", "7.5", "Level(\"15 April\", 37316, 37408, 7.5)",
      "Error INP08: Expected a number, didn't get one AssignCell: Variable TheDate. "},
     {"Level on Start", "Level(37316, 37316, 37408, 7.5)", "7.5", "Level(37361, 37316, 37408)",
@@ -30,7 +30,7 @@ const CallPair calls[] = {
      "'get' (2>1).. Class 'Range'. "},
 };
 
-TEST_F(WorksheetCalls, LevelFunctionsAnswerAndFail) { expectAnswersAndFailures(calls); }
+TEST_F(WorksheetCalls, LevelFunctionsAnswerAndFail) { expectAnswersAndFailures(levelCalls); }
 
 TEST_F(CorvalleProgram, LevelTracesTheRoutineOverThePeriodThenItsOwnLine)
 {

@@ -46,7 +46,7 @@ TEST_F(CorvalleProgram, PaymentListsHoldAThousandPayments)
     EXPECT_NE(outcome.out.find("\n365,#NUM!\n1,1\n"), std::string::npos) << outcome.out.substr(outcome.out.size() - 40);
 }
 
-const GoodCall goodCalls[] = {
+const GoodCall paymentCalls[] = {
     {"MatchPmts from arrays", "MatchPmts(37288, {37257,37288,37288}, {100,50,25})", 75},
     {"MkPmt on the last day", "MkPmt(37257, 3, 37346, 100)", 100},
     {"MkPmts, Base 0: a zero period", "MkPmts(37257, 0, {37257}, {100})", 0},
@@ -54,7 +54,7 @@ const GoodCall goodCalls[] = {
     {"MkPmts, a text amount is 0", "MkPmts(37257, 3, {37257,37288}, {\"x\",50})", 50},
 };
 
-const BadCall badCalls[] = {
+const BadCall paymentFailures[] = {
     {"MatchPmts with a text date", "MatchPmts(\"1 Feb 2002\", {37257}, {100})",
      "Error INP08: Expected a number, didn't get one AssignCell: Variable TheDate. "},
     {"MkPmt without its amount", "MkPmt(37257, 3, 37346)",
@@ -68,8 +68,8 @@ const BadCall badCalls[] = {
 
 TEST_F(WorksheetCalls, PaymentFunctionsAnswerAndFail)
 {
-    expectValues(goodCalls);
-    expectFailures(badCalls);
+    expectValues(paymentCalls);
+    expectFailures(paymentFailures);
 }
 
 TEST_F(CorvalleProgram, PaymentFunctionsTraceTheirRoad)

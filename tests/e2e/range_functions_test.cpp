@@ -5,7 +5,7 @@
 
 namespace {
 
-const CallPair calls[] = {
+const CallPair rangeCalls[] = {
     {"WeightAv", "WeightAv({2,4}, {0.5,0.5})", "3", "WeightAv({1,2}, #DIV/0!)",
      "Error INP14: An error value existed in a range. AssignRange: Variable Weights. "},
     {"SumCat", "SumCat({1,2,3,4}, {1,2,1,2}, 2)", "6", "SumCat({1,2}, {1,2})",
@@ -16,7 +16,7 @@ const CallPair calls[] = {
 
 TEST_F(WorksheetCalls, RangeFunctionsAnswerAndFail)
 {
-    expectAnswersAndFailures(calls);
+    expectAnswersAndFailures(rangeCalls);
 }
 
 // A traced call shows its road: the truncated category (1.5 is read as 1, with a warning), then

@@ -7,7 +7,7 @@ namespace {
 
 // Serials: 36526 is 1 January 2000, 37257 1 January 2002, 37347 1 April 2002, 37530 1 October
 // 2002, 40179 1 January 2010. 1200 spread over the ten years is 120 a year, 30 a quarter.
-const GoodCall goodCalls[] = {
+const GoodCall spreadCalls[] = {
     {"UniSpread, DayCount and Periods omitted", "UniSpread(37257, 12, 36526, 40179, 1200)", 120},
     {"UniSpread, 30/360 by quarters", "UniSpread(37257, 3, 36526, 40179, 1200, 0, 4)", 30},
     {"UniSpread, DayCount 99", "UniSpread(37257, 12, 36526, 40179, 1200, 99)", 120},
@@ -19,7 +19,7 @@ const GoodCall goodCalls[] = {
     {"UniSpreadC, DayCount and CashBasis omitted: calendar quarters", "UniSpreadC(37347, 3, 36526, 40179, 1200)", 30},
 };
 
-const BadCall badCalls[] = {
+const BadCall spreadFailures[] = {
     {"UniSpread with Total omitted", "UniSpread(37257, 12, 36526, 40179)",
      "Error INP10: An argument that is mandatory was missing AssignCell: Variable Total. "},
     {"UniSpread with DayCount 100", "UniSpread(37257, 3, 36526, 40179, 1200, 100, 4)",
@@ -37,8 +37,8 @@ const BadCall badCalls[] = {
 
 TEST_F(WorksheetCalls, DistributedAmountFunctionsAnswerAndFail)
 {
-    expectValues(goodCalls);
-    expectFailures(badCalls);
+    expectValues(spreadCalls);
+    expectFailures(spreadFailures);
 }
 
 TEST_F(CorvalleProgram, UniSpreadTracesItsDefaultsAndItsRoutine)

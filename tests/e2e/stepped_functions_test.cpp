@@ -7,7 +7,7 @@ namespace {
 
 // Serials: 37257 is 1 January 2002, 37591 1 December 2002, 37622 1 January 2003, 37987 1
 // January 2004, 38353 1 January 2005, 40179 1 January 2010.
-const GoodCall goodCalls[] = {
+const GoodCall steppedCalls[] = {
     {"FStep, DayCount and Periods omitted", "FStep(37257, 24, 40179, {37257,37622}, {1200,2400})", 3600},
     {"FStepC annually in advance", "FStepC(37257, 3, 40179, {37257,37987}, {1200,2400}, 5, 1)", 1200},
     {"FStepGrow, 1000 grown 10% a year from 2002 to each of three new years, 30/360",
@@ -19,7 +19,7 @@ const GoodCall goodCalls[] = {
      1200},
 };
 
-const BadCall badCalls[] = {
+const BadCall steppedFailures[] = {
     {"FStep, DayCount above 99", "FStep(37257, 24, 40179, {37257,37622}, {1200,2400}, 100)",
      "Error LIB16: Value greater than maximum allowed value MaxMin: Variable DayCount. "},
     {"FStepC, DayCount below 0", "FStepC(37257, 3, 40179, {37257,37987}, {1200,2400}, -1, 1)",
@@ -35,8 +35,8 @@ const BadCall badCalls[] = {
 
 TEST_F(WorksheetCalls, SteppedFunctionsAnswerAndFail)
 {
-    expectValues(goodCalls);
-    expectFailures(badCalls);
+    expectValues(steppedCalls);
+    expectFailures(steppedFailures);
 }
 
 TEST_F(CorvalleProgram, ABadDayCountIsRefusedBeforeTheRoutineRuns)

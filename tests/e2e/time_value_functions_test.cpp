@@ -10,7 +10,7 @@
 namespace {
 
 // The spreadsheet's PMT(10%, 10, 1000) and PV(10%, 10, 100); monthly rates of 10% a year.
-const GoodCall goodCalls[] = {
+const GoodCall timeValueCalls[] = {
     {"PmtM in arrears, no future value", "PmtM(1000, 0.1, 10, -1)", -1000 * 0.1 / (1 - std::pow(1.1, -10))},
     {"PmtM at no interest with a future value", "PmtM(1000, 0, 8, 12, 200)", -150},
     {"PVM in arrears", "PVM(100, 0.1, 10, -1, 0)", -100 * (1 - std::pow(1.1, -10)) / 0.1},
@@ -21,7 +21,7 @@ const GoodCall goodCalls[] = {
     {"SimpleToAPR with no payments a year", "SimpleToAPR(0.1, 0)", 0.1},
 };
 
-const BadCall badCalls[] = {
+const BadCall timeValueFailures[] = {
     {"PmtM over no term", "PmtM(1000, 0.1, 0, -1)",
      "Error LIB08: Infinite result.  Probably caused by a divide by zero.  There is no sensible result the function "
      "can return. Message: Annuity routine.  Tried to determine required annuity payment for a zero term. "},
@@ -39,8 +39,8 @@ const BadCall badCalls[] = {
 
 TEST_F(WorksheetCalls, TimeValueFunctionsAnswerAndFail)
 {
-    expectValues(goodCalls);
-    expectFailures(badCalls);
+    expectValues(timeValueCalls);
+    expectFailures(timeValueFailures);
 }
 
 TEST_F(CorvalleProgram, APaymentWithItsFutureValueOmittedTracesTheDefault)

@@ -5,6 +5,7 @@
 
 #include "foundation/calendar/time_period.h"
 #include "foundation/range/range.h"
+#include "foundation/range/range_types.h"
 
 // The period from one date up to another.
 inline TimePeriod between(const Date& start, const Date& finish)
@@ -30,4 +31,12 @@ void fill(Range<T, N>& range, std::initializer_list<T> values)
     int position = 0;
     for (const T& value : values)
         range.set(++position, value);
+}
+
+// The date range holding exactly these dates.
+inline DateRange datesOf(std::initializer_list<Date> dates)
+{
+    DateRange range;
+    fill(range, dates);
+    return range;
 }

@@ -10,10 +10,10 @@
 #include "foundation/errors.h"
 #include "tests/functions/dates/english_calendar.h"
 #include "tests/functions/dates/user_holidays_fixture.h"
+#include "tests/functions/dates/date_text.h"
 
 namespace {
 
-std::string text(int year, int month, int day) { return Date(year, month, day).toText(); }
 
 Date dateOfSerial(int serial)
 {

@@ -6,12 +6,12 @@
 #include "foundation/calendar/annual_sequence.h"
 #include "foundation/errors.h"
 #include "tests/functions/routine_fixture.h"
+#include "tests/functions/dates/date_text.h"
 
 namespace {
 
 class DateRoundingTest : public RoutineTest {};
 
-std::string text(int year, int month, int day) { return Date(year, month, day).toText(); }
 
 TEST_F(DateRoundingTest, TheWeekdayAndDayVariablesAreCheckedAndFailAtLoad)
 {

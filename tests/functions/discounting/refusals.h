@@ -21,6 +21,10 @@ struct Refusal {
 
 inline void nothingToSet() {}
 
+// The text of the error of a result that is not finite.
+inline const std::string infiniteResult = "Error LIB08: Infinite result.  Probably caused by a divide by zero.  There is no "
+                                          "sensible result the function can return. ";
+
 template <std::size_t N>
 void expectRefusals(const Refusal (&cases)[N])
 {

@@ -14,13 +14,6 @@
 using RentDates = DateRange;
 using RentAmounts = NumberRange;
 
-inline RentDates datesOf(std::initializer_list<Date> values)
-{
-    RentDates dates;
-    fill(dates, values);
-    return dates;
-}
-
 inline RentAmounts amountsOf(std::initializer_list<double> values)
 {
     RentAmounts amounts;

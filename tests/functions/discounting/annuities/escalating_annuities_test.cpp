@@ -11,8 +11,6 @@
 
 namespace {
 
-const std::string infiniteResult = "Error LIB08: Infinite result.  Probably caused by a divide by zero.  There is no "
-                                   "sensible result the function can return. ";
 
 // 1 paid at the end of each year k = 1 to n, grown by (1 + g) a year after the first.
 double escalatingSum(double rate, int years, double growth)

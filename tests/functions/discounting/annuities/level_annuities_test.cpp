@@ -10,8 +10,6 @@
 
 namespace {
 
-const std::string infiniteResult = "Error LIB08: Infinite result.  Probably caused by a divide by zero.  There is no "
-                                   "sensible result the function can return. ";
 
 // The spreadsheet's PV and PMT over periods of 1/k of a year at the equivalent rate of a period,
 // with the payment of a period AnnPmt / k; type 1 pays at the start of each period.

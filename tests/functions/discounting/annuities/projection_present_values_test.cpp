@@ -10,16 +10,15 @@
 #include "functions/projections/constant_rate/constant_rate.h"
 #include "tests/functions/discounting/refusals.h"
 #include "tests/functions/routine_fixture.h"
+#include "tests/functions/day_count_codes.h"
 
 namespace {
 
 // Months by decimal months, as day count 5 measures them.
-constexpr int decimalYears = 5;
 constexpr int calendarQuarters = 4;
 constexpr int quarterEndsInArrears = -4;
 constexpr int monthly = 12;
 
-double yearsBetween(const Date& from, const Date& to) { return (to.decimalMonths() - from.decimalMonths()) / 12; }
 
 class ProjectionPresentValuesTest : public RoutineTest {
 protected:
@@ -28,7 +27,7 @@ protected:
     {
         AnnSeq cashBasis, discountPeriods;
         usePreset(cashBasis, cashBasisCode);
-        return PVCon(npvDate, 0.1, start, finish, 1200, decimalYears, cashBasis, decimalYears, discountPeriods);
+        return PVCon(npvDate, 0.1, start, finish, 1200, decimalMonths, cashBasis, decimalMonths, discountPeriods);
     }
     // The same summed quarter by quarter: each quarter's cash amount from ConC, paid at its start
     // or, in arrears, on its last day.
@@ -40,7 +39,7 @@ protected:
             period.setDates(quarter, quarter.plusMonths(3));
             AnnSeq cashBasis;
             usePreset(cashBasis, cashBasisCode);
-            const double amount = ConC(period, start, finish, 1200, decimalYears, cashBasis);
+            const double amount = ConC(period, start, finish, 1200, decimalMonths, cashBasis);
             const Date paid = cashBasisCode < 0 ? quarter.plusMonths(3).plusDays(-1) : quarter;
             sum += amount * std::pow(1.1, -yearsBetween(npvDate, paid));
         }
@@ -107,20 +106,20 @@ TEST_F(ProjectionPresentValuesTest, GrownAmountAgainstADirectSumOfItsCashPieces)
         period.setDates(quarter, quarter.plusMonths(3));
         AnnSeq cashBasis;
         usePreset(cashBasis, calendarQuarters);
-        direct += AnnGrowC(period, start, finish, 1200, growthDates, growthRates, decimalYears, cashBasis) *
+        direct += AnnGrowC(period, start, finish, 1200, growthDates, growthRates, decimalMonths, cashBasis) *
                   std::pow(1.1, -yearsBetween(start, quarter));
     }
     AnnSeq cashBasis, discountPeriods;
     usePreset(cashBasis, calendarQuarters);
-    EXPECT_NEAR(PVAnnGrow(start, 0.1, start, finish, 1200, growthDates, growthRates, decimalYears, cashBasis,
-                          decimalYears, discountPeriods),
+    EXPECT_NEAR(PVAnnGrow(start, 0.1, start, finish, 1200, growthDates, growthRates, decimalMonths, cashBasis,
+                          decimalMonths, discountPeriods),
                 direct, 1e-9);
     EXPECT_GT(direct, quarterByQuarter(start, calendarQuarters)) << "growth adds";
 
     growthDates.dimension(0);
     growthRates.dimension(0);
-    EXPECT_NEAR(PVAnnGrow(start, 0.1, start, finish, 1200, growthDates, growthRates, decimalYears, cashBasis,
-                          decimalYears, discountPeriods),
+    EXPECT_NEAR(PVAnnGrow(start, 0.1, start, finish, 1200, growthDates, growthRates, decimalMonths, cashBasis,
+                          decimalMonths, discountPeriods),
                 quarterByQuarter(start, calendarQuarters), 1e-9)
         << "no growth: the constant amount";
 }
@@ -138,13 +137,13 @@ TEST_F(ProjectionPresentValuesTest, AdjustmentFactorOfAnAnnualSequence)
         const double factor = 0.1 / (c.paymentsPerYear * (1 - std::pow(1.1, -1 / c.paymentsPerYear)));
         AnnSeq periods;
         usePreset(periods, c.code);
-        EXPECT_NEAR(CorrectionDC(start, 0.1, decimalYears, periods), factor, 1e-12)
+        EXPECT_NEAR(CorrectionDC(start, 0.1, decimalMonths, periods), factor, 1e-12)
             << c.paymentsPerYear << " payments a year";
         EXPECT_TRUE(tracedLast("CorrectionDC:  : AdjustmentFactor=" + doubleToText(factor))) << traceText();
     }
     args::DiscountRateAPR() = -1;
     AnnSeq periods;
-    EXPECT_THROW(CorrectionDC(start, 0.1, decimalYears, periods), errlibmin);
+    EXPECT_THROW(CorrectionDC(start, 0.1, decimalMonths, periods), errlibmin);
 }
 
 // The annuity's textbook value at Start, a(n) = (1 - 1.1^-n) / 0.1 for payments in arrears,
@@ -198,8 +197,8 @@ TEST_F(ProjectionPresentValuesTest, ChecksReadTheVariablesInOrder)
              DateRange growthDates;
              NumberRange growthRates;
              AnnSeq cashBasis, discountPeriods;
-             return PVAnnGrow(start, 0.1, start, finish, 1200, growthDates, growthRates, decimalYears, cashBasis,
-                              decimalYears, discountPeriods);
+             return PVAnnGrow(start, 0.1, start, finish, 1200, growthDates, growthRates, decimalMonths, cashBasis,
+                              decimalMonths, discountPeriods);
          },
          dayCountHigh + "PVAnnGrow: Variable DayCount. "},
         {"PVConQ", rateAndPaymentsBad, [&] { return PVConQ(start, 0.1, start, finish, 100, -1); },
@@ -207,7 +206,7 @@ TEST_F(ProjectionPresentValuesTest, ChecksReadTheVariablesInOrder)
         {"CorrectionDC", dayCountAndRateBad,
          [&] {
              AnnSeq periods;
-             return CorrectionDC(start, 0.1, decimalYears, periods);
+             return CorrectionDC(start, 0.1, decimalMonths, periods);
          },
          dayCountHigh + "CorrectionDC: Variable DayCount. "},
     };

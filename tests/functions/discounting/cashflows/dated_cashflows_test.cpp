@@ -7,22 +7,16 @@
 #include "foundation/errors.h"
 #include "functions/discounting/cashflows/rate_of_return.h"
 #include "tests/functions/discounting/cash_flow_fixture.h"
+#include "tests/functions/day_count_codes.h"
+#include "tests/support/occurrences.h"
 
 namespace {
 
 class DatedCashFlowsTest : public RoutineTest {
 protected:
     AnnSeq periods;
-    const int thirty360 = 0;
-    const int decimalYears = 5;
 };
 
-int occurrences(const std::string& text, const std::string& part)
-{
-    int count = 0;
-    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
-    return count;
-}
 
 TEST_F(DatedCashFlowsTest, InternalRateOfReturn)
 {
@@ -138,12 +132,12 @@ TEST_F(DatedCashFlowsTest, DiscountedPayBackDiscountsTheFlowsInPlace)
 {
     const FlowDates dates = datesOf({Date(2001, 1, 1), Date(2002, 1, 1), Date(2003, 1, 1)});
     Flows flows = flowsOf({-100, 55, 66});
-    EXPECT_EQ(PayBackDiscT(0.1, dates, flows, 0.0, 0, decimalYears, periods).serial(), Date(2003, 1, 1).serial());
+    EXPECT_EQ(PayBackDiscT(0.1, dates, flows, 0.0, 0, decimalMonths, periods).serial(), Date(2003, 1, 1).serial());
     EXPECT_NEAR(flows.get(2), 50, 1e-12);
     EXPECT_NEAR(flows.get(3), 66 / 1.21, 1e-12);
 
     Flows longer = flowsOf({-100, 55, 66, 1});
-    EXPECT_THROW(PayBackDiscT(0.1, dates, longer, 0.0, 0, decimalYears, periods), outofrange)
+    EXPECT_THROW(PayBackDiscT(0.1, dates, longer, 0.0, 0, decimalMonths, periods), outofrange)
         << "every flow needs its date";
 }
 

@@ -6,13 +6,13 @@
 #include "foundation/errors.h"
 #include "tests/functions/discounting/cash_flow_fixture.h"
 #include "tests/functions/discounting/refusals.h"
+#include "tests/functions/day_count_codes.h"
 
 namespace {
 
 class DatedPaymentsTest : public RoutineTest {
 protected:
     AnnSeq periods;
-    const int decimalYears = 5;
     const Date npvDate{2001, 1, 1};
     const FlowDates dates = datesOf({Date(2000, 1, 1), Date(2001, 1, 1), Date(2002, 1, 1), Date(2003, 1, 1)});
     const Flows payments = flowsOf({100, 100, 110, 121});
@@ -20,12 +20,12 @@ protected:
 
 TEST_F(DatedPaymentsTest, AllPaymentsDiscountedOrCompoundedToTheDate)
 {
-    EXPECT_NEAR(PVMkPmts(npvDate, 0.1, dates, payments, decimalYears, periods), 110 + 100 + 100 + 100, 1e-12);
+    EXPECT_NEAR(PVMkPmts(npvDate, 0.1, dates, payments, decimalMonths, periods), 110 + 100 + 100 + 100, 1e-12);
     EXPECT_TRUE(tracedLast("PVMkPmts:  : NPV=410"));
     TraceWindow::clear();
-    EXPECT_EQ(PVMkPmts(npvDate, 0.1, dates, Flows(), decimalYears, periods), 0.0);
+    EXPECT_EQ(PVMkPmts(npvDate, 0.1, dates, Flows(), decimalMonths, periods), 0.0);
     EXPECT_EQ(traceText(), "PVMkPmts:  : NPV=0\r\n");
-    EXPECT_THROW(PVMkPmts(npvDate, 0.1, datesOf({npvDate}), payments, decimalYears, periods), outofrange);
+    EXPECT_THROW(PVMkPmts(npvDate, 0.1, datesOf({npvDate}), payments, decimalMonths, periods), outofrange);
 }
 
 TEST_F(DatedPaymentsTest, PaymentsFromStartUpToFinish)
@@ -44,7 +44,7 @@ TEST_F(DatedPaymentsTest, PaymentsFromStartUpToFinish)
          datesOf({Date(2000, 1, 1), Date(2002, 1, 1), Date(2001, 1, 1), Date(2001, 6, 1)}), 110},
     };
     for (const Case& c : cases)
-        EXPECT_NEAR(PVMkPmtsSF(npvDate, 0.1, c.start, c.finish, c.dates, payments, decimalYears, periods), c.value,
+        EXPECT_NEAR(PVMkPmtsSF(npvDate, 0.1, c.start, c.finish, c.dates, payments, decimalMonths, periods), c.value,
                     1e-12)
             << c.label;
 }
@@ -55,11 +55,11 @@ TEST_F(DatedPaymentsTest, ADiscountRateVariableBelowMinusOneIsRefused)
 {
     const auto setRate = [](double rate) { return [rate] { args::DiscountRateAPR() = rate; }; };
     const Refusal cases[] = {
-        {"PVMkPmts", setRate(-1), [&] { return PVMkPmts(npvDate, 0.1, dates, payments, decimalYears, periods); },
+        {"PVMkPmts", setRate(-1), [&] { return PVMkPmts(npvDate, 0.1, dates, payments, decimalMonths, periods); },
          "Error LIB17: Value less than minimum allowed value PVMkPmts: Variable DiscountRateAPR. "},
         {"PVMkPmtsSF", setRate(-0.9999991),
          [&] {
-             return PVMkPmtsSF(npvDate, 0.1, Date(2001, 1, 1), Date(2003, 1, 1), dates, payments, decimalYears,
+             return PVMkPmtsSF(npvDate, 0.1, Date(2001, 1, 1), Date(2003, 1, 1), dates, payments, decimalMonths,
                                periods);
          },
          "Error LIB17: Value less than minimum allowed value PVMkPmtsSF: Variable DiscountRateAPR. "},
@@ -67,8 +67,8 @@ TEST_F(DatedPaymentsTest, ADiscountRateVariableBelowMinusOneIsRefused)
     expectRefusals(cases);
 
     args::DiscountRateAPR() = -0.999999;
-    EXPECT_NEAR(PVMkPmts(npvDate, 0.1, dates, payments, decimalYears, periods), 410, 1e-12);
-    EXPECT_NEAR(PVMkPmtsSF(npvDate, 0.1, Date(2001, 1, 1), Date(2003, 1, 1), dates, payments, decimalYears, periods),
+    EXPECT_NEAR(PVMkPmts(npvDate, 0.1, dates, payments, decimalMonths, periods), 410, 1e-12);
+    EXPECT_NEAR(PVMkPmtsSF(npvDate, 0.1, Date(2001, 1, 1), Date(2003, 1, 1), dates, payments, decimalMonths, periods),
                 200, 1e-12);
 }
 

@@ -9,17 +9,12 @@
 #include "functions/discounting/cashflows/rate_of_return.h"
 #include "tests/functions/discounting/cash_flow_fixture.h"
 #include "tests/support/expected_failure.h"
+#include "tests/support/occurrences.h"
 
 namespace {
 
 using PeriodicCashFlowsTest = RoutineTest;
 
-int occurrences(const std::string& text, const std::string& part)
-{
-    int count = 0;
-    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
-    return count;
-}
 
 TEST_F(PeriodicCashFlowsTest, AdjustmentFactor)
 {

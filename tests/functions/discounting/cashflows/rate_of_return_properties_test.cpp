@@ -15,6 +15,7 @@
 #include "functions/discounting/cashflows/periodic_cashflows.h"
 #include "functions/discounting/cashflows/rate_of_return.h"
 #include "tests/functions/discounting/cash_flow_fixture.h"
+#include "tests/functions/day_count_codes.h"
 
 namespace {
 
@@ -262,7 +263,6 @@ TEST_F(RateOfReturnPropertiesTest, EachRateIsTheOneTheRoutinesOwnSumLeadsTo)
 {
     ErrorContext context("IRR", "");
     AnnSeq periods;
-    const int thirty360 = 0;
     const char* const names[] = {"annual", "periodic", "even", "dated"};
     int solved = 0;
     int rates[3] = {0, 0, 0};

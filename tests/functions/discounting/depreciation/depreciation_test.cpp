@@ -9,20 +9,19 @@
 #include "foundation/errors.h"
 #include "foundation/util.h"
 #include "tests/functions/routine_fixture.h"
+#include "tests/functions/day_count_codes.h"
 
 namespace {
 
 // Years by decimal months, as day count 5 measures them.
-constexpr int decimalYears = 5;
 
-double yearsBetween(const Date& from, const Date& to) { return (to.decimalMonths() - from.decimalMonths()) / 12; }
 
 class DepreciationTest : public RoutineTest {
 protected:
     double valueAt(const Date& theDate, double lifeOrRate, int method, double initial, double final)
     {
         AnnSeq periods;
-        return DepreciatedValue(theDate, purchase, depreciationStart, lifeOrRate, method, initial, final, decimalYears,
+        return DepreciatedValue(theDate, purchase, depreciationStart, lifeOrRate, method, initial, final, decimalMonths,
                                 periods);
     }
 
@@ -87,7 +86,7 @@ TEST_F(DepreciationTest, AFinalValueOfNothingBecomesATenthOfAPennyUnderTheDeclin
     for (const Case& c : cases) {
         double final = 0;
         AnnSeq periods;
-        EXPECT_NEAR(DepreciatedValue(c.theDate, purchase, depreciationStart, 10, c.method, 1000, final, decimalYears,
+        EXPECT_NEAR(DepreciatedValue(c.theDate, purchase, depreciationStart, 10, c.method, 1000, final, decimalMonths,
                                      periods),
                     c.value, 1e-12)
             << c.label;
@@ -155,7 +154,7 @@ TEST_F(DepreciationTest, SumOfYearsDigitsWritesOffTheWholeCostFromAnyStart)
         double finalValue = final;
         AnnSeq periods;
         EXPECT_NEAR(DepreciatedValue(c.theDate, midYearStart, midYearStart, life, 3, initial, finalValue,
-                                     decimalYears, periods),
+                                     decimalMonths, periods),
                     c.value, 1e-9)
             << c.label;
     }
@@ -235,7 +234,7 @@ TEST_F(DepreciationTest, ADeclineRateOfOneWritesDownToTheFinalValueAtOnce)
     double final = 100;
     TimePeriod firstYear;
     firstYear.setDates(depreciationStart, Date(2001, 1, 1));
-    EXPECT_EQ(Depreciate(firstYear, purchase, depreciationStart, 2, 2, 1000, final, decimalYears, periods), 900)
+    EXPECT_EQ(Depreciate(firstYear, purchase, depreciationStart, 2, 2, 1000, final, decimalMonths, periods), 900)
         << "the spreadsheet's first-year charge";
 }
 
@@ -299,7 +298,7 @@ TEST_F(DepreciationTest, DepreciationOverAPeriodIsTheFallInValue)
     for (const Case& c : cases) {
         double final = 100;
         AnnSeq periods;
-        EXPECT_NEAR(Depreciate(c.time, purchase, depreciationStart, 10, c.method, 1000, final, decimalYears, periods),
+        EXPECT_NEAR(Depreciate(c.time, purchase, depreciationStart, 10, c.method, 1000, final, decimalMonths, periods),
                     c.depreciation, 1e-9)
             << c.label;
         EXPECT_TRUE(tracedLast("Depreciate:  : Result=" + doubleToText(c.depreciation))) << c.label;

@@ -7,14 +7,13 @@
 #include "foundation/errors.h"
 #include "tests/functions/discounting/cash_flow_fixture.h"
 #include "tests/support/expected_failure.h"
+#include "tests/functions/day_count_codes.h"
 
 namespace {
 
 class DiscountFactorsTest : public RoutineTest {
 protected:
     AnnSeq periods;
-    const int thirty360 = 0;
-    const int decimalYears = 5;
 };
 
 TEST_F(DiscountFactorsTest, OneRate)
@@ -28,12 +27,12 @@ TEST_F(DiscountFactorsTest, OneRate)
         double factor;
     };
     const Case cases[] = {
-        {"due a year after", Date(2002, 1, 1), Date(2001, 1, 1), 0.1, decimalYears, 1 / 1.1},
-        {"due a year before: compounded", Date(2000, 1, 1), Date(2001, 1, 1), 0.1, decimalYears, 1.1},
-        {"due on the valuation date", Date(2001, 1, 1), Date(2001, 1, 1), 0.1, decimalYears, 1.0},
-        {"a zero rate", Date(2031, 1, 1), Date(2001, 1, 1), 0.0, decimalYears, 1.0},
+        {"due a year after", Date(2002, 1, 1), Date(2001, 1, 1), 0.1, decimalMonths, 1 / 1.1},
+        {"due a year before: compounded", Date(2000, 1, 1), Date(2001, 1, 1), 0.1, decimalMonths, 1.1},
+        {"due on the valuation date", Date(2001, 1, 1), Date(2001, 1, 1), 0.1, decimalMonths, 1.0},
+        {"a zero rate", Date(2031, 1, 1), Date(2001, 1, 1), 0.0, decimalMonths, 1.0},
         {"half a year of 30/360", Date(2001, 7, 31), Date(2001, 1, 31), 0.21, thirty360, 1 / 1.1},
-        {"a rate of -100% gives 0", Date(2002, 1, 1), Date(2001, 1, 1), -1.0, decimalYears, 0.0},
+        {"a rate of -100% gives 0", Date(2002, 1, 1), Date(2001, 1, 1), -1.0, decimalMonths, 0.0},
     };
     for (const Case& c : cases)
         EXPECT_NEAR(PVOne(c.theDate, c.npvDate, c.rate, c.dayCount, periods), c.factor, 1e-15) << c.label;
@@ -51,23 +50,23 @@ TEST_F(DiscountFactorsTest, QuickFormCountsCalendarMonths)
 TEST_F(DiscountFactorsTest, ChecksReadTheVariableNotTheArgument)
 {
     args::DiscountRateAPR() = -1.0;
-    EXPECT_EQ(failureText<errlibmin>([&] { PVOne(Date(2002, 1, 1), Date(2001, 1, 1), 0.1, decimalYears, periods); }),
+    EXPECT_EQ(failureText<errlibmin>([&] { PVOne(Date(2002, 1, 1), Date(2001, 1, 1), 0.1, decimalMonths, periods); }),
               "Error LIB17: Value less than minimum allowed value PVOne: Variable DiscountRateAPR. ");
     EXPECT_THROW(PVOneQ(Date(2002, 1, 1), Date(2001, 1, 1), 0.1), errlibmin);
     args::DiscountRateAPR() = 0.0;
     EXPECT_EQ(PVOneQ(Date(2001, 1, 1), Date(2001, 1, 1), -5.0), 1.0) << "the argument alone is not checked";
     args::DayCount() = 100;
-    EXPECT_THROW(PVOne(Date(2002, 1, 1), Date(2001, 1, 1), 0.1, decimalYears, periods), errlibmax);
-    EXPECT_THROW(TPVOne(Date(2001, 1, 1), Date(2002, 1, 1), Flows(), FlowDates(), decimalYears, periods), errlibmax);
+    EXPECT_THROW(PVOne(Date(2002, 1, 1), Date(2001, 1, 1), 0.1, decimalMonths, periods), errlibmax);
+    EXPECT_THROW(TPVOne(Date(2001, 1, 1), Date(2002, 1, 1), Flows(), FlowDates(), decimalMonths, periods), errlibmax);
 }
 
 // At -99.99% a century multiplies by 1e400: the power underflows and the factor is beyond any
 // double, which is refused rather than given as 0 or infinity.
 TEST_F(DiscountFactorsTest, AFactorBeyondTheRangeOfNumbersIsRefused)
 {
-    EXPECT_THROW(PVOne(Date(2101, 1, 1), Date(2001, 1, 1), -0.9999, decimalYears, periods), errlibinfiniteresult);
+    EXPECT_THROW(PVOne(Date(2101, 1, 1), Date(2001, 1, 1), -0.9999, decimalMonths, periods), errlibinfiniteresult);
     EXPECT_THROW(PVOneQ(Date(2101, 1, 1), Date(2001, 1, 1), -0.9999), errlibinfiniteresult);
-    EXPECT_NEAR(PVOne(Date(1901, 1, 1), Date(2001, 1, 1), -0.9999, decimalYears, periods), 0.0, 1e-300)
+    EXPECT_NEAR(PVOne(Date(1901, 1, 1), Date(2001, 1, 1), -0.9999, decimalMonths, periods), 0.0, 1e-300)
         << "compounded over a century the other way it is only tiny";
 }
 

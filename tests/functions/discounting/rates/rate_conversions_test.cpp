@@ -10,11 +10,11 @@
 #include "foundation/errors.h"
 #include "tests/functions/discounting/refusals.h"
 #include "tests/functions/routine_fixture.h"
+#include "tests/functions/day_count_codes.h"
 
 namespace {
 
 // Years by decimal months, as day count 5 measures them.
-constexpr int decimalYears = 5;
 
 class RateConversionsTest : public RoutineTest {
 protected:
@@ -82,24 +82,24 @@ TEST_F(RateConversionsTest, ContinuousRatesAndDiscountFactorsOverASpan)
         {"ContToAPR", ContToAPR(c), 0.1},
         {"ContToSimple, monthly in advance", ContToSimple(c, 12), monthlyDiscount},
         {"SimpleToCont, monthly in advance", SimpleToCont(monthlyDiscount, 12), c},
-        {"APRToDF over two years", APRToDF(0.1, date1, date2, decimalYears, periods), 1 / 1.21},
-        {"ContToDF over two years", ContToDF(c, date1, date2, decimalYears, periods), 1 / 1.21},
-        {"SimpleToDF over two years", SimpleToDF(monthlyDiscount, 12, date1, date2, decimalYears, periods), 1 / 1.21},
-        {"DFToAPR", DFToAPR(1 / 1.21, date1, date2, decimalYears, periods), 0.1},
-        {"DFToCont", DFToCont(1 / 1.21, date1, date2, decimalYears, periods), c},
-        {"DFToSimple", DFToSimple(1 / 1.21, 12, date1, date2, decimalYears, periods), monthlyDiscount},
-        {"backwards: APRToDF compounds", APRToDF(0.1, date2, date1, decimalYears, periods), 1.21},
-        {"backwards: DFToAPR recovers the rate", DFToAPR(1.21, date2, date1, decimalYears, periods), 0.1},
-        {"backwards: DFToCont recovers the rate", DFToCont(1.21, date2, date1, decimalYears, periods), c},
-        {"backwards: DFToSimple recovers the rate", DFToSimple(1.21, -4, date2, date1, decimalYears, periods),
+        {"APRToDF over two years", APRToDF(0.1, date1, date2, decimalMonths, periods), 1 / 1.21},
+        {"ContToDF over two years", ContToDF(c, date1, date2, decimalMonths, periods), 1 / 1.21},
+        {"SimpleToDF over two years", SimpleToDF(monthlyDiscount, 12, date1, date2, decimalMonths, periods), 1 / 1.21},
+        {"DFToAPR", DFToAPR(1 / 1.21, date1, date2, decimalMonths, periods), 0.1},
+        {"DFToCont", DFToCont(1 / 1.21, date1, date2, decimalMonths, periods), c},
+        {"DFToSimple", DFToSimple(1 / 1.21, 12, date1, date2, decimalMonths, periods), monthlyDiscount},
+        {"backwards: APRToDF compounds", APRToDF(0.1, date2, date1, decimalMonths, periods), 1.21},
+        {"backwards: DFToAPR recovers the rate", DFToAPR(1.21, date2, date1, decimalMonths, periods), 0.1},
+        {"backwards: DFToCont recovers the rate", DFToCont(1.21, date2, date1, decimalMonths, periods), c},
+        {"backwards: DFToSimple recovers the rate", DFToSimple(1.21, -4, date2, date1, decimalMonths, periods),
          4 * (std::pow(1.1, 0.25) - 1)},
-        {"a factor of 0 is a rate of -100%", DFToAPR(0, date1, date2, decimalYears, periods), -1},
-        {"no span: APRToDF", APRToDF(0.1, date1, date1, decimalYears, periods), 1},
-        {"no span: ContToDF", ContToDF(c, date1, date1, decimalYears, periods), 1},
-        {"no span: SimpleToDF", SimpleToDF(0.1, 12, date1, date1, decimalYears, periods), 1},
-        {"no span: DFToAPR", DFToAPR(0.9, date1, date1, decimalYears, periods), 0},
-        {"no span: DFToCont", DFToCont(0.9, date1, date1, decimalYears, periods), 0},
-        {"no span: DFToSimple", DFToSimple(0.9, 12, date1, date1, decimalYears, periods), 0},
+        {"a factor of 0 is a rate of -100%", DFToAPR(0, date1, date2, decimalMonths, periods), -1},
+        {"no span: APRToDF", APRToDF(0.1, date1, date1, decimalMonths, periods), 1},
+        {"no span: ContToDF", ContToDF(c, date1, date1, decimalMonths, periods), 1},
+        {"no span: SimpleToDF", SimpleToDF(0.1, 12, date1, date1, decimalMonths, periods), 1},
+        {"no span: DFToAPR", DFToAPR(0.9, date1, date1, decimalMonths, periods), 0},
+        {"no span: DFToCont", DFToCont(0.9, date1, date1, decimalMonths, periods), 0},
+        {"no span: DFToSimple", DFToSimple(0.9, 12, date1, date1, decimalMonths, periods), 0},
         {"zero rates", ContToSimple(0, 12) + SimpleToCont(0, 12) + APRToSimple(0, 12) + SimpleToAPR(0, 12) +
                            APRToCont(0) + ContToAPR(0),
          0},
@@ -121,18 +121,18 @@ TEST_F(RateConversionsTest, ChecksReadTheArgumentVariablesInOrder)
     const Case cases[] = {
         {"ContToSimple", [] { return ContToSimple(0.1, 12); }, {"InterestCont", "InterestSimple", "PmtsPerYear"}},
         {"SimpleToCont", [] { return SimpleToCont(0.1, 12); }, {"InterestCont", "InterestSimple", "PmtsPerYear"}},
-        {"SimpleToDF", [&] { return SimpleToDF(0.1, 12, date1, date2, decimalYears, periods); },
+        {"SimpleToDF", [&] { return SimpleToDF(0.1, 12, date1, date2, decimalMonths, periods); },
          {"DayCount", "InterestSimple", "PmtsPerYear"}},
-        {"DFToSimple", [&] { return DFToSimple(0.9, 12, date1, date2, decimalYears, periods); },
+        {"DFToSimple", [&] { return DFToSimple(0.9, 12, date1, date2, decimalMonths, periods); },
          {"DayCount", "InterestSimple", "PmtsPerYear"}},
         {"APRToCont", [] { return APRToCont(0.1); }, {"InterestAPR", "InterestCont"}},
         {"APRToSimple", [] { return APRToSimple(0.1, 12); }, {"InterestAPR", "InterestSimple", "PmtsPerYear"}},
         {"ContToAPR", [] { return ContToAPR(0.1); }, {"InterestAPR", "InterestCont"}},
         {"SimpleToAPR", [] { return SimpleToAPR(0.1, 12); }, {"InterestAPR", "InterestSimple", "PmtsPerYear"}},
-        {"APRToDF", [&] { return APRToDF(0.1, date1, date2, decimalYears, periods); }, {"DayCount", "InterestAPR"}},
-        {"ContToDF", [&] { return ContToDF(0.1, date1, date2, decimalYears, periods); }, {"DayCount", "InterestCont"}},
-        {"DFToAPR", [&] { return DFToAPR(0.9, date1, date2, decimalYears, periods); }, {"DayCount", "InterestAPR"}},
-        {"DFToCont", [&] { return DFToCont(0.9, date1, date2, decimalYears, periods); }, {"DayCount", "InterestCont"}},
+        {"APRToDF", [&] { return APRToDF(0.1, date1, date2, decimalMonths, periods); }, {"DayCount", "InterestAPR"}},
+        {"ContToDF", [&] { return ContToDF(0.1, date1, date2, decimalMonths, periods); }, {"DayCount", "InterestCont"}},
+        {"DFToAPR", [&] { return DFToAPR(0.9, date1, date2, decimalMonths, periods); }, {"DayCount", "InterestAPR"}},
+        {"DFToCont", [&] { return DFToCont(0.9, date1, date2, decimalMonths, periods); }, {"DayCount", "InterestCont"}},
     };
     const std::string below = "Error LIB17: Value less than minimum allowed value ";
     const std::string above = "Error LIB16: Value greater than maximum allowed value ";
@@ -169,13 +169,13 @@ TEST_F(RateConversionsTest, RatesWithoutARealEquivalentAreRefused)
         {"in arrear, a loss of more than everything", nothingToSet, [] { return SimpleToCont(-0.6, -0.5); },
          nonsense + "SimpleToCont: Message: 1 - InterestSimple / PmtsPerYear = -0.2 is below 0. "},
         {"a negative discount factor", nothingToSet,
-         [&] { return DFToCont(-0.5, date1, date2, decimalYears, periods); },
+         [&] { return DFToCont(-0.5, date1, date2, decimalMonths, periods); },
          nonsense + "DFToCont: Message: DiscountFactor = -0.5 is below 0. "},
         {"a negative discount factor to an APR", nothingToSet,
-         [&] { return DFToAPR(-0.5, date1, date2, decimalYears, periods); },
+         [&] { return DFToAPR(-0.5, date1, date2, decimalMonths, periods); },
          nonsense + "DFToAPR: Message: DiscountFactor = -0.5 is below 0. "},
         {"a discount factor of 0 has no continuous rate", nothingToSet,
-         [&] { return DFToCont(0, date1, date2, decimalYears, periods); },
+         [&] { return DFToCont(0, date1, date2, decimalMonths, periods); },
          infinite + "DFToCont: Message: Continuous rate too large to represent. "},
         {"an APR below -100%", nothingToSet, [] { return APRToCont(-2); },
          nonsense + "APRToCont: Message: 1 + InterestAPR = -1 is below 0. "},

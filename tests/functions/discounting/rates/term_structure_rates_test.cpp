@@ -8,11 +8,11 @@
 #include "foundation/calendar/date.h"
 #include "foundation/errors.h"
 #include "tests/functions/routine_fixture.h"
+#include "tests/functions/day_count_codes.h"
 
 namespace {
 
 // Years by decimal months, as day count 5 measures them.
-constexpr int decimalYears = 5;
 
 struct Case {
     const char* label;
@@ -32,11 +32,11 @@ protected:
     }
     double spot(const Date& date1, const Date& date2)
     {
-        return SpotRate(date1, date2, npvDate, dates, rates, decimalYears, periods);
+        return SpotRate(date1, date2, npvDate, dates, rates, decimalMonths, periods);
     }
     double forward(const Date& date1, const Date& date2)
     {
-        return FutureRate(date1, date2, npvDate, dates, rates, decimalYears, periods);
+        return FutureRate(date1, date2, npvDate, dates, rates, decimalMonths, periods);
     }
 
     const Date npvDate{2001, 1, 1};

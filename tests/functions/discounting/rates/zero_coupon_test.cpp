@@ -7,11 +7,11 @@
 #include "foundation/calendar/date.h"
 #include "foundation/errors.h"
 #include "tests/functions/routine_fixture.h"
+#include "tests/functions/day_count_codes.h"
 
 namespace {
 
 // Months by decimal months, as day count 5 measures them.
-constexpr int decimalYears = 5;
 constexpr int noBusinessDays = 0;
 
 struct Bond {
@@ -40,7 +40,7 @@ protected:
     }
     double factorAt(const Date& theDate)
     {
-        return ZeroCouponDF(theDate, npvDate, parDates, yields, frequencies, prices, decimalYears, noBusinessDays);
+        return ZeroCouponDF(theDate, npvDate, parDates, yields, frequencies, prices, decimalMonths, noBusinessDays);
     }
     // A bond's price on the curve: its coupons on their dates, the last with the face value. The
     // curve runs straight from 1 at NPVDate to the first maturity, but the coupons of a later bond
@@ -196,8 +196,8 @@ TEST_F(ZeroCouponTest, RatesOfTheCurve)
     setBonds({{Date(2002, 1, 1), 0.05, 1, 1}, {Date(2003, 1, 1), 0.05, 1, 1}});
     const auto both = [&](const Date& theDate) {
         return std::vector<double>{
-            ZeroCouponAPR(theDate, npvDate, parDates, yields, frequencies, prices, decimalYears, noBusinessDays),
-            ZeroCouponCont(theDate, npvDate, parDates, yields, frequencies, prices, decimalYears, noBusinessDays)};
+            ZeroCouponAPR(theDate, npvDate, parDates, yields, frequencies, prices, decimalMonths, noBusinessDays),
+            ZeroCouponCont(theDate, npvDate, parDates, yields, frequencies, prices, decimalMonths, noBusinessDays)};
     };
     const std::vector<double> oneYear = both(Date(2002, 1, 1));
     EXPECT_NEAR(oneYear[0], 0.05, 1e-15);
@@ -239,9 +239,9 @@ TEST_F(ZeroCouponTest, Refusals)
         const Date theDate(2002, 1, 1);
         EXPECT_EQ(failureText([&] {
                       c.continuous ? ZeroCouponCont(theDate, npvDate, parDates, yields, frequencies, prices,
-                                                    decimalYears, noBusinessDays)
+                                                    decimalMonths, noBusinessDays)
                                    : ZeroCouponAPR(theDate, npvDate, parDates, yields, frequencies, prices,
-                                                   decimalYears, noBusinessDays);
+                                                   decimalMonths, noBusinessDays);
                   }),
                   c.errorText)
             << c.label;

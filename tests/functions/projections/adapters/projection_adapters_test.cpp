@@ -13,11 +13,11 @@
 #include "functions/projections/payments/grown_payments.h"
 #include "foundation/util.h"
 #include "tests/functions/projections/rent_fixture.h"
+#include "tests/functions/day_count_codes.h"
 
 namespace {
 
 // What the adapters fix: the decimal-year day count and an empty sequence of calendar quarters.
-constexpr int decimalYearDayCount = 5;
 
 class ProjectionAdaptersTest : public RoutineTest {
 protected:
@@ -56,7 +56,7 @@ TEST_F(ProjectionAdaptersTest, AnnualRatesRunOnTheDecimalYearDayCount)
     // A broken period inside a window that opens within it.
     const TimePeriod broken = periodOf(Date(2001, 2, 15), Date(2001, 7, 20));
     AnnSeq sequence = emptySequence();
-    const double direct = Con(broken, Date(2001, 3, 10), jan2005, 1000, decimalYearDayCount, sequence);
+    const double direct = Con(broken, Date(2001, 3, 10), jan2005, 1000, decimalMonths, sequence);
     TraceWindow::clear();
     EXPECT_EQ(PerAnn(broken, Date(2001, 3, 10), jan2005, 1000), direct);
     EXPECT_TRUE(tracedLast("PerAnn:  : PmtCalcd=" + doubleToText(direct))) << traceText();
@@ -76,7 +76,7 @@ TEST_F(ProjectionAdaptersTest, GrowthRatesComeBeforeTheirDates)
     AnnSeq sequence = emptySequence();
     const int yearlyReviews = 12;
     EXPECT_EQ(AnnGrowB(later, jan2000, jan2005, 1000, 0.1, jan2001),
-              ConGrowQ(later, jan2000, jan2005, 1000, jan2001, 0.1, yearlyReviews, decimalYearDayCount, sequence));
+              ConGrowQ(later, jan2000, jan2005, 1000, jan2001, 0.1, yearlyReviews, decimalMonths, sequence));
     // Reviewed a year after growth starts: all of 2002 runs at 1000 x 1.1.
     EXPECT_NEAR(AnnGrowB(periodOf(jan2002, Date(2003, 1, 1)), jan2000, jan2005, 1000, 0.1, jan2001), 1100, 1e-9);
 

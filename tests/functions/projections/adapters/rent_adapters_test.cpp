@@ -10,12 +10,12 @@
 #include "functions/projections/rents/reviewed_rents.h"
 #include "functions/projections/rents/stepped_rents.h"
 #include "tests/functions/projections/rent_fixture.h"
+#include "tests/functions/day_count_codes.h"
 
 namespace {
 
 constexpr int upwardOnly = 0;
 constexpr int open = 1;
-constexpr int decimalYearDayCount = 5;
 
 // A rent of 100 from 2000, reviewed yearly from 2001 to a market of 120 in 2000 that moves by
 // the growth rate from 2000 on.
@@ -93,12 +93,12 @@ TEST_F(RentAdaptersTest, RentGCallsTheCurrentRoutinesWithMonthsAndADiscount)
         const int months = 12 * revYears;
         EXPECT_EQ(RentG(broken, rentStart, finish, revYears, firstReview, 120, 100, growthRates, growthDates, open),
                   ConGrowMkt(broken, rentStart, finish, firstReview, 120, 100, growthDates, growthRates, months,
-                             decimalYearDayCount, sequence))
+                             decimalMonths, sequence))
             << revYears;
         EXPECT_EQ(
             RentG(broken, rentStart, finish, revYears, firstReview, 120, 100, growthRates, growthDates, upwardOnly),
             RentGrow(broken, rentStart, finish, firstReview, 120, 100, growthDates, growthRates, months,
-                     checkDownRev(upwardOnly, ErrorContext("RentG", "")), decimalYearDayCount, sequence))
+                     checkDownRev(upwardOnly, ErrorContext("RentG", "")), decimalMonths, sequence))
             << revYears;
     }
 }
@@ -161,7 +161,7 @@ TEST_F(RentAdaptersTest, StepRentGReviewsAZeroRentToTheGrownMarket)
             EXPECT_EQ(StepRentG(broken, rentStart, finish, revYears, 120, annRents, reviewDates, falling, growthDates,
                                 downRev),
                       TStepRentGrow(broken, rentStart, finish, 120, reviewDates, annRents, growthDates, falling,
-                                    12 * revYears, discount, decimalYearDayCount, sequence))
+                                    12 * revYears, discount, decimalMonths, sequence))
                 << revYears << " " << downRev;
         }
     }

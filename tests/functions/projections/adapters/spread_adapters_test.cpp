@@ -8,10 +8,10 @@
 #include "functions/projections/spreads/s_curve_spread.h"
 #include "functions/projections/spreads/uniform_spread.h"
 #include "tests/functions/projections/rent_fixture.h"
+#include "tests/functions/day_count_codes.h"
 
 namespace {
 
-constexpr int decimalYearDayCount = 5;
 
 // 1200 spread over 2000 and 2001.
 class SpreadAdaptersTest : public RoutineTest {
@@ -42,7 +42,7 @@ TEST_F(SpreadAdaptersTest, SCurveBTakesThePowerBeforeTheTotal)
     EXPECT_NEAR(SCurveB(firstYear, start, finish, 1, 1200, 3), 1200 * sCurveShare(0.5, 1, 3), 1e-9);
     EXPECT_NEAR(SCurveB(periodOf(start, finish), start, finish, 1.5, 1200, 1), 1200, 1e-9);
     AnnSeq sequence = emptySequence();
-    const double direct = SCurve(broken, start, finish, 1200, 1.7, 0.4, decimalYearDayCount, sequence);
+    const double direct = SCurve(broken, start, finish, 1200, 1.7, 0.4, decimalMonths, sequence);
     TraceWindow::clear();
     EXPECT_EQ(SCurveB(broken, start, finish, 1.7, 1200, 0.4), direct);
     EXPECT_TRUE(tracedLast("SCurveB:  : PmtCalcd=" + doubleToText(direct))) << traceText();
@@ -52,7 +52,7 @@ TEST_F(SpreadAdaptersTest, TimeSpreadBSpreadsEvenlyInsideTheWindow)
 {
     EXPECT_EQ(TimeSpreadB(periodOf(start, Date(2000, 4, 1)), start, finish, 1200), 150);
     AnnSeq sequence = emptySequence();
-    const double direct = UniSpread(broken, start, finish, 1200, decimalYearDayCount, sequence);
+    const double direct = UniSpread(broken, start, finish, 1200, decimalMonths, sequence);
     TraceWindow::clear();
     EXPECT_EQ(TimeSpreadB(broken, start, finish, 1200), direct);
     EXPECT_TRUE(tracedLast("TimeSpreadB:  : AmtCalcd=" + doubleToText(direct))) << traceText();

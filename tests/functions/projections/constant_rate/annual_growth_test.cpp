@@ -4,6 +4,7 @@
 
 #include "functions/projections/constant_rate/constant_rate.h"
 #include "tests/functions/projections/schedule_fixture.h"
+#include "tests/functions/day_count_codes.h"
 
 namespace {
 
@@ -15,7 +16,6 @@ protected:
                        periods);
     }
 
-    const int decimalMonths = 5;
     const Date jan2002{2002, 1, 1};
     const Date july2002{2002, 7, 1};
     const Date jan2003{2003, 1, 1};

@@ -6,6 +6,7 @@
 #include "foundation/errors.h"
 #include "tests/functions/projections/schedule_fixture.h"
 #include "tests/functions/routine_fixture.h"
+#include "tests/functions/day_count_codes.h"
 
 namespace {
 
@@ -24,7 +25,6 @@ protected:
     DateRange& starts = args::Starts();
     DateRange& finishes = args::Finishes();
     NumberRange& rates = args::AnnualRates();
-    const int decimalMonths = 5;
     const TimePeriod year2002 = monthsFrom(Date(2002, 1, 1), 12);
     const TimePeriod firstQuarter2002 = monthsFrom(Date(2002, 1, 1), 3);
 };

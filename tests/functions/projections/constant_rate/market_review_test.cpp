@@ -6,6 +6,7 @@
 #include "functions/projections/constant_rate/constant_rate.h"
 #include "functions/projections/growth/grow.h"
 #include "tests/functions/projections/schedule_fixture.h"
+#include "tests/functions/day_count_codes.h"
 
 namespace {
 
@@ -20,7 +21,6 @@ protected:
                           reviewMonths, decimalMonths, periods);
     }
 
-    const int decimalMonths = 5;
     const Date windowStart{2000, 1, 1};
     const Date windowFinish{2010, 1, 1};
     const Date jan2000{2000, 1, 1};

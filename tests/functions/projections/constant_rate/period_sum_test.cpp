@@ -2,6 +2,7 @@
 
 #include "foundation/errors.h"
 #include "tests/functions/routine_fixture.h"
+#include "tests/functions/day_count_codes.h"
 
 namespace {
 
@@ -25,7 +26,6 @@ protected:
 
     NumberRange amounts;
     const Date seriesStart{2002, 1, 1};
-    const int decimalMonths = 5;
 };
 
 TEST_F(PeriodSumTest, SumsEachAmountOverItsPartOfTheWindow)

@@ -6,6 +6,7 @@
 #include "foundation/errors.h"
 #include "tests/functions/projections/schedule_fixture.h"
 #include "tests/functions/routine_fixture.h"
+#include "tests/functions/day_count_codes.h"
 
 namespace {
 
@@ -32,7 +33,6 @@ protected:
     const Date windowFinish{2010, 1, 1};
     const Date startFcst{2000, 1, 1};
     const double annualRate = 100;
-    const int decimalMonths = 5;
     const TimePeriod year2002 = monthsFrom(Date(2002, 1, 1), 12);
 };
 

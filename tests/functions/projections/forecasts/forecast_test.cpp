@@ -5,6 +5,7 @@
 #include "functions/projections/forecasts/forecast_calculations.h"
 #include "functions/projections/forecasts/forecast_steps.h"
 #include "tests/functions/projections/schedule_fixture.h"
+#include "tests/functions/day_count_codes.h"
 
 namespace {
 
@@ -218,7 +219,6 @@ TEST_F(ForecastTest, StepFormsReadTheSteppedForecastAtTheStartOfTheStep)
 TEST_F(ForecastTest, SumTakesTheValuesAsAnnualRates)
 {
     fill(values, {12.0, 24.0});
-    const int decimalMonths = 5;
     EXPECT_NEAR(SumFcst(jan2000, Date(2002, 1, 1), values, jan2000, 12, decimalMonths, periods), 36, 1e-9);
     EXPECT_NEAR(SumFcst(jan2000, jan2003, values, jan2000, 12, decimalMonths, periods), 60, 1e-9)
         << "the last value runs on";

@@ -1,6 +1,7 @@
 #include "functions/projections/growth/grown_level.h"
 
 #include "tests/functions/projections/schedule_fixture.h"
+#include "tests/functions/day_count_codes.h"
 
 namespace {
 
@@ -17,7 +18,6 @@ protected:
         return AGrow(time, 100, growthDates, growthRates, levelSwitch, reviewMonths, decimalMonths, periods);
     }
 
-    const int decimalMonths = 5;
     const TimePeriod year2002 = monthsFrom(Date(2002, 1, 1), 12);
 };
 

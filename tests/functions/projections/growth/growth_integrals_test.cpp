@@ -4,13 +4,13 @@
 #include <functional>
 
 #include "tests/functions/projections/schedule_fixture.h"
+#include "tests/functions/day_count_codes.h"
 
 namespace {
 
 class GrowthIntegralsTest : public ScheduleTest {
 protected:
     // Day count 5: the months between two dates are the difference of their decimal month counts.
-    const int decimalMonths = 5;
     const Date jan2000{2000, 1, 1};
 };
 

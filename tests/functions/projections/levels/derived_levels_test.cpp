@@ -15,10 +15,10 @@
 #include "tests/functions/projections/levels/yearly_steps_fixture.h"
 #include "tests/functions/periods_and_ranges.h"
 #include "tests/support/expected_failure.h"
+#include "tests/functions/day_count_codes.h"
 
 namespace {
 
-const int decimalMonths = 5;
 
 // Each step's derived level is 100, 110 and 121, grown or forecast.
 class DerivedLevelsTest : public YearlyStepsTest {
@@ -55,7 +55,7 @@ protected:
     }
 };
 
-const char* const forms[] = {"FALevelsGrow", "TALevelsGrow", "FALevelsFcst", "TALevelsFcst"};
+const char* const derivedForms[] = {"FALevelsGrow", "TALevelsGrow", "FALevelsFcst", "TALevelsFcst"};
 
 TEST_F(DerivedLevelsTest, EachSwitchReducesTheDerivedSteps)
 {
@@ -81,7 +81,7 @@ TEST_F(DerivedLevelsTest, EachSwitchReducesTheDerivedSteps)
     };
     for (int form = 0; form < 4; ++form) {
         for (const Case& c : cases)
-            EXPECT_NEAR(reduced(form, c.time, c.levelSwitch), c.expected, 1e-9) << forms[form] << ": " << c.label;
+            EXPECT_NEAR(reduced(form, c.time, c.levelSwitch), c.expected, 1e-9) << derivedForms[form] << ": " << c.label;
     }
 }
 
@@ -101,8 +101,8 @@ TEST_F(DerivedLevelsTest, WithNoStepDatesEverySwitchGivesZero)
         for (int levelSwitch = 0; levelSwitch <= 5; ++levelSwitch) {
             TraceWindow::clear();
             EXPECT_EQ(reduced(form, between(Date(2003, 1, 1), Date(2004, 1, 1)), levelSwitch), 0.0)
-                << forms[form] << " " << levelSwitch;
-            EXPECT_EQ(traceText(), std::string(forms[form]) + ":  : CalcdLevel=0\r\n") << levelSwitch;
+                << derivedForms[form] << " " << levelSwitch;
+            EXPECT_EQ(traceText(), std::string(derivedForms[form]) + ":  : CalcdLevel=0\r\n") << levelSwitch;
         }
     }
 }
@@ -128,7 +128,7 @@ TEST_F(DerivedLevelsTest, TheLeastAndGreatestDerivedLevelsInForce)
     };
     for (int form = 0; form < 4; ++form) {
         for (const Case& c : cases)
-            EXPECT_NEAR(extreme(form, c.time, c.maximum), c.expected, 1e-9) << forms[form] << "MM: " << c.label;
+            EXPECT_NEAR(extreme(form, c.time, c.maximum), c.expected, 1e-9) << derivedForms[form] << "MM: " << c.label;
     }
 }
 
@@ -138,8 +138,8 @@ TEST_F(DerivedLevelsTest, WithNoStepDatesTheLeastAndGreatestLevelsAreZero)
     toDates.dimension(0);
     for (int form = 0; form < 4; ++form) {
         TraceWindow::clear();
-        EXPECT_EQ(extreme(form, between(Date(2003, 1, 1), Date(2004, 1, 1)), true), 0.0) << forms[form] << "MM";
-        EXPECT_EQ(traceText(), std::string(forms[form]) + "MM:  : CalcdLevel=0\r\n");
+        EXPECT_EQ(extreme(form, between(Date(2003, 1, 1), Date(2004, 1, 1)), true), 0.0) << derivedForms[form] << "MM";
+        EXPECT_EQ(traceText(), std::string(derivedForms[form]) + "MM:  : CalcdLevel=0\r\n");
     }
 }
 

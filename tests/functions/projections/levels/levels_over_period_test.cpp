@@ -15,10 +15,10 @@
 #include "functions/projections/levels/levels_at_date.h"
 #include "tests/functions/periods_and_ranges.h"
 #include "tests/functions/routine_fixture.h"
+#include "tests/functions/day_count_codes.h"
 
 namespace {
 
-const int decimalMonths = 5;
 const int actualDays365 = 3;
 
 class LevelsOverPeriodTest : public RoutineTest {

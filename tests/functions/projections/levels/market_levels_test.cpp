@@ -15,10 +15,10 @@
 #include "tests/functions/projections/levels/yearly_steps_fixture.h"
 #include "tests/functions/periods_and_ranges.h"
 #include "tests/support/expected_failure.h"
+#include "tests/functions/day_count_codes.h"
 
 namespace {
 
-const int decimalMonths = 5;
 
 // Steps of 7.5 in 2002, reviewed to market in 2003 and 9 in 2004: the market is 110 when the
 // second step starts.
@@ -59,7 +59,7 @@ protected:
     NumberRange levels;
 };
 
-const char* const forms[] = {"GrowMkt from dates", "GrowMkt to dates", "FcstMkt from dates", "FcstMkt to dates"};
+const char* const marketForms[] = {"GrowMkt from dates", "GrowMkt to dates", "FcstMkt from dates", "FcstMkt to dates"};
 
 TEST_F(MarketLevelsTest, AGivenLevelStandsAndAZeroTakesTheMarket)
 {
@@ -85,7 +85,7 @@ TEST_F(MarketLevelsTest, AGivenLevelStandsAndAZeroTakesTheMarket)
     };
     for (int form = 0; form < 4; ++form) {
         for (const Case& c : cases)
-            EXPECT_NEAR(reduced(form, c.time, c.levelSwitch), c.expected, 1e-9) << forms[form] << ": " << c.label;
+            EXPECT_NEAR(reduced(form, c.time, c.levelSwitch), c.expected, 1e-9) << marketForms[form] << ": " << c.label;
     }
 }
 
@@ -105,7 +105,7 @@ TEST_F(MarketLevelsTest, TheLevelOnADateIsTheGivenOrTheMarketLevel)
     };
     for (int form = 0; form < 4; ++form) {
         for (const Case& c : cases)
-            EXPECT_NEAR(onDate(form, c.theDate), c.expected, 1e-9) << forms[form] << ": " << c.label;
+            EXPECT_NEAR(onDate(form, c.theDate), c.expected, 1e-9) << marketForms[form] << ": " << c.label;
     }
 }
 
@@ -114,7 +114,7 @@ TEST_F(MarketLevelsTest, ANegativeGivenLevelStands)
 {
     fill(levels, {-5.0, 0.0, 9.0});
     for (int form = 0; form < 4; ++form)
-        EXPECT_EQ(onDate(form, Date(2002, 7, 1)), -5) << forms[form];
+        EXPECT_EQ(onDate(form, Date(2002, 7, 1)), -5) << marketForms[form];
 }
 
 // A to-dates schedule whose first level is 0 is reviewed in the level at a date (the market at
@@ -135,7 +135,7 @@ TEST_F(MarketLevelsTest, WithNoStepDatesEverySwitchGivesZero)
     toDates.dimension(0);
     for (int form = 0; form < 4; ++form)
         for (int levelSwitch = 0; levelSwitch <= 5; ++levelSwitch)
-            EXPECT_EQ(reduced(form, between(Date(2003, 1, 1), Date(2004, 1, 1)), levelSwitch), 0.0) << forms[form];
+            EXPECT_EQ(reduced(form, between(Date(2003, 1, 1), Date(2004, 1, 1)), levelSwitch), 0.0) << marketForms[form];
 }
 
 // The window is half-open, and a date outside it gives 0 without a line; the checks come first

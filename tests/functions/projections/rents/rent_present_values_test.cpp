@@ -4,6 +4,7 @@
 
 #include "addin/argument_variables.h"
 #include "tests/functions/projections/rent_fixture.h"
+#include "tests/functions/day_count_codes.h"
 
 namespace {
 
@@ -23,7 +24,6 @@ protected:
         return PVTStepRent(npvDate, rate, rentStart, toDates, rents, thirty360, cashBasis, thirty360, discPeriods);
     }
 
-    static constexpr int thirty360 = 0;
     const double rate = 0.1;
     const Date rentStart{2002, 1, 1};
     const RentDates toDates = datesOf({Date(2003, 1, 1), Date(2004, 1, 1), Date(2005, 1, 1)});

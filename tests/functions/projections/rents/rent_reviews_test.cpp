@@ -11,6 +11,7 @@
 #include "functions/projections/constant_rate/market_review.h"
 #include "functions/projections/forecasts/forecast_review_projections.h"
 #include "tests/functions/projections/rent_fixture.h"
+#include "tests/functions/day_count_codes.h"
 
 namespace {
 
@@ -44,7 +45,6 @@ protected:
         return discount >= 0 ? market * (1 - discount) : std::max(market * (1 + discount), before);
     }
 
-    static constexpr int thirty360 = 0;
     static constexpr int actualDaysInMonth = 5;
     const Date rentStart{2002, 1, 1};
     const Date finish{2010, 1, 1};

@@ -10,6 +10,7 @@
 #include "functions/projections/stepped/from_steps.h"
 #include "functions/projections/stepped/to_steps.h"
 #include "tests/functions/projections/rent_fixture.h"
+#include "tests/functions/day_count_codes.h"
 
 namespace {
 
@@ -50,7 +51,6 @@ protected:
     double forecastIn(const int& year) const { return fcstVals.get(year - 2001); }
     static double grownTo(const int& year) { return 1000 * std::pow(1.1, year - 2002); }
 
-    static constexpr int thirty360 = 0;
     const Date rentStart{2002, 1, 1};
     const Date finish{2010, 1, 1};
     const RentDates reviewDates = datesOf({Date(2003, 1, 1), Date(2004, 1, 1), Date(2005, 1, 1)});

@@ -12,6 +12,7 @@
 #include "foundation/range/range_types.h"
 #include "tests/functions/projections/stepped/step_schedule_cases.h"
 #include "tests/functions/routine_fixture.h"
+#include "tests/functions/day_count_codes.h"
 
 class MarketFixture : public RoutineTest {
 protected:
@@ -22,7 +23,6 @@ protected:
         args::FcstBase() = 12;
     }
 
-    static constexpr int thirty360 = 0;
     const Date finish{2005, 1, 1};
     const Date start{2002, 1, 1};
     const DateRange fromDates =

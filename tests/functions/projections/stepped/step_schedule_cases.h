@@ -16,37 +16,19 @@
 #include "foundation/calendar/time_period.h"
 #include "foundation/range/range_types.h"
 #include "functions/projections/constant_rate/constant_rate.h"
+#include "tests/functions/periods_and_ranges.h"
 
 namespace stepped_testing {
 
-inline TimePeriod monthsFrom(const Date& start, int months)
-{
-    TimePeriod period;
-    period.setStartAndBase(start, months);
-    return period;
-}
-
-inline TimePeriod between(const Date& start, const Date& finish)
-{
-    TimePeriod period;
-    period.setDates(start, finish);
-    return period;
-}
+using ::between;
+using ::datesOf;
+using ::monthsFrom;
 
 inline Date onSerial(int serial)
 {
     Date date;
     date.setFromNumber(serial);
     return date;
-}
-
-inline DateRange datesOf(std::initializer_list<Date> dates)
-{
-    DateRange range;
-    range.dimension(static_cast<int>(dates.size()));
-    int i = 0;
-    for (const Date& date : dates) range.set(++i, date);
-    return range;
 }
 
 inline NumberRange ratesOf(std::initializer_list<double> rates)

@@ -8,12 +8,12 @@
 #include "functions/projections/stepped/to_steps.h"
 #include "tests/functions/projections/stepped/step_schedule_cases.h"
 #include "tests/functions/routine_fixture.h"
+#include "tests/functions/day_count_codes.h"
 
 namespace {
 
 using namespace stepped_testing;
 
-const int thirty360 = 0;
 const int decimalYear = 5;
 
 double yearsFromTo(const Date& from, const Date& to)

@@ -5,12 +5,12 @@
 #include "functions/projections/constant_rate/constant_rate.h"
 #include "tests/functions/projections/stepped/step_schedule_cases.h"
 #include "tests/functions/routine_fixture.h"
+#include "tests/functions/day_count_codes.h"
 
 namespace {
 
 using namespace stepped_testing;
 
-const int thirty360 = 0;
 
 // From the start of 2002, rates of 1200, 2400 and 3600 a year up to the starts of 2003 and 2004
 // and mid-2004; by 30/360 each month of a step accrues a twelfth of its rate.

@@ -13,7 +13,6 @@ namespace {
 
 class DistributionsTest : public RandomTest {};
 
-double erfcNormal(double x) { return 0.5 * std::erfc(-x / std::sqrt(2.0)); }
 
 enum { uniform = 1, triangular = 2, doubleTriangular = 3, splitNormal = 4, splitLogNormal = 5 };
 

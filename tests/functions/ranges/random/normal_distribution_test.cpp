@@ -2,13 +2,12 @@
 
 #include <cmath>
 
-#include "tests/functions/ranges/range_test_support.h"
+#include "tests/functions/ranges/random/random_test_fixture.h"
 
 namespace {
 
 class NormalDistributionTest : public RoutineTest {};
 
-double erfcNormal(double x) { return 0.5 * std::erfc(-x / std::sqrt(2.0)); }
 
 // The x at which erfcNormal is p, for p up to 0.5, by bisection.
 double bisectedInverse(double p)

@@ -2,9 +2,14 @@
 // no kept normal deviate.
 #pragma once
 
+#include <cmath>
+
 #include "foundation/semi_random.h"
 #include "functions/ranges/random/random_deviates.h"
 #include "tests/functions/ranges/range_test_support.h"
+
+// The standard normal distribution's cumulative probability, by the complementary error function.
+inline double erfcNormal(double x) { return 0.5 * std::erfc(-x / std::sqrt(2.0)); }
 
 class RandomTest : public RoutineTest {
 protected:
