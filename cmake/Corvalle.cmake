@@ -58,8 +58,9 @@ function(corvalle_addin_module name)
 endfunction()
 
 # One GoogleTest executable per test folder. A suite of unit tests also runs once more whole,
-# shuffled and repeated, so that no test leans on what another left behind. Under an emulator
-# (Wine) each process start is dear, so each executable is one test.
+# shuffled and repeated, so that no test leans on what another left behind. Where each process
+# start is dear, under an emulator (Wine) or the sanitizers (each start maps and faults in their
+# shadow memory, and each exit checks for leaks), each executable is one test.
 function(corvalle_test_suite name dir)
   cmake_parse_arguments(ARG "UNIT" "" "DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${dir}/*.cpp")
@@ -69,7 +70,7 @@ function(corvalle_test_suite name dir)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   corvalle_lighten_test_build(${name})
-  if(CMAKE_CROSSCOMPILING_EMULATOR)
+  if(CMAKE_CROSSCOMPILING_EMULATOR OR CORVALLE_SANITIZE)
     add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
     set_tests_properties(${name} PROPERTIES LABELS ${name})
   else()
@@ -83,10 +84,15 @@ endfunction()
 
 # The test executables are most of what a build compiles, and most of a test file's compile time
 # is GoogleTest's header and the code made from it. So the suites share one precompiled GoogleTest
-# header, and their own code carries less: in an optimised build neither debug information nor
-# optimisation (the code under test keeps the build's), under the sanitizers line tables only,
-# which is all their reports need.
+# header, their files are compiled in batches (a unity build: the header and the code GoogleTest
+# makes for each type are then compiled once a batch, not once a file), and their own code carries
+# less: in an optimised build neither debug information nor optimisation (the code under test keeps
+# the build's), under the sanitizers line tables only, which is all their reports need.
+# In a batch, a fixture of a file's anonymous namespace is no longer in the main file, which
+# -Wsubobject-linkage would report for every test using it.
 function(corvalle_lighten_test_build name)
+  set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 16)
+  target_compile_options(${name} PRIVATE -Wno-subobject-linkage)
   get_property(pch_owner GLOBAL PROPERTY CORVALLE_TEST_PCH_OWNER)
   if(pch_owner)
     target_precompile_headers(${name} REUSE_FROM ${pch_owner})

@@ -13,6 +13,10 @@
 include(ExternalProject)
 find_program(CORVALLE_CHMCMD chmcmd)
 find_program(CORVALLE_CHMLS chmls)
+# Where a cross build builds the generator for the build machine. The Windows presets share one
+# folder, so that the second of them finds the generator built.
+set(CORVALLE_NATIVE_TOOLS_DIR ${CMAKE_BINARY_DIR}/native_generator CACHE PATH
+    "Build folder of the build machine's help generator, for a cross build")
 
 # The generate_functions the build machine runs, as a command, and what a step running it depends on.
 function(corvalle_help_generator out_command out_target)
@@ -25,22 +29,23 @@ function(corvalle_help_generator out_command out_target)
     return()
   endif()
   if(NOT TARGET corvalle_native_generator)
-    set(native ${CMAKE_BINARY_DIR}/native_generator)
+    set(native ${CORVALLE_NATIVE_TOOLS_DIR})
     # The build machine's compilers: an empty toolchain and no emulator; the environment's
-    # CMAKE_CXX_COMPILER_LAUNCHER still applies.
+    # CMAKE_CXX_COMPILER_LAUNCHER still applies. The generator only writes pages once a build, so
+    # it is compiled quickly (no optimisation, no debug information) rather than made fast.
     ExternalProject_Add(corvalle_native_generator
       SOURCE_DIR ${PROJECT_SOURCE_DIR}
       BINARY_DIR ${native}
-      CMAKE_ARGS -G Ninja -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG" -DCORVALLE_TESTS=OFF -DCORVALLE_BENCH=OFF
-                 -DCMAKE_TOOLCHAIN_FILE= -DCMAKE_CROSSCOMPILING_EMULATOR=
+      CMAKE_ARGS -G Ninja -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O0 -g0 -DNDEBUG"
+                 -DCORVALLE_TESTS=OFF -DCORVALLE_BENCH=OFF -DCMAKE_TOOLCHAIN_FILE= -DCMAKE_CROSSCOMPILING_EMULATOR=
       BUILD_COMMAND ${CMAKE_COMMAND} --build ${native} --target generate_functions
       BUILD_ALWAYS ON
       BUILD_BYPRODUCTS ${native}/docs/generate_functions
       INSTALL_COMMAND ""
       EXCLUDE_FROM_ALL ON)
   endif()
-  set(${out_command} ${CMAKE_BINARY_DIR}/native_generator/docs/generate_functions PARENT_SCOPE)
-  set(${out_target} corvalle_native_generator ${CMAKE_BINARY_DIR}/native_generator/docs/generate_functions
+  set(${out_command} ${CORVALLE_NATIVE_TOOLS_DIR}/docs/generate_functions PARENT_SCOPE)
+  set(${out_target} corvalle_native_generator ${CORVALLE_NATIVE_TOOLS_DIR}/docs/generate_functions
       PARENT_SCOPE)
 endfunction()
 
