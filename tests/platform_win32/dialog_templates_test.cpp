@@ -10,6 +10,7 @@
 #include "platform/win32_user_interface.h"
 #include "resources/resource_ids.h"
 #include "tests/platform_win32/dialog_template.h"
+#include "tests/platform_win32/window_text.h"
 
 namespace {
 
@@ -35,13 +36,6 @@ public:
 private:
     HWND window_;
 };
-
-std::string textOf(HWND window)
-{
-    char text[256] = {};
-    GetWindowTextA(window, text, sizeof text);
-    return text;
-}
 
 bool sameClass(const std::string& name, const char* expected)
 {

@@ -13,15 +13,9 @@
 #include "docs/function_reference.h"
 #include "resources/resource_ids.h"
 #include "tests/platform_win32/dialog_script.h"
+#include "tests/platform_win32/window_text.h"
 
 namespace {
-
-std::string textOf(HWND window)
-{
-    std::string text(static_cast<std::size_t>(GetWindowTextLengthA(window)) + 1, '\0');
-    text.resize(static_cast<std::size_t>(GetWindowTextA(window, text.data(), static_cast<int>(text.size()))));
-    return text;
-}
 
 std::string itemText(HWND dialog, int id) { return textOf(GetDlgItem(dialog, id)); }
 

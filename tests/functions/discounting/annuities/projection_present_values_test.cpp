@@ -41,7 +41,7 @@ protected:
             usePreset(cashBasis, cashBasisCode);
             const double amount = ConC(period, start, finish, 1200, decimalMonths, cashBasis);
             const Date paid = cashBasisCode < 0 ? quarter.plusMonths(3).plusDays(-1) : quarter;
-            sum += amount * std::pow(1.1, -yearsBetween(npvDate, paid));
+            sum += amount * std::pow(1.1, -yearsByDecimalMonths(npvDate, paid));
         }
         return sum;
     }
@@ -107,7 +107,7 @@ TEST_F(ProjectionPresentValuesTest, GrownAmountAgainstADirectSumOfItsCashPieces)
         AnnSeq cashBasis;
         usePreset(cashBasis, calendarQuarters);
         direct += AnnGrowC(period, start, finish, 1200, growthDates, growthRates, decimalMonths, cashBasis) *
-                  std::pow(1.1, -yearsBetween(start, quarter));
+                  std::pow(1.1, -yearsByDecimalMonths(start, quarter));
     }
     AnnSeq cashBasis, discountPeriods;
     usePreset(cashBasis, calendarQuarters);

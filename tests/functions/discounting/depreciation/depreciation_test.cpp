@@ -108,7 +108,7 @@ TEST_F(DepreciationTest, StraightLineAndDecliningBalanceFollowTheirDefinitions)
             for (int months : monthsOn) {
                 const double final = initial / 20;
                 const Date theDate = depreciationStart.plusMonths(months);
-                const double y = yearsBetween(depreciationStart, theDate);
+                const double y = yearsByDecimalMonths(depreciationStart, theDate);
                 const double straight = y >= life ? final : initial - (initial - final) * y / life;
                 const double declineRate = 1 - std::pow(final / initial, 1 / life);
                 const double declining = y >= life ? final : std::max(final, initial * std::pow(1 - declineRate, y));
