@@ -19,9 +19,9 @@ CORVALLE_NUMBER_VARIABLES(CORVALLE_DEFINE_NUMBER_VARIABLE)
 
 // Function-local statics: built on the first call, destroyed in the reverse order at unload.
 #define CORVALLE_DEFINE_RANGE_VARIABLE(element, name)                          \
-    Range<element, argumentVariableCapacity>& name()                           \
+    Range<element, rangeCapacity>& name()                           \
     {                                                                          \
-        static Range<element, argumentVariableCapacity> variable(#name);       \
+        static Range<element, rangeCapacity> variable(#name);       \
         return variable;                                                       \
     }
 CORVALLE_RANGE_VARIABLES(CORVALLE_DEFINE_RANGE_VARIABLE)
@@ -83,7 +83,7 @@ void resetArgumentVariablesToLoadState()
 #define CORVALLE_RESET_NUMBER(type, name) args::name() = type{};
     CORVALLE_NUMBER_VARIABLES(CORVALLE_RESET_NUMBER)
 #undef CORVALLE_RESET_NUMBER
-#define CORVALLE_RESET_RANGE(element, name) args::name() = Range<element, argumentVariableCapacity>(#name);
+#define CORVALLE_RESET_RANGE(element, name) args::name() = Range<element, rangeCapacity>(#name);
     CORVALLE_RANGE_VARIABLES(CORVALLE_RESET_RANGE)
 #undef CORVALLE_RESET_RANGE
 #define CORVALLE_RESET_OBJECT(type, name) args::name() = type{};

@@ -80,12 +80,8 @@
     X(double, PeriodicPaymentsOpt)      \
     X(int, ToStepOpt)
 
-
-// A range variable is one of the library's ranges.
-inline constexpr int argumentVariableCapacity = rangeCapacity;
-
-// Named ranges: element type, name. Each is built on first use with its own name, which its
-// errors report.
+// Named ranges: element type, name. Each is one of the library's ranges (range_types.h), built
+// on first use with its own name, which its errors report.
 #define CORVALLE_RANGE_VARIABLES(X) \
     /* filled by worksheet functions */ \
     X(Date, Dates)                      \
@@ -192,7 +188,7 @@ CORVALLE_NUMBER_VARIABLES(CORVALLE_DECLARE_VARIABLE)
 CORVALLE_OBJECT_VARIABLES(CORVALLE_DECLARE_VARIABLE)
 #undef CORVALLE_DECLARE_VARIABLE
 
-#define CORVALLE_DECLARE_RANGE_VARIABLE(element, name) Range<element, argumentVariableCapacity>& name();
+#define CORVALLE_DECLARE_RANGE_VARIABLE(element, name) Range<element, rangeCapacity>& name();
 CORVALLE_RANGE_VARIABLES(CORVALLE_DECLARE_RANGE_VARIABLE)
 #undef CORVALLE_DECLARE_RANGE_VARIABLE
 

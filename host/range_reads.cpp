@@ -150,7 +150,7 @@ RangeReads rangeReads(const std::string& argumentText, const Formula& formula, S
         const FormulaArgument& argument = formula.arguments[i];
         const Element element = elementOfArgument(names[i]);
         if (argument.kind == FormulaArgument::Kind::reference && element != Element::other &&
-            cellCount(argument.area) <= argumentVariableCapacity)
+            cellCount(argument.area) <= rangeCapacity)
             readArea(names[i], element, argument.area, sheet, reads);
     }
     return reads;

@@ -10,7 +10,7 @@
 
 namespace {
 
-class DatedPaymentsTest : public RoutineTest {
+class PaymentPresentValuesTest : public RoutineTest {
 protected:
     AnnSeq periods;
     const Date npvDate{2001, 1, 1};
@@ -18,7 +18,7 @@ protected:
     const Flows payments = flowsOf({100, 100, 110, 121});
 };
 
-TEST_F(DatedPaymentsTest, AllPaymentsDiscountedOrCompoundedToTheDate)
+TEST_F(PaymentPresentValuesTest, AllPaymentsDiscountedOrCompoundedToTheDate)
 {
     EXPECT_NEAR(PVMkPmts(npvDate, 0.1, dates, payments, decimalMonths, periods), 110 + 100 + 100 + 100, 1e-12);
     EXPECT_TRUE(tracedLast("PVMkPmts:  : NPV=410"));
@@ -28,7 +28,7 @@ TEST_F(DatedPaymentsTest, AllPaymentsDiscountedOrCompoundedToTheDate)
     EXPECT_THROW(PVMkPmts(npvDate, 0.1, datesOf({npvDate}), payments, decimalMonths, periods), outofrange);
 }
 
-TEST_F(DatedPaymentsTest, PaymentsFromStartUpToFinish)
+TEST_F(PaymentPresentValuesTest, PaymentsFromStartUpToFinish)
 {
     struct Case {
         const char* label;
@@ -51,7 +51,7 @@ TEST_F(DatedPaymentsTest, PaymentsFromStartUpToFinish)
 
 // The check reads the argument variable DiscountRateAPR, not the rate given: a variable below
 // -0.999999 refuses whatever rate is given, and one at it lets any through.
-TEST_F(DatedPaymentsTest, ADiscountRateVariableBelowMinusOneIsRefused)
+TEST_F(PaymentPresentValuesTest, ADiscountRateVariableBelowMinusOneIsRefused)
 {
     const auto setRate = [](double rate) { return [rate] { args::DiscountRateAPR() = rate; }; };
     const Refusal cases[] = {
