@@ -35,8 +35,8 @@ constexpr const char* assumingFalse = ", assuming false";
 template <class ShowDefault>
 void noteDefault(ShowDefault&& showDefault, const std::string& description, const ErrorContext& context)
 {
-    traceLine(stepTraceLevel, [&] {
-        return context.describe() + " : " + context.variable() + " set to default value of " + showDefault() + " (" +
+    traceNote(context, stepTraceLevel, [&] {
+        return context.variable() + " set to default value of " + showDefault() + " (" +
                description + ")";
     });
 }
@@ -152,8 +152,8 @@ void cellToWholeNumber(const XLOPER& value, Whole& target, const ErrorContext& c
         const int whole = truncatedToInt(given, context);
         target = whole;
         if (fractionalPart(given) != 0.0)
-            traceLine(resultTraceLevel, [&] {
-                return context.describe() + " : " + "Warning - Floating point number (" + doubleToText(given) +
+            traceNote(context, resultTraceLevel, [&] {
+                return "Warning - Floating point number (" + doubleToText(given) +
                        ") truncated to integer " + intToText(whole) + " on input.";
             });
     });
@@ -282,8 +282,8 @@ void CellToBoolOpt(const XLOPER& value, bool& target, const bool& fallback, cons
         if (given == 0.0 || given == 1.0)
             target = given == 1.0;
         else
-            traceLine(resultTraceLevel, [&] {
-                return context.describe() + " : " + "Warning - Boolean value (" + doubleToText(given) +
+            traceNote(context, resultTraceLevel, [&] {
+                return "Warning - Boolean value (" + doubleToText(given) +
                        ") not understood on input.";
             });
         return;
@@ -356,14 +356,14 @@ void warnOfBaseInYears(const double& base, const ErrorContext& context)
 {
     constexpr double longestLikelyYears = 24.0;
     if (base > longestLikelyYears)
-        traceLine(stepTraceLevel, [&] {
-            return context.describe() + " : " + "Warning - Your Base (" + doubleToText(base) +
+        traceNote(context, stepTraceLevel, [&] {
+            return "Warning - Your Base (" + doubleToText(base) +
                    "), which should be in years, a decimal year or a date number, looks very large.  "
                    "Are you sure you intended a timeperiod this long?";
         });
     else if (base > 1.0)
-        traceLine(stepTraceLevel, [&] {
-            return context.describe() + " : " + "Warning - You have specified a Base (" + doubleToText(base) +
+        traceNote(context, stepTraceLevel, [&] {
+            return "Warning - You have specified a Base (" + doubleToText(base) +
                    ") of more than 1 year and you may have meant to specify months.  Are you sure you "
                    "meant years?";
         });

@@ -32,9 +32,10 @@ bool isWholePresetMagnitude(const int& magnitude)
     return magnitude == 1 || magnitude == 2 || magnitude == calendarQuarters || magnitude == 12;
 }
 
-std::string settingLine(const AnnSeq& sequence, const std::string& text, const ErrorContext& context)
+// A setting's note: its text and the sequence as it now stands.
+std::string settingNote(const AnnSeq& sequence, const std::string& text)
 {
-    return context.describe() + " : " + text + sequence.describe(true) + ")";
+    return text + sequence.describe(true) + ")";
 }
 
 [[noreturn]] void refuseNumber(const std::string& message, ErrorContext& context)
@@ -48,9 +49,8 @@ void assignNumber(double x, AnnSeq& sequence, Requirement requirement, ErrorCont
     switch (classifyAnnSeqNumber(x)) {
     case annSeqPreset:
         sequence.setType(static_cast<int>(x));
-        traceLine(resultTraceLevel, [&] {
-            return settingLine(sequence, "Annual Sequence Preset set to a preset option of " + doubleToText(x) + " (",
-                               context);
+        traceNote(context, resultTraceLevel, [&] {
+            return settingNote(sequence, "Annual Sequence Preset set to a preset option of " + doubleToText(x) + " (");
         });
         return;
     case annSeqBusDaySwitch:
@@ -60,10 +60,10 @@ void assignNumber(double x, AnnSeq& sequence, Requirement requirement, ErrorCont
         sequence.dimension(1);
         sequence.setEntry(1, x);
         sequence.setType(AnnSeq::customCode);
-        traceLine(resultTraceLevel, [&] {
+        traceNote(context, resultTraceLevel, [&] {
             const std::string setting = "Annual Sequence set to a single specific date sequence of " + doubleToText(x);
-            if (requirement == Requirement::optional) return context.describe() + " : " + setting;
-            return settingLine(sequence, setting + "(", context);
+            if (requirement == Requirement::optional) return setting;
+            return settingNote(sequence, setting + "(");
         });
         return;
     default:
@@ -107,8 +107,8 @@ void assignCells(const XLOPER& value, AnnSeq& sequence, ErrorContext& context)
     sequence.dimension(count);
     if (count > 0) {
         sequence.setType(AnnSeq::customCode);
-        traceLine(resultTraceLevel,
-                  [&] { return settingLine(sequence, "Annual sequence set to a specific date sequence (", context); });
+        traceNote(context, resultTraceLevel,
+                  [&] { return settingNote(sequence, "Annual sequence set to a specific date sequence ("); });
     }
     // The list never ends in empty entries.
     trimToNonZero(sequence.values(), sequence.values());

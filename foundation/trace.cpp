@@ -18,6 +18,11 @@ void TraceWindow::write(const std::string& line, const int& level)
     window.text_ += "\r\n";
 }
 
+void traceNote(const ErrorContext& context, int level, std::string_view note)
+{
+    traceLine(level, [&] { return context.describe() + " : " + std::string(note); });
+}
+
 int TraceWindow::show()
 {
     TraceWindow& window = instance();

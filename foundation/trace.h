@@ -2,7 +2,9 @@
 // Callers test isOn() before they build a line: building it is the costly part.
 #pragma once
 
+#include <concepts>
 #include <string>
+#include <string_view>
 
 class ErrorContext;
 
@@ -59,3 +61,15 @@ inline void traceLine(const int& level, MakeText&& makeText)
 void traceResult(const ErrorContext& context, const std::string& label, double value, int level);
 // The same for a value that is text already (build it only after TraceWindow::isOn()).
 void traceResult(const ErrorContext& context, const std::string& label, const std::string& value, int level);
+
+// A routine's note on how it went on: the context's description, " : " and the note.
+void traceNote(const ErrorContext& context, int level, std::string_view note);
+// The same for a note that makeNote() builds, called only while tracing is on.
+template <class MakeNote>
+    requires std::invocable<MakeNote&>
+inline void traceNote(const ErrorContext& context, int level, MakeNote&& makeNote)
+{
+    if (!TraceWindow::isOn()) return;
+    const std::string note = makeNote();
+    traceNote(context, level, note);
+}

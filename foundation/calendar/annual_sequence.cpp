@@ -390,8 +390,8 @@ double AnnSeq::countPeriods(const Date& d1, const Date& d2, ErrorContext& contex
     const int lastPart = a2.serial() - p2.serial();
     const int lastLength = n2.serial() - p2.serial();
     const double total = core + safeDivide(firstPart, firstLength) + safeDivide(lastPart, lastLength);
-    traceLine(stepTraceLevel, [&] {
-        return context.describe() + " : " + "Number of periods during which cash flows=" + intToText(firstPart) + "/" +
+    traceNote(context, stepTraceLevel, [&] {
+        return "Number of periods during which cash flows=" + intToText(firstPart) + "/" +
                intToText(firstLength) + "+" + intToText(core) + "+" + intToText(lastPart) + "/" +
                intToText(lastLength) + "=" + doubleToText(total) + "(Stub+Core+Stub)";
     });

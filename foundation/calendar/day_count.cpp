@@ -164,7 +164,7 @@ double TimePeriod::periodDayCountMonths(const Date& d1, const Date& d2, const in
     int mainCode = 0;
     int stubCode = 0;
     splitTensUnits(code, mainCode, stubCode);
-    traceLine(stepTraceLevel, [&] { return context.describe() + " : " + describeDayCount(code); });
+    traceNote(context, stepTraceLevel, [&] { return describeDayCount(code); });
     Date c1;
     Date c2;
     Date boundary;
@@ -176,8 +176,8 @@ double TimePeriod::periodDayCountMonths(const Date& d1, const Date& d2, const in
     const double stub2 = segmentMonths(*this, c2, d2, stubCode, seq, context);
     const double core = segmentMonths(*this, c1, c2, mainCode, seq, context);
     const double total = core + stub2 + stub1;
-    traceLine(stepTraceLevel, [&] {
-        return context.describe() + " : " + "Months=" + doubleToText(total) + " (" + doubleToText(stub1) + "+" +
+    traceNote(context, stepTraceLevel, [&] {
+        return "Months=" + doubleToText(total) + " (" + doubleToText(stub1) + "+" +
                doubleToText(core) + "+" + doubleToText(stub2) + ")";
     });
     return total;

@@ -20,15 +20,9 @@ void traceDateResult(const ErrorContext& context, const std::string& label, cons
         TraceWindow::write(context.describe() + label + result.toText(), level);
 }
 
-void traceNote(const ErrorContext& context, int level, std::string_view note)
-{
-    traceLine(level, [&] { return context.describe() + " : " + std::string(note); });
-}
-
 void traceNotImplemented(const ErrorContext& context)
 {
-    if (TraceWindow::isOn())
-        TraceWindow::write(context.describe() + " : " + "Function Not yet implemented - " + context.name(), resultTraceLevel);
+    traceNote(context, resultTraceLevel, [&] { return "Function Not yet implemented - " + context.name(); });
 }
 
 void traceDateResult(const char* routine, const char* label, const Date& result)

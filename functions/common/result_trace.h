@@ -3,7 +3,6 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 
 #include "foundation/trace.h"
 
@@ -11,8 +10,6 @@ class Date;
 class ErrorContext;
 
 void traceDateResult(const ErrorContext& context, const std::string& label, const Date& result, int level);
-// A routine's note on how it went on: its description, " : " and the note.
-void traceNote(const ErrorContext& context, int level, std::string_view note);
 // The line of a routine that keeps its name, arguments and checks but computes nothing yet:
 // its description, " : Function Not yet implemented - " and its name.
 void traceNotImplemented(const ErrorContext& context);

@@ -53,9 +53,9 @@ ThirtyDayCount thirtyDayCount(const Date& first, const Date& second, int dayCoun
 
 void traceThirtyDayCount(const ErrorContext& context, int dayCount, const ThirtyDayCount& count)
 {
-    traceLine(stepTraceLevel, [&] {
+    traceNote(context, stepTraceLevel, [&] {
         const char* const rule = dayCount == thirty360Code ? "30/360: Days=" : "30/360E: Days=";
-        return context.describe() + " : " + rule + doubleToText(count.days()) + "=" + intToText(count.years) +
+        return rule + doubleToText(count.days()) + "=" + intToText(count.years) +
                "*360+" + intToText(count.months) + "*30+" + intToText(count.endDay) + "-" + intToText(count.startDay);
     });
 }

@@ -30,8 +30,8 @@ double monthsAfterStart(const int& interval, const int& intervals) { return stat
 void takeZeroIntervalAsOne(const ErrorContext& context, int& evenTimeInterval)
 {
     if (evenTimeInterval != 0) return;
-    traceLine(resultTraceLevel, [&] {
-        return context.describe() + " : " + "A zero EvenTimeInterval was specified, resetting to 1 (the default)";
+    traceNote(context, resultTraceLevel, [&] {
+        return "A zero EvenTimeInterval was specified, resetting to 1 (the default)";
     });
     evenTimeInterval = defaultInterval;
 }

@@ -19,8 +19,8 @@ double solvedRate(SolveBase& npv, const ErrorContext& context, const RateSearch&
     try {
         rate = npv.solve(search.low, search.high, search.accuracy, search.maxIterations, context);
     } catch (const errlibnotbracketed&) {
-        traceLine(resultTraceLevel, [&] {
-            return context.describe() + " : " + "No IRR within the program's range, which is " + boundsText();
+        traceNote(context, resultTraceLevel, [&] {
+            return "No IRR within the program's range, which is " + boundsText();
         });
         throw;
     }

@@ -54,7 +54,7 @@ struct Asset {
 
 void note(const ErrorContext& context, const std::string& text)
 {
-    traceLine(stepTraceLevel, [&] { return context.describe() + " : " + text; });
+    traceNote(context, stepTraceLevel, [&] { return text; });
 }
 
 bool usesDecliningFinalValue(const int& method) { return method != straightLine && method != sumOfYearsDigits; }

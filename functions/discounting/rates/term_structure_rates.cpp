@@ -30,8 +30,8 @@ double yearsBetween(ErrorContext& context, const Date& from, const Date& to, con
 // no rate, 0.
 double rateOverSpan(ErrorContext& context, const double& growth1, const double& growth2, const double& span)
 {
-    traceLine(stepTraceLevel, [&] {
-        return context.describe() + " : " + "FV1=" + doubleToText(growth1) + " FV2=" + doubleToText(growth2) +
+    traceNote(context, stepTraceLevel, [&] {
+        return "FV1=" + doubleToText(growth1) + " FV2=" + doubleToText(growth2) +
                " DeltaT=" + doubleToText(span);
     });
     const double ratio = nonNegativeBase(context, "FV2 / FV1", growth2 / growth1);

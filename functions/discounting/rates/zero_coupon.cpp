@@ -95,8 +95,8 @@ public:
             coupons.perUnknown += coupon * factor.perUnknown;
         }
         const double factor = divideOrZero(price - coupons.known, 1 + coupon + coupons.perUnknown);
-        traceLine(stepTraceLevel, [&] {
-            return context_.describe() + " : " + "Discount Factor at time " + maturity.toText() + " = " +
+        traceNote(context_, stepTraceLevel, [&] {
+            return "Discount Factor at time " + maturity.toText() + " = " +
                    doubleToText(factor);
         });
         factors_->set(bond, factor);

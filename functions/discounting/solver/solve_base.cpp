@@ -38,7 +38,7 @@ bool crossedOver(const double& low, const double& high, const double& x1, const 
 
 void traceSolve(const ErrorContext& caller, const char* text)
 {
-    traceLine(resultTraceLevel, [&] { return caller.describe() + " : " + text; });
+    traceNote(caller, resultTraceLevel, [&] { return text; });
 }
 
 // sqrt(fm^2 - fh fl) as the method forms it, squares that overflow included (s is then
@@ -192,8 +192,8 @@ double SolveBase::ridders(const Pair& pair, const double& accuracy, const int& m
 double SolveBase::concluded(const double& root, const int& maxIterations, const ErrorContext& caller,
                             const SolveCount& used)
 {
-    traceLine(resultTraceLevel, [&] {
-        return caller.describe() + " : " + "Solve.  Result = " + doubleToText(root) +
+    traceNote(caller, resultTraceLevel, [&] {
+        return "Solve.  Result = " + doubleToText(root) +
                " Iterations Required = " + intToText(used.iterations) + " out of " + intToText(maxIterations);
     });
     return root;

@@ -49,7 +49,7 @@ double checkDownRev(const int& downRev, const ErrorContext& context)
         return upwardOnlyDiscount;
     if (downRev == openReviews)
         return openDiscount;
-    traceLine(stepTraceLevel, [&] { return context.describe() + " : " + "Erroneous value for 'DownRev'"; });
+    traceNote(context, stepTraceLevel, [&] { return "Erroneous value for 'DownRev'"; });
     throw errlibbadnum(context);
 }
 

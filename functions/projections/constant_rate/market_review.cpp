@@ -61,8 +61,8 @@ double withGrowth(ErrorContext& context, const Projection& p)
     const int growthDateCount = p.growthDates.length();
     const Date firstGrowthDate = p.growthDates.get(1);
     double total = p.beforeGrowth(std::min(firstGrowthDate, p.finish));
-    traceLine(noteTraceLevel, [&] {
-        return context.describe() + " : " + "Number of GrowthDates from " + firstGrowthDate.toText() + " to " +
+    traceNote(context, noteTraceLevel, [&] {
+        return "Number of GrowthDates from " + firstGrowthDate.toText() + " to " +
                p.growthDates.get(growthDateCount).toText() + " = " + intToText(growthDateCount);
     });
     const Date periodStart = p.time.start();
@@ -87,8 +87,8 @@ double withGrowth(ErrorContext& context, const Projection& p)
         const double piece =
             reviewGrowthIntegralBetween(rateAfter, rateBefore, p.growthRates.get(i), growthDate, firstReviewAfter, pieceStart,
                                         pieceEnd, p.dayCount, p.periods, p.reviewMonths, context);
-        traceLine(stepTraceLevel, [&] {
-            return context.describe() + " : " + "AmtCalcd=" + intToText(truncateToInt(total + piece)) + "(" +
+        traceNote(context, stepTraceLevel, [&] {
+            return "AmtCalcd=" + intToText(truncateToInt(total + piece)) + "(" +
                    doubleToText(total) + "+" + doubleToText(piece);
         });
         total += piece;

@@ -49,7 +49,7 @@ bool openingEndsAtZero(const ErrorContext& context, const TimePeriod& time, cons
 
 void tracePeriod(const ErrorContext& context, const TimePeriod& time)
 {
-    traceLine(resultTraceLevel, [&] { return context.describe() + " : " + "Timeperiod " + time.toText(); });
+    traceNote(context, resultTraceLevel, [&] { return "Timeperiod " + time.toText(); });
 }
 
 bool isZeroPeriodNoted(const ErrorContext& context, const TimePeriod& time)

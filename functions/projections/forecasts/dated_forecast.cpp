@@ -19,12 +19,12 @@ double interpolatedBetween(ErrorContext& context, const Date& theDate, const Dat
 {
     const double elapsed = theDate.decimalYears() - earlier.decimalYears();
     const double span = later.decimalYears() - earlier.decimalYears();
-    traceLine(noteTraceLevel, [&] {
-        return context.describe() + " : " + "Interpolating between forecast values " + doubleToText(atEarlier) +
+    traceNote(context, noteTraceLevel, [&] {
+        return "Interpolating between forecast values " + doubleToText(atEarlier) +
                " and " + doubleToText(atLater);
     });
-    traceLine(noteTraceLevel, [&] {
-        return context.describe() + " : " + "Interpolating at " + doubleToText(elapsed) + " / " + doubleToText(span);
+    traceNote(context, noteTraceLevel, [&] {
+        return "Interpolating at " + doubleToText(elapsed) + " / " + doubleToText(span);
     });
     return finiteResult(context, atEarlier + divideOrZero(elapsed, span) * (atLater - atEarlier), "Forecast value");
 }

@@ -50,8 +50,8 @@ double Fcst(const Date& theDate, const NumberRange& fcstVals, const Date& startF
                 } else {
                     const double next = fcstVals.get(position + 1);
                     const double fraction = fractionalPart(intervals);
-                    traceLine(noteTraceLevel, [&] {
-                        return context.describe() + " : " + "Interpolating between forecast values " +
+                    traceNote(context, noteTraceLevel, [&] {
+                        return "Interpolating between forecast values " +
                                doubleToText(result) + " and " + doubleToText(next);
                     });
                     result = finiteResult(context, result + (next - result) * fraction, "Forecast value");
@@ -109,12 +109,12 @@ double FcstGrow(const Date& theDate, const NumberRange& fcstVals, const Date& st
     ErrorContext context("FcstGrow", "");
     checkForecastVariables(context);
     const double value = Fcst(theDate, fcstVals, startFcst, fcstBase, fcstSwitchOpt);
-    traceLine(resultTraceLevel, [&] {
-        return context.describe() + " : " + "Forecast value before applying growth = " + doubleToText(value);
+    traceNote(context, resultTraceLevel, [&] {
+        return "Forecast value before applying growth = " + doubleToText(value);
     });
     const double unit = 1.0;
     const double factor = Grow(theDate, unit, growthDates, growthRates, reviewMonths);
-    traceLine(resultTraceLevel, [&] { return context.describe() + " : " + "Growth Factor = " + doubleToText(factor); });
+    traceNote(context, resultTraceLevel, [&] { return "Growth Factor = " + doubleToText(factor); });
     const double result = finiteResult(context, factor * value, "Forecast value");
     traceResult(context, " : FcstValue=", result, resultTraceLevel);
     return result;

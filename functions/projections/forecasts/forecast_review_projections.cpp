@@ -71,8 +71,8 @@ double walkingTheReviews(const ErrorContext& context, const TimePeriod& time, co
             review.isNull() ? annualRate : Fcst(review, fcstVals, startFcst, fcstBase, steppedForecast);
         reviewPeriod.clipToPeriod(time);
         total += Con(reviewPeriod, start, finish, rate, dayCount, periods);
-        traceLine(resultTraceLevel, [&] {
-            return context.describe() + " : " + "Iteration " + intToText(pass) + ": " + reviewPeriod.toText() +
+        traceNote(context, resultTraceLevel, [&] {
+            return "Iteration " + intToText(pass) + ": " + reviewPeriod.toText() +
                    " Cumulative Result= " + doubleToText(total);
         });
         if (current >= time.finish()) {

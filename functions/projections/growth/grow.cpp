@@ -45,7 +45,7 @@ double compoundFactor(ErrorContext& context, const Date& theDate, const DateRang
         factor *= growthFactorBetween(pieceStart, pieceEnd, rate);
     }
     finiteResult(context, factor, "Growth factor");
-    traceLine(stepTraceLevel, [&] { return context.describe() + " : " + "Compound Growth Factor = " + doubleToText(factor); });
+    traceNote(context, stepTraceLevel, [&] { return "Compound Growth Factor = " + doubleToText(factor); });
     return factor;
 }
 

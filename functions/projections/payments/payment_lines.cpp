@@ -12,10 +12,10 @@
 void tracePaid(const ErrorContext& context, const char* lead, const double& amount, AmountShown shown,
                const Date& date)
 {
-    traceLine(stepTraceLevel, [&] {
+    traceNote(context, stepTraceLevel, [&] {
         const std::string text =
             shown == AmountShown::wholePart ? intToText(truncateToInt(amount)) : doubleToText(amount);
-        return context.describe() + " : " + lead + text + " due on " + date.toText() + " paid";
+        return lead + text + " due on " + date.toText() + " paid";
     });
 }
 

@@ -16,11 +16,10 @@ const char* const noPaymentDate = "(no payments)";
 
 void traceCount(const ErrorContext& context, const DateRange& pmtDates, const int& count)
 {
-    traceLine(resultTraceLevel, [&] {
+    traceNote(context, resultTraceLevel, [&] {
         const std::string first = count == 0 ? noPaymentDate : pmtDates.get(1).toText();
         const std::string last = count == 0 ? noPaymentDate : pmtDates.get(count).toText();
-        return context.describe() + " : " + "Number of Dates and Payments between " + first + " and " + last + " = " +
-               intToText(count);
+        return "Number of Dates and Payments between " + first + " and " + last + " = " + intToText(count);
     });
 }
 
@@ -73,8 +72,8 @@ void PaymentsCalculation::Payments()
                 breakdown += "+" + doubleToText(amount);
         }
         PmtsCalcd.set(i, amount);
-        traceLine(resultTraceLevel, [&] {
-            return context.describe() + " : " + "Payment made in period from " + period.start().toText() + " to " +
+        traceNote(context, resultTraceLevel, [&] {
+            return "Payment made in period from " + period.start().toText() + " to " +
                    period.finish().toText() + " = " + doubleToText(amount) + " (" + breakdown + ")";
         });
     }

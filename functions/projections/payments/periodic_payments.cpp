@@ -30,8 +30,8 @@ double scheduleSum(const ErrorContext& context, const TimePeriod& time, const Da
 {
     const Date periodFinish = time.finish();
     if (firstPmtDate >= periodFinish || firstPmtDate >= finish) {
-        traceLine(stepTraceLevel, [&] {
-            return context.describe() + " : " + "FirstPmtDate outside timeperiod or exceeds Finish, returning zero";
+        traceNote(context, stepTraceLevel, [&] {
+            return "FirstPmtDate outside timeperiod or exceeds Finish, returning zero";
         });
         return 0.0;
     }

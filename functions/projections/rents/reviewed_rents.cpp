@@ -72,8 +72,8 @@ double reviewWalk(const ErrorContext& context, const RegularReviews& rent, const
         ++count;
     }
     const int reviewsValued = count - 1;
-    traceLine(resultTraceLevel,
-              [&] { return context.describe() + " : " + "Reviews in timeperiod = " + intToText(reviewsValued); });
+    traceNote(context, resultTraceLevel,
+              [&] { return "Reviews in timeperiod = " + intToText(reviewsValued); });
     return result;
 }
 

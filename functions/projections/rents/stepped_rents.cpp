@@ -106,7 +106,7 @@ constexpr ScheduleLines growthLines{false, true};
 void tracePortion(const ErrorContext& context, const ScheduleLines& lines, const char* text, const double& amount)
 {
     if (lines.portions)
-        traceLine(stepTraceLevel, [&] { return context.describe() + " : " + text + doubleToText(amount); });
+        traceNote(context, stepTraceLevel, [&] { return text + doubleToText(amount); });
 }
 
 // The specified intervals that the period reaches into, one piece each.
@@ -124,8 +124,8 @@ double specifiedPart(const ErrorContext& context, const SpecifiedReviews& schedu
         } else {
             const Date reviewDate = schedule.reviewDates.get(i - 1);
             if (interval.reviewed) {
-                traceLine(stepTraceLevel, [&] {
-                    return context.describe() + " : " + "Zero rent encountered at " + reviewDate.toText() +
+                traceNote(context, stepTraceLevel, [&] {
+                    return "Zero rent encountered at " + reviewDate.toText() +
                            ", reviewing to market of " + doubleToText(interval.rent) + ".";
                 });
             }
@@ -183,7 +183,7 @@ double specifiedRentDue(const char* name, const ReviewVariables& variables, cons
     const int n = schedule.reviewDates.length();
     double result = 0.0;
     if (n == 0) {
-        traceLine(stepTraceLevel, [&] { return context.describe() + " : " + "No rents or reviews specified"; });
+        traceNote(context, stepTraceLevel, [&] { return "No rents or reviews specified"; });
         if (lines.resultWhenEmpty)
             traceResult(context, " : RentDue=", result, resultTraceLevel);
         return result;

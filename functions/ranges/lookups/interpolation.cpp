@@ -45,8 +45,8 @@ struct DateAxis {
 double collared(const ErrorContext& context, const double& value, const double& floor, const double& cap)
 {
     const auto note = [&](const char* held, const double& bound) {
-        traceLine(stepTraceLevel, [&] {
-            return context.describe() + " : " + "OutputValue (" + doubleToText(value) + held + doubleToText(bound);
+        traceNote(context, stepTraceLevel, [&] {
+            return "OutputValue (" + doubleToText(value) + held + doubleToText(bound);
         });
     };
     if (value > cap) {

@@ -31,11 +31,9 @@ void warnWhenAsymmetric(const double& min, const double& mid, const double& max,
     // The difference of the sides counts in whole units, as the warning always has.
     const double asymmetry = std::fabs(std::trunc(min + max - 2.0 * mid));
     if (asymmetryTolerance * (max - min) < asymmetry)
-        traceLine(resultTraceLevel, [&] {
-            return context.describe() + " : " +
-                   "Warning: Your Normal Distribution is not symmetrical, it is being split into two half-Normal "
-                   "distributions either side of the mean";
-        });
+        traceNote(context, resultTraceLevel,
+                  "Warning: Your Normal Distribution is not symmetrical, it is being split into two half-Normal "
+                  "distributions either side of the mean");
 }
 
 // A negative level would draw random deviates, and one of 0.5 or more leaves nothing between
