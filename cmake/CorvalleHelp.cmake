@@ -28,8 +28,8 @@ function(corvalle_help_generator out_command out_target)
     set(${out_target} generate_functions PARENT_SCOPE)
     return()
   endif()
+  set(native ${CORVALLE_NATIVE_TOOLS_DIR})
   if(NOT TARGET corvalle_native_generator)
-    set(native ${CORVALLE_NATIVE_TOOLS_DIR})
     # The build machine's compilers: an empty toolchain and no emulator; the environment's
     # CMAKE_CXX_COMPILER_LAUNCHER still applies. The generator only writes pages once a build, so
     # it is compiled quickly (no optimisation, no debug information) rather than made fast.
@@ -44,9 +44,8 @@ function(corvalle_help_generator out_command out_target)
       INSTALL_COMMAND ""
       EXCLUDE_FROM_ALL ON)
   endif()
-  set(${out_command} ${CORVALLE_NATIVE_TOOLS_DIR}/docs/generate_functions PARENT_SCOPE)
-  set(${out_target} corvalle_native_generator ${CORVALLE_NATIVE_TOOLS_DIR}/docs/generate_functions
-      PARENT_SCOPE)
+  set(${out_command} ${native}/docs/generate_functions PARENT_SCOPE)
+  set(${out_target} corvalle_native_generator ${native}/docs/generate_functions PARENT_SCOPE)
 endfunction()
 
 function(corvalle_help_file target folder)
