@@ -41,12 +41,15 @@ void findHelpFile(LogFile& log, ErrorContext& context, std::string& helpPath)
     log.writeLine("3. XLL help file suffix installed=" + helpPath);
 }
 
-// A help viewer that cannot be started is a fault of the help system, reported as every other.
-struct HelpViewerUnavailable {};
+// A help viewer that cannot be started, or a help file that is not there, is a fault of the help
+// system, reported as every other: the viewer itself would open nothing and say nothing.
+struct HelpUnavailable {};
 
 void openHelpFile(const std::string& helpPath, platform::HelpCommand command, long topic)
 {
-    if (!platform::userInterface().openHelp(helpPath, command, topic)) throw HelpViewerUnavailable{};
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(helpPath, error)) throw HelpUnavailable{};
+    if (!platform::userInterface().openHelp(helpPath, command, topic)) throw HelpUnavailable{};
 }
 
 void reportHelpFailure(LogFile& log, const std::string& helpPath)

@@ -1,11 +1,13 @@
 # The help file the add-in's help commands open: Help/Corval.chm beside the add-in, compiled by
 # chmcmd (Debian's fp-utils) from the project that generate_functions writes out of the function
-# reference and docs/arguments.md.
+# reference and docs/arguments.md; generate_functions then makes its topic map name the pages
+# inside the file, reading the file back with chmls (of the same package).
 #
 #   corvalle_help_file(TARGET FOLDER)
 #
 # adds the target TARGET, built with ALL, that writes FOLDER/Help/Corval.chm, and a test that the
-# file holds every function's page and topic. Without chmcmd it says so and adds neither.
+# file holds every page and topic, links them from its start page, has an index and names no
+# build folder. Without chmcmd and chmls it says so and adds neither.
 # A native build writes the help project with docs/'s generate_functions. A cross build (the
 # Windows add-ins) builds that generator for the build machine beside it: the 32-bit add-in's
 # programs cannot run here at all, and a Windows generator would name the pages by a Windows path
@@ -49,8 +51,8 @@ function(corvalle_help_generator out_command out_target)
 endfunction()
 
 function(corvalle_help_file target folder)
-  if(NOT CORVALLE_CHMCMD)
-    message(STATUS "chmcmd (Debian package fp-utils) not found: ${folder}/Help/Corval.chm is not built")
+  if(NOT CORVALLE_CHMCMD OR NOT CORVALLE_CHMLS)
+    message(STATUS "chmcmd and chmls (Debian package fp-utils) not found: ${folder}/Help/Corval.chm is not built")
     return()
   endif()
   corvalle_help_generator(generator generator_depends)
@@ -62,13 +64,12 @@ function(corvalle_help_file target folder)
     COMMAND ${generator} --help-project ${project} ${PROJECT_SOURCE_DIR}/docs/functions.md
             ${PROJECT_SOURCE_DIR}/docs/arguments.md
     COMMAND ${CMAKE_COMMAND} -E chdir ${project} ${CORVALLE_CHMCMD} --no-html-scan Corval.hhp
+    COMMAND ${generator} --map-topics ${project}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}/Help
     COMMAND ${CMAKE_COMMAND} -E copy ${project}/Corval.chm ${chm}
     DEPENDS ${generator_depends} ${PROJECT_SOURCE_DIR}/docs/functions.md ${PROJECT_SOURCE_DIR}/docs/arguments.md
     COMMENT "Compiling the help file ${chm}"
     VERBATIM)
   add_custom_target(${target} ALL DEPENDS ${chm})
-  if(CORVALLE_CHMLS)
-    add_test(NAME ${target}_complete COMMAND ${generator} --check-help ${chm})
-  endif()
+  add_test(NAME ${target}_complete COMMAND ${generator} --check-help ${chm})
 endfunction()

@@ -15,11 +15,11 @@ constexpr std::string_view baseMeaning =
     "the period's length in whole months from 0 to 1899 (12 is a year, 0 an empty period). A negative or "
     "fractional length gives `#NUM!`.";
 constexpr std::string_view dayCountMeaning =
-    "How time between two dates is measured: a day-count code from 0 to 99 (docs/arguments.md, Day counts). "
+    "How time between two dates is measured: a day-count code from 0 to 99 ([Day counts](arguments.md#day-counts-daycount)). "
     "Omitted: 5, calendar months divided by 12 (ACTM/12). A blank cell is code 0 (30/360), not the default.";
 constexpr std::string_view periodsMeaning =
     "The annual sequence that day counts 6 and above measure across: a preset code (4 quarterly, 12 monthly, "
-    "...), a month.day date, or a range of them (docs/arguments.md, Annual sequences). Omitted: the calendar "
+    "...), a month.day date, or a range of them ([Annual sequences](arguments.md#annual-sequences-periods-cashbasis-anndatesequence-annhols)). Omitted: the calendar "
     "quarters from 1 January.";
 constexpr std::string_view cashBasisMeaning =
     "The annual sequence of the dates on which the accrued amounts are paid: each sequence period's amount is "
@@ -62,13 +62,20 @@ constexpr std::string_view growthRatesMeaning =
 constexpr std::string_view stepRatesMeaning =
     "The annual rates (amounts per year), one beside each date; rates without a date are dropped.";
 
+constexpr std::string_view cashDayCountMeaning =
+    "How time between two dates is measured: a day-count code from 0 to 99 ([Day "
+    "counts](arguments.md#day-counts-daycount)). Code 6 counts the periods of `CashBasis`, as the cash form has no "
+    "`Periods`: with it each payment of a constant annual amount is the same share of it. Omitted: 5, calendar "
+    "months divided by 12 (ACTM/12). A blank cell is code 0 (30/360), not the default.";
+
 // The arguments of a function's cash form: those of its accrual form, with the sequence of
-// payment dates in place of the sequence of periods.
+// payment dates in place of the sequence of periods, which the day count then measures across.
 template <std::size_t count>
 constexpr std::array<ArgumentReference, count> cashForm(const ArgumentReference (&accrual)[count])
 {
     std::array<ArgumentReference, count> arguments{};
-    for (std::size_t i = 0; i + 1 < count; ++i) arguments[i] = accrual[i];
+    for (std::size_t i = 0; i + 1 < count; ++i)
+        arguments[i] = accrual[i].name == "[DayCount]" ? ArgumentReference{"[DayCount]", cashDayCountMeaning} : accrual[i];
     arguments[count - 1] = {"[CashBasis]", cashBasisMeaning};
     return arguments;
 }
@@ -79,7 +86,7 @@ constexpr ArgumentReference pvaArguments[] = {
     {"DiscountRateAPR", discountRateMeaning},
     {"AnnualCashFlows", annualCashFlowsMeaning},
     {"StartAnnDate", "The date of the first cash flow; the i-th falls i - 1 years after it."},
-    {"[DayCount]", "How the time from `NPVDate` to `StartAnnDate` is measured (docs/arguments.md, Day counts). "
+    {"[DayCount]", "How the time from `NPVDate` to `StartAnnDate` is measured ([Day counts](arguments.md#day-counts-daycount)). "
                    "Omitted: 5, calendar months divided by 12. A blank cell is code 0, not the default."},
     {"[Periods]", periodsMeaning},
 };
@@ -88,7 +95,10 @@ constexpr ArgumentReference pmtMArguments[] = {
     {"InterestAPR", interestAPRMeaning},
     {"Term", "The term in years (10 for ten years, 0.5 for six months)."},
     {"PmtsPerYear", pmtsPerYearMeaning},
-    {"[FVOpt]", "A single amount still owed at the end of the term. Omitted: 0."},
+    {"[FVOpt]", "A single amount at the end of the term, signed as money received and paid: a balloon the "
+                "borrower still owes then (and pays at the end) takes the sign opposite to `PresentValue` and "
+                "lowers the payments; an amount of the same sign, which the payments must also build up, raises "
+                "them. Omitted: 0."},
 };
 constexpr ArgumentReference pvMArguments[] = {
     {"AnnPmt", "The total payment of one year (12 monthly payments of 100 are 1200), paid in `PmtsPerYear` "
@@ -166,7 +176,7 @@ constexpr ArgumentReference dpYXArguments[] = {
 constexpr ArgumentReference nextDateSeqArguments[] = {
     {"TheDate", theDateMeaning},
     {"AnnDateSequence", "The annual sequence of dates (a preset code such as 4 or -12, a month.day date, or a "
-                        "range of them; docs/arguments.md, Annual sequences). It must be given."},
+                        "range of them; [Annual sequences](arguments.md#annual-sequences-periods-cashbasis-anndatesequence-annhols)). It must be given."},
 };
 constexpr ArgumentReference correctionMArguments[] = {
     {"DiscountRateAPR", discountRateMeaning},
@@ -189,7 +199,7 @@ constexpr ArgumentReference pvOneArguments[] = {
     {"TheDate", "The date on which the amount of 1 is due."},
     {"NPVDate", "The date at which it is valued; a `TheDate` before it gives a factor above 1."},
     {"DiscountRateAPR", discountRateMeaning},
-    {"[DayCount]", "How the time from `NPVDate` to `TheDate` is measured (docs/arguments.md, Day counts). "
+    {"[DayCount]", "How the time from `NPVDate` to `TheDate` is measured ([Day counts](arguments.md#day-counts-daycount)). "
                    "Omitted: 5, calendar months divided by 12. A blank cell is code 0, not the default."},
     {"[Periods]", periodsMeaning},
 };
@@ -262,14 +272,14 @@ constexpr ArgumentReference describeBDArguments[] = {
     {"[HolDates]", holDatesMeaning},
 };
 constexpr ArgumentReference describeCashBasisArguments[] = {
-    {"CashBasis", "An annual sequence of payment dates (docs/arguments.md, Annual sequences). Omitted: the "
+    {"CashBasis", "An annual sequence of payment dates ([Annual sequences](arguments.md#annual-sequences-periods-cashbasis-anndatesequence-annhols)). Omitted: the "
                   "calendar quarters from 1 January."},
 };
 constexpr ArgumentReference describeDayCountArguments[] = {
     {"DayCount", "A day-count code from 0 to 99. Omitted: 5."},
 };
 constexpr ArgumentReference describePeriodsArguments[] = {
-    {"Periods", "An annual sequence (docs/arguments.md, Annual sequences). Omitted: the calendar quarters from 1 "
+    {"Periods", "An annual sequence ([Annual sequences](arguments.md#annual-sequences-periods-cashbasis-anndatesequence-annhols)). Omitted: the calendar quarters from 1 "
                 "January."},
 };
 constexpr ArgumentReference describePmtsPerYearArguments[] = {
@@ -300,7 +310,7 @@ constexpr ArgumentReference weightAvArguments[] = {
 constexpr ArgumentReference irrTArguments[] = {
     {"Dates", "The date of each cash flow, in any order; at most 1000. Blank dates at the end drop their flows."},
     {"Cashflows", "The cash flows, one beside each date; the first date's flow is undiscounted."},
-    {"[DayCount]", "How the time from the first date to each date is measured (docs/arguments.md, Day counts). "
+    {"[DayCount]", "How the time from the first date to each date is measured ([Day counts](arguments.md#day-counts-daycount)). "
                    "Omitted: 5, calendar months divided by 12. A blank cell is code 0, not the default."},
     {"[Periods]", periodsMeaning},
 };
@@ -309,7 +319,7 @@ constexpr ArgumentReference pvTArguments[] = {
     {"DiscountRateAPR", discountRateMeaning},
     {"Dates", "The date of each cash flow; at most 1000. Blank dates at the end drop their flows."},
     {"Cashflows", "The cash flows, one beside each date."},
-    {"[DayCount]", "How the time from the first date to each date is measured (docs/arguments.md, Day counts). "
+    {"[DayCount]", "How the time from the first date to each date is measured ([Day counts](arguments.md#day-counts-daycount)). "
                    "Omitted: 5, calendar months divided by 12. A blank cell is code 0, not the default."},
     {"[Periods]", periodsMeaning},
 };
@@ -370,8 +380,9 @@ constexpr ArgumentReference uniSpreadArguments[] = {
 constexpr auto uniSpreadCArguments = cashForm(uniSpreadArguments);
 
 constexpr std::string_view irrResult =
-    "The internal rate of return as an annual percentage rate, a fraction (0.1 is 10% a year); 0 for no cash "
-    "flows. `#NUM!` when no rate from -0.99999 to 10000 makes the present value 0.";
+    "The internal rate of return as an annual percentage rate, a fraction (0.1 is 10% a year). `#NUM!` when no rate "
+    "from -0.99999 to 10000 makes the present value 0. Flows that are all 0 (blanks and texts in the range count as "
+    "0) give -0.99999, the low end of that search, not an error.";
 constexpr std::string_view stepDateResult = "A date, as its day serial.";
 
 constexpr FunctionReference references[] = {
@@ -391,7 +402,10 @@ constexpr FunctionReference references[] = {
      pmtMArguments,
      "The total payment of one year (all its instalments together), negative for a positive `PresentValue`; "
      "divide by the number of payments for one instalment.",
-     "PmtM(1000, 0.1, 10, -1)", "-162.745395", "A loan of 1000 over 10 years at 10%, repaid yearly in arrears."},
+     "PmtM(1000000, 0.06, 10, -12, -200000)", "-117497.186452",
+     "A loan of 1,000,000 at 6% over 10 years, repaid monthly in arrears with 200,000 still owed at the end: "
+     "-9,791.43 a month. Without the balloon the year's payments are -132,268.83, and with `FVOpt` 200000, the "
+     "loan's own sign, -147,040.48."},
     {"PVM", 104,
      "The present value of a level payment over a term at an annual rate, paid `PmtsPerYear` times a year, with an "
      "optional amount at the end. Amounts received and paid have opposite signs.",
@@ -443,7 +457,7 @@ constexpr FunctionReference references[] = {
      "12", ""},
     {"DiffMX", 115, "The months from one date to another, measured by a day count.", twoDatesDayCountArguments,
      "Months, a number.", "DiffMX(37287, 37346, 0)", "2",
-     "31 Jan 2002 to 31 Mar 2002 under 30/360 (docs/arguments.md, Day counts)."},
+     "31 Jan 2002 to 31 Mar 2002 under 30/360 ([Day counts](arguments.md#day-counts-daycount))."},
     {"DiffY", 116, "The years from one date to another, from calendar months divided by 12.", twoDatesArguments,
      "Years, a number.", "DiffY(2002.0, 2002.5)", "0.5", ""},
     {"DiffYX", 117, "The years from one date to another, measured by a day count.", twoDatesDayCountArguments,

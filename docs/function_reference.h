@@ -24,10 +24,17 @@ struct FunctionReference {
     std::string_view exampleNote;   // how to read the example; may be empty
 };
 
+// The help topic of the help file's start page, which the help opens for the topic a companion
+// workbook holds by default.
+inline constexpr int startPageHelpTopic = 1;
+
 // In the order of the registration list.
 std::span<const FunctionReference> functionReferences();
 // By the name typed in a cell, letter case ignored; null when no entry has it.
 const FunctionReference* findFunctionReference(std::string_view name);
+
+// Whether two names are the same, letter case ignored, as Excel matches names.
+bool sameNameIgnoringCase(std::string_view a, std::string_view b);
 
 // The entry as docs/functions.md and `corvalle functions NAME` show it (Markdown), under a
 // heading of the given level.

@@ -3,14 +3,14 @@
 
 #include "docs/function_reference.h"
 
-namespace {
-
-bool sameLetters(std::string_view a, std::string_view b)
+bool sameNameIgnoringCase(std::string_view a, std::string_view b)
 {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
                return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
            });
 }
+
+namespace {
 
 std::string signature(const FunctionReference& entry)
 {
@@ -26,7 +26,7 @@ std::string signature(const FunctionReference& entry)
 const FunctionReference* findFunctionReference(std::string_view name)
 {
     for (const auto& entry : functionReferences())
-        if (sameLetters(entry.name, name)) return &entry;
+        if (sameNameIgnoringCase(entry.name, name)) return &entry;
     return nullptr;
 }
 

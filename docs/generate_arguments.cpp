@@ -2,6 +2,7 @@
 // routines give each code, the dates its numbers become, the periods its bases make and the
 // results its date functions give, so that the page and the library cannot drift apart.
 // (docs/generated_parts.h says how the page is written and checked.)
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <functional>
@@ -15,6 +16,7 @@
 #include "addin/converters.h"
 #include "addin/converters_annual_sequence.h"
 #include "docs/generated_parts.h"
+#include "docs/spreadsheet_comparisons.h"
 #include "foundation/calendar/annual_sequence.h"
 #include "foundation/calendar/date.h"
 #include "foundation/calendar/time_period.h"
@@ -23,6 +25,8 @@
 #include "functions/dates/date_difference.h"
 #include "functions/dates/date_shift.h"
 #include "functions/dates/option_descriptions.h"
+#include "functions/discounting/cashflows/dated_cashflows.h"
+#include "functions/projections/constant_rate/constant_rate.h"
 #include "platform/excel_host.h"
 
 namespace {
@@ -49,6 +53,14 @@ std::string number(double x)
     text.erase(text.find_last_not_of('0') + 1);
     if (text.back() == '.') text.pop_back();
     return text == "-0" ? "0" : text;
+}
+
+// A rate as a percentage to four decimals: 0.130920 is 13.0920%.
+std::string percent(double rate)
+{
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.4f%%", 100 * rate);
+    return buffer;
 }
 
 std::string dateText(const Date& date) { return date.toText() + " (" + std::to_string(date.serial()) + ")"; }
@@ -293,6 +305,94 @@ std::string leapCenturies()
     return text;
 }
 
+namespace comparisons = spreadsheet_comparisons;
+
+Date dateOf(int serial)
+{
+    Date date;
+    date.setFromNumber(serial);
+    return date;
+}
+
+// A spreadsheet's XNPV: each flow discounted over its days from the first date divided by 365.
+double spreadsheetXnpv(double rate)
+{
+    double sum = 0;
+    for (std::size_t i = 0; i < comparisons::flows.size(); ++i)
+        sum += comparisons::flows[i] /
+               std::pow(1 + rate, (comparisons::flowDates[i] - comparisons::flowDates[0]) / 365.0);
+    return sum;
+}
+
+// A spreadsheet's XIRR: the rate at which XNPV is 0, by halving an interval over which it changes sign.
+double spreadsheetXirr()
+{
+    double low = -0.9;
+    double high = 10;
+    for (int step = 0; step < 200; ++step) {
+        const double middle = (low + high) / 2;
+        (spreadsheetXnpv(low) * spreadsheetXnpv(middle) <= 0 ? high : low) = middle;
+    }
+    return (low + high) / 2;
+}
+
+std::string datedDiscounting()
+{
+    DateRange dates;
+    NumberRange flows;
+    dates.dimension(static_cast<int>(comparisons::flows.size()));
+    flows.dimension(static_cast<int>(comparisons::flows.size()));
+    for (std::size_t i = 0; i < comparisons::flows.size(); ++i) {
+        dates.set(static_cast<int>(i + 1), dateOf(comparisons::flowDates[i]));
+        flows.set(static_cast<int>(i + 1), comparisons::flows[i]);
+    }
+    const Date first = dateOf(comparisons::flowDates[0]);
+    std::string text = tableHeader({"years measured by", "`PVT` at 10% on " + first.toText(), "`IRRT`"});
+    AnnSeq periods;
+    for (const auto& [label, dayCount] : {std::pair<std::string, int>{"day count 5 (omitted)", 5},
+                                          std::pair<std::string, int>{"day count 3 (actual/365)", 3}})
+        text += tableRow({label, number(PVT(first, comparisons::discountRate, dates, flows, dayCount, periods)),
+                          percent(IRRT(dates, flows, dayCount, periods))});
+    return text + tableRow({"a spreadsheet's XNPV and XIRR", number(spreadsheetXnpv(comparisons::discountRate)),
+                            percent(spreadsheetXirr())});
+}
+
+std::string monthSteps()
+{
+    std::string text = tableHeader({"from", "`DpM` (as EDATE) of 1 month", "`DpMX` day count 5", "day count 0"});
+    AnnSeq sequence;
+    for (int serial : comparisons::monthStarts) {
+        const Date from = dateOf(serial);
+        text += tableRow({from.toText(), DpM(from, 1).toText(), DpMX(from, 1, 5, sequence).toText(),
+                          DpMX(from, 1, 0, sequence).toText()});
+    }
+    return text;
+}
+
+std::string quarterDayRent()
+{
+    // Made as the worksheet functions make a sequence given as a number.
+    AnnSeq cashBasis;
+    ErrorContext context;
+    AssignannseqOpt(numberValue(comparisons::quarterDays), cashBasis, context);
+    const Date start = dateOf(comparisons::rentDays[0]);
+    const Date finish = dateOf(start.serial() + 3650);
+    std::string text = tableHeader({"month from", "`ConC` day count 5", "day count 6"});
+    double totals[2] = {0, 0};
+    for (int serial : comparisons::rentDays) {
+        TimePeriod month;
+        month.setFromNumbers(serial, 1);
+        std::vector<std::string> row = {dateOf(serial).toText()};
+        for (int i : {0, 1}) {
+            const double paid = ConC(month, start, finish, comparisons::annualRent, i == 0 ? 5 : 6, cashBasis);
+            totals[i] += paid;
+            row.push_back(number(paid));
+        }
+        text += tableRow(row);
+    }
+    return text + tableRow({"the four together", number(totals[0]), number(totals[1])});
+}
+
 const GeneratedParts sections = {
     {"day-count-codes", dayCountCodes},
     {"day-count-composites", dayCountComposites},
@@ -308,6 +408,9 @@ const GeneratedParts sections = {
     {"thirty-day-months", thirtyDayMonths},
     {"actual-years", actualYears},
     {"leap-centuries", leapCenturies},
+    {"dated-discounting", datedDiscounting},
+    {"month-steps", monthSteps},
+    {"quarter-day-rent", quarterDayRent},
 };
 
 }  // namespace

@@ -27,9 +27,13 @@ std::string paired(const std::string& text, const std::string& marker, const std
     }
 }
 
-// [text](target): a link; a target that is another page of docs/ is not in the help file, so
-// only its text stays.
-std::string linked(const std::string& text)
+std::string anchorTag(const std::string& address, const std::string& label)
+{
+    return "<a href=\"" + htmlEscaped(address) + "\">" + label + "</a>";
+}
+
+// [text](target): a link to the address the page's links give.
+std::string linked(const std::string& text, const LinkAddresses& links)
 {
     std::string result;
     std::size_t at = 0;
@@ -40,13 +44,12 @@ std::string linked(const std::string& text)
         if (close == std::string::npos) return result + text.substr(at);
         const std::string label = text.substr(open + 1, middle - open - 1);
         const std::string target = text.substr(middle + 2, close - middle - 2);
-        result += text.substr(at, open - at);
-        result += target.starts_with("http") ? "<a href=\"" + target + "\">" + label + "</a>" : label;
+        result += text.substr(at, open - at) + anchorTag(links.target(target), label);
         at = close + 1;
     }
 }
 
-std::string inlineHtml(const std::string& text)
+std::string inlineHtml(const std::string& text, const LinkAddresses& links)
 {
     // Code spans first, so that stars and brackets inside them stay as typed.
     std::string result;
@@ -55,9 +58,12 @@ std::string inlineHtml(const std::string& text)
         const auto begin = text.find('`', at);
         const auto end = begin == std::string::npos ? begin : text.find('`', begin + 1);
         const std::string plain = text.substr(at, end == std::string::npos ? std::string::npos : begin - at);
-        result += linked(paired(htmlEscaped(plain), "**", "<b>", "</b>"));
+        result += linked(paired(htmlEscaped(plain), "**", "<b>", "</b>"), links);
         if (end == std::string::npos) return result;
-        result += "<code>" + htmlEscaped(text.substr(begin + 1, end - begin - 1)) + "</code>";
+        const std::string code = text.substr(begin + 1, end - begin - 1);
+        const std::string codeHtml = "<code>" + htmlEscaped(code) + "</code>";
+        const std::string address = links.name(code);
+        result += address.empty() ? codeHtml : anchorTag(address, codeHtml);
         at = end + 1;
     }
 }
@@ -83,7 +89,7 @@ std::vector<std::string> tableCells(const std::string& line)
     return cells;
 }
 
-std::string tableHtml(const std::vector<std::string>& lines)
+std::string tableHtml(const std::vector<std::string>& lines, const LinkAddresses& links)
 {
     std::string html = "<table border=\"1\" cellpadding=\"3\">\n";
     for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -91,7 +97,7 @@ std::string tableHtml(const std::vector<std::string>& lines)
         const char* tag = i == 0 ? "th" : "td";
         html += "<tr>";
         for (const auto& cell : tableCells(lines[i]))
-            html += std::string("<") + tag + ">" + inlineHtml(cell) + "</" + tag + ">";
+            html += std::string("<") + tag + ">" + inlineHtml(cell, links) + "</" + tag + ">";
         html += "</tr>\n";
     }
     return html + "</table>\n";
@@ -112,7 +118,7 @@ std::string htmlEscaped(const std::string& text)
     return result;
 }
 
-std::string markdownToHtml(const std::string& markdown)
+std::string markdownToHtml(const std::string& markdown, const LinkAddresses& links)
 {
     std::vector<std::string> lines;
     std::istringstream stream(markdown);
@@ -133,11 +139,11 @@ std::string markdownToHtml(const std::string& markdown)
         else if (isHeading(line)) {
             const auto level = std::min<std::size_t>(line.find(' '), 6);
             const std::string tag = "h" + std::to_string(level);
-            html += "<" + tag + ">" + inlineHtml(line.substr(level + 1)) + "</" + tag + ">\n";
+            html += "<" + tag + ">" + inlineHtml(line.substr(level + 1), links) + "</" + tag + ">\n";
             ++i;
         }
         else if (isTableLine(line)) {
-            html += tableHtml(block(isTableLine));
+            html += tableHtml(block(isTableLine), links);
         }
         else if (isCodeLine(line)) {
             html += "<pre>";
@@ -151,7 +157,7 @@ std::string markdownToHtml(const std::string& markdown)
                 std::string item = lines[i++].substr(2);
                 while (i < lines.size() && lines[i].starts_with("  ") && !isCodeLine(lines[i]))
                     item += " " + lines[i++].substr(2);
-                html += "<li>" + inlineHtml(item) + "</li>\n";
+                html += "<li>" + inlineHtml(item, links) + "</li>\n";
             }
             html += "</ul>\n";
         }
@@ -160,7 +166,7 @@ std::string markdownToHtml(const std::string& markdown)
             while (i < lines.size() && !isBlank(lines[i]) && !isHeading(lines[i]) && !isTableLine(lines[i]) &&
                    !isListLine(lines[i]) && !lines[i].starts_with("<!--"))
                 paragraph += " " + lines[i++];
-            html += "<p>" + inlineHtml(paragraph) + "</p>\n";
+            html += "<p>" + inlineHtml(paragraph, links) + "</p>\n";
         }
     }
     return html;

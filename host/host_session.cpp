@@ -4,6 +4,7 @@
 #include <ostream>
 #include <stdexcept>
 
+#include "docs/function_reference.h"
 #include "host/procedure_call.h"
 
 namespace {
@@ -32,7 +33,7 @@ int callEntryPoint(const platform::LoadedModule& library, const char* name)
 CsvRows defaultGlobals()
 {
     return {
-        {"Help topic", "1"},
+        {"Help topic", std::to_string(startPageHelpTopic)},  // the help file's start page
         {"", ""},
         {"", ""},
         {"Seed", "3167"},

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "docs/command_reference.h"
 #include "docs/function_reference.h"
 #include "host/cell_reports.h"
 #include "host/host_session.h"
@@ -223,9 +224,15 @@ void runWorkbook(HostSession& session, const Options& options, const CsvRows& bo
     writeValues(values, options.output);
 }
 
-// The reference entry of a registered worksheet function, under the category it is registered in.
+// The reference entry of a registered worksheet function, under the category it is registered in,
+// or of a registered command macro.
 int printReferenceEntry(HostSession& session, const std::string& name)
 {
+    const CommandReference* command = findCommandReference(name);
+    if (command != nullptr && session.excel().command(std::string(command->name)) != nullptr) {
+        std::cout << commandEntryText(*command, 1);
+        return 0;
+    }
     const RegisteredProcedure* function = session.excel().function(name);
     const FunctionReference* entry = findFunctionReference(name);
     if (function == nullptr || entry == nullptr) {

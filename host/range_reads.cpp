@@ -120,6 +120,28 @@ std::string cellsHolding(const Kind& kind, const Area& area, Sheet& sheet)
     return cells.empty() ? std::string() : cellList(cells);
 }
 
+// The blank cells of an area that a cell holding something follows, in the order the add-in reads
+// the area (row by row). Blanks after the last cell are where a list of dates ends, and the
+// functions drop them; a blank before a later cell is a date of 1 Jan 1900 among the others.
+std::string blanksInside(const Area& area, Sheet& sheet)
+{
+    std::vector<std::string> inside;
+    std::vector<std::string> pending;
+    for (int row = area.firstRow; row <= area.lastRow; ++row)
+        for (int column = area.firstColumn; column <= area.lastColumn; ++column) {
+            const bool inBook = row < sheet.rowCount() && column < sheet.columnCount();
+            const Cell* cell = inBook ? sheet.cell(row, column) : nullptr;
+            if (cell == nullptr || cell->value.kind == CellValue::Kind::blank) {
+                pending.push_back(cellName(row, column));
+                continue;
+            }
+            inside.insert(inside.end(), pending.begin(), pending.end());
+            pending.clear();
+        }
+    if (inside.empty()) return {};
+    return (inside.size() == 1 ? "a blank in " : "blanks in ") + cellList(inside);
+}
+
 void readArea(std::string_view name, Element element, const Area& area, Sheet& sheet, RangeReads& reads)
 {
     const bool dates = element == Element::date;
@@ -132,6 +154,9 @@ void readArea(std::string_view name, Element element, const Area& area, Sheet& s
         if (kind.readAsZero) reads.readAsZero.push_back(holding + readAs);
         else reads.refused.push_back(holding + notTaken);
     }
+    if (!dates) return;
+    if (const std::string blanks = blanksInside(area, sheet); !blanks.empty())
+        reads.readAsZero.push_back(std::string(name) + " holds " + blanks + readAs);
 }
 
 // A larger area is refused whole, before any of its cells is read.

@@ -33,7 +33,8 @@ protected:
                  ("corvalle-shell-" + std::to_string(getpid()) + "-" +
                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
+        std::filesystem::create_directories(folder / "Help");
+        std::ofstream(folder / "Help" / "Corval.chm") << "a help file";
         excel.addinPath = (folder / "CorvalLb.xll").string();
     }
     void TearDown() override
@@ -118,19 +119,25 @@ TEST_F(HelpAndSettingsTest, AHelpFailureShowsOnlyItsMessageEvenWithTracingOff)
     EXPECT_EQ(count(Kind::traceWindow), 2u);
 }
 
-TEST_F(HelpAndSettingsTest, AHelpViewerThatCannotStartShowsTheFailureWithTheWholePath)
+TEST_F(HelpAndSettingsTest, AHelpViewerThatCannotStartOrAMissingFileShowsTheFailureWithTheWholePath)
 {
     struct Case {
         const char* label;
         short (*command)();
         const char* operation;
         std::size_t linesBeforeTheViewer;
+        bool fileMissing;  // else the viewer cannot start
     };
-    const Case cases[] = {{"help", CVCMD_Help, "Help", 4}, {"context help", CVCMD_ContextHelp, "ContextHelp", 6}};
-    ui.helpAvailable = false;
+    const Case cases[] = {{"help", CVCMD_Help, "Help", 4, false},
+                          {"context help", CVCMD_ContextHelp, "ContextHelp", 6, false},
+                          {"help, no file", CVCMD_Help, "Help", 4, true},
+                          {"context help, no file", CVCMD_ContextHelp, "ContextHelp", 6, true}};
     for (const auto& c : cases) {
         ui.events.clear();
+        ui.helpAvailable = c.fileMissing;
+        if (c.fileMissing) std::filesystem::remove(helpFile());
         EXPECT_EQ(c.command(), 0) << c.label;
+        EXPECT_EQ(ui.eventsOf(Kind::help).size(), c.fileMissing ? 0u : 1u) << c.label << ": the viewer is not asked";
         const auto lines = log(c.operation);
         EXPECT_EQ(lines.size(), c.linesBeforeTheViewer) << c.label << ": nothing logged after the viewer";
         EXPECT_EQ(lines.at(3), "3. XLL help file suffix installed=" + helpFile()) << c.label;
@@ -244,7 +251,8 @@ TEST_F(HelpAndSettingsTest, AnAddinUnderAnotherNameWritesNoLogs)
     excel.addinPath = (folder / "corvallb.xll").string();
     EXPECT_EQ(CVCMD_Help(), 0);
     EXPECT_EQ(ui.eventsOf(Kind::help).at(0).text, helpFile());
-    EXPECT_TRUE(std::filesystem::is_empty(folder));
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        EXPECT_EQ(entry.path().filename(), "Help") << "no step log beside the add-in";
 }
 
 }  // namespace

@@ -207,6 +207,25 @@ TEST_F(CorvalleProgram, CellsThatARangeReadsAs0AreNamed)
         << refused.err;
 }
 
+TEST_F(CorvalleProgram, BlankCellsInsideARangeOfDatesAreNamedButNotThoseAtItsEnd)
+{
+    // A date left out of a row of dates is 1 Jan 1900 to the add-in, which then discounts a flow
+    // over a century; blanks after the last date only end the list.
+    write("book.csv", "Date,Flow,Across,,,\n36526,-1000,36526,,37257,\n,500\n37257,700\n,\n"
+                      "\"=IRRT(A2:A5, B2:B5)\",\"=PVT(36526, 0.1, C2:F2, B2:B5)\",\"=IRRT(A2:A2, B2:B2)\"\n");
+    const Outcome outcome = run({"run", "book.csv"});
+    EXPECT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_NE(outcome.err.find("A6: warning from IRRT: Dates holds a blank in A3, read as no date\n"),
+              std::string::npos)
+        << outcome.err;
+    EXPECT_NE(outcome.err.find("B6: warning from PVT: Dates holds a blank in D2, read as no date\n"),
+              std::string::npos)
+        << outcome.err;
+    EXPECT_EQ(outcome.err.find("C6: warning"), std::string::npos) << "a range of one date has no blank inside\n"
+                                                                  << outcome.err;
+    EXPECT_EQ(outcome.err.find("A5"), std::string::npos) << "a blank at the end is not named\n" << outcome.err;
+}
+
 TEST_F(CorvalleProgram, SlipsInACsvFileGetAPlainHint)
 {
     // A formula with commas not in double quotes reaches the host cut at its first comma.

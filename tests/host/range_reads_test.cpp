@@ -13,6 +13,7 @@ const CsvRows cells = {
     {"", "", "e"},
 };
 
+
 TEST(RangeReads, NamesTheCellsOfRangesOfNumbersAndDatesByArgumentAndKind)
 {
     struct Case {
@@ -45,6 +46,38 @@ TEST(RangeReads, NamesTheCellsOfRangesOfNumbersAndDatesByArgumentAndKind)
         const RangeReads reads = rangeReads(c.argumentText, parseFormula(c.formula), sheet);
         EXPECT_EQ(reads.readAsZero, c.readAsZero) << c.label;
         EXPECT_EQ(reads.refused, c.refused) << c.label;
+    }
+}
+
+TEST(RangeReads, NamesTheBlanksARangeOfDatesReadsBeforeALaterCell)
+{
+    // Dates in E1:G3 read row by row, with blanks before a later date and after the last; the
+    // sheet ends at column G and row 3, and beyond it every cell is blank.
+    const CsvRows gaps = {
+        {"", "", "", "", "", "", "37257"},
+        {"", "", "", "", "37622"},
+        {"", "", "", "", "", "", "37987"},
+    };
+    struct Case {
+        const char* label;
+        const char* formula;
+        std::vector<std::string> readAsZero;
+    };
+    const Case cases[] = {
+        {"blanks before a later date", "=IRRT(E1:G2, E1:E2)", {"Dates holds blanks in E1 and F1, read as no date"}},
+        {"one blank", "=IRRT(F1:G1, E1:F1)", {"Dates holds a blank in F1, read as no date"}},
+        {"blanks after the last date end the list", "=IRRT(E2:G2, E1:E3)", {}},
+        {"beyond the sheet: a column read before a later row", "=IRRT(G1:H3, E1:E3)",
+         {"Dates holds blanks in H1, G2 and H2, read as no date"}},
+        {"beyond the sheet: rows after the last date", "=IRRT(G3:G9, E1:E3)", {}},
+        {"blanks among numbers are 0 as typed", "=WeightAv(E1:G3, E1:E3)", {}},
+    };
+    for (const auto& c : cases) {
+        Sheet sheet("[book.csv]Sheet1", gaps);
+        const char* argumentText = std::string(c.formula).starts_with("=IRRT") ? "Dates, Cashflows" : "Values, Weights";
+        const RangeReads reads = rangeReads(argumentText, parseFormula(c.formula), sheet);
+        EXPECT_EQ(reads.readAsZero, c.readAsZero) << c.label;
+        EXPECT_TRUE(reads.refused.empty()) << c.label;
     }
 }
 
