@@ -30,7 +30,7 @@ worksheet functions and command macros) and then does one of these:
                            and array constants, since it has no cells
   run BOOK.csv             calculates a workbook and writes its values as CSV
   functions [NAME]         lists the registered worksheet functions and command macros,
-                           or prints the reference entry of the function NAME
+                           or prints the reference entry of the function or command NAME
   command NAME             runs a command macro, for example CVCMD_ShowSplash
 
 A workbook is a CSV file. Each cell holds a value (12.5, some text, TRUE, #N/A; '0042 is the
