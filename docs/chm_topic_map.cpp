@@ -56,21 +56,15 @@ std::string numberBytes(std::uint64_t value)
     return bytes;
 }
 
-struct DirectoryEntry {
-    std::string name;
-    std::uint64_t section;
-    std::uint64_t offset;
-    std::uint64_t length;
-
-    std::string bytes() const
-    {
-        return numberBytes(name.size()) + name + numberBytes(section) + numberBytes(offset) + numberBytes(length);
-    }
-};
+std::string entryBytes(const ChmDirectoryEntry& entry)
+{
+    return numberBytes(entry.name.size()) + entry.name + numberBytes(entry.section) + numberBytes(entry.offset) +
+           numberBytes(entry.length);
+}
 
 struct ListingChunk {
     std::size_t at;
-    std::vector<DirectoryEntry> entries;
+    std::vector<ChmDirectoryEntry> entries;
 };
 
 ListingChunk readListingChunk(const std::string& chm, std::size_t at, std::size_t chunkSize)
@@ -79,7 +73,7 @@ ListingChunk readListingChunk(const std::string& chm, std::size_t at, std::size_
     const auto count = readLittle(chm, at + chunkSize - 2, 2);
     std::size_t next = at + listingHeaderSize;
     for (std::uint64_t i = 0; i < count; ++i) {
-        DirectoryEntry entry;
+        ChmDirectoryEntry entry;
         const auto nameLength = readNumber(chm, next);
         entry.name = chm.substr(next, nameLength);
         next += nameLength;
@@ -101,7 +95,7 @@ bool writeListingChunk(std::string& chm, const ListingChunk& chunk, std::size_t 
     std::vector<std::size_t> quickReferences;
     for (std::size_t i = 0; i < chunk.entries.size(); ++i) {
         if ((i + 1) % spacing == 0) quickReferences.push_back(entries.size());
-        entries += chunk.entries[i].bytes();
+        entries += entryBytes(chunk.entries[i]);
     }
     const std::size_t used = listingHeaderSize + entries.size();
     if (used + 2 * (quickReferences.size() + 1) > chunkSize) return false;
@@ -150,29 +144,60 @@ std::vector<TopicMapEntry> mappedInsideTheFile(const std::vector<TopicMapEntry>&
     return mapped;
 }
 
-std::string withTopicMap(const std::string& chm, const std::string& map)
+namespace {
+
+struct Directory {
+    std::uint64_t content;  // where content section 0 starts
+    std::uint64_t chunkSize;
+    std::uint64_t density;
+    std::vector<std::size_t> listingChunks;  // where each starts
+};
+
+Directory directoryOf(const std::string& chm)
 {
     if (chm.compare(0, 4, "ITSF") != 0 || readLittle(chm, 4, 4) < 3)
         throw std::runtime_error("not a compiled help file of version 3");
-    const auto directory = readLittle(chm, directoryOffsetAt, 8);
-    const auto content = readLittle(chm, contentOffsetAt, 8);
-    if (chm.compare(directory, 4, "ITSP") != 0) throw std::runtime_error("the help file has no directory");
-    const auto chunkSize = readLittle(chm, directory + chunkSizeAt, 4);
-    const auto density = readLittle(chm, directory + densityAt, 4);
-    const auto chunkCount = readLittle(chm, directory + chunkCountAt, 4);
-    const auto firstChunk = directory + readLittle(chm, directory + directoryHeaderSizeAt, 4);
-
-    std::string result = chm;
+    const auto at = readLittle(chm, directoryOffsetAt, 8);
+    if (chm.compare(at, 4, "ITSP") != 0) throw std::runtime_error("the help file has no directory");
+    Directory directory{readLittle(chm, contentOffsetAt, 8), readLittle(chm, at + chunkSizeAt, 4),
+                        readLittle(chm, at + densityAt, 4), {}};
+    const auto chunkCount = readLittle(chm, at + chunkCountAt, 4);
+    const auto firstChunk = at + readLittle(chm, at + directoryHeaderSizeAt, 4);
     for (std::uint64_t i = 0; i < chunkCount; ++i) {
-        const std::size_t at = firstChunk + i * chunkSize;
-        if (result.compare(at, 4, "PMGL") != 0) continue;
+        const std::size_t chunk = firstChunk + i * directory.chunkSize;
+        if (chm.compare(chunk, 4, "PMGL") == 0) directory.listingChunks.push_back(chunk);
+    }
+    return directory;
+}
+
+}  // namespace
+
+std::vector<ChmDirectoryEntry> chmDirectory(const std::string& chm)
+{
+    const Directory directory = directoryOf(chm);
+    std::vector<ChmDirectoryEntry> entries;
+    for (std::size_t at : directory.listingChunks) {
+        const auto chunk = readListingChunk(chm, at, directory.chunkSize);
+        entries.insert(entries.end(), chunk.entries.begin(), chunk.entries.end());
+    }
+    return entries;
+}
+
+std::string withTopicMap(const std::string& chm, const std::string& map)
+{
+    const Directory directory = directoryOf(chm);
+    const auto content = directory.content;
+    const auto chunkSize = directory.chunkSize;
+    const auto density = directory.density;
+    std::string result = chm;
+    for (std::size_t at : directory.listingChunks) {
         ListingChunk chunk = readListingChunk(result, at, chunkSize);
         auto entry = std::find_if(chunk.entries.begin(), chunk.entries.end(),
-                                  [](const DirectoryEntry& e) { return e.name == mapName; });
+                                  [](const ChmDirectoryEntry& e) { return e.name == mapName; });
         if (entry == chunk.entries.end()) continue;
         *entry = {mapName, 0, result.size() - content, map.size()};
         if (!writeListingChunk(result, chunk, chunkSize, density)) {
-            std::erase_if(chunk.entries, [](const DirectoryEntry& e) { return e.name == noteName; });
+            std::erase_if(chunk.entries, [](const ChmDirectoryEntry& e) { return e.name == noteName; });
             if (!writeListingChunk(result, chunk, chunkSize, density))
                 throw std::runtime_error("the help file's directory has no room for the topic map");
         }

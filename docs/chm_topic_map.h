@@ -26,6 +26,19 @@ std::string topicMapBytes(const std::vector<TopicMapEntry>& entries);
 std::vector<TopicMapEntry> mappedInsideTheFile(const std::vector<TopicMapEntry>& entries, const std::string& strings,
                                                const std::string& folder);
 
+// A file stored in a compiled help file, as its directory lists it.
+struct ChmDirectoryEntry {
+    std::string name;
+    std::uint64_t section;  // 0 stored as it is, 1 compressed
+    std::uint64_t offset;   // in its section's content
+    std::uint64_t length;
+
+    bool operator==(const ChmDirectoryEntry&) const = default;
+};
+
+// The entries of every listing chunk of the directory, in order.
+std::vector<ChmDirectoryEntry> chmDirectory(const std::string& chm);
+
 // The compiled file `chm` (its bytes) with `map` as its topic map. The new map is stored
 // uncompressed at the end of the file and the directory's entry for /#IVB points to it; the
 // compressed copy is left unreferenced. Throws when the file is not as chmcmd writes it.
