@@ -244,14 +244,15 @@ HWND helpViewer()
     return found;
 }
 
-TEST_F(Win32UserInterfaceTest, HelpOpensTheBuiltHelpFileAtAFunctionsTopic)
+// The topic a companion workbook holds by default, the start page's; the test of the help file
+// (corvalle_help_complete) reads back every other topic. Under Wine a viewer closed in a process
+// does not open again in it, so one topic is opened here.
+TEST_F(Win32UserInterfaceTest, HelpOpensTheBuiltHelpFileAtTheDefaultTopic)
 {
     const std::string file = builtHelpFile();
     ASSERT_NE(GetFileAttributesA(file.c_str()), INVALID_FILE_ATTRIBUTES) << file;
-    const FunctionReference* entry = findFunctionReference("AnnGrow");
-    ASSERT_NE(entry, nullptr);
     platform::Win32UserInterface ui;
-    ASSERT_TRUE(ui.openHelp(file, platform::HelpCommand::helpContext, entry->helpTopic));
+    ASSERT_TRUE(ui.openHelp(file, platform::HelpCommand::helpContext, startPageHelpTopic));
     pumpMessages();
     const HWND viewer = helpViewer();
     ASSERT_NE(viewer, nullptr);
