@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr std::string_view beginMarker = "<!-- generated from the library: ";
 constexpr std::string_view beginMarkerEnd = " -->";
 constexpr std::string_view endMarker = "<!-- end of generated text -->";
 
@@ -21,9 +20,9 @@ std::string regenerated(const std::string& content, const GeneratedParts& parts)
     std::string line;
     while (std::getline(lines, line)) {
         result += line + "\n";
-        if (!line.starts_with(beginMarker)) continue;
+        if (!line.starts_with(generatedPartMarker)) continue;
         const std::string name =
-            line.substr(beginMarker.size(), line.size() - beginMarker.size() - beginMarkerEnd.size());
+            line.substr(generatedPartMarker.size(), line.size() - generatedPartMarker.size() - beginMarkerEnd.size());
         const auto part = parts.find(name);
         if (part == parts.end()) throw std::runtime_error("no generated part is called " + name);
         result += part->second();

@@ -6,7 +6,11 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
+
+// The line that opens a generated part, up to its name.
+inline constexpr std::string_view generatedPartMarker = "<!-- generated from the library: ";
 
 using GeneratedParts = std::map<std::string, std::function<std::string()>>;
 

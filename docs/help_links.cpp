@@ -14,6 +14,11 @@ std::string headingAnchor(std::string_view heading)
     return anchor;
 }
 
+std::string headingLink(std::string_view heading)
+{
+    return "[" + std::string(heading) + "](#" + headingAnchor(heading) + ")";
+}
+
 void HelpLinks::addTarget(const std::string& target, const std::string& file) { targets_[target] = file; }
 
 void HelpLinks::addName(const std::string& name, const std::string& file) { names_.emplace(name, file); }

@@ -12,6 +12,9 @@
 // characters dropped ("Day counts: `DayCount`" is "day-counts-daycount").
 std::string headingAnchor(std::string_view heading);
 
+// A Markdown link to a heading of the same page: "[PmtM](#pmtm)".
+std::string headingLink(std::string_view heading);
+
 class HelpLinks {
 public:
     // `target` is a page of docs/ ("arguments.md") or a heading in one ("arguments.md#day-counts-daycount").
