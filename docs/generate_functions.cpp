@@ -116,10 +116,10 @@ std::map<std::string, std::string> checkedCategories()
 }
 
 // The entries of each category, categories by name, entries in the order of the registration list.
-std::map<std::string, std::vector<const FunctionReference*>> entriesByCategory()
+FunctionsByCategory entriesByCategory()
 {
     const auto categories = checkedCategories();
-    std::map<std::string, std::vector<const FunctionReference*>> chapters;
+    FunctionsByCategory chapters;
     for (const auto& entry : functionReferences()) chapters[categories.at(std::string(entry.name))].push_back(&entry);
     return chapters;
 }
