@@ -86,8 +86,8 @@ std::string commandEntryText(const CommandReference& entry, int headingLevel)
     text += "Run it from Excel: View, Macros (Alt+F8), type `" + name + "` as the macro name and choose Run; from "
             "a VBA macro, `Application.Run \"" + name + "\"`. It takes no arguments and returns 0.";
     if (!entry.hostShows.empty())
-        text += " `corvalle command " + name + "`, which opens no window, writes `" + std::string(entry.hostShows) +
-                "` on standard error.";
+        text += " `corvalle command " + name + "` opens no window: it writes on standard error what it would show, "
+                "which holds `" + std::string(entry.hostShows) + "`.";
     return text + "\n";
 }
 
