@@ -2,10 +2,12 @@
 # chmcmd (Debian's fp-utils) from the project that generate_functions writes out of the function
 # reference and docs/arguments.md.
 #
-#   corvalle_help_file(TARGET FOLDER)
+#   corvalle_help_file(TARGET FOLDER [INSTALL_COMPONENT COMPONENT])
 #
 # adds the target TARGET, built with ALL, that writes FOLDER/Help/Corval.chm, and a test that the
-# file holds every function's page and topic. Without chmcmd it says so and adds neither.
+# file holds every function's page and topic; with INSTALL_COMPONENT, the install of COMPONENT
+# puts the file in Help/ of the prefix, beside an add-in installed at its top. Without chmcmd it
+# says so and adds none of these.
 # A native build writes the help project with docs/'s generate_functions. A cross build (the
 # Windows add-ins) builds that generator for the build machine beside it: the 32-bit add-in's
 # programs cannot run here at all, and a Windows generator would name the pages by a Windows path
@@ -49,6 +51,7 @@ function(corvalle_help_generator out_command out_target)
 endfunction()
 
 function(corvalle_help_file target folder)
+  cmake_parse_arguments(ARG "" "INSTALL_COMPONENT" "" ${ARGN})
   if(NOT CORVALLE_CHMCMD)
     message(STATUS "chmcmd (Debian package fp-utils) not found: ${folder}/Help/Corval.chm is not built")
     return()
@@ -68,6 +71,9 @@ function(corvalle_help_file target folder)
     COMMENT "Compiling the help file ${chm}"
     VERBATIM)
   add_custom_target(${target} ALL DEPENDS ${chm})
+  if(ARG_INSTALL_COMPONENT)
+    install(FILES ${chm} DESTINATION Help COMPONENT ${ARG_INSTALL_COMPONENT})
+  endif()
   if(CORVALLE_CHMLS)
     add_test(NAME ${target}_complete COMMAND ${generator} --check-help ${chm})
   endif()
