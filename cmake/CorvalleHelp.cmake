@@ -3,11 +3,13 @@
 # reference and docs/arguments.md; generate_functions then makes its topic map name the pages
 # inside the file, reading the file back with chmls (of the same package).
 #
-#   corvalle_help_file(TARGET FOLDER)
+#   corvalle_help_file(TARGET FOLDER [INSTALL_COMPONENT COMPONENT])
 #
 # adds the target TARGET, built with ALL, that writes FOLDER/Help/Corval.chm, and a test that the
 # file holds every page and topic, links them from its start page, has an index and names no
-# build folder. Without chmcmd and chmls it says so and adds neither.
+# build folder; with INSTALL_COMPONENT, the install of COMPONENT puts the file in Help/ of the
+# prefix, beside an add-in installed at its top. Without chmcmd and chmls it says so and adds none
+# of these.
 # A native build writes the help project with docs/'s generate_functions. A cross build (the
 # Windows add-ins) builds that generator for the build machine beside it: the 32-bit add-in's
 # programs cannot run here at all, and a Windows generator would name the pages by a Windows path
@@ -51,6 +53,7 @@ function(corvalle_help_generator out_command out_target)
 endfunction()
 
 function(corvalle_help_file target folder)
+  cmake_parse_arguments(ARG "" "INSTALL_COMPONENT" "" ${ARGN})
   if(NOT CORVALLE_CHMCMD OR NOT CORVALLE_CHMLS)
     message(STATUS "chmcmd and chmls (Debian package fp-utils) not found: ${folder}/Help/Corval.chm is not built")
     return()
@@ -71,5 +74,8 @@ function(corvalle_help_file target folder)
     COMMENT "Compiling the help file ${chm}"
     VERBATIM)
   add_custom_target(${target} ALL DEPENDS ${chm})
+  if(ARG_INSTALL_COMPONENT)
+    install(FILES ${chm} DESTINATION Help COMPONENT ${ARG_INSTALL_COMPONENT})
+  endif()
   add_test(NAME ${target}_complete COMMAND ${generator} --check-help ${chm})
 endfunction()

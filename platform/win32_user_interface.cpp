@@ -67,6 +67,8 @@ struct TraceContents {
 };
 
 // Effects none, the face fixed, size and colour as the control has them, for the whole text.
+// The face goes with its pitch and family, so that where Courier New is missing the font mapper
+// picks another fixed-pitch face, and the trace's columns stay aligned.
 void setFixedFont(HWND traceBox)
 {
     CHARFORMATA format{};
@@ -75,6 +77,7 @@ void setFixedFont(HWND traceBox)
     format.dwEffects = 0;
     format.dwMask = CFM_BOLD | CFM_ITALIC | CFM_UNDERLINE | CFM_STRIKEOUT | CFM_FACE | CFM_COLOR | CFM_SIZE;
     lstrcpynA(format.szFaceName, "Courier New", LF_FACESIZE);
+    format.bPitchAndFamily = FIXED_PITCH | FF_MODERN;
     SendMessageA(traceBox, EM_SETCHARFORMAT, SCF_DEFAULT, reinterpret_cast<LPARAM>(&format));
 }
 

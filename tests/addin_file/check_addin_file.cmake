@@ -1,6 +1,7 @@
 # Reads the built add-in as Excel would meet it: a Windows DLL of the expected width that exports
 # exactly the four add-in entry points and the rows of the registration list under their plain
-# names, and imports XLCALL32.DLL and otherwise only what Windows itself provides.
+# names, imports XLCALL32.DLL and otherwise only what Windows itself provides, and carries no
+# debugging sections.
 # Run with -D objdump=... -D addin=... -D bits=4|8 -D registration_list=... -P this file.
 
 cmake_minimum_required(VERSION 3.25)
@@ -79,8 +80,20 @@ if(NOT imports_xlcall32)
   fail("does not import XLCALL32.DLL")
 endif()
 
+# Debugging sections, which a modeller's copy has no use for.
+execute_process(COMMAND ${objdump} -h ${addin} OUTPUT_VARIABLE sections RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "${objdump} cannot list the sections of ${addin}")
+endif()
+string(REGEX MATCHALL "[ \t](\\.debug_[A-Za-z_]+)" debug_sections "${sections}")
+if(debug_sections)
+  list(TRANSFORM debug_sections STRIP)
+  list(JOIN debug_sections " " debug_sections)
+  fail("holds debugging sections: ${debug_sections}")
+endif()
+
 list(LENGTH exported exported_count)
 if(failures)
   message(FATAL_ERROR "${addin}:\n${failures}")
 endif()
-message(STATUS "${addin}: ${format} DLL exporting ${exported_count} plain names, importing only XLCALL32.DLL and Windows")
+message(STATUS "${addin}: ${format} DLL exporting ${exported_count} plain names, importing only XLCALL32.DLL and Windows, without debugging sections")

@@ -30,8 +30,13 @@ std::string messageOf(HWND box)
     return "";
 }
 
-// The face of every character of the trace box.
-std::string faceOfWholeText(HWND traceBox)
+// The face of every character of the trace box, with the pitch and family asked for with it.
+struct Face {
+    std::string name;
+    BYTE pitchAndFamily;
+};
+
+Face faceOfWholeText(HWND traceBox)
 {
     // The selection ends before the closing paragraph mark, which is no character of the text.
     SendMessageA(traceBox, EM_SETSEL, 0, GetWindowTextLengthA(traceBox));
@@ -40,7 +45,8 @@ std::string faceOfWholeText(HWND traceBox)
     const auto mask = static_cast<DWORD>(SendMessageA(traceBox, EM_GETCHARFORMAT, SCF_SELECTION,
                                                       reinterpret_cast<LPARAM>(&format)));
     SendMessageA(traceBox, EM_SETSEL, 0, 0);
-    return (mask & CFM_FACE) != 0 ? format.szFaceName : "(mixed faces)";
+    if ((mask & CFM_FACE) == 0) return {"(mixed faces)", 0};
+    return {format.szFaceName, format.bPitchAndFamily};
 }
 
 // A trace as the collector builds it, longer than a rich-text box holds unless told otherwise.
@@ -69,7 +75,7 @@ protected:
     platform::Win32UserInterface ui;
 };
 
-TEST_F(Win32UserInterfaceTest, TheTraceWindowShowsTheTraceInCourierNewAndClosesWithOk)
+TEST_F(Win32UserInterfaceTest, TheTraceWindowShowsTheTraceInAFixedPitchFaceAndClosesWithOk)
 {
     std::string text = longTrace();
     const std::string shownText = text;
@@ -80,7 +86,10 @@ TEST_F(Win32UserInterfaceTest, TheTraceWindowShowsTheTraceInCourierNewAndClosesW
                              ASSERT_NE(seen, nullptr);
                              HWND traceBox = GetDlgItem(seen, IDC_TRACE_TEXT);
                              EXPECT_EQ(textOf(traceBox), shownText) << "the whole trace, line ends and all";
-                             EXPECT_EQ(faceOfWholeText(traceBox), "Courier New");
+                             const Face face = faceOfWholeText(traceBox);
+                             EXPECT_EQ(face.name, "Courier New");
+                             EXPECT_EQ(face.pitchAndFamily, FIXED_PITCH | FF_MODERN)
+                                 << "where the face is missing, another of fixed pitch";
                              EXPECT_EQ(itemText(seen, IDC_TRACE_LEVEL), "3");
                              EXPECT_FALSE(IsWindowVisible(GetDlgItem(seen, IDC_TRACE_LEVEL)));
                              const auto range = SendDlgItemMessageA(seen, IDC_TRACE_LEVEL_SPIN, UDM_GETRANGE, 0, 0);

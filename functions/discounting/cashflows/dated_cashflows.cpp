@@ -29,6 +29,7 @@ void checkDayCountAndRate(ErrorContext& context)
 const std::vector<DatedTerm>& DatedNpvFunction::terms()
 {
     if (measured_ && !TraceWindow::isOn()) return terms_;
+    solvableSum_.reset();
     terms_.clear();
     if (count_ > 0) {
         const Date first = dates_->get(1);
@@ -43,10 +44,17 @@ const std::vector<DatedTerm>& DatedNpvFunction::terms()
     return terms_;
 }
 
+const SolvableDatedSum& DatedNpvFunction::solvableSum()
+{
+    const std::vector<DatedTerm>& measured = terms();
+    if (!solvableSum_) solvableSum_.emplace(measured);
+    return *solvableSum_;
+}
+
 double DatedNpvFunction::value(const double& rate)
 {
     if (isBelowMinusOne(rate)) return presentValue(rate);
-    return solvableDatedSum(terms(), rate);
+    return solvableSum().at(rate);
 }
 
 void DatedNpvFunction::prepare() { count_ = dates_->length(); }

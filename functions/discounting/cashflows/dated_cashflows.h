@@ -5,6 +5,7 @@
 // flow, not implemented. The ranges are not shortened; flows beyond the dates are ignored.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "foundation/calendar/date.h"
@@ -37,6 +38,9 @@ private:
     // that of a zero flow; the measure is the same at every evaluation, so it is kept, except
     // while tracing, when each evaluation's measures leave their lines in the trace.
     const std::vector<DatedTerm>& terms();
+    // The form the root finder is given, over the terms as last measured: made once a solve,
+    // made again whenever the terms are.
+    const SolvableDatedSum& solvableSum();
 
     int count_ = 0;
     const CashFlowDates* dates_;
@@ -46,6 +50,7 @@ private:
     ErrorContext* caller_;
     std::vector<DatedTerm> terms_;
     bool measured_ = false;
+    std::optional<SolvableDatedSum> solvableSum_;
 };
 
 double IRRT(const CashFlowDates& dates, const CashFlows& cashflows, const int& dayCount, AnnSeq& periods);

@@ -124,15 +124,21 @@ double scaledDatedSum(const std::vector<DatedTerm>& terms, const double& rate)
 // A flow dated before the first has the largest factor at rates above 0, one dated after it
 // below 0; the rule is that of the evenly spaced flows, the program's search reaching from both
 // ends, each side with the room of its own end.
-double solvableDatedSum(const std::vector<DatedTerm>& terms, const double& rate)
+SolvableDatedSum::SolvableDatedSum(const std::vector<DatedTerm>& terms)
+    : terms_(&terms),
+      roomBelow_(logarithmOfRoom(overLargestFactor(terms, logLowestBase, magnitude))),
+      roomAbove_(logarithmOfRoom(overLargestFactor(terms, logHighestBase, magnitude))),
+      scaledThroughout_(logarithmOfLargestFactor(terms, logLowestBase) > roomBelow_ ||
+                        logarithmOfLargestFactor(terms, logHighestBase) > roomAbove_)
 {
-    const double roomBelow = logarithmOfRoom(overLargestFactor(terms, logLowestBase, magnitude));
-    const double roomAbove = logarithmOfRoom(overLargestFactor(terms, logHighestBase, magnitude));
-    if (logarithmOfLargestFactor(terms, logLowestBase) > roomBelow ||
-        logarithmOfLargestFactor(terms, logHighestBase) > roomAbove)
-        return scaledDatedSum(terms, rate);
+}
+
+double SolvableDatedSum::at(const double& rate) const
+{
+    const std::vector<DatedTerm>& terms = *terms_;
+    if (scaledThroughout_) return scaledDatedSum(terms, rate);
     const double base = 1 + rate;
-    const double logRoom = base < 1 ? roomBelow : roomAbove;
+    const double logRoom = base < 1 ? roomBelow_ : roomAbove_;
     if (base == 0 || logarithmOfLargestFactor(terms, std::log(base)) > logRoom)
         return scaledDatedSum(terms, rate) * std::exp(logRoom);
     double sum = 0.0;

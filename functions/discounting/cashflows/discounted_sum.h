@@ -58,9 +58,24 @@ struct DatedTerm {
 // Flows on dates of their own divided by the largest of their discount factors and 1; the rate
 // must not be below -100%.
 double scaledDatedSum(const std::vector<DatedTerm>& terms, const double& rate);
-// What the root finder is given, by the rule of the evenly spaced flows, the present value being
-// each flow divided by (1 + rate)^years.
-double solvableDatedSum(const std::vector<DatedTerm>& terms, const double& rate);
+// What the root finder is given for flows on dates of their own, by the rule of the evenly spaced
+// flows, the present value being each flow divided by (1 + rate)^years. The room each side of
+// the rule leaves depends on the flows and their years alone, not on the rate, so it is worked
+// out once, when the object is made, and a solve makes one for its whole search.
+class SolvableDatedSum {
+public:
+    // Keeps the terms by reference: they must outlive the object and stay as they are.
+    explicit SolvableDatedSum(const std::vector<DatedTerm>& terms);
+    double at(const double& rate) const;
+
+private:
+    const std::vector<DatedTerm>* terms_;
+    // The logarithms of the room below a rate of 0 and above it.
+    double roomBelow_;
+    double roomAbove_;
+    // Whether the terms can add up past the room within the program's search.
+    bool scaledThroughout_;
+};
 
 // A present value that overflowed is refused rather than returned: errlibinfiniteresult, with
 // the rate in the context's message.
