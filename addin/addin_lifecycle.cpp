@@ -32,24 +32,36 @@ void reportRefusedRow(int rowNumber, int code)
                                              okForegroundStyle);
 }
 
-// Returns Excel's code; the function help is made into a value like the rest of the row but
-// never handed to Excel.
-int registerRow(const RegistrationTable::Row& row)
+// Excel's answer to one row. Excel refuses a row with a non-zero return code, or with success
+// and an error value (#VALUE!) as the result; the message then shows the value's error code.
+struct RowAnswer {
+    bool refused;
+    int err;
+};
+
+// The function help is made into a value like the rest of the row but never handed to Excel.
+RowAnswer registerRow(const RegistrationTable::Row& row)
 {
     LPXLOPER texts[RegistrationTable::columnCount];
     for (int column = 0; column < RegistrationTable::columnCount; ++column) texts[column] = ScratchStr(row[column]);
-    return CallExcelScratch(xlfRegister, nullptr, RegistrationTable::registeredColumnCount + 1, &addinPath, texts[0],
-                            texts[1], texts[2], texts[3], texts[4], texts[5], texts[6], texts[7]);
+    XLOPER registered{};
+    const int code = CallExcelScratch(xlfRegister, &registered, RegistrationTable::registeredColumnCount + 1,
+                                      &addinPath, texts[0], texts[1], texts[2], texts[3], texts[4], texts[5],
+                                      texts[6], texts[7]);
+    if (code != xlretSuccess) return {true, code};
+    const RowAnswer answer = registered.xltype == xltypeErr ? RowAnswer{true, registered.val.err} : RowAnswer{false, 0};
+    CallExcelScratch(xlFree, nullptr, 1, &registered);
+    return answer;
 }
 
 bool registerEveryRow(RegistrationTable& table)
 {
     bool anyRefused = false;
     for (int index = 0; index < table.rowCount(); ++index) {
-        const int code = registerRow(table.rows()[index]);
-        if (code == xlretSuccess) continue;
+        const RowAnswer answer = registerRow(table.rows()[index]);
+        if (!answer.refused) continue;
         anyRefused = true;
-        reportRefusedRow(table.number(index), code);
+        reportRefusedRow(table.number(index), answer.err);
     }
     return anyRefused;
 }

@@ -146,7 +146,11 @@ int HostExcel::registerProcedure(XLOPER* result, int count, XLOPER* const* args)
     if (count > 4) procedure.argumentText = textOf(*args[4]);
     if (count > 5) procedure.macroType = textOf(*args[5]);
     if (count > 6) procedure.category = textOf(*args[6]);
-    if (auto refusal = refused_.find(procedure.procedure); refusal != refused_.end()) return refusal->second;
+    if (auto refusal = refused_.find(procedure.procedure); refusal != refused_.end()) {
+        if (refusal->second != refusedByValue) return refusal->second;
+        if (result != nullptr) *result = handedOut_.scalar(CellValue::ofError(xlerrValue));
+        return xlretSuccess;
+    }
     procedure.address = resolver_(procedure.procedure);
     if (procedure.address == nullptr || procedure.typeText.empty() || procedure.functionText.empty())
         return xlretFailed;

@@ -47,8 +47,10 @@ public:
         int code;
     };
 
-    static constexpr std::uint32_t globalsSheetId = 77;
-    static constexpr std::uint32_t currentSheetId = 5;
+    // Identifiers with bits in the high half of the word, as 64-bit Excel's have.
+    static constexpr XlSheetId highHalf = XlSheetId{1} << (sizeof(XlSheetId) * 4);
+    static constexpr XlSheetId globalsSheetId = highHalf * 3 + 77;
+    static constexpr XlSheetId currentSheetId = highHalf * 2 + 5;
     static constexpr const char* globalsSheetName = "[Corval.xla]Globals";
 
     RecordingExcelHost() { previous_ = platform::installExcelHost(this); }
@@ -85,6 +87,8 @@ public:
     int coerceCode = xlretSuccess;
     int unregisterCode = xlretSuccess;
     std::map<std::string, int> refusedProcedures;  // procedure -> code xlfRegister answers
+    // Procedures xlfRegister answers with success and #VALUE!, as Excel refuses a registration.
+    std::set<std::string> refusedByValue;
     std::map<std::pair<int, int>, XLOPER> globalsCells;  // (row, column) from 0 -> value
     std::vector<Call> calls;
     std::size_t outstandingTexts() const { return handedOut_.size(); }
@@ -126,8 +130,19 @@ private:
             if (readablePaths > 0) --readablePaths;
             return xlretSuccess;
         case xlfRegister: {
-            auto refused = refusedProcedures.find(countedText(args[1]->val.str));
-            return refused == refusedProcedures.end() ? xlretSuccess : refused->second;
+            const std::string procedure = countedText(args[1]->val.str);
+            auto refused = refusedProcedures.find(procedure);
+            if (refused != refusedProcedures.end()) return refused->second;
+            if (result == nullptr) return xlretSuccess;
+            if (refusedByValue.count(procedure) != 0) {
+                result->xltype = xltypeErr;
+                result->val.err = xlerrValue;
+            }
+            else {
+                result->xltype = xltypeNum;
+                result->val.num = 2000 + static_cast<double>(calls.size());  // the register identifier
+            }
+            return xlretSuccess;
         }
         case xlfRegisterId:
             result->xltype = xltypeNum;
