@@ -1,5 +1,6 @@
 #include "addin/addin_lifecycle.h"
 
+#include "addin/addin_menu.h"
 #include "addin/entry_point_guard.h"
 #include "addin/excel_scratch.h"
 #include "addin/registration_table.h"
@@ -12,17 +13,22 @@ namespace {
 
 constexpr int initialSeed = 3167;
 
-constexpr int informationAlert = 2;      // xlcAlert's type of an information message
-constexpr double worksheetMenuBar = 1;   // xlfDeleteMenu's bar number
-constexpr int managerNameAction = 1;     // xlAddInManagerInfo: asked for the display name
+constexpr int informationAlert = 2;   // xlcAlert's type of an information message
+constexpr int managerNameAction = 1;  // xlAddInManagerInfo: asked for the display name
 
 CountedText menuName{addinDisplayName};
 CountedText removalText{removalAlert};
+CountedText addedText{addedAlert};
 CountedText managerName{addinDisplayName};
 
 XLOPER addinPath;
 XLOPER managerInfoResult;
 XLOPER managerInfoAction;
+
+void alertInformation(CountedText& text)
+{
+    CallExcelScratch(xlcAlert, nullptr, 2, ScratchStr(text.counted()), ScratchInt(informationAlert));
+}
 
 void reportRefusedRow(int rowNumber, int code)
 {
@@ -166,9 +172,22 @@ short CVCMD_xlAutoClose()
 int xlAutoRemove()
 {
     return guardEntryPoint(autoEntryFailed, [] {
-        CallExcelScratch(xlcAlert, nullptr, 2, ScratchStr(removalText.counted()), ScratchInt(informationAlert));
+        alertInformation(removalText);
         return 1;
     });
+}
+
+int AlertAdded()
+{
+    alertInformation(addedText);
+    return 1;
+}
+
+int CountRegistrationRows(const RegistrationTable& table)
+{
+    int rows = 0;
+    for (const auto* row = table.rows(); (*row)[RegistrationTable::procedure] != nullptr; ++row) ++rows;
+    return rows;
 }
 
 LPXLOPER xlAddInManagerInfo(LPXLOPER action)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "addin/addin_menu.h"
 #include "addin/argument_variables.h"
 #include "addin/registration_table.h"
 #include "addin/worksheet_function.h"
@@ -199,6 +200,36 @@ TEST_F(LifecycleTest, RemovalAlertsHowToReload)
     ASSERT_EQ(alerts.size(), 1u);
     EXPECT_EQ(alerts[0].arguments, (std::vector<std::string>{
                                        "Corvalle removed.  You can reload it using the Tools/Add-Ins menu.", "int:2"}));
+}
+
+TEST_F(LifecycleTest, AddedAlertsThatTheAddinWasAdded)
+{
+    EXPECT_EQ(AlertAdded(), 1);
+    const auto alerts = excel.callsOf(xlcAlert);
+    ASSERT_EQ(alerts.size(), 1u);
+    EXPECT_EQ(alerts[0].arguments, (std::vector<std::string>{"Corvalle added.", "int:2"}));
+}
+
+TEST_F(LifecycleTest, RowsAreCountedUpToTheTerminatingRow)
+{
+    RegistrationTable table;
+    EXPECT_EQ(CountRegistrationRows(table), RegistrationTable::commandCount);
+    ASSERT_TRUE(table.declareForTest(40, CV_PROCEDURE(XLShellTestLast), "Value", "CV - Shell Tests"));
+    EXPECT_EQ(CountRegistrationRows(table), RegistrationTable::commandCount + 1);
+    xlAutoOpen();
+    EXPECT_EQ(static_cast<std::size_t>(CountRegistrationRows(RegistrationTable::instance())),
+              excel.callsOf(xlfRegister).size())
+        << "the rows the add-in registers";
+}
+
+TEST_F(LifecycleTest, TheMenuGoesBeforeHelpWithOneCommandThatOpensTheHelp)
+{
+    EXPECT_EQ(AddAddinMenu(), xlretSuccess);
+    const auto additions = excel.callsOf(xlfAddMenu);
+    ASSERT_EQ(additions.size(), 1u);
+    EXPECT_EQ(additions[0].arguments, (std::vector<std::string>{"1", "multi:2x5", "Help"}));
+    EXPECT_EQ(excel.addedMenu, (std::vector<std::string>{"&Corvalle", "", "", "Corvalle", "", "&Help", "CVCMD_Help",
+                                                         "", "Help", ""}));
 }
 
 TEST_F(LifecycleTest, CloseDeletesTheMenu)

@@ -90,6 +90,10 @@ public:
     // Procedures xlfRegister answers with success and #VALUE!, as Excel refuses a registration.
     std::set<std::string> refusedByValue;
     std::map<std::pair<int, int>, XLOPER> globalsCells;  // (row, column) from 0 -> value
+    // What xlfCaller answers, with this code.
+    XLOPER caller{};
+    int callerCode = xlretSuccess;
+    std::vector<std::string> addedMenu;  // the description xlfAddMenu was given, row after row
     std::vector<Call> calls;
     std::size_t outstandingTexts() const { return handedOut_.size(); }
 
@@ -155,6 +159,13 @@ private:
             result->val.mref.lpmref = nullptr;
             result->val.mref.idSheet = count == 0 ? currentSheetId : globalsSheetId;
             return xlretSuccess;
+        case xlfCaller:
+            if (callerCode == xlretSuccess) *result = caller;
+            return callerCode;
+        case xlfAddMenu:
+            for (int i = 0; count > 1 && i < args[1]->val.array.rows * args[1]->val.array.columns; ++i)
+                addedMenu.push_back(describe(args[1]->val.array.lparray[i]));
+            return xlretSuccess;
         case xlCoerce: return coerce(*result, count, args);
         case xlFree: return release(*args[0]);
         default: return xlretSuccess;
@@ -171,6 +182,15 @@ private:
             value = cell == globalsCells.end() ? XLOPER{} : cell->second;
             if (cell == globalsCells.end()) value.xltype = xltypeNil;
             if (value.xltype == xltypeStr) value.val.str = handOut(countedText(value.val.str));
+        }
+        if (count > 1 && args[1]->val.w == xltypeStr) {
+            std::string text;
+            if (value.xltype == xltypeNum) text = fullPrecision(value.val.num);
+            else if (value.xltype == xltypeStr) text = countedText(value.val.str);
+            else return xlretFailed;
+            if (args[0]->xltype == xltypeRef) release(value);
+            value.xltype = xltypeStr;
+            value.val.str = handOut(text);
         }
         if (count > 1 && args[1]->val.w == xltypeInt) {
             if (value.xltype != xltypeNum && value.xltype != xltypeInt) return xlretFailed;
