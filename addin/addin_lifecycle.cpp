@@ -30,11 +30,11 @@ void alertInformation(CountedText& text)
     CallExcelScratch(xlcAlert, nullptr, 2, ScratchStr(text.counted()), ScratchInt(informationAlert));
 }
 
-void reportRefusedRow(int rowNumber, int code)
+void reportRefusedRow(int rowNumber, int err)
 {
     TraceWindow::switchOn();
     TraceWindow::write(registrationFailureLine, resultTraceLevel);
-    platform::userInterface().showMessageBox(registrationFailureMessage(rowNumber, code), addinCaption,
+    platform::userInterface().showMessageBox(registrationFailureMessage(rowNumber, err), addinCaption,
                                              okForegroundStyle);
 }
 
@@ -56,6 +56,7 @@ RowAnswer registerRow(const RegistrationTable::Row& row)
                                       texts[6], texts[7]);
     if (code != xlretSuccess) return {true, code};
     const RowAnswer answer = registered.xltype == xltypeErr ? RowAnswer{true, registered.val.err} : RowAnswer{false, 0};
+    // Given back like every value Excel fills, whatever it holds.
     CallExcelScratch(xlFree, nullptr, 1, &registered);
     return answer;
 }

@@ -26,7 +26,7 @@ int UnregisterAll();
 // Tells the user the add-in was added (an information alert); returns 1. Nothing calls it: the
 // add-in manager shows an added add-in itself.
 int AlertAdded();
-// The rows of the table before its terminating row, counted as xlAutoOpen walks them.
+// The rows of the table before its terminating row, the one whose procedure is null.
 int CountRegistrationRows(const RegistrationTable& table);
 
 // Texts the user sees.
