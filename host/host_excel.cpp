@@ -119,6 +119,7 @@ int HostExcel::call(int xlfn, XLOPER* result, int count, XLOPER* const* args)
         if (result != nullptr) *result = handedOut_.scalar(CellValue::ofBoolean(false));
         return xlretSuccess;
     case xlcAlert: return alert(count, args);
+    case xlfCaller: return caller(result);
     case xlSheetId: return sheetId(result, count, args);
     case xlSheetNm: return sheetName(result, count, args);
     case xlStack:
@@ -193,6 +194,22 @@ int HostExcel::alert(int count, XLOPER* const* args)
 {
     if (count < 1) return xlretInvCount;
     messages_ << "[alert] " << cellValueOf(*args[0]).display() << '\n';
+    return xlretSuccess;
+}
+
+int HostExcel::caller(XLOPER* result)
+{
+    if (result == nullptr) return xlretInvXloper;
+    if (calling_.sheet == nullptr) {
+        *result = handedOut_.scalar(CellValue::ofError(xlerrRef));
+        return xlretSuccess;
+    }
+    // The calling cell is on the sheet being calculated: a reference to one cell of it.
+    *result = XLOPER{};
+    result->xltype = xltypeSRef;
+    result->val.sref.count = 1;
+    result->val.sref.ref = XLREF{static_cast<XlWord>(calling_.row), static_cast<XlWord>(calling_.row),
+                                 static_cast<std::uint8_t>(calling_.column), static_cast<std::uint8_t>(calling_.column)};
     return xlretSuccess;
 }
 

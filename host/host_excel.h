@@ -62,6 +62,10 @@ public:
     void addSheet(Sheet& sheet);
     void removeSheet(const Sheet& sheet);
     void setCurrentSheet(Sheet* sheet) { current_ = sheet; }
+    // The cell whose formula calls the add-in, which xlfCaller names; while none is set (a
+    // command run by name), xlfCaller answers #REF!, as Excel does.
+    void setCallingCell(const Sheet& sheet, int row, int column) { calling_ = {&sheet, row, column}; }
+    void clearCallingCell() { calling_ = {}; }
     // Cells a coercion met before they were calculated, since the last call.
     std::vector<std::pair<Sheet*, std::pair<int, int>>> takeUncalculatedCells();
 
@@ -77,6 +81,7 @@ private:
     int sheetName(XLOPER* result, int count, XLOPER* const* args);
     int coerce(XLOPER* result, int count, XLOPER* const* args);
     int alert(int count, XLOPER* const* args);
+    int caller(XLOPER* result);
     Sheet* sheetOf(const XLOPER& reference);
     // The cells of a reference; false when one of them is not calculated yet.
     bool readArea(Sheet& sheet, const XLREF& area, ValueGrid& cells);
@@ -92,6 +97,11 @@ private:
     std::map<XlSheetId, Sheet*> sheets_;
     XlSheetId nextSheetId_ = firstSheetId;
     Sheet* current_ = nullptr;
+    struct {
+        const Sheet* sheet = nullptr;
+        int row = 0;
+        int column = 0;
+    } calling_;
     std::vector<std::pair<Sheet*, std::pair<int, int>>> uncalculated_;
     HandedOutValues handedOut_;
 };

@@ -8,6 +8,16 @@ namespace {
 
 using HostExcelTest = host_testing::HostTest;
 
+// The cell xlfCaller names, as "row,column" counted from 0.
+LPXLOPER CallerCell()
+{
+    XLOPER caller{};
+    if (Excel4(xlfCaller, &caller, 0) != xlretSuccess) return host_testing::textResult("refused");
+    if (caller.xltype != xltypeSRef) return host_testing::textResult("type " + std::to_string(caller.xltype));
+    const XLREF& cell = caller.val.sref.ref;
+    return host_testing::textResult(std::to_string(cell.rwFirst) + "," + std::to_string(cell.colFirst));
+}
+
 TEST_F(HostExcelTest, RegistrationIsRefusedForMissingProceduresAndOnRequest)
 {
     EXPECT_EQ(registerFunction("Absent", "RR"), xlretFailed);
@@ -31,6 +41,23 @@ TEST_F(HostExcelTest, ARegistrationRefusedByValueAnswersSuccessWithValueErrorAsE
     EXPECT_EQ(registerFunction("AsText", "RR"), xlretSuccess) << "also without a result value";
     EXPECT_EQ(registerFunction("Kinds", "RRRR", &answer), xlretFailed) << "the other way";
     EXPECT_EQ(excel.outstandingValues(), 0u);
+}
+
+TEST_F(HostExcelTest, TheCallerIsTheCallingCellDuringACallAndRefOutsideOne)
+{
+    HostExcel callerHost("/tmp/CorvalLb.xll", [](const std::string& name) {
+        return name == "CallerCell" ? reinterpret_cast<void*>(&CallerCell) : nullptr;
+    }, diagnostics);
+    ASSERT_EQ(registerFunction("CallerCell", "R"), xlretSuccess);
+    Sheet sheet("[test.csv]Sheet1", {{"=CallerCell()", ""}, {"", "=CallerCell()"}});
+    callerHost.addSheet(sheet);
+    Calculator(callerHost, diagnostics).calculate(sheet);
+    EXPECT_EQ(sheet.values(), (CsvRows{{"0,0", ""}, {"", "1,1"}}));
+    callerHost.removeSheet(sheet);
+
+    XLOPER caller{};
+    ASSERT_EQ(Excel4(xlfCaller, &caller, 0), xlretSuccess);
+    EXPECT_EQ(cellValueOf(caller), CellValue::ofError(xlerrRef)) << "no cell calls: a command run by name";
 }
 
 TEST_F(HostExcelTest, FreeingWhatTheHostDidNotHandOutIsRefused)
