@@ -1,5 +1,6 @@
 #include "addin/addin_lifecycle.h"
 
+#include "addin/addin_menu.h"
 #include "addin/entry_point_guard.h"
 #include "addin/excel_scratch.h"
 #include "addin/registration_table.h"
@@ -12,44 +13,62 @@ namespace {
 
 constexpr int initialSeed = 3167;
 
-constexpr int informationAlert = 2;      // xlcAlert's type of an information message
-constexpr double worksheetMenuBar = 1;   // xlfDeleteMenu's bar number
-constexpr int managerNameAction = 1;     // xlAddInManagerInfo: asked for the display name
+constexpr int informationAlert = 2;   // xlcAlert's type of an information message
+constexpr int managerNameAction = 1;  // xlAddInManagerInfo: asked for the display name
 
 CountedText menuName{addinDisplayName};
 CountedText removalText{removalAlert};
+CountedText addedText{addedAlert};
 CountedText managerName{addinDisplayName};
 
 XLOPER addinPath;
 XLOPER managerInfoResult;
 XLOPER managerInfoAction;
 
-void reportRefusedRow(int rowNumber, int code)
+void alertInformation(CountedText& text)
+{
+    CallExcelScratch(xlcAlert, nullptr, 2, ScratchStr(text.counted()), ScratchInt(informationAlert));
+}
+
+void reportRefusedRow(int rowNumber, int err)
 {
     TraceWindow::switchOn();
     TraceWindow::write(registrationFailureLine, resultTraceLevel);
-    platform::userInterface().showMessageBox(registrationFailureMessage(rowNumber, code), addinCaption,
+    platform::userInterface().showMessageBox(registrationFailureMessage(rowNumber, err), addinCaption,
                                              okForegroundStyle);
 }
 
-// Returns Excel's code; the function help is made into a value like the rest of the row but
-// never handed to Excel.
-int registerRow(const RegistrationTable::Row& row)
+// Excel's answer to one row. Excel refuses a row with a non-zero return code, or with success
+// and an error value (#VALUE!) as the result; the message then shows the value's error code.
+struct RowAnswer {
+    bool refused;
+    int err;
+};
+
+// The function help is made into a value like the rest of the row but never handed to Excel.
+RowAnswer registerRow(const RegistrationTable::Row& row)
 {
     LPXLOPER texts[RegistrationTable::columnCount];
     for (int column = 0; column < RegistrationTable::columnCount; ++column) texts[column] = ScratchStr(row[column]);
-    return CallExcelScratch(xlfRegister, nullptr, RegistrationTable::registeredColumnCount + 1, &addinPath, texts[0],
-                            texts[1], texts[2], texts[3], texts[4], texts[5], texts[6], texts[7]);
+    XLOPER registered{};
+    const int code = CallExcelScratch(xlfRegister, &registered, RegistrationTable::registeredColumnCount + 1,
+                                      &addinPath, texts[0], texts[1], texts[2], texts[3], texts[4], texts[5],
+                                      texts[6], texts[7]);
+    if (code != xlretSuccess) return {true, code};
+    const RowAnswer answer = registered.xltype == xltypeErr ? RowAnswer{true, registered.val.err} : RowAnswer{false, 0};
+    // Given back like every value Excel fills, whatever it holds.
+    CallExcelScratch(xlFree, nullptr, 1, &registered);
+    return answer;
 }
 
 bool registerEveryRow(RegistrationTable& table)
 {
     bool anyRefused = false;
     for (int index = 0; index < table.rowCount(); ++index) {
-        const int code = registerRow(table.rows()[index]);
-        if (code == xlretSuccess) continue;
+        const RowAnswer answer = registerRow(table.rows()[index]);
+        if (!answer.refused) continue;
         anyRefused = true;
-        reportRefusedRow(table.number(index), code);
+        reportRefusedRow(table.number(index), answer.err);
     }
     return anyRefused;
 }
@@ -154,9 +173,22 @@ short CVCMD_xlAutoClose()
 int xlAutoRemove()
 {
     return guardEntryPoint(autoEntryFailed, [] {
-        CallExcelScratch(xlcAlert, nullptr, 2, ScratchStr(removalText.counted()), ScratchInt(informationAlert));
+        alertInformation(removalText);
         return 1;
     });
+}
+
+int AlertAdded()
+{
+    alertInformation(addedText);
+    return 1;
+}
+
+int CountRegistrationRows(const RegistrationTable& table)
+{
+    int rows = 0;
+    for (const auto* row = table.rows(); (*row)[RegistrationTable::procedure] != nullptr; ++row) ++rows;
+    return rows;
 }
 
 LPXLOPER xlAddInManagerInfo(LPXLOPER action)

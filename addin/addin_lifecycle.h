@@ -23,11 +23,18 @@ int openAddin(RegistrationTable& table);
 
 int UnregisterAll();
 
+// Tells the user the add-in was added (an information alert); returns 1. Nothing calls it: the
+// add-in manager shows an added add-in itself.
+int AlertAdded();
+// The rows of the table before its terminating row, the one whose procedure is null.
+int CountRegistrationRows(const RegistrationTable& table);
+
 // Texts the user sees.
 inline constexpr const char registrationFailureLine[] = "Failed to register function";
 inline constexpr const char declarationRefusedLine[] = "Registration refused: ";
 inline constexpr const char addinDisplayName[] = "Corvalle";
 inline constexpr const char removalAlert[] = "Corvalle removed.  You can reload it using the Tools/Add-Ins menu.";
+inline constexpr const char addedAlert[] = "Corvalle added.";
 // Caption of the shell's message boxes: the add-in's module name.
 inline constexpr const char addinCaption[] = "CorvalLb";
 // MB_OK with MB_SETFOREGROUND.

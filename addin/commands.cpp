@@ -58,3 +58,12 @@ short CVCMD_SplashMess()
         SplashDialogInstance().show(text);
     });
 }
+
+void noOperation() {}
+
+const std::string& emptyText()
+{
+    // A reference to it stays valid after the call.
+    static const std::string empty;
+    return empty;
+}

@@ -3,6 +3,8 @@
 // add-in's life cycle, the help commands with the help.
 #pragma once
 
+#include <string>
+
 #include "platform/xlcall.h"
 
 CORVALLE_EXPORT short CVCMD_TraceOn();
@@ -14,3 +16,9 @@ CORVALLE_EXPORT short CVCMD_ShowSplash();
 CORVALLE_EXPORT short CVCMD_HideSplash();
 CORVALLE_EXPORT short CVCMD_SetSemiRandom();
 CORVALLE_EXPORT short CVCMD_SplashMess();
+
+// Kept beside the commands; nothing calls them.
+// Does nothing.
+void noOperation();
+// An empty text that lives as long as the add-in.
+const std::string& emptyText();

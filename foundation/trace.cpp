@@ -31,6 +31,14 @@ int TraceWindow::show()
     return platform::userInterface().showTraceWindow(window.text_, window.level_);
 }
 
+void TraceWindow::setBoldFont() { platform::userInterface().setTraceBoldFont(); }
+
+double TraceWindow::span()
+{
+    const TraceWindow& window = instance();
+    return window.on_ ? static_cast<double>(window.spanEnd_ - window.spanStart_) : 0.0;
+}
+
 void traceResult(const ErrorContext& context, const std::string& label, double value, int level)
 {
     if (!TraceWindow::isOn()) return;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <concepts>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -37,6 +38,12 @@ public:
     // While on: switches off, then runs the window modally and returns how it closed; else 0.
     // Closing with OK keeps the text and level the window read back.
     static int show();
+    // Makes the open window's text bold, keeping the rest of its format; nothing calls it.
+    static void setBoldFont();
+    // While on, the span the window was given, which nothing sets: 0. While off, 0.
+    static double span();
+    // Does nothing; nothing calls it.
+    static void noOperation() {}
 
     const std::string& text() const { return text_; }
     int level() const { return level_; }
@@ -44,6 +51,8 @@ public:
 private:
     TraceWindow() = default;
 
+    std::int32_t spanStart_ = 0;  // never set
+    std::int32_t spanEnd_ = 0;    // never set
     bool on_ = false;
     std::string text_;
     int level_ = initialLevel;

@@ -172,14 +172,17 @@ std::optional<CellValue> Calculator::callOnce(const CellAt& at, const Registered
     excel_.takeUncalculatedCells();
     LPXLOPER result = nullptr;
     if (watch_ != nullptr) watch_->callStarting(function.functionText);
+    excel_.setCallingCell(*at.sheet, at.row, at.column);
     try {
         result = callWorksheetFunction(function.address, arguments);
     }
     catch (...) {
+        excel_.clearCallingCell();
         if (watch_ != nullptr) watch_->callEnded(false);
         report(at, formula.name + " failed with an exception");
         return CellValue::ofError(xlerrValue);
     }
+    excel_.clearCallingCell();
     if (watch_ != nullptr) watch_->callEnded(result != nullptr);
     if (result == nullptr) return std::nullopt;
     settledByCall_ = true;

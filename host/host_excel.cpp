@@ -119,6 +119,7 @@ int HostExcel::call(int xlfn, XLOPER* result, int count, XLOPER* const* args)
         if (result != nullptr) *result = handedOut_.scalar(CellValue::ofBoolean(false));
         return xlretSuccess;
     case xlcAlert: return alert(count, args);
+    case xlfCaller: return caller(result);
     case xlSheetId: return sheetId(result, count, args);
     case xlSheetNm: return sheetName(result, count, args);
     case xlStack:
@@ -146,7 +147,11 @@ int HostExcel::registerProcedure(XLOPER* result, int count, XLOPER* const* args)
     if (count > 4) procedure.argumentText = textOf(*args[4]);
     if (count > 5) procedure.macroType = textOf(*args[5]);
     if (count > 6) procedure.category = textOf(*args[6]);
-    if (auto refusal = refused_.find(procedure.procedure); refusal != refused_.end()) return refusal->second;
+    if (auto refusal = refused_.find(procedure.procedure); refusal != refused_.end()) {
+        if (refusal->second != refusedByValue) return refusal->second;
+        if (result != nullptr) *result = handedOut_.scalar(CellValue::ofError(xlerrValue));
+        return xlretSuccess;
+    }
     procedure.address = resolver_(procedure.procedure);
     if (procedure.address == nullptr || procedure.typeText.empty() || procedure.functionText.empty())
         return xlretFailed;
@@ -189,6 +194,22 @@ int HostExcel::alert(int count, XLOPER* const* args)
 {
     if (count < 1) return xlretInvCount;
     messages_ << "[alert] " << cellValueOf(*args[0]).display() << '\n';
+    return xlretSuccess;
+}
+
+int HostExcel::caller(XLOPER* result)
+{
+    if (result == nullptr) return xlretInvXloper;
+    if (calling_.sheet == nullptr) {
+        *result = handedOut_.scalar(CellValue::ofError(xlerrRef));
+        return xlretSuccess;
+    }
+    // The calling cell is on the sheet being calculated: a reference to one cell of it.
+    *result = XLOPER{};
+    result->xltype = xltypeSRef;
+    result->val.sref.count = 1;
+    result->val.sref.ref = XLREF{static_cast<XlWord>(calling_.row), static_cast<XlWord>(calling_.row),
+                                 static_cast<std::uint8_t>(calling_.column), static_cast<std::uint8_t>(calling_.column)};
     return xlretSuccess;
 }
 

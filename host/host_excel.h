@@ -3,7 +3,6 @@
 // out and takes back.
 #pragma once
 
-#include <cstdint>
 #include <functional>
 #include <iosfwd>
 #include <map>
@@ -32,6 +31,11 @@ struct RegisteredProcedure {
 
 inline constexpr const char globalsSheetName[] = "[Corval.xla]Globals";
 
+// The first sheet identifier the host hands out: one with bits in the high half of the word
+// (beyond 32 bits on 64-bit systems, as 64-bit Excel's are), so that an add-in that keeps only
+// the low half of an identifier names no sheet at all.
+inline constexpr XlSheetId firstSheetId = (XlSheetId{1} << (sizeof(XlSheetId) * 4)) + 1;
+
 class HostExcel : public platform::ExcelHost {
 public:
     // Finds an exported procedure of the add-in by name; null when there is none.
@@ -46,6 +50,9 @@ public:
 
     // xlfRegister answers `code` for this procedure.
     void refuseRegistration(const std::string& procedure, int code) { refused_[procedure] = code; }
+    // xlfRegister answers success with #VALUE! as its result for this procedure: how Excel
+    // itself reports a registration it cannot make.
+    void refuseRegistrationByValue(const std::string& procedure) { refused_[procedure] = refusedByValue; }
     const std::vector<RegisteredProcedure>& registered() const { return registered_; }
     // By the name typed in a cell, letter case ignored; null when none is registered.
     const RegisteredProcedure* function(const std::string& name) const;
@@ -55,6 +62,10 @@ public:
     void addSheet(Sheet& sheet);
     void removeSheet(const Sheet& sheet);
     void setCurrentSheet(Sheet* sheet) { current_ = sheet; }
+    // The cell whose formula calls the add-in, which xlfCaller names; while none is set (a
+    // command run by name), xlfCaller answers #REF!, as Excel does.
+    void setCallingCell(const Sheet& sheet, int row, int column) { calling_ = {&sheet, row, column}; }
+    void clearCallingCell() { calling_ = {}; }
     // Cells a coercion met before they were calculated, since the last call.
     std::vector<std::pair<Sheet*, std::pair<int, int>>> takeUncalculatedCells();
 
@@ -70,6 +81,7 @@ private:
     int sheetName(XLOPER* result, int count, XLOPER* const* args);
     int coerce(XLOPER* result, int count, XLOPER* const* args);
     int alert(int count, XLOPER* const* args);
+    int caller(XLOPER* result);
     Sheet* sheetOf(const XLOPER& reference);
     // The cells of a reference; false when one of them is not calculated yet.
     bool readArea(Sheet& sheet, const XLREF& area, ValueGrid& cells);
@@ -79,11 +91,17 @@ private:
     std::ostream& messages_;
     platform::ExcelHost* previousHost_;
     std::vector<RegisteredProcedure> registered_;
-    std::map<std::string, int> refused_;
+    static constexpr int refusedByValue = xlretSuccess;
+    std::map<std::string, int> refused_;  // procedure -> the code xlfRegister answers
     double nextRegisterId_ = 1;
-    std::map<std::uint32_t, Sheet*> sheets_;
-    std::uint32_t nextSheetId_ = 1;
+    std::map<XlSheetId, Sheet*> sheets_;
+    XlSheetId nextSheetId_ = firstSheetId;
     Sheet* current_ = nullptr;
+    struct {
+        const Sheet* sheet = nullptr;
+        int row = 0;
+        int column = 0;
+    } calling_;
     std::vector<std::pair<Sheet*, std::pair<int, int>>> uncalculated_;
     HandedOutValues handedOut_;
 };

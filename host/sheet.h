@@ -1,7 +1,6 @@
 // One worksheet read from CSV: each cell a typed value or a formula, and what it calculated to.
 #pragma once
 
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,6 +8,7 @@
 #include "host/cell_value.h"
 #include "host/csv.h"
 #include "host/formula.h"
+#include "platform/xlcall.h"
 
 struct Cell {
     // queued: waiting on the calculator's stack; calculating: started and waiting for cells it needs.
@@ -29,8 +29,8 @@ public:
     Sheet(std::string name, const CsvRows& rows);
 
     const std::string& name() const { return name_; }
-    std::uint32_t id() const { return id_; }
-    void setId(std::uint32_t id) { id_ = id; }
+    XlSheetId id() const { return id_; }
+    void setId(XlSheetId id) { id_ = id; }
 
     int rowCount() const { return static_cast<int>(cells_.size()); }
     int columnCount() const { return columns_; }
@@ -42,7 +42,7 @@ public:
 
 private:
     std::string name_;
-    std::uint32_t id_ = 0;
+    XlSheetId id_ = 0;
     std::vector<std::vector<Cell>> cells_;
     int columns_ = 0;
 };

@@ -21,6 +21,9 @@ public:
     virtual int showTraceWindow(std::string& text, int& level) = 0;
     // Loads what the trace window's controls need before it is first shown.
     virtual void prepareTraceWindow() {}
+    // Makes the open trace window's text bold, the rest of its format kept; with no trace window
+    // open, or where there are no dialogs, nothing.
+    virtual void setTraceBoldFont() {}
     // A message box with an OK button; returns the button pressed.
     virtual int showMessageBox(const std::string& text, const std::string& caption, unsigned style) = 0;
     // Creates (or, while shown, updates) the modeless splash dialog.
@@ -67,11 +70,13 @@ public:
     void hideSplash() override;
     bool openHelp(const std::string& file, HelpCommand command, long topic) override;
     void prepareTraceWindow() override { ++traceWindowPreparations; }
+    void setTraceBoldFont() override { ++traceBoldFontRequests; }
 
     std::vector<Event> events;
     bool splashVisible = false;
     bool helpAvailable = true;  // what openHelp answers
     int traceWindowPreparations = 0;
+    int traceBoldFontRequests = 0;
     std::vector<Event> eventsOf(Kind kind) const;
 };
 

@@ -64,6 +64,7 @@ std::string moduleName()
 struct TraceContents {
     std::string& text;
     int& level;
+    void*& window;  // the dialog, while it is open
 };
 
 // Effects none, the face fixed, size and colour as the control has them, for the whole text.
@@ -125,11 +126,23 @@ bool saveTraceWindow(HWND dialog, const TraceContents& contents)
     return true;
 }
 
+// Bold as the only effect; the mask, and so the rest of the format, as the control has it.
+void setBoldFont(HWND traceBox)
+{
+    CHARFORMATA format{};
+    format.cbSize = sizeof(format);
+    SendMessageA(traceBox, EM_GETCHARFORMAT, 0, reinterpret_cast<LPARAM>(&format));
+    format.dwEffects = CFE_BOLD;
+    SendMessageA(traceBox, EM_SETCHARFORMAT, SCF_DEFAULT, reinterpret_cast<LPARAM>(&format));
+}
+
 INT_PTR CALLBACK traceWindowProcedure(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_INITDIALOG) {
         SetWindowLongPtrA(dialog, DWLP_USER, lParam);
-        loadTraceWindow(dialog, *reinterpret_cast<TraceContents*>(lParam));
+        auto& contents = *reinterpret_cast<TraceContents*>(lParam);
+        contents.window = dialog;
+        loadTraceWindow(dialog, contents);
         return TRUE;
     }
     if (message != WM_COMMAND) return FALSE;
@@ -218,9 +231,16 @@ int Win32UserInterface::showTraceWindow(std::string& text, int& level)
     // The add-in loads the library when it opens, but a refused registration shows the window
     // before that.
     prepareTraceWindow();
-    TraceContents contents{text, level};
-    return static_cast<int>(DialogBoxParamA(thisModule(), MAKEINTRESOURCEA(IDD_TRACE_WINDOW), ownerOfModal(),
-                                            traceWindowProcedure, reinterpret_cast<LPARAM>(&contents)));
+    TraceContents contents{text, level, traceWindow_};
+    const auto closedWith = DialogBoxParamA(thisModule(), MAKEINTRESOURCEA(IDD_TRACE_WINDOW), ownerOfModal(),
+                                            traceWindowProcedure, reinterpret_cast<LPARAM>(&contents));
+    traceWindow_ = nullptr;
+    return static_cast<int>(closedWith);
+}
+
+void Win32UserInterface::setTraceBoldFont()
+{
+    if (traceWindow_ != nullptr) setBoldFont(GetDlgItem(asWindow(traceWindow_), IDC_TRACE_TEXT));
 }
 
 void Win32UserInterface::prepareTraceWindow()

@@ -23,6 +23,7 @@ public:
     int showTraceWindow(std::string& text, int& level) override;
     // Loads the rich-text library whose control the trace window holds.
     void prepareTraceWindow() override;
+    void setTraceBoldFont() override;
     int showMessageBox(const std::string& text, const std::string& caption, unsigned style) override;
     // The modeless splash, without owner, showing `edition`: its template has no place for the
     // message.
@@ -46,6 +47,7 @@ public:
 private:
     std::string helpLibrary_;
     void* htmlHelp_ = nullptr;  // HtmlHelpA, once its library is loaded
+    void* traceWindow_ = nullptr;  // while the trace window is open
     void* splash_ = nullptr;
     void* message_ = nullptr;
     void* progress_ = nullptr;

@@ -24,6 +24,9 @@
 extern "C" {
 
 using XlWord = std::uint16_t;
+// A sheet's identifier in a reference: pointer-sized (DWORD_PTR), as 64-bit Excel hands out
+// identifiers beyond 32 bits.
+using XlSheetId = std::uintptr_t;
 
 // Type codes of an Excel value.
 enum : XlWord {
@@ -107,7 +110,7 @@ struct XLOPER {
         } sref;
         struct {
             XLMREF* lpmref;
-            std::uint32_t idSheet;
+            XlSheetId idSheet;
         } mref;
         struct {
             XLOPER* lparray;  // rows * columns values, row after row
@@ -121,7 +124,7 @@ struct XLOPER {
 using LPXLOPER = XLOPER*;
 
 // The record as Excel lays it out: the value part is as wide as its widest member (a double, or
-// a pointer with a 32-bit word), aligned as a double, and the type code follows it.
+// a reference's two pointer-sized words), aligned as a double, and the type code follows it.
 constexpr bool pointersAre64Bits = sizeof(void*) == 8;
 static_assert(sizeof(XLREF) == 6 && offsetof(XLREF, colFirst) == 4);
 static_assert(sizeof(XLMREF) == 8 && offsetof(XLMREF, reftbl) == 2);
@@ -130,6 +133,7 @@ static_assert(sizeof(XLOPER) == (pointersAre64Bits ? 24 : 16));
 static_assert(offsetof(XLOPER, xltype) == (pointersAre64Bits ? 16 : 8));
 static_assert(offsetof(XLOPER, val.sref.ref) == 2);
 static_assert(offsetof(XLOPER, val.mref.idSheet) == sizeof(void*));
+static_assert(sizeof(XLOPER{}.val.mref.idSheet) == sizeof(void*));
 static_assert(offsetof(XLOPER, val.array.rows) == sizeof(void*));
 static_assert(offsetof(XLOPER, val.array.columns) == sizeof(void*) + 2);
 

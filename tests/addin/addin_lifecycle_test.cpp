@@ -1,5 +1,8 @@
 #include "addin/addin_lifecycle.h"
 
+#include <algorithm>
+
+#include "addin/addin_menu.h"
 #include "addin/argument_variables.h"
 #include "addin/registration_table.h"
 #include "addin/worksheet_function.h"
@@ -54,7 +57,9 @@ TEST_F(LifecycleTest, OpenRegistersEveryRowWithThePathAndEightTexts)
               (std::vector<std::string>{excel.addinPath, "CVCMD_xlAutoClose", "I", "CVCMD_xlAutoClose", "", "2", "dummy",
                                         "", ""}));
     EXPECT_EQ(registrations[testFunctionRow].arguments[1], testFunctionProcedure);
-    EXPECT_EQ(excel.callsOf(xlFree).size(), 1u);
+    const auto frees = excel.callsOf(xlFree);
+    ASSERT_EQ(frees.size(), registrations.size() + 1) << "each row's answer, then the path";
+    EXPECT_EQ(frees.back().arguments, std::vector<std::string>{excel.addinPath});
     EXPECT_EQ(excel.outstandingTexts(), 0u) << "the path is given back";
     EXPECT_EQ(ui.events.size(), 0u) << "nothing shown when every row registers";
 }
@@ -82,22 +87,32 @@ TEST_F(LifecycleTest, RefusedRowsAreReportedOneByOneAndTheTraceShownOnceAfterThe
     struct Case {
         const char* label;
         std::map<std::string, int> refused;
+        std::set<std::string> refusedByValue;  // success, with #VALUE! as the result
         std::vector<std::string> messages;
     };
     const Case cases[] = {
-        {"first worksheet function, code 8", {{testFunctionProcedure, xlretInvXloper}},
+        {"first worksheet function, code 8", {{testFunctionProcedure, xlretInvXloper}}, {},
          {"xlfRegister for function 12, err = 8"}},
-        {"a row numbered beyond its place", {{"XLShellTestLast", xlretFailed}},
+        {"a row numbered beyond its place", {{"XLShellTestLast", xlretFailed}}, {},
          {"xlfRegister for function 68, err = 32"}},
-        {"two commands",
-         {{"CVCMD_TraceOn", xlretFailed}, {"CVCMD_SplashMess", xlretInvXlfn}},
+        {"two commands", {{"CVCMD_TraceOn", xlretFailed}, {"CVCMD_SplashMess", xlretInvXlfn}}, {},
          {"xlfRegister for function 1, err = 32", "xlfRegister for function 11, err = 2"}},
+        {"by value: the code of #VALUE!", {}, {testFunctionProcedure}, {"xlfRegister for function 12, err = 15"}},
+        {"both ways", {{"CVCMD_TraceShow", xlretInvCount}}, {"CVCMD_xlAutoClose"},
+         {"xlfRegister for function 0, err = 15", "xlfRegister for function 2, err = 4"}},
     };
     for (const auto& c : cases) {
         ui.events.clear();
         resetTrace();
         excel.refusedProcedures = c.refused;
+        excel.refusedByValue = c.refusedByValue;
+        excel.calls.clear();
         EXPECT_EQ(xlAutoOpen(), 1) << c.label;
+        const auto frees = excel.callsOf(xlFree);
+        const auto refusalsGivenBack = std::count_if(frees.begin(), frees.end(), [](const auto& call) {
+            return call.arguments == std::vector<std::string>{"err:15"};
+        });
+        EXPECT_EQ(static_cast<std::size_t>(refusalsGivenBack), c.refusedByValue.size()) << c.label;
         const auto boxes = ui.eventsOf(Kind::messageBox);
         ASSERT_EQ(boxes.size(), c.messages.size()) << c.label;
         constexpr long okAndForeground = 0x00010000;  // MB_OK | MB_SETFOREGROUND
@@ -185,6 +200,36 @@ TEST_F(LifecycleTest, RemovalAlertsHowToReload)
     ASSERT_EQ(alerts.size(), 1u);
     EXPECT_EQ(alerts[0].arguments, (std::vector<std::string>{
                                        "Corvalle removed.  You can reload it using the Tools/Add-Ins menu.", "int:2"}));
+}
+
+TEST_F(LifecycleTest, AddedAlertsThatTheAddinWasAdded)
+{
+    EXPECT_EQ(AlertAdded(), 1);
+    const auto alerts = excel.callsOf(xlcAlert);
+    ASSERT_EQ(alerts.size(), 1u);
+    EXPECT_EQ(alerts[0].arguments, (std::vector<std::string>{"Corvalle added.", "int:2"}));
+}
+
+TEST_F(LifecycleTest, RowsAreCountedUpToTheTerminatingRow)
+{
+    RegistrationTable table;
+    EXPECT_EQ(CountRegistrationRows(table), RegistrationTable::commandCount);
+    ASSERT_TRUE(table.declareForTest(40, CV_PROCEDURE(XLShellTestLast), "Value", "CV - Shell Tests"));
+    EXPECT_EQ(CountRegistrationRows(table), RegistrationTable::commandCount + 1);
+    xlAutoOpen();
+    EXPECT_EQ(static_cast<std::size_t>(CountRegistrationRows(RegistrationTable::instance())),
+              excel.callsOf(xlfRegister).size())
+        << "the rows the add-in registers";
+}
+
+TEST_F(LifecycleTest, TheMenuGoesBeforeHelpWithOneCommandThatOpensTheHelp)
+{
+    EXPECT_EQ(AddAddinMenu(), xlretSuccess);
+    const auto additions = excel.callsOf(xlfAddMenu);
+    ASSERT_EQ(additions.size(), 1u);
+    EXPECT_EQ(additions[0].arguments, (std::vector<std::string>{"1", "multi:2x5", "Help"}));
+    EXPECT_EQ(excel.addedMenu, (std::vector<std::string>{"&Corvalle", "", "", "Corvalle", "", "&Help", "CVCMD_Help",
+                                                         "", "Help", ""}));
 }
 
 TEST_F(LifecycleTest, CloseDeletesTheMenu)

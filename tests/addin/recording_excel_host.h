@@ -47,8 +47,10 @@ public:
         int code;
     };
 
-    static constexpr std::uint32_t globalsSheetId = 77;
-    static constexpr std::uint32_t currentSheetId = 5;
+    // Identifiers with bits in the high half of the word, as 64-bit Excel's have.
+    static constexpr XlSheetId highHalf = XlSheetId{1} << (sizeof(XlSheetId) * 4);
+    static constexpr XlSheetId globalsSheetId = highHalf * 3 + 77;
+    static constexpr XlSheetId currentSheetId = highHalf * 2 + 5;
     static constexpr const char* globalsSheetName = "[Corval.xla]Globals";
 
     RecordingExcelHost() { previous_ = platform::installExcelHost(this); }
@@ -85,7 +87,13 @@ public:
     int coerceCode = xlretSuccess;
     int unregisterCode = xlretSuccess;
     std::map<std::string, int> refusedProcedures;  // procedure -> code xlfRegister answers
+    // Procedures xlfRegister answers with success and #VALUE!, as Excel refuses a registration.
+    std::set<std::string> refusedByValue;
     std::map<std::pair<int, int>, XLOPER> globalsCells;  // (row, column) from 0 -> value
+    // What xlfCaller answers, with this code.
+    XLOPER caller{};
+    int callerCode = xlretSuccess;
+    std::vector<std::string> addedMenu;  // the description xlfAddMenu was given, row after row
     std::vector<Call> calls;
     std::size_t outstandingTexts() const { return handedOut_.size(); }
 
@@ -126,8 +134,19 @@ private:
             if (readablePaths > 0) --readablePaths;
             return xlretSuccess;
         case xlfRegister: {
-            auto refused = refusedProcedures.find(countedText(args[1]->val.str));
-            return refused == refusedProcedures.end() ? xlretSuccess : refused->second;
+            const std::string procedure = countedText(args[1]->val.str);
+            auto refused = refusedProcedures.find(procedure);
+            if (refused != refusedProcedures.end()) return refused->second;
+            if (result == nullptr) return xlretSuccess;
+            if (refusedByValue.count(procedure) != 0) {
+                result->xltype = xltypeErr;
+                result->val.err = xlerrValue;
+            }
+            else {
+                result->xltype = xltypeNum;
+                result->val.num = 2000 + static_cast<double>(calls.size());  // the register identifier
+            }
+            return xlretSuccess;
         }
         case xlfRegisterId:
             result->xltype = xltypeNum;
@@ -139,6 +158,13 @@ private:
             result->xltype = xltypeRef;
             result->val.mref.lpmref = nullptr;
             result->val.mref.idSheet = count == 0 ? currentSheetId : globalsSheetId;
+            return xlretSuccess;
+        case xlfCaller:
+            if (callerCode == xlretSuccess) *result = caller;
+            return callerCode;
+        case xlfAddMenu:
+            for (int i = 0; count > 1 && i < args[1]->val.array.rows * args[1]->val.array.columns; ++i)
+                addedMenu.push_back(describe(args[1]->val.array.lparray[i]));
             return xlretSuccess;
         case xlCoerce: return coerce(*result, count, args);
         case xlFree: return release(*args[0]);
@@ -156,6 +182,15 @@ private:
             value = cell == globalsCells.end() ? XLOPER{} : cell->second;
             if (cell == globalsCells.end()) value.xltype = xltypeNil;
             if (value.xltype == xltypeStr) value.val.str = handOut(countedText(value.val.str));
+        }
+        if (count > 1 && args[1]->val.w == xltypeStr) {
+            std::string text;
+            if (value.xltype == xltypeNum) text = fullPrecision(value.val.num);
+            else if (value.xltype == xltypeStr) text = countedText(value.val.str);
+            else return xlretFailed;
+            if (args[0]->xltype == xltypeRef) release(value);
+            value.xltype = xltypeStr;
+            value.val.str = handOut(text);
         }
         if (count > 1 && args[1]->val.w == xltypeInt) {
             if (value.xltype != xltypeNum && value.xltype != xltypeInt) return xlretFailed;

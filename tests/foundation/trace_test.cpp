@@ -21,6 +21,16 @@ TEST_F(TraceWindowTest, KeepsLinesUpToItsLevelEachEndedByCarriageReturnAndLineFe
     EXPECT_EQ(TraceWindow::instance().level(), 3);
 }
 
+TEST_F(TraceWindowTest, TheSpanIsZeroOnAndOffAndTheBoldFontIsTheWindowsToSet)
+{
+    EXPECT_EQ(TraceWindow::span(), 0.0) << "on: nothing ever set the span";
+    TraceWindow::switchOff();
+    EXPECT_EQ(TraceWindow::span(), 0.0) << "off";
+    TraceWindow::setBoldFont();
+    EXPECT_EQ(ui.traceBoldFontRequests, 1);
+    EXPECT_TRUE(ui.events.empty()) << "nothing shown";
+}
+
 TEST_F(TraceWindowTest, WhileOffNothingIsKeptOrShown)
 {
     TraceWindow::write("kept", 1);

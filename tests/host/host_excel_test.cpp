@@ -8,6 +8,16 @@ namespace {
 
 using HostExcelTest = host_testing::HostTest;
 
+// The cell xlfCaller names, as "row,column" counted from 0.
+LPXLOPER CallerCell()
+{
+    XLOPER caller{};
+    if (Excel4(xlfCaller, &caller, 0) != xlretSuccess) return host_testing::textResult("refused");
+    if (caller.xltype != xltypeSRef) return host_testing::textResult("type " + std::to_string(caller.xltype));
+    const XLREF& cell = caller.val.sref.ref;
+    return host_testing::textResult(std::to_string(cell.rwFirst) + "," + std::to_string(cell.colFirst));
+}
+
 TEST_F(HostExcelTest, RegistrationIsRefusedForMissingProceduresAndOnRequest)
 {
     EXPECT_EQ(registerFunction("Absent", "RR"), xlretFailed);
@@ -16,6 +26,38 @@ TEST_F(HostExcelTest, RegistrationIsRefusedForMissingProceduresAndOnRequest)
     EXPECT_EQ(excel.function("Absent"), nullptr);
     ASSERT_NE(excel.function("astext"), nullptr) << "names are found whatever their letter case";
     EXPECT_EQ(excel.registered().size(), 3u) << "registering again replaces, never doubles";
+}
+
+TEST_F(HostExcelTest, ARegistrationRefusedByValueAnswersSuccessWithValueErrorAsExcelDoes)
+{
+    XLOPER answer{};
+    ASSERT_EQ(registerFunction("Total", "RRRR", &answer), xlretSuccess);
+    EXPECT_EQ(answer.xltype, xltypeNum) << "the register identifier";
+    excel.refuseRegistrationByValue("AsText");
+    excel.refuseRegistration("Kinds", xlretFailed);
+    EXPECT_EQ(registerFunction("AsText", "RR", &answer), xlretSuccess);
+    EXPECT_EQ(cellValueOf(answer), CellValue::ofError(xlerrValue));
+    EXPECT_EQ(Excel4(xlFree, nullptr, 1, &answer), xlretSuccess);
+    EXPECT_EQ(registerFunction("AsText", "RR"), xlretSuccess) << "also without a result value";
+    EXPECT_EQ(registerFunction("Kinds", "RRRR", &answer), xlretFailed) << "the other way";
+    EXPECT_EQ(excel.outstandingValues(), 0u);
+}
+
+TEST_F(HostExcelTest, TheCallerIsTheCallingCellDuringACallAndRefOutsideOne)
+{
+    HostExcel callerHost("/tmp/CorvalLb.xll", [](const std::string& name) {
+        return name == "CallerCell" ? reinterpret_cast<void*>(&CallerCell) : nullptr;
+    }, diagnostics);
+    ASSERT_EQ(registerFunction("CallerCell", "R"), xlretSuccess);
+    Sheet sheet("[test.csv]Sheet1", {{"=CallerCell()", ""}, {"", "=CallerCell()"}});
+    callerHost.addSheet(sheet);
+    Calculator(callerHost, diagnostics).calculate(sheet);
+    EXPECT_EQ(sheet.values(), (CsvRows{{"0,0", ""}, {"", "1,1"}}));
+    callerHost.removeSheet(sheet);
+
+    XLOPER caller{};
+    ASSERT_EQ(Excel4(xlfCaller, &caller, 0), xlretSuccess);
+    EXPECT_EQ(cellValueOf(caller), CellValue::ofError(xlerrRef)) << "no cell calls: a command run by name";
 }
 
 TEST_F(HostExcelTest, FreeingWhatTheHostDidNotHandOutIsRefused)
@@ -107,6 +149,38 @@ TEST_F(HostExcelTest, SheetsAreFoundByNameAndNamedByReference)
     ASSERT_EQ(Excel4(xlStack, &stack, 0), xlretSuccess);
     EXPECT_EQ(static_cast<std::uint16_t>(stack.val.w), 44000);
     excel.removeSheet(globals);
+}
+
+TEST_F(HostExcelTest, ASheetIdentifierBeyondTheLowHalfOfTheWordComesBackWhole)
+{
+    Sheet first(globalsSheetName, {{"Help topic", "7"}});
+    Sheet second("[Book.csv]Sheet1", {{"", "8"}});
+    excel.addSheet(first);
+    excel.addSheet(second);
+    constexpr int halfWordBits = sizeof(XlSheetId) * 4;
+    if constexpr (pointersAre64Bits) {
+        EXPECT_GT(first.id(), XlSheetId{0xFFFFFFFF}) << "beyond 32 bits, as 64-bit Excel's identifiers are";
+    }
+    EXPECT_NE(first.id() >> halfWordBits, 0u) << "bits in the high half of the word";
+
+    std::string storage;
+    XLOPER name = host_testing::countedValue(storage, globalsSheetName);
+    XLOPER reference{};
+    ASSERT_EQ(Excel4(xlSheetId, &reference, 1, &name), xlretSuccess);
+    EXPECT_EQ(reference.val.mref.idSheet, first.id()) << "handed out whole";
+    XLMREF area{1, {{0, 0, 1, 1}}};
+    reference.val.mref.lpmref = &area;
+    XLOPER value{};
+    ASSERT_EQ(Excel4(xlCoerce, &value, 1, &reference), xlretSuccess) << "read back whole";
+    EXPECT_EQ(cellValueOf(value), CellValue::ofNumber(7)) << "from the sheet the identifier names";
+
+    const XlSheetId lowHalfMask = (XlSheetId{1} << halfWordBits) - 1;
+    reference.val.mref.idSheet = first.id() & lowHalfMask;
+    EXPECT_EQ(Excel4(xlCoerce, &value, 1, &reference), xlretInvXloper) << "the low half alone names no sheet";
+    XLOPER sheetName{};
+    EXPECT_EQ(Excel4(xlSheetNm, &sheetName, 1, &reference), xlretFailed);
+    excel.removeSheet(second);
+    excel.removeSheet(first);
 }
 
 }  // namespace

@@ -104,14 +104,14 @@ protected:
         for (const auto& function : testFunctions) registerFunction(function.name, function.typeText);
     }
 
-    int registerFunction(const std::string& name, const std::string& typeText)
+    int registerFunction(const std::string& name, const std::string& typeText, XLOPER* answer = nullptr)
     {
         std::string storage[5];
         XLOPER texts[5] = {countedValue(storage[0], "/tmp/CorvalLb.xll"), countedValue(storage[1], name),
                            countedValue(storage[2], typeText), countedValue(storage[3], name),
                            countedValue(storage[4], "")};
         XLOPER* arguments[] = {&texts[0], &texts[1], &texts[2], &texts[3], &texts[4]};
-        return Excel4v(xlfRegister, nullptr, 5, arguments);
+        return Excel4v(xlfRegister, answer, 5, arguments);
     }
 
     CsvRows calculate(const CsvRows& rows)

@@ -49,6 +49,17 @@ Face faceOfWholeText(HWND traceBox)
     return {format.szFaceName, format.bPitchAndFamily};
 }
 
+bool wholeTextIsBold(HWND traceBox)
+{
+    SendMessageA(traceBox, EM_SETSEL, 0, GetWindowTextLengthA(traceBox));
+    CHARFORMATA format{};
+    format.cbSize = sizeof format;
+    const auto mask = static_cast<DWORD>(SendMessageA(traceBox, EM_GETCHARFORMAT, SCF_SELECTION,
+                                                      reinterpret_cast<LPARAM>(&format)));
+    SendMessageA(traceBox, EM_SETSEL, 0, 0);
+    return (mask & CFM_BOLD) != 0 && (format.dwEffects & CFE_BOLD) != 0;
+}
+
 // A trace as the collector builds it, longer than a rich-text box holds unless told otherwise.
 std::string longTrace()
 {
@@ -104,6 +115,27 @@ TEST_F(Win32UserInterfaceTest, TheTraceWindowShowsTheTraceInAFixedPitchFaceAndCl
     EXPECT_FALSE(IsWindow(seen)) << "the window is gone";
     EXPECT_EQ(text, shownText) << "read back unchanged";
     EXPECT_EQ(level, 3);
+}
+
+TEST_F(Win32UserInterfaceTest, TheBoldFontMakesTheOpenTraceBoldAndKeepsItsFace)
+{
+    ui.setTraceBoldFont();  // no trace window open: nothing to do
+    std::string text = "XLPVA: Opening\r\nXLPVA: Result=2\r\n";
+    int level = 3;
+    DialogScript person({[&] {
+                             HWND dialog = DialogScript::findDialog("Trace");
+                             ASSERT_NE(dialog, nullptr);
+                             HWND traceBox = GetDlgItem(dialog, IDC_TRACE_TEXT);
+                             EXPECT_FALSE(wholeTextIsBold(traceBox));
+                             const std::string face = faceOfWholeText(traceBox);
+                             ui.setTraceBoldFont();
+                             EXPECT_TRUE(wholeTextIsBold(traceBox));
+                             EXPECT_EQ(faceOfWholeText(traceBox), face) << "the rest of the format as it was";
+                         },
+                         [] { DialogScript::pressKey(VK_RETURN); }});
+    EXPECT_EQ(ui.showTraceWindow(text, level), IDOK);
+    EXPECT_TRUE(person.finished());
+    ui.setTraceBoldFont();  // closed again: nothing to do
 }
 
 TEST_F(Win32UserInterfaceTest, EscapeLeavesTheTextAndLevelAsTheyWere)
