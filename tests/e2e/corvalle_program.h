@@ -42,8 +42,9 @@ protected:
         fs::remove_all(folder);
         fs::create_directories(folder);
     }
-    // Under 32-bit Wine in emulation a program seen to end still holds the files it wrote for up
-    // to a second, and its folder cannot be removed until it lets them go.
+    // Under Wine a program seen to end may still hold the files it wrote for a moment (on a busy
+    // machine, and in emulation, up to a second): its folder cannot be removed until it lets
+    // them go.
     void TearDown() override
     {
         for (int attempt = 0; attempt < 50; ++attempt) {
