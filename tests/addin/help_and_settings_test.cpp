@@ -123,7 +123,7 @@ TEST_F(HelpAndSettingsTest, AHelpViewerThatCannotStartOrAMissingFileShowsTheFail
 {
     struct Case {
         const char* label;
-        short (*command)();
+        short(CORVALLE_STDCALL* command)();
         const char* operation;
         std::size_t linesBeforeTheViewer;
         bool fileMissing;  // else the viewer cannot start
@@ -152,7 +152,7 @@ TEST_F(HelpAndSettingsTest, APathThatCannotBeReadIsLoggedAsObtainedAndShowsTheFa
 {
     struct Case {
         const char* label;
-        short (*command)();
+        short(CORVALLE_STDCALL* command)();
         const char* operation;
     };
     const Case cases[] = {{"help", CVCMD_Help, "Help"}, {"context help", CVCMD_ContextHelp, "ContextHelp"}};

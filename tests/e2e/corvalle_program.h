@@ -6,10 +6,12 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/program.h"
@@ -40,7 +42,19 @@ protected:
         fs::remove_all(folder);
         fs::create_directories(folder);
     }
-    void TearDown() override { fs::remove_all(folder); }
+    // Under Wine a program seen to end may still hold the files it wrote for a moment (on a busy
+    // machine, and in emulation, up to a second): its folder cannot be removed until it lets
+    // them go.
+    void TearDown() override
+    {
+        for (int attempt = 0; attempt < 50; ++attempt) {
+            std::error_code error;
+            fs::remove_all(folder, error);
+            if (!error) return;
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        fs::remove_all(folder);
+    }
 
     // Standard output goes to `output` (a file of the test's folder, or a device).
     Outcome run(const std::vector<std::string>& words, const std::string& output = "out.txt")

@@ -1,6 +1,9 @@
 // The example workbook the README's main job calculates: every value corvalle calculates in
 // column B is what column C says the reader should see, and only the cells meant to fail are
 // reported as failing.
+#include <cmath>
+#include <set>
+
 #include "corvalle_program.h"
 
 namespace {
@@ -25,6 +28,24 @@ std::vector<std::string> csvFields(const std::string& line)
     return fields;
 }
 
+constexpr bool extendedPrecisionAddin = CORVALLE_EXTENDED_PRECISION_ADDIN;
+
+// The cells whose values the 32-bit add-in, which computes in the x87 unit with a 64-bit
+// mantissa, moves in the last places (README lists them): there each is held within 1e-12 of
+// what column C says, relative; every other cell shows exactly that.
+const std::set<std::string> cellsMovedByTheX87 = {"B42", "B44", "B45", "B46", "B50", "B52", "B53", "B61"};
+
+void expectShown(const std::string& cell, const std::string& what, const std::string& shown,
+                 const std::string& expected)
+{
+    if (!(extendedPrecisionAddin && cellsMovedByTheX87.count(cell) != 0)) {
+        EXPECT_EQ(shown, expected) << cell << ": " << what;
+        return;
+    }
+    const double value = std::stod(expected);
+    EXPECT_NEAR(std::stod(shown), value, 1e-12 * std::fabs(value)) << cell << ": " << what;
+}
+
 TEST_F(CorvalleProgram, TheExampleWorkbookShowsWhatItsExpectedColumnSays)
 {
     const std::string tour = std::string(CORVALLE_SOURCE_DIR) + "/examples/tour.csv";
@@ -40,7 +61,7 @@ TEST_F(CorvalleProgram, TheExampleWorkbookShowsWhatItsExpectedColumnSays)
         const std::vector<std::string> fields = csvFields(line);
         if (row <= 3 || fields.size() < 3 || fields[2].empty())
             continue;
-        EXPECT_EQ(fields[1], fields[2]) << "row " << row << ": " << fields[0];
+        expectShown("B" + std::to_string(row), fields[0], fields[1], fields[2]);
         if (fields[2].starts_with("#") && csvFields(input)[1].starts_with("="))
             failingCells.push_back("B" + std::to_string(row) + ": ");
         ++compared;
