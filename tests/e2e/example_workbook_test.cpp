@@ -3,6 +3,11 @@
 // reported as failing.
 #include "corvalle_program.h"
 
+#include <cmath>
+#include <cstdlib>
+
+#include "tests/support/x87_last_places.h"
+
 namespace {
 
 // The fields of one CSV line: commas separate them, a quoted field may hold commas, and two
@@ -25,6 +30,20 @@ std::vector<std::string> csvFields(const std::string& line)
     return fields;
 }
 
+// On the x87 unit of the 32-bit build a result may move in its last places (README lists the
+// cells): a number within 1e-12 of the expected one, relatively, is shown as expected there.
+// Elsewhere the text is compared as it stands.
+std::string shownToLastPlaces(const std::string& shown, const std::string& expected)
+{
+    if (!extendedPrecision) return shown;
+    char* shownEnd = nullptr;
+    char* expectedEnd = nullptr;
+    const double value = std::strtod(shown.c_str(), &shownEnd);
+    const double wanted = std::strtod(expected.c_str(), &expectedEnd);
+    const bool bothNumbers = !shown.empty() && !expected.empty() && *shownEnd == '\0' && *expectedEnd == '\0';
+    return bothNumbers && std::fabs(value - wanted) <= 1e-12 * std::fabs(wanted) ? expected : shown;
+}
+
 TEST_F(CorvalleProgram, TheExampleWorkbookShowsWhatItsExpectedColumnSays)
 {
     const std::string tour = std::string(CORVALLE_SOURCE_DIR) + "/examples/tour.csv";
@@ -40,7 +59,7 @@ TEST_F(CorvalleProgram, TheExampleWorkbookShowsWhatItsExpectedColumnSays)
         const std::vector<std::string> fields = csvFields(line);
         if (row <= 3 || fields.size() < 3 || fields[2].empty())
             continue;
-        EXPECT_EQ(fields[1], fields[2]) << "row " << row << ": " << fields[0];
+        EXPECT_EQ(shownToLastPlaces(fields[1], fields[2]), fields[2]) << "row " << row << ": " << fields[0];
         if (fields[2].starts_with("#") && csvFields(input)[1].starts_with("="))
             failingCells.push_back("B" + std::to_string(row) + ": ");
         ++compared;
