@@ -212,7 +212,7 @@ using Conversions = void (*)(WorksheetArguments&, LPXLOPER, LPXLOPER, LPXLOPER);
 WorksheetFunction* conversionTest = nullptr;
 Conversions conversionTestConversions = nullptr;
 
-LPXLOPER XLConversionTest(LPXLOPER first, LPXLOPER second, LPXLOPER third)
+CORVALLE_STDCALL LPXLOPER XLConversionTest(LPXLOPER first, LPXLOPER second, LPXLOPER third)
 {
     return (*conversionTest)(
         [&](WorksheetArguments& arguments) { conversionTestConversions(arguments, first, second, third); },

@@ -16,7 +16,7 @@ using Host = testing_excel::SheetExcelHost;
 
 class ArgumentContextsTest : public ConverterTest {};
 
-LPXLOPER XLArgumentContextsTest(LPXLOPER, LPXLOPER, LPXLOPER) { return nullptr; }
+CORVALLE_STDCALL LPXLOPER XLArgumentContextsTest(LPXLOPER, LPXLOPER, LPXLOPER) { return nullptr; }
 
 TEST_F(ArgumentContextsTest, AFailureNamesItsStepAndAMessageLeftStaysForLaterCalls)
 {

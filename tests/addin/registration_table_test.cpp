@@ -10,9 +10,16 @@ CORVALLE_EXPORT LPXLOPER XLShellTestEcho(LPXLOPER value) { return value; }
 namespace {
 
 // Stand-ins with the names of listed functions, for tables of the tests' own.
-LPXLOPER XLCon(LPXLOPER, LPXLOPER, LPXLOPER, LPXLOPER, LPXLOPER, LPXLOPER, LPXLOPER) { return nullptr; }
-LPXLOPER XLIRRA(LPXLOPER) { return nullptr; }
-LPXLOPER XLUniSpreadC(LPXLOPER, LPXLOPER, LPXLOPER, LPXLOPER, LPXLOPER, LPXLOPER, LPXLOPER, LPXLOPER) { return nullptr; }
+CORVALLE_STDCALL LPXLOPER XLCon(LPXLOPER, LPXLOPER, LPXLOPER, LPXLOPER, LPXLOPER, LPXLOPER, LPXLOPER)
+{
+    return nullptr;
+}
+CORVALLE_STDCALL LPXLOPER XLIRRA(LPXLOPER) { return nullptr; }
+CORVALLE_STDCALL LPXLOPER XLUniSpreadC(LPXLOPER, LPXLOPER, LPXLOPER, LPXLOPER, LPXLOPER, LPXLOPER, LPXLOPER,
+                                        LPXLOPER)
+{
+    return nullptr;
+}
 
 const bool testFunctionAdded = RegistrationTable::instance().declareForTest(
     testFunctionRow, CV_PROCEDURE(XLShellTestEcho), "Value", "CV - Shell Tests");

@@ -5,7 +5,7 @@
 #include "platform/xlcall.h"
 
 // A procedure the registration list does not hold, so that declaring it is refused.
-inline LPXLOPER XLNotListed(LPXLOPER value) { return value; }
+inline CORVALLE_STDCALL LPXLOPER XLNotListed(LPXLOPER value) { return value; }
 
 inline constexpr int testFunctionRow = 12;
 inline constexpr const char testFunctionProcedure[] = "XLShellTestEcho";

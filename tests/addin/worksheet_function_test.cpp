@@ -285,9 +285,9 @@ TEST_F(ArgumentKindsTest, EachFailureNamesItsConverterAndArgument)
 }
 
 // The ladder and the result forms, through functions declared on the spot in tables of their own.
-LPXLOPER XLArgumentTestFailing() { return nullptr; }
-LPXLOPER XLArgumentTestForms() { return nullptr; }
-LPXLOPER XLArgumentTestSequence(LPXLOPER) { return nullptr; }
+CORVALLE_STDCALL LPXLOPER XLArgumentTestFailing() { return nullptr; }
+CORVALLE_STDCALL LPXLOPER XLArgumentTestForms() { return nullptr; }
+CORVALLE_STDCALL LPXLOPER XLArgumentTestSequence(LPXLOPER) { return nullptr; }
 
 TEST_F(ProtocolTest, AnyOtherExceptionIsUnspecified)
 {

@@ -226,21 +226,23 @@ std::string builtHelpFile()
     return file.substr(0, file.find_last_of('\\') + 1) + "Help\\Corval.chm";
 }
 
+// Stops the enumeration at the HTML Help viewer's window of this process, kept in *result.
+BOOL CALLBACK keepHelpViewer(HWND window, LPARAM result)
+{
+    char name[32] = {};
+    GetClassNameA(window, name, sizeof name);
+    DWORD process = 0;
+    GetWindowThreadProcessId(window, &process);
+    if (process != GetCurrentProcessId() || lstrcmpA(name, "HH Parent") != 0) return TRUE;
+    *reinterpret_cast<HWND*>(result) = window;
+    return FALSE;
+}
+
 // The HTML Help viewer's window, which the viewer makes in the calling process.
 HWND helpViewer()
 {
     HWND found = nullptr;
-    EnumWindows(
-        [](HWND window, LPARAM result) -> BOOL {
-            char name[32] = {};
-            GetClassNameA(window, name, sizeof name);
-            DWORD process = 0;
-            GetWindowThreadProcessId(window, &process);
-            if (process != GetCurrentProcessId() || lstrcmpA(name, "HH Parent") != 0) return TRUE;
-            *reinterpret_cast<HWND*>(result) = window;
-            return FALSE;
-        },
-        reinterpret_cast<LPARAM>(&found));
+    EnumWindows(keepHelpViewer, reinterpret_cast<LPARAM>(&found));
     return found;
 }
 
