@@ -60,9 +60,13 @@ endfunction()
 # One GoogleTest executable per test folder. A suite of unit tests also runs once more whole,
 # shuffled and repeated, so that no test leans on what another left behind. Where each process
 # start is dear, under an emulator (Wine) or the sanitizers (each start maps and faults in their
-# shadow memory, and each exit checks for leaks), each executable is one test.
+# shadow memory, and each exit checks for leaks), each executable is one test. FILTER, a
+# GoogleTest filter, runs only the tests it matches.
 function(corvalle_test_suite name dir)
-  cmake_parse_arguments(ARG "UNIT" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "UNIT" "FILTER" "DEPS" ${ARGN})
+  if(NOT ARG_FILTER)
+    set(ARG_FILTER "*")
+  endif()
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${dir}/*.cpp")
   if(NOT sources)
     return()
@@ -71,10 +75,10 @@ function(corvalle_test_suite name dir)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   corvalle_lighten_test_build(${name})
   if(CMAKE_CROSSCOMPILING_EMULATOR OR CORVALLE_SANITIZE)
-    add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
+    add_test(NAME ${name} COMMAND ${name} --gtest_brief=1 --gtest_filter=${ARG_FILTER})
     set_tests_properties(${name} PROPERTIES LABELS ${name})
   else()
-    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS ${name})
+    gtest_discover_tests(${name} TEST_FILTER ${ARG_FILTER} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS ${name})
   endif()
   if(ARG_UNIT AND CORVALLE_SHUFFLED_TESTS)
     add_test(NAME ${name}_shuffled COMMAND ${name} --gtest_shuffle --gtest_repeat=2 --gtest_brief=1)

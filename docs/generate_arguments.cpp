@@ -79,7 +79,7 @@ public:
     ArrayExcel(const ArrayExcel&) = delete;
     ArrayExcel& operator=(const ArrayExcel&) = delete;
 
-    int call(int xlfn, XLOPER* result, int count, XLOPER* const* args) override
+    int call(int xlfn, XLOPER* result, int count, XLOPER* const* args) noexcept override
     {
         if (xlfn == xlFree) return xlretSuccess;
         if (xlfn != xlCoerce || count < 1 || result == nullptr || args[0]->xltype != xltypeMulti) return xlretFailed;

@@ -105,7 +105,17 @@ HostExcel::HostExcel(std::string addinPath, Resolver resolver, std::ostream& mes
 
 HostExcel::~HostExcel() { platform::installExcelHost(previousHost_); }
 
-int HostExcel::call(int xlfn, XLOPER* result, int count, XLOPER* const* args)
+// A host that cannot answer (it ran out of memory) refuses the call, as Excel does.
+int HostExcel::call(int xlfn, XLOPER* result, int count, XLOPER* const* args) noexcept
+{
+    try {
+        return answer(xlfn, result, count, args);
+    } catch (...) {
+        return xlretFailed;
+    }
+}
+
+int HostExcel::answer(int xlfn, XLOPER* result, int count, XLOPER* const* args)
 {
     switch (xlfn) {
     case xlGetName:

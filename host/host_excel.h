@@ -42,7 +42,7 @@ public:
     HostExcel(const HostExcel&) = delete;
     HostExcel& operator=(const HostExcel&) = delete;
 
-    int call(int xlfn, XLOPER* result, int count, XLOPER* const* args) override;
+    int call(int xlfn, XLOPER* result, int count, XLOPER* const* args) noexcept override;
 
     // xlfRegister answers `code` for this procedure.
     void refuseRegistration(const std::string& procedure, int code) { refused_[procedure] = code; }
@@ -63,6 +63,7 @@ public:
     const std::string& addinPath() const { return addinPath_; }
 
 private:
+    int answer(int xlfn, XLOPER* result, int count, XLOPER* const* args);
     int registerProcedure(XLOPER* result, int count, XLOPER* const* args);
     int registerId(XLOPER* result, int count, XLOPER* const* args);
     int unregister(XLOPER* result, int count, XLOPER* const* args);

@@ -6,25 +6,52 @@
 
 namespace {
 
+// The back end's answer, or hostWindowFailed when it throws: the exception stays in this module.
+template <class Show>
+int answerOf(Show&& show) noexcept
+{
+    try {
+        return show();
+    } catch (...) {
+        return hostWindowFailed;
+    }
+}
+
 // What the host's windows might read back stays here: a host's windows only show the trace.
 int showTraceWindow(const char* text, int level)
 {
-    std::string shown(text);
-    return platform::userInterface().showTraceWindow(shown, level);
+    return answerOf([&] {
+        std::string shown(text);
+        return platform::userInterface().showTraceWindow(shown, level);
+    });
 }
 
 int showMessageBox(const char* text, const char* caption, unsigned style)
 {
-    return platform::userInterface().showMessageBox(text, caption, style);
+    return answerOf([&] { return platform::userInterface().showMessageBox(text, caption, style); });
 }
 
-void showSplash(const char* edition, const char* message) { platform::userInterface().showSplash(edition, message); }
+int showSplash(const char* edition, const char* message)
+{
+    return answerOf([&] {
+        platform::userInterface().showSplash(edition, message);
+        return 0;
+    });
+}
 
-void hideSplash() { platform::userInterface().hideSplash(); }
+int hideSplash()
+{
+    return answerOf([] {
+        platform::userInterface().hideSplash();
+        return 0;
+    });
+}
 
 int openHelp(const char* file, int command, long topic)
 {
-    return platform::userInterface().openHelp(file, static_cast<platform::HelpCommand>(command), topic) ? 1 : 0;
+    return answerOf([&] {
+        return platform::userInterface().openHelp(file, static_cast<platform::HelpCommand>(command), topic) ? 1 : 0;
+    });
 }
 
 constexpr CorvalleUserInterfaceCalls calls{showTraceWindow, showMessageBox, showSplash, hideSplash, openHelp};

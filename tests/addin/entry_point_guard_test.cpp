@@ -12,59 +12,23 @@
 #include "addin/splash_dialog.h"
 #include "foundation/errors.h"
 #include "tests/addin/shell_fixture.h"
+#include "tests/support/throwing_user_interface.h"
 
 namespace {
 
 using Kind = platform::RecordingUserInterface::Kind;
 
-// An Excel that throws from one callback, as a fault under a call into Excel would surface.
-class ThrowingExcelHost final : public testing_excel::RecordingExcelHost {
+// An Excel that refuses one callback, after doing what it asks: Excel answers a failure with a
+// code, never with an exception, so a failure under an entry point is the add-in's own, here
+// the report of the refusal failing.
+class RefusingExcelHost final : public testing_excel::RecordingExcelHost {
 public:
-    int call(int xlfn, XLOPER* result, int count, XLOPER* const* args) override
+    int call(int xlfn, XLOPER* result, int count, XLOPER* const* args) noexcept override
     {
-        if (xlfn == throwsOn) throw toolkiterror(ErrorContext("Excel4", ""));
-        return RecordingExcelHost::call(xlfn, result, count, args);
+        const int code = RecordingExcelHost::call(xlfn, result, count, args);
+        return xlfn == refuses ? xlretFailed : code;
     }
-    int throwsOn = -1;
-};
-
-// A user interface that throws from the windows named, and records the rest.
-class ThrowingUserInterface final : public platform::UserInterface {
-public:
-    int showTraceWindow(std::string& text, int& level) override
-    {
-        raiseFor(Kind::traceWindow);
-        return recorder.showTraceWindow(text, level);
-    }
-    int showMessageBox(const std::string& text, const std::string& caption, unsigned style) override
-    {
-        raiseFor(Kind::messageBox);
-        return recorder.showMessageBox(text, caption, style);
-    }
-    void showSplash(const std::string& edition, const std::string& message) override
-    {
-        raiseFor(Kind::splashShown);
-        recorder.showSplash(edition, message);
-    }
-    void hideSplash() override
-    {
-        raiseFor(Kind::splashHidden);
-        recorder.hideSplash();
-    }
-    bool openHelp(const std::string& file, platform::HelpCommand command, long topic) override
-    {
-        raiseFor(Kind::help);
-        return recorder.openHelp(file, command, topic);
-    }
-
-    std::set<Kind> throwing;
-    platform::RecordingUserInterface recorder;
-
-private:
-    void raiseFor(Kind kind)
-    {
-        if (throwing.count(kind) != 0) throw std::runtime_error("the window could not be made");
-    }
+    int refuses = -1;
 };
 
 class EntryPointGuardTest : public ShellTest {
@@ -79,22 +43,20 @@ protected:
 
 std::string answerOf(int answer) { return std::to_string(answer); }
 
-std::string managerInfoForName()
+// XLFree's error when Excel refuses to free a value and the refusal cannot be shown.
+std::string freeingFaultLine(const char* routine)
 {
-    XLOPER action{};
-    action.xltype = xltypeInt;
-    action.val.w = 1;
-    return testing_excel::describe(*xlAddInManagerInfo(&action));
+    ErrorContext context(routine, "");
+    context.setMessage("Trying to free XLOPER temporary memory");
+    return toolkiterror(context).fullText();
 }
-
-const std::string excelFaultLine = toolkiterror(ErrorContext("Excel4", "")).fullText();
 
 TEST_F(EntryPointGuardTest, AFailureUnderAnyEntryPointIsReportedAndAnsweredNeverThrown)
 {
     struct Case {
         const char* label;
         std::function<std::string()> enter;
-        int excelThrowsOn;
+        int excelRefuses;
         std::set<Kind> windowsThrowing;
         std::string answer;
         // The trace window's text, or empty when no window can be shown.
@@ -102,33 +64,28 @@ TEST_F(EntryPointGuardTest, AFailureUnderAnyEntryPointIsReportedAndAnsweredNever
         std::function<void()> prepare = [] {};
     };
     const std::string unspecified = std::string(unspecifiedFailureLine) + "\r\n";
-    const std::string excelFault = excelFaultLine + "\r\n";
-    const auto command = [](short (*entry)()) { return [entry] { return answerOf(entry()); }; };
+    const auto command = [](auto entry) { return [entry] { return answerOf(entry()); }; };
     const Case cases[] = {
-        {"xlAutoOpen, registering a row", [] { return answerOf(xlAutoOpen()); }, xlfRegister, {}, "0", excelFault},
-        {"xlAutoClose, deleting the menu", [] { return answerOf(xlAutoClose()); }, xlfDeleteMenu, {}, "0",
-         excelFault},
-        {"xlAutoRemove, the alert", [] { return answerOf(xlAutoRemove()); }, xlcAlert, {}, "0", excelFault},
-        {"xlAddInManagerInfo, the coercion", managerInfoForName, xlCoerce, {}, "err:15", excelFault},
-        {"CVCMD_xlAutoClose, unregistering", command(CVCMD_xlAutoClose), xlfRegisterId, {}, "0", excelFault},
-        {"CVCMD_SetSemiRandom, the settings sheet", command(CVCMD_SetSemiRandom), xlSheetId, {}, "0", excelFault},
-        {"CVCMD_SplashMess, the settings sheet", command(CVCMD_SplashMess), xlSheetId, {}, "0", excelFault},
+        {"xlAutoOpen, the message box of a refused row", [] { return answerOf(xlAutoOpen()); }, xlfRegister,
+         {Kind::messageBox}, "0", std::string(registrationFailureLine) + "\r\n" + unspecified},
+        {"CVCMD_SplashMess, the message box of a refused freeing", command(CVCMD_SplashMess), xlFree,
+         {Kind::messageBox}, "0", freeingFaultLine("GetGlobalString") + "\r\n"},
         // The help commands report their own failures; only a failure of that report escapes.
         {"CVCMD_Help, the help and then its report failing", command(CVCMD_Help), -1,
          {Kind::help, Kind::traceWindow}, "0", ""},
-        {"CVCMD_ContextHelp, the settings sheet and then its report failing", command(CVCMD_ContextHelp), xlSheetId,
-         {Kind::traceWindow}, "0", ""},
+        {"CVCMD_ContextHelp, the settings sheet refused, then the help and its report failing",
+         command(CVCMD_ContextHelp), xlSheetId, {Kind::help, Kind::traceWindow}, "0", ""},
         {"CVCMD_ShowSplash", command(CVCMD_ShowSplash), -1, {Kind::splashShown}, "0", unspecified},
         {"CVCMD_HideSplash", command(CVCMD_HideSplash), -1, {Kind::splashHidden}, "0", unspecified,
          [] { SplashDialogInstance().show(""); }},
         {"CVCMD_TraceShow, the window itself", command(CVCMD_TraceShow), -1, {Kind::traceWindow}, "0", ""},
     };
     for (const auto& c : cases) {
-        ThrowingExcelHost throwingExcel;
+        RefusingExcelHost refusingExcel;
         ThrowingUserInterface windows;
         platform::installUserInterface(&windows);
         c.prepare();
-        throwingExcel.throwsOn = c.excelThrowsOn;
+        refusingExcel.refuses = c.excelRefuses;
         windows.throwing = c.windowsThrowing;
         resetTrace();
         TraceWindow::switchOn();
@@ -145,7 +102,7 @@ TEST_F(EntryPointGuardTest, AFailureUnderAnyEntryPointIsReportedAndAnsweredNever
             EXPECT_EQ(shown[0].text, c.reported) << c.label;
         }
         EXPECT_FALSE(TraceWindow::isOn()) << c.label << ": the report shows the window, which switches tracing off";
-        EXPECT_EQ(throwingExcel.outstandingTexts(), 0u) << c.label << ": what Excel handed out is given back";
+        EXPECT_EQ(refusingExcel.outstandingTexts(), 0u) << c.label << ": what Excel handed out is given back";
         EXPECT_EQ(ScratchOffset(), 0u) << c.label << ": the scratch pool is empty for the next call";
         platform::installUserInterface(&ui);
     }
@@ -153,19 +110,26 @@ TEST_F(EntryPointGuardTest, AFailureUnderAnyEntryPointIsReportedAndAnsweredNever
 
 TEST_F(EntryPointGuardTest, WithTracingOffAFailureIsOnlyItsAnswer)
 {
-    ThrowingExcelHost throwingExcel;
-    throwingExcel.throwsOn = xlfRegister;
-    EXPECT_EQ(xlAutoOpen(), autoEntryFailed);
-    EXPECT_TRUE(ui.events.empty());
+    RefusingExcelHost refusingExcel;
+    refusingExcel.refuses = xlFree;
+    ThrowingUserInterface windows;
+    windows.throwing = {Kind::messageBox};
+    platform::installUserInterface(&windows);
+    EXPECT_EQ(CVCMD_SplashMess(), commandAnswer);
+    EXPECT_TRUE(windows.recorder.events.empty());
     EXPECT_EQ(TraceWindow::instance().text(), "");
 }
 
-TEST_F(EntryPointGuardTest, TheAddinOpensWhenExcelStopsFailing)
+TEST_F(EntryPointGuardTest, TheAddinOpensWhenItsFailureIsOver)
 {
     {
-        ThrowingExcelHost throwingExcel;
-        throwingExcel.throwsOn = xlfRegister;
+        RefusingExcelHost refusingExcel;
+        refusingExcel.refuses = xlfRegister;
+        ThrowingUserInterface windows;
+        windows.throwing = {Kind::messageBox};
+        platform::installUserInterface(&windows);
         ASSERT_EQ(xlAutoOpen(), autoEntryFailed);
+        platform::installUserInterface(&ui);
     }
     EXPECT_EQ(xlAutoOpen(), 1);
     EXPECT_EQ(static_cast<int>(excel.callsOf(xlfRegister).size()), RegistrationTable::instance().rowCount());

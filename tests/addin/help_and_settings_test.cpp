@@ -122,7 +122,7 @@ TEST_F(HelpAndSettingsTest, AHelpViewerThatCannotStartShowsTheFailureWithTheWhol
 {
     struct Case {
         const char* label;
-        short (*command)();
+        short(CORVALLE_STDCALL* command)();
         const char* operation;
         std::size_t linesBeforeTheViewer;
     };
@@ -145,7 +145,7 @@ TEST_F(HelpAndSettingsTest, APathThatCannotBeReadIsLoggedAsObtainedAndShowsTheFa
 {
     struct Case {
         const char* label;
-        short (*command)();
+        short(CORVALLE_STDCALL* command)();
         const char* operation;
     };
     const Case cases[] = {{"help", CVCMD_Help, "Help"}, {"context help", CVCMD_ContextHelp, "ContextHelp"}};

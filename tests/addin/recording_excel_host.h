@@ -58,7 +58,7 @@ public:
         for (char* text : handedOut_) delete[] text;
     }
 
-    int call(int xlfn, XLOPER* result, int count, XLOPER* const* args) override
+    int call(int xlfn, XLOPER* result, int count, XLOPER* const* args) noexcept override
     {
         Call call{xlfn, {}, xlretSuccess};
         for (int i = 0; i < count; ++i) call.arguments.push_back(describe(*args[i]));

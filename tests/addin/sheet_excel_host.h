@@ -114,7 +114,7 @@ public:
         return value;
     }
 
-    int call(int xlfn, XLOPER* result, int count, XLOPER* const* args) override
+    int call(int xlfn, XLOPER* result, int count, XLOPER* const* args) noexcept override
     {
         ++calls;
         if (xlfn == xlFree) return release(*args[0]);

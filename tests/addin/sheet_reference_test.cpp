@@ -114,7 +114,7 @@ public:
     ReferenceExcelHost(const ReferenceExcelHost&) = delete;
     ReferenceExcelHost& operator=(const ReferenceExcelHost&) = delete;
 
-    int call(int xlfn, XLOPER* result, int, XLOPER* const* args) override
+    int call(int xlfn, XLOPER* result, int, XLOPER* const* args) noexcept override
     {
         functions.push_back(xlfn);
         switch (xlfn) {

@@ -1,12 +1,10 @@
 // The example workbook the README's main job calculates: every value corvalle calculates in
 // column B is what column C says the reader should see, and only the cells meant to fail are
 // reported as failing.
-#include "corvalle_program.h"
-
 #include <cmath>
-#include <cstdlib>
+#include <set>
 
-#include "tests/support/x87_last_places.h"
+#include "corvalle_program.h"
 
 namespace {
 
@@ -30,18 +28,22 @@ std::vector<std::string> csvFields(const std::string& line)
     return fields;
 }
 
-// On the x87 unit of the 32-bit build a result may move in its last places (README lists the
-// cells): a number within 1e-12 of the expected one, relatively, is shown as expected there.
-// Elsewhere the text is compared as it stands.
-std::string shownToLastPlaces(const std::string& shown, const std::string& expected)
+constexpr bool extendedPrecisionAddin = CORVALLE_EXTENDED_PRECISION_ADDIN;
+
+// The cells whose values the 32-bit add-in, which computes in the x87 unit with a 64-bit
+// mantissa, moves in the last places (README lists them): there each is held within 1e-12 of
+// what column C says, relative; every other cell shows exactly that.
+const std::set<std::string> cellsMovedByTheX87 = {"B42", "B44", "B45", "B46", "B61"};
+
+void expectShown(const std::string& cell, const std::string& what, const std::string& shown,
+                 const std::string& expected)
 {
-    if (!extendedPrecision) return shown;
-    char* shownEnd = nullptr;
-    char* expectedEnd = nullptr;
-    const double value = std::strtod(shown.c_str(), &shownEnd);
-    const double wanted = std::strtod(expected.c_str(), &expectedEnd);
-    const bool bothNumbers = !shown.empty() && !expected.empty() && *shownEnd == '\0' && *expectedEnd == '\0';
-    return bothNumbers && std::fabs(value - wanted) <= 1e-12 * std::fabs(wanted) ? expected : shown;
+    if (!(extendedPrecisionAddin && cellsMovedByTheX87.count(cell) != 0)) {
+        EXPECT_EQ(shown, expected) << cell << ": " << what;
+        return;
+    }
+    const double value = std::stod(expected);
+    EXPECT_NEAR(std::stod(shown), value, 1e-12 * std::fabs(value)) << cell << ": " << what;
 }
 
 TEST_F(CorvalleProgram, TheExampleWorkbookShowsWhatItsExpectedColumnSays)
@@ -59,7 +61,7 @@ TEST_F(CorvalleProgram, TheExampleWorkbookShowsWhatItsExpectedColumnSays)
         const std::vector<std::string> fields = csvFields(line);
         if (row <= 3 || fields.size() < 3 || fields[2].empty())
             continue;
-        EXPECT_EQ(shownToLastPlaces(fields[1], fields[2]), fields[2]) << "row " << row << ": " << fields[0];
+        expectShown("B" + std::to_string(row), fields[0], fields[1], fields[2]);
         if (fields[2].starts_with("#") && csvFields(input)[1].starts_with("="))
             failingCells.push_back("B" + std::to_string(row) + ": ");
         ++compared;

@@ -8,6 +8,7 @@
 #include "platform/user_interface.h"
 #include "temp_folder.h"
 #include "tests/support/expected_failure.h"
+#include "tests/support/throwing_user_interface.h"
 
 namespace {
 
@@ -32,6 +33,7 @@ protected:
     TempFolder folder;
     FakeExcelHost excel;
     platform::RecordingUserInterface ui;
+    ThrowingUserInterface windows;
     XLOPER value{};
 
 private:
@@ -68,9 +70,12 @@ TEST_F(ExcelReleaseTest, RefusalIsShownInAMessageBoxAndOtherwiseIgnored)
     EXPECT_EQ(folder.fileCount(), 0u);
 }
 
+// Excel answers with codes; what can fail while freeing is the add-in's own report of a refusal.
 TEST_F(ExcelReleaseTest, FaultIsLoggedAndRaisedAsAnExcelInterfaceError)
 {
-    excel.faultyValue = &value;
+    excel.freeCode = xlretFailed;
+    windows.throwing = {Kind::messageBox};
+    platform::installUserInterface(&windows);
     ErrorContext context("GetGlobalText", "Topic");
     EXPECT_EQ(failureText<toolkiterror>([&] { XLFree(value, context); }),
               "Error INP04: Error arising from Excel Development Kit GetGlobalText: Variable Topic. Message: "
@@ -79,12 +84,14 @@ TEST_F(ExcelReleaseTest, FaultIsLoggedAndRaisedAsAnExcelInterfaceError)
     EXPECT_EQ(folder.read("cv_xlfree.txt"),
               logText({"Corvalle Log File " + folder.file("cv_xlfree.txt"),
                        "Error freeing up memory in this context:GetGlobalText: Variable Topic. "}));
-    EXPECT_TRUE(ui.events.empty());
+    EXPECT_TRUE(windows.recorder.events.empty());
 }
 
 TEST_F(ExcelReleaseTest, FaultIsRaisedEvenWhenItCannotBeLogged)
 {
-    excel.faultyValue = &value;
+    excel.freeCode = xlretFailed;
+    windows.throwing = {Kind::messageBox};
+    platform::installUserInterface(&windows);
     excel.getNameCode = xlretFailed;
     ErrorContext context;
     EXPECT_THROW(XLFree(value, context), toolkiterror);

@@ -1,9 +1,8 @@
 // An Excel for the foundation's tests: gives the add-in's path, answers xlFree and xlStack with
-// set values (or throws when asked to free one given value), and counts the calls. Installed for its lifetime.
+// set values, and counts the calls. Installed for its lifetime.
 #pragma once
 
 #include <map>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -22,7 +21,7 @@ public:
         name_ += path;
     }
 
-    int call(int xlfn, XLOPER* result, int count, XLOPER* const* args) override
+    int call(int xlfn, XLOPER* result, int, XLOPER* const*) noexcept override
     {
         ++calls[xlfn];
         switch (xlfn) {
@@ -32,7 +31,6 @@ public:
             result->val.str = name_.data();
             return xlretSuccess;
         case xlFree:
-            if (count == 1 && args[0] == faultyValue) throw std::runtime_error("Excel fell over");
             return freeCode;
         case xlStack:
             result->xltype = xltypeInt;
@@ -44,7 +42,6 @@ public:
 
     int getNameCode = xlretSuccess;
     int freeCode = xlretSuccess;
-    const XLOPER* faultyValue = nullptr;
     std::int16_t stackBytes = 0;
     std::map<int, int> calls;
 

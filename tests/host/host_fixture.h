@@ -39,7 +39,7 @@ inline std::map<std::string, std::string> typeNames = {
 inline int totalCalls = 0;
 
 // The sum of the numbers of every argument; no value while one is uncalculated.
-inline LPXLOPER Total(LPXLOPER a, LPXLOPER b, LPXLOPER c)
+inline CORVALLE_STDCALL LPXLOPER Total(LPXLOPER a, LPXLOPER b, LPXLOPER c)
 {
     ++totalCalls;
     double total = 0;
@@ -49,7 +49,7 @@ inline LPXLOPER Total(LPXLOPER a, LPXLOPER b, LPXLOPER c)
 }
 
 // The type codes the function was handed.
-inline LPXLOPER Kinds(LPXLOPER a, LPXLOPER b, LPXLOPER c)
+inline CORVALLE_STDCALL LPXLOPER Kinds(LPXLOPER a, LPXLOPER b, LPXLOPER c)
 {
     std::string kinds;
     for (LPXLOPER argument : {a, b, c}) kinds += typeNames[std::to_string(argument->xltype)] + " ";
@@ -57,7 +57,7 @@ inline LPXLOPER Kinds(LPXLOPER a, LPXLOPER b, LPXLOPER c)
 }
 
 // The argument's value coerced to a text.
-inline LPXLOPER AsText(LPXLOPER a)
+inline CORVALLE_STDCALL LPXLOPER AsText(LPXLOPER a)
 {
     XLOPER wanted{}, text{};
     wanted.xltype = xltypeInt;
@@ -70,15 +70,24 @@ inline LPXLOPER AsText(LPXLOPER a)
     return textResult(copy);
 }
 
+// The address the host calls a function by, taken only from a function of the entry points'
+// convention (stdcall on 32-bit Windows): called through it, one of another would unbalance
+// the stack.
+template <class... Parameters>
+void* procedureAddress(LPXLOPER(CORVALLE_STDCALL* procedure)(Parameters...))
+{
+    return reinterpret_cast<void*>(procedure);
+}
+
 struct TestFunction {
     const char* name;
     const char* typeText;
     void* address;
 };
 inline const TestFunction testFunctions[] = {
-    {"Total", "RRRR", reinterpret_cast<void*>(&Total)},
-    {"Kinds", "RRRR", reinterpret_cast<void*>(&Kinds)},
-    {"AsText", "RR", reinterpret_cast<void*>(&AsText)},
+    {"Total", "RRRR", procedureAddress(&Total)},
+    {"Kinds", "RRRR", procedureAddress(&Kinds)},
+    {"AsText", "RR", procedureAddress(&AsText)},
 };
 
 inline void* resolve(const std::string& name)

@@ -8,7 +8,7 @@ namespace {
 class FixedHost : public platform::ExcelHost {
 public:
     explicit FixedHost(int code) : code_(code) {}
-    int call(int xlfn, XLOPER* result, int count, XLOPER* const* args) override
+    int call(int xlfn, XLOPER* result, int count, XLOPER* const* args) noexcept override
     {
         lastFunction = xlfn;
         lastCount = count;
