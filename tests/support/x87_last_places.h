@@ -9,6 +9,8 @@
 #include <cmath>
 #include <limits>
 
+// True where this build computes on the x87 unit: the tests and the add-in of a build share its
+// compiler and its arithmetic.
 inline constexpr bool extendedPrecision = FLT_EVAL_METHOD == 2;
 
 // `places` units in the last place of `expected` on the x87 unit; 0 elsewhere.
