@@ -1,5 +1,6 @@
 #include "functions/common/finite_result.h"
 
+#include <cmath>
 #include <string>
 
 #include "foundation/error_context.h"
@@ -19,8 +20,9 @@ double finiteResult(ErrorContext& context, const double& value, const char* what
 
 double finiteResult(const char* routine, const double& value, const char* what)
 {
-    if (isFiniteDouble(value))
-        return storedDouble(value);
+    const double stored = storedDouble(value);
+    if (std::isfinite(stored))
+        return stored;
     ErrorContext context(routine, "");
     return finiteResult(context, value, what);
 }
