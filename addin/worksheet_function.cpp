@@ -8,6 +8,7 @@
 #include "foundation/calendar/date.h"
 #include "foundation/errors.h"
 #include "foundation/range/mini_string.h"
+#include "foundation/stored_double.h"
 #include "foundation/trace.h"
 
 namespace {
@@ -130,10 +131,12 @@ std::vector<std::string> WorksheetFunction::conversionRefusals(const Registratio
     return refusals;
 }
 
+// The check sees the double Excel is handed, not a register that may hold more.
 void WorksheetFunction::storeResult(const double& number) const
 {
-    if (!std::isfinite(number)) throw errlibinfiniteresult(ErrorContext(name_, ""));
-    SetNumberResult(number);
+    const double stored = storedDouble(number);
+    if (!std::isfinite(stored)) throw errlibinfiniteresult(ErrorContext(name_, ""));
+    SetNumberResult(stored);
 }
 
 LPXLOPER WorksheetFunction::failed()

@@ -5,8 +5,8 @@
 
 class ErrorContext;
 
-// The value itself when it is finite; otherwise the context takes the message and the error is
-// thrown.
+// The value, as memory holds it, when it is finite; otherwise the context takes the message and
+// the error is thrown.
 double finiteResult(ErrorContext& context, const double& value, const char* what);
 // The same for a routine that keeps no context: one named after it is made for the error.
 double finiteResult(const char* routine, const double& value, const char* what);

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "corvalle_program.h"
+#include "tests/support/x87_last_places.h"
 
 namespace {
 
@@ -28,17 +29,15 @@ std::vector<std::string> csvFields(const std::string& line)
     return fields;
 }
 
-constexpr bool extendedPrecisionAddin = CORVALLE_EXTENDED_PRECISION_ADDIN;
-
 // The cells whose values the 32-bit add-in, which computes in the x87 unit with a 64-bit
 // mantissa, moves in the last places (README lists them): there each is held within 1e-12 of
 // what column C says, relative; every other cell shows exactly that.
-const std::set<std::string> cellsMovedByTheX87 = {"B42", "B44", "B45", "B46", "B50", "B52", "B53", "B61"};
+const std::set<std::string> cellsMovedByTheX87 = {"B42", "B44", "B45", "B46", "B61"};
 
 void expectShown(const std::string& cell, const std::string& what, const std::string& shown,
                  const std::string& expected)
 {
-    if (!(extendedPrecisionAddin && cellsMovedByTheX87.count(cell) != 0)) {
+    if (!(extendedPrecision && cellsMovedByTheX87.count(cell) != 0)) {
         EXPECT_EQ(shown, expected) << cell << ": " << what;
         return;
     }

@@ -2,6 +2,7 @@
 
 #include "foundation/error_context.h"
 #include "foundation/numeric_utils.h"
+#include "foundation/stored_double.h"
 #include "foundation/trace.h"
 #include "foundation/util.h"
 #include "functions/common/finite_result.h"
@@ -26,7 +27,10 @@ double interpolatedBetween(ErrorContext& context, const Date& theDate, const Dat
     traceNote(context, noteTraceLevel, [&] {
         return "Interpolating at " + doubleToText(elapsed) + " / " + doubleToText(span);
     });
-    return finiteResult(context, atEarlier + divideOrZero(elapsed, span) * (atLater - atEarlier), "Forecast value");
+    // The rise as a double: between values of opposite signs near the largest it overflows, and
+    // the interpolation is refused, on the x87 unit too.
+    const double rise = storedDouble(atLater - atEarlier);
+    return finiteResult(context, atEarlier + divideOrZero(elapsed, span) * rise, "Forecast value");
 }
 
 double fromDatesValue(ErrorContext& context, const Date& theDate, const DateRange& fromDates,

@@ -6,6 +6,7 @@
 #include "foundation/calendar/time_period.h"
 #include "foundation/error_context.h"
 #include "foundation/numeric_utils.h"
+#include "foundation/stored_double.h"
 #include "foundation/trace.h"
 #include "foundation/util.h"
 #include "functions/common/finite_result.h"
@@ -54,7 +55,9 @@ double Fcst(const Date& theDate, const NumberRange& fcstVals, const Date& startF
                         return "Interpolating between forecast values " +
                                doubleToText(result) + " and " + doubleToText(next);
                     });
-                    result = finiteResult(context, result + (next - result) * fraction, "Forecast value");
+                    // As in FcstT, the rise overflows as a double on every unit.
+                    const double rise = storedDouble(next - result);
+                    result = finiteResult(context, result + rise * fraction, "Forecast value");
                 }
             }
         }

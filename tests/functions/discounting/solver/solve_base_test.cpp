@@ -12,6 +12,7 @@
 #include "functions/discounting/cashflows/annual_cashflows.h"
 #include "tests/functions/discounting/cash_flow_fixture.h"
 #include "tests/support/expected_failure.h"
+#include "tests/support/x87_last_places.h"
 
 namespace {
 
@@ -111,15 +112,20 @@ TEST_F(SolveBaseTest, SearchesVisitTheirGridsInOrder)
         EXPECT_NEAR(p[20 + 2 * k], search2[k - 1][0], 1e-15) << "search 2, pass " << k;
         EXPECT_EQ(p[21 + 2 * k], search2[k - 1][1]) << "search 2, pass " << k;
     }
-    // Search 3 starts from the low point search 2 formed last, at its crossed fifth pass.
+    // Search 3 starts from the low point search 2 formed last, at its crossed fifth pass. On the
+    // x87 unit the width and the points formed from it here and in the search may each be kept in
+    // a register or stored: they agree to their last places.
     const double width = irrHigh - irrLow;
-    EXPECT_EQ(p[30], irrLow + width * 0.01);
+    const auto expectPoint = [&](std::size_t i, double expected) {
+        EXPECT_NEAR(p[i], expected, x87LastPlaces(expected)) << "point " << i;
+    };
+    expectPoint(30, irrLow + width * 0.01);
     EXPECT_NEAR(p[31], irrLow + 0.5, 1e-15);
-    EXPECT_EQ(p[228], irrLow + width);
-    EXPECT_EQ(p[229], irrLow + width * 99 * 0.01);
+    expectPoint(228, irrLow + width);
+    expectPoint(229, irrLow + width * 99 * 0.01);
     // Search 4 contracts from both ends until its points cross.
-    EXPECT_EQ(p[230], irrLow + width * 0.01);
-    EXPECT_EQ(p[231], irrHigh - width * 0.01);
+    expectPoint(230, irrLow + width * 0.01);
+    expectPoint(231, irrHigh - width * 0.01);
     const std::size_t searchFourPairs = (p.size() - 230) / 2;
     EXPECT_GE(searchFourPairs, 49u) << "ends at the first pass whose low point is above its high point";
     EXPECT_LE(searchFourPairs, 50u);
