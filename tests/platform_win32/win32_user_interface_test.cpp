@@ -127,10 +127,10 @@ TEST_F(Win32UserInterfaceTest, TheBoldFontMakesTheOpenTraceBoldAndKeepsItsFace)
                              ASSERT_NE(dialog, nullptr);
                              HWND traceBox = GetDlgItem(dialog, IDC_TRACE_TEXT);
                              EXPECT_FALSE(wholeTextIsBold(traceBox));
-                             const std::string face = faceOfWholeText(traceBox);
+                             const std::string face = faceOfWholeText(traceBox).name;
                              ui.setTraceBoldFont();
                              EXPECT_TRUE(wholeTextIsBold(traceBox));
-                             EXPECT_EQ(faceOfWholeText(traceBox), face) << "the rest of the format as it was";
+                             EXPECT_EQ(faceOfWholeText(traceBox).name, face) << "the rest of the format as it was";
                          },
                          [] { DialogScript::pressKey(VK_RETURN); }});
     EXPECT_EQ(ui.showTraceWindow(text, level), IDOK);
