@@ -1,5 +1,7 @@
-// What a Windows add-in sets up when Excel loads it, before any entry point is called.
+// What a Windows add-in sets up when Excel loads it, before any entry point is called, and gives
+// back when Excel unloads it.
 #include <float.h>
+#include <windows.h>
 
 namespace {
 
@@ -11,4 +13,46 @@ struct ExtendedPrecision {
 } const extendedPrecision;
 #endif
 
+// The thread-local slots the linked-in runtime takes (its thread-local variables, such as the
+// exception in flight, live in one) and never gives back: each load and unload of the add-in
+// would cost the process one of its 1,088 slots. The link sends the runtime's calls of TlsAlloc
+// here (--wrap), and the unload frees what they took. A fixed table: the runtime takes one or
+// two, and nothing may be allocated while the loader runs.
+DWORD runtimeSlots[8];
+int runtimeSlotCount = 0;
+
 }  // namespace
+
+#if defined(__i386__)
+#define CORVALLE_TLSALLOC_IMPORT "__imp__TlsAlloc@0"
+#else
+#define CORVALLE_TLSALLOC_IMPORT "__imp_TlsAlloc"
+#endif
+
+// The system's TlsAlloc, as the link names it for the runtime's calls.
+extern "C" DWORD(WINAPI* realTlsAlloc)() asm("__real_" CORVALLE_TLSALLOC_IMPORT);
+
+namespace {
+
+DWORD WINAPI trackedTlsAlloc()
+{
+    const DWORD slot = realTlsAlloc();
+    if (slot != TLS_OUT_OF_INDEXES && runtimeSlotCount < static_cast<int>(sizeof runtimeSlots / sizeof *runtimeSlots))
+        runtimeSlots[runtimeSlotCount++] = slot;
+    return slot;
+}
+
+}  // namespace
+
+extern "C" {
+
+DWORD(WINAPI* wrappedTlsAlloc)() asm("__wrap_" CORVALLE_TLSALLOC_IMPORT) = trackedTlsAlloc;
+
+// At process exit (`reserved` set) nothing needs giving back.
+BOOL WINAPI DllMain(HINSTANCE, DWORD reason, LPVOID reserved)
+{
+    if (reason == DLL_PROCESS_DETACH && reserved == nullptr)
+        while (runtimeSlotCount > 0) TlsFree(runtimeSlots[--runtimeSlotCount]);
+    return TRUE;
+}
+}
