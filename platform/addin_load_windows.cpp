@@ -17,7 +17,7 @@ struct ExtendedPrecision {
 // exception in flight, live in one) and never gives back: each load and unload of the add-in
 // would cost the process one of its 1,088 slots. The link sends the runtime's calls of TlsAlloc
 // here (--wrap), and the unload frees what they took. A fixed table: the runtime takes one or
-// two, and nothing may be allocated while the loader runs.
+// two, and nothing should be allocated while the system's loader runs.
 DWORD runtimeSlots[8];
 int runtimeSlotCount = 0;
 
@@ -45,14 +45,20 @@ DWORD WINAPI trackedTlsAlloc()
 }  // namespace
 
 extern "C" {
-
 DWORD(WINAPI* wrappedTlsAlloc)() asm("__wrap_" CORVALLE_TLSALLOC_IMPORT) = trackedTlsAlloc;
+}
 
-// At process exit (`reserved` set) nothing needs giving back.
-BOOL WINAPI DllMain(HINSTANCE, DWORD reason, LPVOID reserved)
-{
-    if (reason == DLL_PROCESS_DETACH && reserved == nullptr)
+namespace {
+
+// Made before every other static object of the add-in, so given back after all of them, last of
+// the add-in's code at unload: a destructor may still take a slot (the runtime's record of the
+// exception in flight lives in one).
+struct RuntimeSlotsGivenBack {
+    ~RuntimeSlotsGivenBack()
+    {
         while (runtimeSlotCount > 0) TlsFree(runtimeSlots[--runtimeSlotCount]);
-    return TRUE;
-}
-}
+    }
+};
+__attribute__((init_priority(101))) RuntimeSlotsGivenBack runtimeSlotsGivenBack;
+
+}  // namespace

@@ -1,6 +1,8 @@
 // Files whatever they are called: names with characters of Windows' ANSI code page (’ – — “ ” …
 // €) and beyond it (ł Ω Cyrillic) are read, written and told apart from their look-alikes, in
 // the workbook, the output, the program's own folder and the add-in's.
+#include <iterator>
+
 #include "corvalle_program.h"
 
 namespace {
@@ -25,42 +27,39 @@ const AnyName anyNames[] = {
 };
 const char* const anyFolders[] = {"é out", "Jos€ – ł Ω книга"};
 
-std::vector<fs::path> anyFoldersIn(const fs::path& base)
-{
-    std::vector<fs::path> made{base};
-    for (const char* name : anyFolders) made.push_back(base / platform::filePath(name));
-    return made;
-}
-
+// Each name in turn in the test's folder and in each folder of such a name (every start of the
+// program is dear under Wine, so not each in each).
 TEST_F(CorvalleProgram, WorkbooksOfAnyNameAreReadAndNeverOverwritten)
 {
-    for (const fs::path& where : anyFoldersIn(folder)) {
-        fs::create_directories(where);
-        const std::string prefix = where == folder ? "" : platform::fileName(where.filename()) + "/";
-        for (const AnyName& name : anyNames) {
-            const std::string workbook = prefix + name.name;
-            write(workbook, dayBook);
-            // A look-alike holds something else; no step may take one file for the other.
-            const std::string lookAlike = prefix + (name.lookAlike != nullptr ? name.lookAlike : "");
-            if (name.lookAlike != nullptr) write(lookAlike, "a different file\n");
+    for (const char* name : anyFolders) fs::create_directories(folder / platform::filePath(name));
+    const std::size_t places = std::size(anyFolders) + 1;
+    for (std::size_t at = 0; at < std::size(anyNames); ++at) {
+        const AnyName& name = anyNames[at];
+        const std::size_t place = at % places;
+        const std::string prefix = place == 0 ? "" : std::string(anyFolders[place - 1]) + "/";
+        const std::string workbook = prefix + name.name;
+        write(workbook, dayBook);
+        // A look-alike holds something else; no step may take one file for the other.
+        const std::string lookAlike = prefix + (name.lookAlike != nullptr ? name.lookAlike : "");
+        if (name.lookAlike != nullptr) write(lookAlike, "a different file\n");
 
-            const Outcome read = run({"run", workbook});
-            EXPECT_EQ(read.status, 0) << workbook << ": " << read.err;
-            EXPECT_EQ(read.out, dayBookValues) << workbook;
+        const Outcome read = run({"run", workbook});
+        EXPECT_EQ(read.status, 0) << workbook << ": " << read.err;
+        EXPECT_EQ(read.out, dayBookValues) << workbook;
 
-            const Outcome itself = run({"run", workbook, "-o", workbook});
-            EXPECT_EQ(itself.status, 2) << workbook << ": " << itself.err;
-            EXPECT_NE(itself.err.find("corvalle: the output " + workbook + " is the workbook " + workbook + " itself"),
-                      std::string::npos)
-                << itself.err;
-            EXPECT_EQ(readFile(folder / platform::filePath(workbook)), dayBook) << workbook << " is kept";
+        const Outcome itself = run({"run", workbook, "-o", workbook});
+        EXPECT_EQ(itself.status, 2) << workbook << ": " << itself.err;
+        EXPECT_NE(itself.err.find("corvalle: the output " + workbook + " is the workbook " + workbook + " itself"),
+                  std::string::npos)
+            << itself.err;
+        EXPECT_EQ(readFile(folder / platform::filePath(workbook)), dayBook) << workbook << " is kept";
 
-            const std::string output = prefix + "values of " + name.name;
-            const Outcome written = run({"run", workbook, "-o", output});
-            EXPECT_EQ(written.status, 0) << output << ": " << written.err;
-            EXPECT_EQ(readFile(folder / platform::filePath(output)), dayBookValues) << output;
-            if (name.lookAlike != nullptr)
-                EXPECT_EQ(readFile(folder / platform::filePath(lookAlike)), "a different file\n") << lookAlike;
+        const std::string output = prefix + "values of " + name.name;
+        const Outcome written = run({"run", workbook, "-o", output});
+        EXPECT_EQ(written.status, 0) << output << ": " << written.err;
+        EXPECT_EQ(readFile(folder / platform::filePath(output)), dayBookValues) << output;
+        if (name.lookAlike != nullptr) {
+            EXPECT_EQ(readFile(folder / platform::filePath(lookAlike)), "a different file\n") << lookAlike;
         }
     }
 }

@@ -80,11 +80,12 @@ TEST_F(CorvalleProgram, StandardOutputCutShortSaysWhy)
     EXPECT_NE(cut.err.find("corvalle: cannot write to standard output: File too large\n"), std::string::npos) << cut.err;
 }
 
-// The system's own words for a file that is not there, on each system there is.
+// The system's own words for a file that is not there: POSIX systems', Windows' and Wine's.
 bool saysTheFileIsNotThere(const std::string& message, const std::string& start)
 {
-    return message == start + "No such file or directory\n" ||
-           message == start + "The system cannot find the file specified.\n";
+    for (const char* words : {"No such file or directory", "The system cannot find the file specified.", "File not found."})
+        if (message == start + words + "\n") return true;
+    return false;
 }
 
 TEST_F(CorvalleProgram, AWorkbookThatCannotBeReadIsReportedWithTheSystemsReason)

@@ -11,8 +11,9 @@ TEST(FileNames, ExcelsEncodingHoldsANameWholeOrNotAtAll)
 {
     for (const char* name : {"plain.csv", "Client’s model.csv", "range – list — notes.csv", "“quoted” and more….csv",
                              "€ro.csv", "łist.csv", "Ωmega.csv", "книга.csv"}) {
-        if (const auto excelName = platform::nameForExcel(name))
+        if (const auto excelName = platform::nameForExcel(name)) {
             EXPECT_EQ(platform::nameFromExcel(*excelName), name);
+        }
     }
     EXPECT_EQ(platform::nameForExcel("plain.csv"), std::optional<std::string>("plain.csv"));
 }

@@ -25,6 +25,17 @@ std::string contentOf(const fs::path& path)
     return content.str();
 }
 
+void writeText(const std::string& name, const std::string& text)
+{
+    std::ofstream(platform::filePath(name), std::ios::binary) << text;
+}
+
+bool isLink(const std::string& name)
+{
+    const DWORD attributes = GetFileAttributesW(platform::filePath(name).c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT);
+}
+
 class ReplacedFile : public ::testing::Test {
 protected:
     void SetUp() override
@@ -47,7 +58,7 @@ protected:
 TEST_F(ReplacedFile, KeepsItsHiddenMark)
 {
     const std::string hidden = name("hidden – values.csv");
-    std::ofstream(platform::filePath(hidden)) << "yesterday\n";
+    writeText(hidden, "yesterday\n");
     ASSERT_TRUE(SetFileAttributesW(platform::filePath(hidden).c_str(), FILE_ATTRIBUTE_HIDDEN));
     platform::writeWholeFile(hidden, "today\n");
     EXPECT_EQ(contentOf(platform::filePath(hidden)), "today\n");
@@ -57,7 +68,7 @@ TEST_F(ReplacedFile, KeepsItsHiddenMark)
 TEST_F(ReplacedFile, ReadOnlyIsRefusedAndKept)
 {
     const std::string readOnly = name("€ read-only.csv");
-    std::ofstream(platform::filePath(readOnly)) << "yesterday\n";
+    writeText(readOnly, "yesterday\n");
     ASSERT_TRUE(SetFileAttributesW(platform::filePath(readOnly).c_str(), FILE_ATTRIBUTE_READONLY));
     EXPECT_THROW(platform::writeWholeFile(readOnly, "today\n"), std::runtime_error);
     EXPECT_EQ(contentOf(platform::filePath(readOnly)), "yesterday\n");
@@ -68,12 +79,14 @@ TEST_F(ReplacedFile, ALinkIsWrittenThrough)
 {
     const std::string target = name("Ωmega target.csv");
     const std::string link = name("łink.csv");
-    std::ofstream(platform::filePath(target)) << "yesterday\n";
-    if (!CreateSymbolicLinkW(platform::filePath(link).c_str(), platform::filePath(target).c_str(), 0))
-        GTEST_SKIP() << "this system makes no symbolic link here (error " << GetLastError() << ")";
+    writeText(target, "yesterday\n");
+    // Wine answers that it made the link and makes none; a link made by the host system it
+    // shows as a plain file, and writes through (checked by hand).
+    if (!CreateSymbolicLinkW(platform::filePath(link).c_str(), platform::filePath(target).c_str(), 0) || !isLink(link))
+        GTEST_SKIP() << "this system makes no symbolic link here";
     platform::writeWholeFile(link, "today\n");
     EXPECT_EQ(contentOf(platform::filePath(target)), "today\n") << "the file the link leads to is replaced";
-    EXPECT_TRUE(fs::is_symlink(platform::filePath(link))) << "the link stays";
+    EXPECT_TRUE(isLink(link)) << "the link stays";
 }
 
 }  // namespace
