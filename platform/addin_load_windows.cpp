@@ -23,14 +23,18 @@ int runtimeSlotCount = 0;
 
 }  // namespace
 
+// The names --wrap gives the import of TlsAlloc (__imp_TlsAlloc; on 32-bit, where every C name
+// starts with an underscore, __imp__TlsAlloc@0, which the link option names without it).
 #if defined(__i386__)
-#define CORVALLE_TLSALLOC_IMPORT "__imp__TlsAlloc@0"
+#define CORVALLE_REAL_TLSALLOC "___real__imp__TlsAlloc@0"
+#define CORVALLE_WRAPPED_TLSALLOC "___wrap__imp__TlsAlloc@0"
 #else
-#define CORVALLE_TLSALLOC_IMPORT "__imp_TlsAlloc"
+#define CORVALLE_REAL_TLSALLOC "__real___imp_TlsAlloc"
+#define CORVALLE_WRAPPED_TLSALLOC "__wrap___imp_TlsAlloc"
 #endif
 
 // The system's TlsAlloc, as the link names it for the runtime's calls.
-extern "C" DWORD(WINAPI* realTlsAlloc)() asm("__real_" CORVALLE_TLSALLOC_IMPORT);
+extern "C" DWORD(WINAPI* realTlsAlloc)() asm(CORVALLE_REAL_TLSALLOC);
 
 namespace {
 
@@ -45,7 +49,7 @@ DWORD WINAPI trackedTlsAlloc()
 }  // namespace
 
 extern "C" {
-DWORD(WINAPI* wrappedTlsAlloc)() asm("__wrap_" CORVALLE_TLSALLOC_IMPORT) = trackedTlsAlloc;
+DWORD(WINAPI* wrappedTlsAlloc)() asm(CORVALLE_WRAPPED_TLSALLOC) = trackedTlsAlloc;
 }
 
 namespace {
