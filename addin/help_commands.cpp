@@ -1,7 +1,5 @@
 #include "addin/help_commands.h"
 
-#include <filesystem>
-
 #include "addin/entry_point_guard.h"
 #include "addin/global_settings.h"
 #include "foundation/error_context.h"
@@ -10,6 +8,7 @@
 #include "foundation/text_utils.h"
 #include "foundation/trace.h"
 #include "foundation/util.h"
+#include "platform/file_names.h"
 #include "platform/user_interface.h"
 
 namespace {
@@ -29,8 +28,9 @@ std::string addinPathFromExcel(LogFile& log, ErrorContext& context)
         Excel4(xlFree, nullptr, 1, &name);
         throw;
     }
-    log.writeLine("2. XLL name converted to standard string=" + path);
     Excel4(xlFree, nullptr, 1, &name);
+    path = platform::nameFromExcel(path);
+    log.writeLine("2. XLL name converted to standard string=" + path);
     return path;
 }
 
@@ -65,7 +65,7 @@ void reportHelpFailure(LogFile& log, const std::string& helpPath)
 
 std::string helpFilePath(const std::string& addinPath)
 {
-    return (std::filesystem::path(addinPath).parent_path() / "Help" / "Corval.chm").string();
+    return platform::fileName(platform::filePath(addinPath).parent_path() / "Help" / "Corval.chm");
 }
 
 std::string helpFailureText(const std::string& helpPath)

@@ -2,6 +2,7 @@
 
 #include "foundation/error_context.h"
 #include "foundation/text_utils.h"
+#include "platform/file_names.h"
 #include "platform/xlcall.h"
 
 namespace {
@@ -23,7 +24,7 @@ std::string addinPathFromExcel()
         throw;
     }
     Excel4(xlFree, nullptr, 1, &name);
-    return path;
+    return platform::nameFromExcel(path);
 }
 
 }  // namespace
@@ -56,7 +57,7 @@ void LogFile::openBeside(const std::string& addinPath, const std::string& operat
     try {
         const std::string path = pathBeside(addinPath, operation);
         if (path.empty()) return;
-        file_ = std::fopen(path.c_str(), "w");
+        file_ = platform::openFile(path, "w");
         writeLine(firstLinePrefix + path);
     } catch (...) {
         close();

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <string_view>
 
 #include "host/csv.h"
 #include "platform/xlcall.h"
@@ -64,13 +65,47 @@ std::string numberText(double number)
     return std::string(buffer, result.ptr);
 }
 
+namespace {
+
+// The decimal exponent of a numeral's first significant digit (1e-400 and 0.01e-398: -400); the
+// numeral is one std::from_chars has read, with its optional sign.
+long long leadingExponent(std::string_view numeral)
+{
+    const std::size_t exponentMark = numeral.find_first_of("eE");
+    const std::string_view mantissa = numeral.substr(0, exponentMark);
+    long long exponent = 0;
+    if (exponentMark != std::string_view::npos) {
+        const std::string_view written = numeral.substr(exponentMark + 1);
+        const bool negative = !written.empty() && written.front() == '-';
+        for (char digit : written.substr(!written.empty() && (written.front() == '-' || written.front() == '+')))
+            exponent = std::min(exponent * 10 + (digit - '0'), 1'000'000'000LL);  // far beyond any double
+        if (negative) exponent = -exponent;
+    }
+    const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
+    const std::size_t first = mantissa.find_first_of("123456789");
+    if (first == std::string_view::npos) return 0;
+    return exponent + (first < point ? static_cast<long long>(point - first) - 1 : -static_cast<long long>(first - point));
+}
+
+}  // namespace
+
+std::from_chars_result readDecimal(const char* first, const char* last, double& value)
+{
+    std::from_chars_result result = std::from_chars(first, last, value);
+    if (result.ec == std::errc::result_out_of_range && leadingExponent(std::string_view(first, result.ptr - first)) < 0) {
+        value = *first == '-' ? -0.0 : 0.0;
+        result.ec = std::errc();
+    }
+    return result;
+}
+
 std::optional<double> parseNumber(const std::string& text)
 {
     std::string number = trimmed(text);
     if (!number.empty() && number.front() == '+') number.erase(0, 1);
     if (number.empty()) return std::nullopt;
     double value = 0;
-    const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
+    const auto result = readDecimal(number.data(), number.data() + number.size(), value);
     if (result.ec != std::errc() || result.ptr != number.data() + number.size()) return std::nullopt;
     if (!std::isfinite(value)) return std::nullopt;
     return value;

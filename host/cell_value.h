@@ -2,6 +2,7 @@
 // error, as a person types and reads them ("12.5", "TRUE", "#N/A").
 #pragma once
 
+#include <charconv>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -44,6 +45,9 @@ std::string errorName(int code);
 std::optional<int> errorCode(const std::string& name);
 // A number written as a person would: "12.5", "-3", "1e+21".
 std::string numberText(double number);
+// Reads a number as std::from_chars does, except that one too near zero for a double reads as
+// zero of its sign, as Excel reads it; one too large stays out of range.
+std::from_chars_result readDecimal(const char* first, const char* last, double& value);
 // Reads a whole text as a number (leading and trailing blanks allowed).
 std::optional<double> parseNumber(const std::string& text);
 // A cell typed as `text` holds a formula: its first character other than blanks and tabs is =.

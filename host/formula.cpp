@@ -214,7 +214,7 @@ private:
         }
         double value = 0;
         const char* first = text_.data() + at_;
-        const auto result = std::from_chars(first, text_.data() + text_.size(), value);
+        const auto result = readDecimal(first, text_.data() + text_.size(), value);
         if (result.ec == std::errc::result_out_of_range) {
             at_ = start;
             fail("the number is beyond what a cell can hold");

@@ -6,6 +6,8 @@
 #include <limits>
 #include <ostream>
 
+#include "platform/file_names.h"
+
 namespace {
 
 // What xlStack reports: the free stack in bytes, as Excel's 16-bit answer can hold it.
@@ -98,7 +100,7 @@ bool coerceValue(const CellValue& value, int mask, CellValue& coerced)
 }
 
 HostExcel::HostExcel(std::string addinPath, Resolver resolver, std::ostream& messages)
-    : addinPath_(std::move(addinPath)), resolver_(std::move(resolver)), messages_(messages)
+    : addinPath_(std::move(addinPath)), addinPathForExcel_(platform::nameForExcel(addinPath_)), resolver_(std::move(resolver)), messages_(messages)
 {
     previousHost_ = platform::installExcelHost(this);
 }
@@ -120,7 +122,8 @@ int HostExcel::answer(int xlfn, XLOPER* result, int count, XLOPER* const* args)
     switch (xlfn) {
     case xlGetName:
         if (result == nullptr) return xlretInvXloper;
-        *result = handedOut_.text(addinPath_);
+        if (!addinPathForExcel_) return xlretFailed;
+        *result = handedOut_.text(*addinPathForExcel_);
         return xlretSuccess;
     case xlfRegister: return registerProcedure(result, count, args);
     case xlfRegisterId: return registerId(result, count, args);

@@ -6,6 +6,7 @@
 #include <functional>
 #include <iosfwd>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -88,6 +89,9 @@ private:
     bool readArea(Sheet& sheet, const XLREF& area, ValueGrid& cells);
 
     std::string addinPath_;
+    // The add-in's path as Excel gives it (its ANSI code page on Windows); nothing when that
+    // cannot hold it, and xlGetName fails rather than name another file.
+    std::optional<std::string> addinPathForExcel_;
     Resolver resolver_;
     std::ostream& messages_;
     platform::ExcelHost* previousHost_;

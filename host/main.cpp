@@ -2,10 +2,8 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <optional>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -15,8 +13,9 @@
 #include "host/cell_reports.h"
 #include "host/host_session.h"
 #include "host/workbook_hints.h"
-#include "platform/whole_file.h"
+#include "platform/file_names.h"
 #include "platform/program.h"
+#include "platform/whole_file.h"
 
 namespace {
 
@@ -102,14 +101,15 @@ std::optional<std::vector<Area>> cellList(const std::string& word)
     }
 }
 
-Options parseOptions(int argc, char** argv, bool& helpAsked)
+Options parseOptions(const std::vector<std::string>& arguments, bool& helpAsked)
 {
     Options options;
-    for (int i = 1; i < argc; ++i) {
-        const std::string word = argv[i];
+    const std::size_t count = arguments.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::string& word = arguments[i];
         auto value = [&](const std::string& option) {
-            if (i + 1 >= argc) throw UsageError(option + " needs a value");
-            return std::string(argv[++i]);
+            if (i + 1 >= count) throw UsageError(option + " needs a value");
+            return arguments[++i];
         };
         if (word == "-h" || word == "--help") helpAsked = true;
         else if (word == "--addin") options.addin = value(word);
@@ -117,7 +117,7 @@ Options parseOptions(int argc, char** argv, bool& helpAsked)
         else if (word == "-o" || word == "--output") options.output = value(word);
         else if (word == "--trace") {
             options.trace = true;
-            const auto cells = i + 1 < argc ? cellList(argv[i + 1]) : std::nullopt;
+            const auto cells = i + 1 < count ? cellList(arguments[i + 1]) : std::nullopt;
             if (cells) {
                 options.traced.areas.insert(options.traced.areas.end(), cells->begin(), cells->end());
                 ++i;
@@ -133,21 +133,11 @@ Options parseOptions(int argc, char** argv, bool& helpAsked)
     return options;
 }
 
-std::string readFile(const std::string& path)
-{
-    // A folder opens like a file here and then reads as empty.
-    if (std::filesystem::is_directory(path)) throw std::runtime_error("cannot read " + path + ": it is a folder");
-    std::ifstream file(path, std::ios::binary);
-    if (!file) throw std::runtime_error("cannot read " + path);
-    std::ostringstream content;
-    content << file.rdbuf();
-    return content.str();
-}
-
 CsvRows readCsvFile(const std::string& path)
 {
+    const std::string content = platform::readWholeFile(path);
     try {
-        return parseCsv(readFile(path));
+        return parseCsv(content);
     }
     catch (const CsvError& error) {
         throw std::runtime_error("cannot read " + path + ": " + error.what());
@@ -158,7 +148,7 @@ std::string defaultAddinPath()
 {
     const std::string program = platform::programPath();
     if (program.empty()) return "CorvalLb.xll";
-    return (std::filesystem::path(program).parent_path() / "CorvalLb.xll").string();
+    return platform::fileName(platform::filePath(program).parent_path() / "CorvalLb.xll");
 }
 
 void requireArgumentCount(const Options& options, std::size_t count)
@@ -192,12 +182,15 @@ void writeValues(const std::string& values, const std::string& path)
     platform::writeWholeFile(path, values);
 }
 
-// Writing the values over the workbook would replace its formulas by their values.
-void refuseOutputOverWorkbook(const Options& options)
+// Writing the values over the workbook would replace its formulas by their values; writing them
+// into a folder that is not there would fail only once the whole workbook is calculated.
+void checkOutput(const Options& options)
 {
-    if (options.output.empty() || !platform::sameFile(options.words[1], options.output)) return;
-    throw UsageError("the output " + options.output + " is the workbook " + options.words[1] +
-                     " itself, whose formulas its values would replace: name another file");
+    if (options.output.empty()) return;
+    if (platform::sameFile(options.words[1], options.output))
+        throw UsageError("the output " + options.output + " is the workbook " + options.words[1] +
+                         " itself, whose formulas its values would replace: name another file");
+    platform::requireFolderOf(options.output);
 }
 
 // What the host tells of each formula cell, unless the person asked for quiet.
@@ -212,7 +205,7 @@ std::optional<CellReports> cellReports(HostSession& session, const Options& opti
 
 void runWorkbook(HostSession& session, const Options& options, const CsvRows& book)
 {
-    const std::string name = std::filesystem::path(options.words[1]).filename().string();
+    const std::string name = platform::fileName(platform::filePath(options.words[1]).filename());
     if (!options.quiet) {
         if (auto hint = workbookHint(name, book)) std::cerr << "corvalle: " << *hint << '\n';
         for (const std::string& hint : traceHints(book, options.traced.areas))
@@ -277,10 +270,11 @@ int runCommandLine(const Options& options)
         throw UsageError("unknown command " + command);
     if (command != "functions") requireArgumentCount(options, 2);
     else if (options.words.size() > 2) throw UsageError("functions takes at most one argument");
-    if (command == "run") refuseOutputOverWorkbook(options);
+    if (command == "run") checkOutput(options);
 
-    const std::string addin = std::filesystem::absolute(options.addin.empty() ? defaultAddinPath() : options.addin).string();
-    if (!std::filesystem::exists(addin)) throw std::runtime_error("there is no add-in at " + addin);
+    const std::string addin = platform::fileName(
+        std::filesystem::absolute(platform::filePath(options.addin.empty() ? defaultAddinPath() : options.addin)));
+    if (!std::filesystem::exists(platform::filePath(addin))) throw std::runtime_error("there is no add-in at " + addin);
     const CsvRows globals = options.globals.empty() ? defaultGlobals() : readCsvFile(options.globals);
     const CsvRows book = command == "run" ? readCsvFile(options.words[1]) : CsvRows{};
 
@@ -310,10 +304,10 @@ int main(int argc, char** argv)
 {
     // The values, reports and trace text (whose lines end in "\r\n" already) are the same bytes
     // on every system.
-    platform::writeStandardStreamsUnchanged();
+    platform::prepareStandardStreams(std::cout, std::cerr);
     try {
         bool helpAsked = false;
-        const Options options = parseOptions(argc, argv, helpAsked);
+        const Options options = parseOptions(platform::commandLineArguments(argc, argv), helpAsked);
         if (helpAsked) {
             std::cout << usage;
             flushStandardOutput();

@@ -4,30 +4,15 @@
 
 #include <stdexcept>
 
+#include "platform/windows_names.h"
+
 namespace platform {
-namespace {
 
-// The system's own text for its last error, without the line end it appends.
-std::string lastErrorText()
+LoadedModule::LoadedModule() : handle_(GetModuleHandleW(nullptr)), loaded_(false) {}
+
+LoadedModule::LoadedModule(const std::string& path) : handle_(LoadLibraryW(wideName(path).c_str())), loaded_(true)
 {
-    const DWORD code = GetLastError();
-    char* text = nullptr;
-    const DWORD length = FormatMessageA(
-        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, code, 0,
-        reinterpret_cast<char*>(&text), 0, nullptr);
-    std::string reason = length > 0 ? std::string(text, length) : "error " + std::to_string(code);
-    LocalFree(text);
-    while (!reason.empty() && (reason.back() == '\n' || reason.back() == '\r' || reason.back() == ' ')) reason.pop_back();
-    return reason;
-}
-
-}  // namespace
-
-LoadedModule::LoadedModule() : handle_(GetModuleHandleA(nullptr)), loaded_(false) {}
-
-LoadedModule::LoadedModule(const std::string& path) : handle_(LoadLibraryA(path.c_str())), loaded_(true)
-{
-    if (handle_ == nullptr) throw std::runtime_error(lastErrorText());
+    if (handle_ == nullptr) throw std::runtime_error(systemErrorText(GetLastError()));
 }
 
 LoadedModule::~LoadedModule()

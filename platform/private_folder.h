@@ -11,4 +11,10 @@ namespace platform {
 // could not.
 std::string makePrivateFolder(const std::string& prefix);
 
+// Has the folder (a flat one, such as a private folder a program writes its files in) and what
+// it holds removed when the program is asked to end from outside (SIGINT and SIGTERM; Ctrl+C
+// and the console closing on Windows), which then ends it as it would have; an empty name
+// removes nothing. The folder made last is the one removed.
+void removeWhenInterrupted(const std::string& folder);
+
 }  // namespace platform

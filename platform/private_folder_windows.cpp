@@ -1,26 +1,52 @@
 #include "platform/private_folder.h"
 
-#include <windows.h>
-
 #include <filesystem>
 #include <random>
 #include <stdexcept>
+
+#include "platform/windows_names.h"
 
 namespace platform {
 
 std::string makePrivateFolder(const std::string& prefix)
 {
     // CreateDirectory fails on a name that is taken, so the folder is always a new one; it lies
-    // in the user's own folder for temporary files.
+    // in the user's own folder for temporary files, whose name may hold any character.
+    wchar_t temporary[MAX_PATH + 1];
+    const DWORD length = GetTempPathW(MAX_PATH + 1, temporary);
+    if (length == 0 || length > MAX_PATH)
+        throw std::runtime_error("the folder for temporary files is not known: " + systemErrorText(GetLastError()));
     std::random_device seed;
-    const std::filesystem::path temporary = std::filesystem::temp_directory_path();
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const std::string folder = (temporary / (prefix + "-" + std::to_string(seed()))).string();
-        if (CreateDirectoryA(folder.c_str(), nullptr)) return folder;
-        if (GetLastError() != ERROR_ALREADY_EXISTS)
-            throw std::runtime_error(folder + " cannot be made: error " + std::to_string(GetLastError()));
+        const std::wstring folder = temporary + wideName(prefix + "-" + std::to_string(seed()));
+        if (CreateDirectoryW(folder.c_str(), nullptr)) return utf8Text(folder);
+        const DWORD error = GetLastError();
+        if (error != ERROR_ALREADY_EXISTS)
+            throw std::runtime_error(utf8Text(folder) + " cannot be made: " + systemErrorText(error));
     }
-    throw std::runtime_error("no new folder could be made in " + temporary.string());
+    throw std::runtime_error("no new folder could be made in " + utf8Text(temporary));
+}
+
+namespace {
+
+// The folder the handler removes. Windows calls the handler on a thread of its own, where
+// anything may be done.
+std::wstring interruptedFolder;
+
+BOOL WINAPI removeFolder(DWORD)
+{
+    std::error_code ignored;
+    std::filesystem::remove_all(std::filesystem::path(interruptedFolder), ignored);
+    return FALSE;  // the next handler, in the end the system's, ends the program
+}
+
+}  // namespace
+
+void removeWhenInterrupted(const std::string& folder)
+{
+    if (folder.empty()) return;
+    interruptedFolder = wideName(folder);
+    SetConsoleCtrlHandler(removeFolder, TRUE);
 }
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 // implementation per system (program_posix.cpp, program_windows.cpp).
 #pragma once
 
+#include <iosfwd>
 #include <string>
 #include <vector>
 
@@ -10,9 +11,17 @@ namespace platform {
 // The file of the running program; empty when the system does not tell.
 std::string programPath();
 
+// The program's arguments after its name, as UTF-8: on Windows read from the wide command line,
+// since `argv` holds them in the ANSI code page, where a name outside it is lost or replaced by
+// a look-alike.
+std::vector<std::string> commandLineArguments(int argc, char** argv);
+
 // Standard output and standard error pass every byte unchanged, as on POSIX systems, where
-// Windows would otherwise write each line feed as a carriage return and a line feed.
-void writeStandardStreamsUnchanged();
+// Windows would otherwise write each line feed as a carriage return and a line feed, except
+// that a Windows console is given the UTF-8 text as text; a write beyond a file-size limit fails,
+// with its reason, instead of ending the program. `output` and `error` are the caller's
+// std::cout and std::cerr, which on Windows are not this library's own.
+void prepareStandardStreams(std::ostream& output, std::ostream& error);
 
 // What a program run by runProgram may be held to.
 struct ProgramLimits {
@@ -24,6 +33,9 @@ bool canLimitFileSize();
 
 // A device on which every write fails as on a full disk, or null where the system has none.
 const char* fullDevice();
+
+// The device that takes every write and keeps nothing.
+const char* nullDevice();
 
 // Runs a program with its arguments in a folder, standard input empty and standard output and
 // error into files (paths relative to the folder); returns its exit status, or -1 when it could

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 #include <system_error>
 
@@ -19,7 +20,12 @@ std::string programPath()
     return error ? std::string() : program.string();
 }
 
-void writeStandardStreamsUnchanged() {}
+std::vector<std::string> commandLineArguments(int argc, char** argv)
+{
+    return std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc);
+}
+
+void prepareStandardStreams(std::ostream&, std::ostream&) { std::signal(SIGXFSZ, SIG_IGN); }
 
 namespace {
 
@@ -38,6 +44,8 @@ bool redirect(const char* path, int flags, int stream)
 bool canLimitFileSize() { return true; }
 
 const char* fullDevice() { return "/dev/full"; }
+
+const char* nullDevice() { return "/dev/null"; }
 
 int runProgram(const std::string& program, const std::vector<std::string>& arguments, const std::string& folder,
                const std::string& outputFile, const std::string& errorFile, const ProgramLimits& limits)

@@ -18,6 +18,11 @@ std::runtime_error cannotWrite(const std::string& path, int reason)
     return std::runtime_error("cannot write " + path + ": " + std::strerror(reason));
 }
 
+std::runtime_error cannotRead(const std::string& path, const std::string& reason)
+{
+    return std::runtime_error("cannot read " + path + ": " + reason);
+}
+
 // Writes all of `text`; false, with errno set, when the system took less.
 bool writeAll(int file, const std::string& text)
 {
@@ -55,6 +60,46 @@ void writeInPlace(const std::string& path, const std::string& text)
 
 }  // namespace
 
+std::string readWholeFile(const std::string& path)
+{
+    const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0) throw cannotRead(path, std::strerror(errno));
+    struct stat status {};
+    // A folder opens like a file and then fails to read with a reason that names no folder.
+    if (::fstat(file, &status) == 0 && S_ISDIR(status.st_mode)) {
+        ::close(file);
+        throw cannotRead(path, "it is a folder");
+    }
+    std::string content;
+    char block[65536];
+    for (;;) {
+        const ssize_t step = ::read(file, block, sizeof block);
+        if (step < 0 && errno == EINTR) continue;
+        if (step <= 0) {
+            const int reason = errno;
+            ::close(file);
+            if (step < 0) throw cannotRead(path, std::strerror(reason));
+            return content;
+        }
+        content.append(block, static_cast<std::size_t>(step));
+    }
+}
+
+void requireFolderOf(const std::string& path)
+{
+    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    struct stat status {};
+    if (folder.empty()) return;
+    if (::stat(folder.c_str(), &status) != 0) throw cannotWrite(path, errno);
+    if (!S_ISDIR(status.st_mode)) throw cannotWrite(path, ENOTDIR);
+}
+
+bool sameFile(const std::string& first, const std::string& second)
+{
+    std::error_code unknown;
+    return std::filesystem::equivalent(first, second, unknown) && !unknown;
+}
+
 void writeWholeFile(const std::string& path, const std::string& text)
 {
     // A link is followed, so the file it leads to is replaced and the link stays.
@@ -71,7 +116,7 @@ void writeWholeFile(const std::string& path, const std::string& text)
     if (exists && ::access(target.c_str(), W_OK) != 0) throw cannotWrite(path, errno);
     // Past a file-size limit the system would end the program with the draft left behind; this
     // way the write fails, the draft is removed and the reason is said.
-    ::signal(SIGXFSZ, SIG_IGN);
+    std::signal(SIGXFSZ, SIG_IGN);
 
     const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
     std::string draft = (folder / ("." + target.filename().string() + ".XXXXXX")).string();

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <utility>
 
+#include "platform/windows_names.h"
 #include "resources/resource_ids.h"
 
 namespace platform {
@@ -196,13 +197,13 @@ void closeModeless(void*& window)
 
 // ---- Help ----
 
-using HtmlHelpFunction = HWND(WINAPI*)(HWND, LPCSTR, UINT, DWORD_PTR);
+using HtmlHelpFunction = HWND(WINAPI*)(HWND, LPCWSTR, UINT, DWORD_PTR);
 
 HtmlHelpFunction loadHtmlHelp(const std::string& library)
 {
     HMODULE module = LoadLibraryA(library.c_str());
     if (module == nullptr) return nullptr;
-    auto function = reinterpret_cast<HtmlHelpFunction>(reinterpret_cast<void*>(GetProcAddress(module, "HtmlHelpA")));
+    auto function = reinterpret_cast<HtmlHelpFunction>(reinterpret_cast<void*>(GetProcAddress(module, "HtmlHelpW")));
     if (function == nullptr) FreeLibrary(module);
     return function;
 }
@@ -266,7 +267,15 @@ bool Win32UserInterface::openHelp(const std::string& file, HelpCommand command, 
 {
     if (htmlHelp_ == nullptr) htmlHelp_ = reinterpret_cast<void*>(loadHtmlHelp(helpLibrary_));
     if (htmlHelp_ == nullptr) return false;
-    reinterpret_cast<HtmlHelpFunction>(htmlHelp_)(nullptr, file.c_str(), static_cast<UINT>(command), static_cast<DWORD_PTR>(topic));
+    std::wstring wideFile;
+    try {
+        wideFile = wideName(file);
+    }
+    catch (const UnrepresentableName&) {
+        return false;
+    }
+    reinterpret_cast<HtmlHelpFunction>(htmlHelp_)(nullptr, wideFile.c_str(), static_cast<UINT>(command),
+                                                  static_cast<DWORD_PTR>(topic));
     return true;
 }
 

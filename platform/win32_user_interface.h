@@ -11,7 +11,7 @@ namespace platform {
 
 class Win32UserInterface final : public UserInterface {
 public:
-    // `helpLibrary` is the module that provides HtmlHelpA, loaded when help is first asked for.
+    // `helpLibrary` is the module that provides HtmlHelpW, loaded when help is first asked for.
     explicit Win32UserInterface(std::string helpLibrary = "hhctrl.ocx");
     // Destroys the modeless windows still open: none may outlive the code that runs it.
     ~Win32UserInterface() override;
@@ -46,7 +46,7 @@ public:
 
 private:
     std::string helpLibrary_;
-    void* htmlHelp_ = nullptr;  // HtmlHelpA, once its library is loaded
+    void* htmlHelp_ = nullptr;  // HtmlHelpW, once its library is loaded
     void* traceWindow_ = nullptr;  // while the trace window is open
     void* splash_ = nullptr;
     void* message_ = nullptr;

@@ -14,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/file_names.h"
 #include "platform/program.h"
 
 namespace fs = std::filesystem;
@@ -60,16 +61,19 @@ protected:
     Outcome run(const std::vector<std::string>& words, const std::string& output = "out.txt")
     {
         fs::remove(folder / "out.txt");
-        const int status = platform::runProgram(CORVALLE_PROGRAM, words, folder.string(), output, "err.txt", limits);
+        const int status =
+            platform::runProgram(program, words, platform::fileName(folder), output, "err.txt", limits);
         return {status, readFile(folder / "out.txt"), readFile(folder / "err.txt")};
     }
     // Byte for byte, so that a workbook holds the same line ends on every system.
     void write(const std::string& name, const std::string& content)
     {
-        std::ofstream(folder / name, std::ios::binary) << content;
+        std::ofstream(folder / platform::filePath(name), std::ios::binary) << content;
     }
 
     fs::path folder;
+    // The program run: the one built, or a copy of it.
+    std::string program = CORVALLE_PROGRAM;
     // What the program is held to, such as a largest file.
     platform::ProgramLimits limits;
 };

@@ -60,6 +60,63 @@ TEST_F(CorvalleProgram, AWriteCutShortLeavesTheFormerOutputWhole)
     EXPECT_EQ(filesIn(folder), (std::vector<std::string>{"book.csv", "err.txt", "out.csv", "out.txt"}));
 }
 
+TEST_F(CorvalleProgram, ADeviceIsWrittenInPlace)
+{
+    write("book.csv", book);
+    const Outcome outcome = run({"run", "book.csv", "-o", platform::nullDevice()});
+    EXPECT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_EQ(filesIn(folder), (std::vector<std::string>{"book.csv", "err.txt", "out.txt"})) << "no draft is left";
+}
+
+TEST_F(CorvalleProgram, StandardOutputCutShortSaysWhy)
+{
+    if (!platform::canLimitFileSize()) GTEST_SKIP() << "this system holds a program to no file size";
+    std::string longBook;
+    for (int row = 0; row < 200; ++row) longBook += "=DayName(36526)\n";
+    write("book.csv", longBook);
+    limits.fileSizeBytes = 512;
+    const Outcome cut = run({"run", "book.csv"});
+    EXPECT_EQ(cut.status, 1) << "a failed write, not the end the system gives a program past its limit";
+    EXPECT_NE(cut.err.find("corvalle: cannot write to standard output: File too large\n"), std::string::npos) << cut.err;
+}
+
+// The system's own words for a file that is not there: POSIX systems', Windows' and Wine's.
+bool saysTheFileIsNotThere(const std::string& message, const std::string& start)
+{
+    for (const char* words : {"No such file or directory", "The system cannot find the file specified.", "File not found."})
+        if (message == start + words + "\n") return true;
+    return false;
+}
+
+TEST_F(CorvalleProgram, AWorkbookThatCannotBeReadIsReportedWithTheSystemsReason)
+{
+    const Outcome missing = run({"run", "missing.csv"});
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_TRUE(saysTheFileIsNotThere(missing.err, "corvalle: cannot read missing.csv: ")) << missing.err;
+}
+
+TEST_F(CorvalleProgram, AnOutputFolderThatIsNotThereIsRefusedBeforeCalculating)
+{
+    write("book.csv", book);
+    const Outcome refused = run({"run", "book.csv", "-o", "nowhere/values.csv"});
+    EXPECT_NE(refused.err.find("corvalle: cannot write nowhere/values.csv: "), std::string::npos) << refused.err;
+    EXPECT_EQ(refused.err.find("formula cell"), std::string::npos) << "refused before calculating: " << refused.err;
+    EXPECT_FALSE(fs::exists(folder / "nowhere"));
+
+    // The status is that of a write that fails once the workbook is calculated.
+    fs::create_directory(folder / "taken.csv");
+    const Outcome late = run({"run", "book.csv", "-o", "taken.csv"});
+    EXPECT_NE(late.err.find("formula cell"), std::string::npos) << "calculated first: " << late.err;
+    EXPECT_NE(late.err.find("corvalle: cannot write taken.csv: "), std::string::npos) << late.err;
+    EXPECT_EQ(late.status, 1);
+    EXPECT_EQ(refused.status, late.status);
+
+    write("plain.csv", "a file, where a folder should be\n");
+    const Outcome notAFolder = run({"run", "book.csv", "-o", "plain.csv/values.csv"});
+    EXPECT_EQ(notAFolder.status, 1);
+    EXPECT_EQ(notAFolder.err.find("formula cell"), std::string::npos) << notAFolder.err;
+}
+
 TEST_F(CorvalleProgram, NonFiniteNumbersAreNoLiterals)
 {
     // Excel passes no NaN or infinity, so a formula cannot hold one, with a sign or without.

@@ -33,6 +33,7 @@
 #endif
 
 #include "host/host_excel.h"
+#include "platform/file_names.h"
 #include "platform/loaded_module.h"
 #include "platform/private_folder.h"
 #include "platform/user_interface.h"
@@ -130,7 +131,8 @@ void printUnknownArguments(const std::vector<Target>& targets)
 
 // The run's own folder for the shipped add-in, made afresh and private so that no one can plant
 // a file or a link where the add-in's commands write their step logs. It is removed however the
-// run ends: at its end, at a failed check, or at a sanitizer's report.
+// run ends: at its end, at a failed check, at a sanitizer's report, or when the run is stopped
+// (Ctrl+C, a request to end).
 std::filesystem::path runFolder;
 
 void removeRunFolder()
@@ -150,15 +152,16 @@ public:
             return;
         }
         try {
-            runFolder = platform::makePrivateFolder("worksheet_fuzz");
+            runFolder = platform::filePath(platform::makePrivateFolder("worksheet_fuzz"));
         } catch (const std::runtime_error& failure) {
             fail("the run's folder", failure.what());
         }
         setFailureCleanup(removeRunFolder);
+        platform::removeWhenInterrupted(platform::fileName(runFolder));
 #if defined(__SANITIZE_ADDRESS__)
         __sanitizer_set_death_callback(removeRunFolder);
 #endif
-        path_ = (runFolder / std::filesystem::path(xll).filename()).string();
+        path_ = platform::fileName(runFolder / platform::filePath(xll).filename());
     }
     ~AddinFolder() { removeRunFolder(); }
     AddinFolder(const AddinFolder&) = delete;

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <optional>
+#include <string>
+
 #include "platform/xlcall.h"
 
 namespace {
@@ -68,7 +72,8 @@ TEST(Formula, ReportsWhereAFormulaStopsReading)
         {"=Con(A1:B2x)", 9, "expected a cell after ':'"},
         {"=Con(ABCD1)", 6, "unknown name 'ABCD1'"},
         {"=Con(1e400)", 6, "the number is beyond what a cell can hold"},
-        {"=Con(2, -1e-400)", 9, "the number is beyond what a cell can hold"},
+        {"=Con(2, -1e+400)", 9, "the number is beyond what a cell can hold"},
+        {"=Con(1" + std::string(400, '0') + "e-80)", 6, "the number is beyond what a cell can hold"},
         {"=Con(nan)", 6, "unknown name 'nan'"},
         {"=Con(-nan, 1)", 7, "unknown name 'nan'"},
         {"=Con(1, +NaN)", 10, "unknown name 'NaN'"},
@@ -86,6 +91,34 @@ TEST(Formula, ReportsWhereAFormulaStopsReading)
             EXPECT_EQ(error.position(), c.position) << c.text;
             EXPECT_STREQ(error.what(), c.message) << c.text;
         }
+    }
+}
+
+// A double holds nothing nearer zero than 4.9e-324: a number below half of that rounds to zero,
+// as Excel reads it, where one beyond the largest double is refused above.
+TEST(Formula, NumbersTooNearZeroForADoubleReadAsZero)
+{
+    struct Case {
+        std::string text;
+        double value;
+    };
+    const Case cases[] = {
+        {"1e-400", 0},
+        {"-1e-400", -0.0},
+        {"0.000001e-320", 0},
+        {"1e-4000000000000", 0},
+        {"2.4e-324", 0},
+        {"2.5e-324", 4.9406564584124654e-324},  // the smallest double, by rounding
+        {"4e-320", 4e-320},                     // a subnormal, kept
+        {"1000000000000000000000e-341", 1e-320},
+    };
+    for (const auto& c : cases) {
+        const Formula formula = parseFormula("=Con(" + c.text + ")");
+        ASSERT_EQ(formula.arguments.size(), 1u) << c.text;
+        const double read = formula.arguments[0].value.number;
+        EXPECT_EQ(read, c.value) << c.text;
+        EXPECT_EQ(std::signbit(read), std::signbit(c.value)) << c.text;
+        EXPECT_EQ(parseNumber(c.text), std::optional<double>(read)) << "a typed cell reads the same: " << c.text;
     }
 }
 

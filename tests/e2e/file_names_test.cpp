@@ -1,0 +1,119 @@
+// Files whatever they are called: names with characters of Windows' ANSI code page (’ – — “ ” …
+// €) and beyond it (ł Ω Cyrillic) are read, written and told apart from their look-alikes, in
+// the workbook, the output, the program's own folder and the add-in's.
+#include <iterator>
+
+#include "corvalle_program.h"
+
+namespace {
+
+constexpr const char* dayBook = "What,Value\nday,=DayName(36526)\n";
+constexpr const char* dayBookValues = "What,Value\nday,Saturday\n";
+
+// Each name beside the plain look-alike a lossy conversion would make of it, where a file can
+// have that name (none can hold a double quote or a question mark on Windows).
+struct AnyName {
+    const char* name;
+    const char* lookAlike;
+};
+const AnyName anyNames[] = {
+    {"Client’s model.csv", "Client's model.csv"},
+    {"range – list — notes.csv", "range - list - notes.csv"},
+    {"“quoted” and more….csv", nullptr},
+    {"€ro.csv", nullptr},
+    {"łist.csv", "list.csv"},
+    {"Ωmega.csv", "Omega.csv"},
+    {"книга.csv", nullptr},
+};
+const char* const anyFolders[] = {"é out", "Jos€ – ł Ω книга"};
+
+// Each name in turn in the test's folder and in each folder of such a name (every start of the
+// program is dear under Wine, so not each in each).
+TEST_F(CorvalleProgram, WorkbooksOfAnyNameAreReadAndNeverOverwritten)
+{
+    for (const char* name : anyFolders) fs::create_directories(folder / platform::filePath(name));
+    const std::size_t places = std::size(anyFolders) + 1;
+    for (std::size_t at = 0; at < std::size(anyNames); ++at) {
+        const AnyName& name = anyNames[at];
+        const std::size_t place = at % places;
+        const std::string prefix = place == 0 ? "" : std::string(anyFolders[place - 1]) + "/";
+        const std::string workbook = prefix + name.name;
+        write(workbook, dayBook);
+        // A look-alike holds something else; no step may take one file for the other.
+        const std::string lookAlike = prefix + (name.lookAlike != nullptr ? name.lookAlike : "");
+        if (name.lookAlike != nullptr) write(lookAlike, "a different file\n");
+
+        const Outcome read = run({"run", workbook});
+        EXPECT_EQ(read.status, 0) << workbook << ": " << read.err;
+        EXPECT_EQ(read.out, dayBookValues) << workbook;
+
+        const Outcome itself = run({"run", workbook, "-o", workbook});
+        EXPECT_EQ(itself.status, 2) << workbook << ": " << itself.err;
+        EXPECT_NE(itself.err.find("corvalle: the output " + workbook + " is the workbook " + workbook + " itself"),
+                  std::string::npos)
+            << itself.err;
+        EXPECT_EQ(readFile(folder / platform::filePath(workbook)), dayBook) << workbook << " is kept";
+
+        const std::string output = prefix + "values of " + name.name;
+        const Outcome written = run({"run", workbook, "-o", output});
+        EXPECT_EQ(written.status, 0) << output << ": " << written.err;
+        EXPECT_EQ(readFile(folder / platform::filePath(output)), dayBookValues) << output;
+        if (name.lookAlike != nullptr) {
+            EXPECT_EQ(readFile(folder / platform::filePath(lookAlike)), "a different file\n") << lookAlike;
+        }
+    }
+}
+
+// A read-only workbook stays as it was, read-only, when named as its own output.
+TEST_F(CorvalleProgram, AReadOnlyWorkbookOfAnyNameIsKept)
+{
+    write("€ro.csv", dayBook);
+    const fs::path workbook = folder / platform::filePath("€ro.csv");
+    fs::permissions(workbook, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+    const Outcome itself = run({"run", "€ro.csv", "-o", "€ro.csv"});
+    EXPECT_EQ(itself.status, 2) << itself.err;
+    EXPECT_EQ(readFile(workbook), dayBook);
+    EXPECT_EQ(fs::status(workbook).permissions() & fs::perms::owner_write, fs::perms::none) << "still read-only";
+    fs::permissions(workbook, fs::perms::owner_write, fs::perm_options::add);
+}
+
+// The program and its add-in copied to a folder of such a name: it finds the add-in beside
+// itself, and the add-in finds its help file and writes its step logs beside itself.
+TEST_F(CorvalleProgram, TheProgramAndItsAddinWorkFromAFolderOfAnyName)
+{
+    for (const char* name : {"café dir", "Jos€ – ł Ω книга"}) {
+        const fs::path installed = folder / platform::filePath(name);
+        fs::create_directories(installed / "Help");
+        const fs::path built = platform::filePath(CORVALLE_PROGRAM);
+        // The program, the add-in and the libraries they load from their own folder.
+        for (const auto& entry : fs::directory_iterator(built.parent_path())) {
+            const std::string extension = entry.path().extension().string();
+            if (entry.path() == built || extension == ".xll" || extension == ".dll" || extension == ".so")
+                fs::copy_file(entry.path(), installed / entry.path().filename());
+        }
+        std::ofstream(installed / "Help" / "Corval.chm") << "a help file\n";
+        program = platform::fileName(installed / built.filename());
+
+        const Outcome started = run({"eval", "DaysInMonth(36557)"});
+        EXPECT_EQ(started.status, 0) << name << ": " << started.err;
+        EXPECT_EQ(started.out, "29\n") << name;
+
+        const Outcome help = run({"command", "CVCMD_Help"});
+        EXPECT_EQ(help.status, 0) << name << ": " << help.err;
+        const std::string opened = "[help] would open ";
+        const std::size_t at = help.err.find(opened);
+        ASSERT_NE(at, std::string::npos) << name << ": " << help.err;
+        const std::string helpFile = help.err.substr(at + opened.size(), help.err.find('\n', at) - at - opened.size());
+        std::error_code unknown;
+        EXPECT_TRUE(fs::equivalent(platform::filePath(helpFile), installed / "Help" / "Corval.chm", unknown))
+            << name << ": " << helpFile;
+
+        const std::string log = readFile(installed / "cv_Help.txt");
+        EXPECT_EQ(log.rfind("Corvalle Log File ", 0), 0u) << name << ": " << log;
+        EXPECT_NE(log.find("Corval.chm"), std::string::npos) << name << ": " << log;
+        program = CORVALLE_PROGRAM;
+    }
+}
+
+}  // namespace
