@@ -12,7 +12,7 @@ namespace {
 
 // Excel loads and unloads an add-in as often as a person ticks it in the add-in manager: each
 // cycle must give back every handle and thread-local slot it took, or a long session runs out.
-TEST(HostSession, TheAddinCanBeLoadedAndUnloadedTwoThousandTimes)
+TEST(HostSession, TheAddinCanBeLoadedAndUnloadedWithoutEnd)
 {
     std::ostringstream diagnostics;
     const auto cycle = [&diagnostics] {
@@ -22,7 +22,7 @@ TEST(HostSession, TheAddinCanBeLoadedAndUnloadedTwoThousandTimes)
     // The first cycles fill what the system keeps once for good (its caches of the module).
     for (int settling = 0; settling < 5; ++settling) cycle();
     const platform::ProcessResources before = platform::processResources();
-    constexpr int cycles = 2000;
+    constexpr int cycles = CORVALLE_ADDIN_CYCLES;
     for (int i = 0; i < cycles && !HasFailure(); ++i) cycle();
     const platform::ProcessResources after = platform::processResources();
     EXPECT_LE(after.handleCount, before.handleCount);
