@@ -48,7 +48,7 @@ struct HelpUnavailable {};
 void openHelpFile(const std::string& helpPath, platform::HelpCommand command, long topic)
 {
     std::error_code error;
-    if (!std::filesystem::is_regular_file(helpPath, error)) throw HelpUnavailable{};
+    if (!std::filesystem::is_regular_file(platform::filePath(helpPath), error)) throw HelpUnavailable{};
     if (!platform::userInterface().openHelp(helpPath, command, topic)) throw HelpUnavailable{};
 }
 

@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <filesystem>
 #include <utility>
 
 #include "platform/windows_names.h"
@@ -55,9 +54,12 @@ std::string windowText(HWND window)
 // The caption of the validation messages: the add-in's file name, as a program names itself.
 std::string moduleName()
 {
+    // Kept in the ANSI code page the message box is shown in: no conversion can change a letter.
     char path[MAX_PATH] = {};
     GetModuleFileNameA(thisModule(), path, MAX_PATH);
-    return std::filesystem::path(path).stem().string();
+    std::string name(path);
+    name.erase(0, name.find_last_of("\\/") + 1);
+    return name.substr(0, name.rfind('.'));
 }
 
 // ---- The trace window ----
