@@ -75,7 +75,8 @@ __attribute__((init_priority(101))) RuntimeSlotsGivenBack runtimeSlotsGivenBack;
 // CloseHandle here (--wrap), and what is still open once the runtime has finished unloading is
 // closed then. The unwinder takes its lock to forget the module's exception tables after the last
 // static object is destroyed, so not before the C runtime's own unload has returned (the add-in's
-// entry point below). The add-in starts no threads: the table needs no lock.
+// entry point below). The add-in starts no threads and Excel calls it on one: the table needs no
+// lock.
 extern "C" HANDLE(WINAPI* realCreateSemaphoreW)(LPSECURITY_ATTRIBUTES, LONG, LONG, LPCWSTR) asm(
     CORVALLE_REAL_IMPORT(CreateSemaphoreW, 16));
 extern "C" BOOL(WINAPI* realCloseHandle)(HANDLE) asm(CORVALLE_REAL_IMPORT(CloseHandle, 4));
