@@ -36,27 +36,31 @@ struct Face {
     BYTE pitchAndFamily;
 };
 
-Face faceOfWholeText(HWND traceBox)
+// The character format of the whole trace text; `mask` says which of its parts every character shares.
+CHARFORMATA formatOfWholeText(HWND traceBox, DWORD& mask)
 {
     // The selection ends before the closing paragraph mark, which is no character of the text.
     SendMessageA(traceBox, EM_SETSEL, 0, GetWindowTextLengthA(traceBox));
     CHARFORMATA format{};
     format.cbSize = sizeof format;
-    const auto mask = static_cast<DWORD>(SendMessageA(traceBox, EM_GETCHARFORMAT, SCF_SELECTION,
-                                                      reinterpret_cast<LPARAM>(&format)));
+    mask = static_cast<DWORD>(
+        SendMessageA(traceBox, EM_GETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&format)));
     SendMessageA(traceBox, EM_SETSEL, 0, 0);
+    return format;
+}
+
+Face faceOfWholeText(HWND traceBox)
+{
+    DWORD mask = 0;
+    const CHARFORMATA format = formatOfWholeText(traceBox, mask);
     if ((mask & CFM_FACE) == 0) return {"(mixed faces)", 0};
     return {format.szFaceName, format.bPitchAndFamily};
 }
 
 bool wholeTextIsBold(HWND traceBox)
 {
-    SendMessageA(traceBox, EM_SETSEL, 0, GetWindowTextLengthA(traceBox));
-    CHARFORMATA format{};
-    format.cbSize = sizeof format;
-    const auto mask = static_cast<DWORD>(SendMessageA(traceBox, EM_GETCHARFORMAT, SCF_SELECTION,
-                                                      reinterpret_cast<LPARAM>(&format)));
-    SendMessageA(traceBox, EM_SETSEL, 0, 0);
+    DWORD mask = 0;
+    const CHARFORMATA format = formatOfWholeText(traceBox, mask);
     return (mask & CFM_BOLD) != 0 && (format.dwEffects & CFE_BOLD) != 0;
 }
 
