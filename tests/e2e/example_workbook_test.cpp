@@ -30,8 +30,8 @@ std::vector<std::string> csvFields(const std::string& line)
 }
 
 // The cells whose values the 32-bit add-in, which computes in the x87 unit with a 64-bit
-// mantissa, moves in the last places (README lists them): there each is held within 1e-12 of
-// what column C says, relative; every other cell shows exactly that.
+// mantissa, moves in the last places (docs/windows32.md lists them): there each is held within
+// 1e-12 of what column C says, relative; every other cell shows exactly that.
 const std::set<std::string> cellsMovedByTheX87 = {"B42", "B44", "B45", "B46", "B61"};
 
 void expectShown(const std::string& cell, const std::string& what, const std::string& shown,
