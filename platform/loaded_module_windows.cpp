@@ -4,7 +4,7 @@
 
 #include <stdexcept>
 
-#include "platform/windows_names.h"
+#include "platform/windows_text.h"
 
 namespace platform {
 

@@ -4,7 +4,7 @@
 #include <random>
 #include <stdexcept>
 
-#include "platform/windows_names.h"
+#include "platform/windows_text.h"
 
 namespace platform {
 
@@ -19,7 +19,9 @@ std::string makePrivateFolder(const std::string& prefix)
     std::random_device seed;
     for (int attempt = 0; attempt < 100; ++attempt) {
         const std::wstring folder = temporary + wideName(prefix + "-" + std::to_string(seed()));
-        if (CreateDirectoryW(folder.c_str(), nullptr)) return utf8Text(folder);
+        // Named in UTF-8 before it is made: a name UTF-8 cannot hold leaves nothing behind.
+        const std::string name = utf8Name(folder);
+        if (CreateDirectoryW(folder.c_str(), nullptr)) return name;
         const DWORD error = GetLastError();
         if (error != ERROR_ALREADY_EXISTS)
             throw std::runtime_error(utf8Text(folder) + " cannot be made: " + systemErrorText(error));

@@ -2,26 +2,28 @@
 // implementation per system (program_posix.cpp, program_windows.cpp).
 #pragma once
 
-#include <iosfwd>
 #include <string>
 #include <vector>
 
 namespace platform {
 
-// The file of the running program; empty when the system does not tell.
+// The file of the running program; empty when the system does not tell. On Windows a name UTF-8
+// cannot hold is refused with an exception.
 std::string programPath();
 
 // The program's arguments after its name, as UTF-8: on Windows read from the wide command line,
 // since `argv` holds them in the ANSI code page, where a name outside it is lost or replaced by
-// a look-alike.
+// a look-alike; an argument UTF-8 cannot hold (a lone half of a UTF-16 pair, which a Windows
+// name may have) is refused with an exception rather than read as another name.
 std::vector<std::string> commandLineArguments(int argc, char** argv);
 
 // Standard output and standard error pass every byte unchanged, as on POSIX systems, where
 // Windows would otherwise write each line feed as a carriage return and a line feed, except
 // that a Windows console is given the UTF-8 text as text; a write beyond a file-size limit fails,
-// with its reason, instead of ending the program. `output` and `error` are the caller's
-// std::cout and std::cerr, which on Windows are not this library's own.
-void prepareStandardStreams(std::ostream& output, std::ostream& error);
+// with its reason, instead of ending the program. On Windows this code is linked into each
+// program, and prepares the program's std::cout and std::cerr and those of the stand-in
+// callback library, whose console back end writes what the add-in shows.
+void prepareStandardStreams();
 
 // What a program run by runProgram may be held to.
 struct ProgramLimits {

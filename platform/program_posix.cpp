@@ -25,7 +25,7 @@ std::vector<std::string> commandLineArguments(int argc, char** argv)
     return std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc);
 }
 
-void prepareStandardStreams(std::ostream&, std::ostream&) { std::signal(SIGXFSZ, SIG_IGN); }
+void prepareStandardStreams() { std::signal(SIGXFSZ, SIG_IGN); }
 
 namespace {
 

@@ -8,9 +8,10 @@
 
 #include <cstdio>
 #include <iostream>
-#include <streambuf>
+#include <memory>
 
-#include "platform/windows_names.h"
+#include "platform/windows_console.h"
+#include "platform/windows_text.h"
 
 namespace platform {
 
@@ -23,7 +24,7 @@ std::string programPath()
     for (;;) {
         const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
         if (length == 0) return std::string();
-        if (length < path.size()) return utf8Text(path.substr(0, length));
+        if (length < path.size()) return utf8Name(path.substr(0, length));
         path.resize(2 * path.size());
     }
 }
@@ -31,84 +32,20 @@ std::string programPath()
 std::vector<std::string> commandLineArguments(int, char**)
 {
     int count = 0;
-    wchar_t** words = CommandLineToArgvW(GetCommandLineW(), &count);
+    const std::unique_ptr<wchar_t*, decltype(&LocalFree)> words(CommandLineToArgvW(GetCommandLineW(), &count), &LocalFree);
     std::vector<std::string> arguments;
-    for (int i = 1; i < count; ++i) arguments.push_back(utf8Text(words[i]));
-    LocalFree(words);
+    for (int i = 1; i < count; ++i) arguments.push_back(utf8Name(words.get()[i]));
     return arguments;
 }
 
-namespace {
-
-// A console shows UTF-16 text: the program's UTF-8 (names among it) is written as such, where
-// its bytes would otherwise be read in the console's code page. Bytes wait until their character
-// is whole.
-class ConsoleBuffer : public std::streambuf {
-public:
-    explicit ConsoleBuffer(HANDLE console) : console_(console) {}
-
-protected:
-    int_type overflow(int_type c) override
-    {
-        if (!traits_type::eq_int_type(c, traits_type::eof())) pending_ += traits_type::to_char_type(c);
-        return traits_type::not_eof(c);
-    }
-    std::streamsize xsputn(const char* text, std::streamsize count) override
-    {
-        pending_.append(text, static_cast<std::size_t>(count));
-        return count;
-    }
-    int sync() override
-    {
-        std::size_t whole = pending_.size();
-        // Back over a character whose last bytes are still to come.
-        for (std::size_t back = 1; back <= 3 && back <= whole; ++back) {
-            const unsigned char byte = static_cast<unsigned char>(pending_[whole - back]);
-            if ((byte & 0xC0) != 0x80) {
-                const std::size_t length = byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : byte >= 0xC0 ? 2 : 1;
-                if (length > back) whole -= back;
-                break;
-            }
-        }
-        const std::wstring text = wideText(pending_.substr(0, whole));
-        pending_.erase(0, whole);
-        DWORD written = 0;
-        return text.empty() || WriteConsoleW(console_, text.data(), static_cast<DWORD>(text.size()), &written, nullptr) ? 0 : -1;
-    }
-
-private:
-    // Bytes that are not UTF-8 show as the replacement character rather than stop the output.
-    static std::wstring wideText(const std::string& text)
-    {
-        const int length = MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-        std::wstring wide(static_cast<std::size_t>(length), L'\0');
-        MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(), length);
-        return wide;
-    }
-
-    HANDLE console_;
-    std::string pending_;
-};
-
-// The stream writes to the console through a ConsoleBuffer when the handle is a console. The
-// buffer lives as long as the process: the runtime flushes the streams after every static
-// object is gone.
-void writeToConsoleAsText(std::ostream& stream, DWORD handleName)
-{
-    const HANDLE handle = GetStdHandle(handleName);
-    DWORD mode = 0;
-    if (handle != INVALID_HANDLE_VALUE && GetConsoleMode(handle, &mode)) stream.rdbuf(new ConsoleBuffer(handle));
-}
-
-}  // namespace
-
-void prepareStandardStreams(std::ostream& output, std::ostream& error)
+void prepareStandardStreams()
 {
     _setmode(_fileno(stdout), _O_BINARY);
     _setmode(_fileno(stderr), _O_BINARY);
-    // This library's own streams too: the console back end writes what the add-in shows there.
-    for (std::ostream* stream : {&output, &std::cout}) writeToConsoleAsText(*stream, STD_OUTPUT_HANDLE);
-    for (std::ostream* stream : {&error, &std::cerr}) writeToConsoleAsText(*stream, STD_ERROR_HANDLE);
+    writeToConsoleAsText(std::cout, STD_OUTPUT_HANDLE);
+    writeToConsoleAsText(std::cerr, STD_ERROR_HANDLE);
+    // The console back end writes what the add-in shows to the callback library's own streams.
+    prepareCallbackLibraryStreams();
 }
 
 namespace {

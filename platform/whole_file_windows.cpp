@@ -6,7 +6,7 @@
 #include <random>
 #include <stdexcept>
 
-#include "platform/windows_names.h"
+#include "platform/windows_text.h"
 
 namespace platform {
 namespace {

@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <utility>
 
-#include "platform/windows_names.h"
+#include "platform/windows_text.h"
 #include "resources/resource_ids.h"
 
 namespace platform {

@@ -1,0 +1,63 @@
+#include "platform/windows_console.h"
+
+#include <ostream>
+#include <streambuf>
+#include <string>
+
+#include "platform/windows_text.h"
+
+namespace platform {
+namespace {
+
+// Bytes wait until their character is whole.
+class ConsoleBuffer : public std::streambuf {
+public:
+    explicit ConsoleBuffer(HANDLE console) : console_(console) {}
+
+protected:
+    int_type overflow(int_type c) override
+    {
+        if (!traits_type::eq_int_type(c, traits_type::eof())) pending_ += traits_type::to_char_type(c);
+        return traits_type::not_eof(c);
+    }
+    std::streamsize xsputn(const char* text, std::streamsize count) override
+    {
+        pending_.append(text, static_cast<std::size_t>(count));
+        return count;
+    }
+    int sync() override
+    {
+        std::size_t whole = pending_.size();
+        // Back over a character whose last bytes are still to come.
+        for (std::size_t back = 1; back <= 3 && back <= whole; ++back) {
+            const unsigned char byte = static_cast<unsigned char>(pending_[whole - back]);
+            if ((byte & 0xC0) != 0x80) {
+                const std::size_t length = byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : byte >= 0xC0 ? 2 : 1;
+                if (length > back) whole -= back;
+                break;
+            }
+        }
+        // Bytes that are not UTF-8 show as the replacement character rather than stop the output.
+        const std::wstring text = wideText(pending_.substr(0, whole));
+        pending_.erase(0, whole);
+        DWORD written = 0;
+        return text.empty() || WriteConsoleW(console_, text.data(), static_cast<DWORD>(text.size()), &written, nullptr) ? 0 : -1;
+    }
+
+private:
+    HANDLE console_;
+    std::string pending_;
+};
+
+}  // namespace
+
+// The buffer lives as long as the process: the runtime flushes the streams after every static
+// object is gone.
+void writeToConsoleAsText(std::ostream& stream, DWORD handleName)
+{
+    const HANDLE handle = GetStdHandle(handleName);
+    DWORD mode = 0;
+    if (handle != INVALID_HANDLE_VALUE && GetConsoleMode(handle, &mode)) stream.rdbuf(new ConsoleBuffer(handle));
+}
+
+}  // namespace platform
