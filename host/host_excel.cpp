@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <exception>
 #include <limits>
 #include <ostream>
 
@@ -107,13 +108,26 @@ HostExcel::HostExcel(std::string addinPath, Resolver resolver, std::ostream& mes
 
 HostExcel::~HostExcel() { platform::installExcelHost(previousHost_); }
 
-// A host that cannot answer (it ran out of memory) refuses the call, as Excel does.
+// A host that cannot answer (it ran out of memory) refuses the call, as Excel does, and says why:
+// the add-in sees only the refusal.
 int HostExcel::call(int xlfn, XLOPER* result, int count, XLOPER* const* args) noexcept
 {
     try {
         return answer(xlfn, result, count, args);
+    } catch (const std::exception& error) {
+        reportUnanswered(xlfn, error.what());
     } catch (...) {
-        return xlretFailed;
+        reportUnanswered(xlfn, "an exception that is not a std::exception");
+    }
+    return xlretFailed;
+}
+
+void HostExcel::reportUnanswered(int xlfn, const char* reason) noexcept
+{
+    try {
+        messages_ << "corvalle: the host could not answer the add-in's call of Excel function " << xlfn << ", refused with xlretFailed: " << reason << '\n';
+    } catch (...) {
+        // Nothing is left to say it with; the refusal itself still reaches the add-in.
     }
 }
 

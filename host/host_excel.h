@@ -76,6 +76,7 @@ public:
 
 private:
     int answer(int xlfn, XLOPER* result, int count, XLOPER* const* args);
+    void reportUnanswered(int xlfn, const char* reason) noexcept;
     int registerProcedure(XLOPER* result, int count, XLOPER* const* args);
     int registerId(XLOPER* result, int count, XLOPER* const* args);
     int unregister(XLOPER* result, int count, XLOPER* const* args);

@@ -11,7 +11,7 @@
 
 extern "C" {
 
-inline constexpr int hostWindowFailed = -1;
+inline constexpr int hostWindowFailed = platform::userInterfaceFailed;
 
 struct CorvalleUserInterfaceCalls {
     int (*showTraceWindow)(const char* text, int level);

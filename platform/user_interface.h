@@ -13,9 +13,31 @@ constexpr int dialogOk = 1;  // what a modal dialog closed with OK returns
 
 enum class HelpCommand { displayTopic = 0x00, helpContext = 0x0F };
 
+class UserInterface;
+
+// What a call answers when its back end failed (threw).
+inline constexpr int userInterfaceFailed = -1;
+
+// The calls of a back end as functions that answer with codes and never throw. Each module links
+// its own C++ runtime, and on 32-bit Windows an exception cannot unwind through another module's
+// frames; so a module that calls a back end another module built (the stand-in callback library
+// calling the program's) calls it through these, which are built where the back end is built
+// and catch its exceptions there.
+struct UserInterfaceAnswers {
+    int (*showTraceWindow)(UserInterface& ui, std::string& text, int& level);
+    int (*showMessageBox)(UserInterface& ui, const std::string& text, const std::string& caption, unsigned style);
+    int (*showSplash)(UserInterface& ui, const std::string& edition, const std::string& message);  // 0
+    int (*hideSplash)(UserInterface& ui);                                                          // 0
+    int (*openHelp)(UserInterface& ui, const std::string& file, HelpCommand command, long topic);  // 1: opened
+};
+
 class UserInterface {
 public:
+    UserInterface();
     virtual ~UserInterface() = default;
+    // This back end's calls as answers built in the module that built it.
+    const UserInterfaceAnswers& answers() const { return *answers_; }
+
     // Runs the trace window modally over the whole trace text, the level in its level box;
     // closing it with OK writes back what the window holds. Returns how it was closed.
     virtual int showTraceWindow(std::string& text, int& level) = 0;
@@ -40,7 +62,60 @@ public:
     // no dialogs, nothing.
     virtual void showProgress(const std::string&) {}
     virtual void setProgressPosition(int) {}
+
+private:
+    const UserInterfaceAnswers* answers_;
 };
+
+namespace answers {
+
+// Inline, and so built into each module that builds a back end.
+template <class Call>
+int answerOf(Call&& call) noexcept
+{
+    try {
+        return call();
+    } catch (...) {
+        return userInterfaceFailed;
+    }
+}
+
+inline int showTraceWindow(UserInterface& ui, std::string& text, int& level)
+{
+    return answerOf([&] { return ui.showTraceWindow(text, level); });
+}
+
+inline int showMessageBox(UserInterface& ui, const std::string& text, const std::string& caption, unsigned style)
+{
+    return answerOf([&] { return ui.showMessageBox(text, caption, style); });
+}
+
+inline int showSplash(UserInterface& ui, const std::string& edition, const std::string& message)
+{
+    return answerOf([&] {
+        ui.showSplash(edition, message);
+        return 0;
+    });
+}
+
+inline int hideSplash(UserInterface& ui)
+{
+    return answerOf([&] {
+        ui.hideSplash();
+        return 0;
+    });
+}
+
+inline int openHelp(UserInterface& ui, const std::string& file, HelpCommand command, long topic)
+{
+    return answerOf([&] { return ui.openHelp(file, command, topic) ? 1 : 0; });
+}
+
+inline constexpr UserInterfaceAnswers ofThisModule{showTraceWindow, showMessageBox, showSplash, hideSplash, openHelp};
+
+}  // namespace answers
+
+inline UserInterface::UserInterface() : answers_(&answers::ofThisModule) {}
 
 // Writes everything to standard error.
 class ConsoleUserInterface final : public UserInterface {

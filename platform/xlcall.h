@@ -137,9 +137,12 @@ static_assert(sizeof(XLOPER{}.val.mref.idSheet) == sizeof(void*));
 static_assert(offsetof(XLOPER, val.array.rows) == sizeof(void*));
 static_assert(offsetof(XLOPER, val.array.columns) == sizeof(void*) + 2);
 
+// The most arguments Excel4 and Excel4v take; Excel answers more with xlretInvCount.
+inline constexpr int excel4ArgumentLimit = 30;
+
 // Calls Excel: the function number, where to put the result (may be null), the argument count,
 // then the arguments. With no host installed the call fails with xlretFailed; a null argument
-// is answered with xlretInvXloper.
+// is answered with xlretInvXloper, a count below 0 or above the limit with xlretInvCount.
 // Excel4 takes a variable argument list, so it keeps the C convention everywhere.
 int Excel4(int xlfn, LPXLOPER result, int count, ...);
 int CORVALLE_STDCALL Excel4v(int xlfn, LPXLOPER result, int count, LPXLOPER opers[]);

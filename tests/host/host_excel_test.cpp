@@ -1,6 +1,7 @@
 #include "host/host_excel.h"
 
 #include <cmath>
+#include <stdexcept>
 
 #include "tests/host/host_fixture.h"
 
@@ -26,6 +27,16 @@ TEST_F(HostExcelTest, RegistrationIsRefusedForMissingProceduresAndOnRequest)
     EXPECT_EQ(excel.function("Absent"), nullptr);
     ASSERT_NE(excel.function("astext"), nullptr) << "names are found whatever their letter case";
     EXPECT_EQ(excel.registered().size(), 3u) << "registering again replaces, never doubles";
+}
+
+// The add-in sees only xlretFailed; the person running the host is told why.
+TEST_F(HostExcelTest, ACallTheHostCannotAnswerIsRefusedAndTheReasonReported)
+{
+    HostExcel failing("/tmp/CorvalLb.xll", [](const std::string&) -> void* { throw std::runtime_error("no memory left"); },
+                      diagnostics);
+    EXPECT_EQ(registerFunction("Total", "RRRR"), xlretFailed);
+    EXPECT_EQ(diagnostics.str(), "corvalle: the host could not answer the add-in's call of Excel function 149, refused "
+                                 "with xlretFailed: no memory left\n");
 }
 
 TEST_F(HostExcelTest, ARegistrationRefusedByValueAnswersSuccessWithValueErrorAsExcelDoes)

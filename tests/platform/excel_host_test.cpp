@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 // Answers every call with a fixed code and remembers what it was asked.
@@ -58,6 +60,30 @@ TEST_F(ExcelHostTest, NullArgumentsAreAnsweredWithInvalidValue)
     EXPECT_EQ(Excel4v(xlFree, nullptr, 1, opers), xlretInvXloper);
     EXPECT_EQ(Excel4v(xlFree, nullptr, 1, nullptr), xlretInvCount);
     EXPECT_EQ(host.lastCount, -1) << "the host must not be reached";
+}
+
+// Excel takes at most 30 arguments and answers any other count with xlretInvCount; so does the
+// stand-in, before it reads a single argument (a count from a caller's fault may be huge).
+TEST_F(ExcelHostTest, ACountBeyondExcelsLimitIsRefusedBeforeAnArgumentIsRead)
+{
+    FixedHost host(xlretSuccess);
+    platform::installExcelHost(&host);
+    XLOPER value{};
+    LPXLOPER opers[31];
+    for (auto& oper : opers) oper = &value;
+    for (int count : {-1, 31, 1000, std::numeric_limits<int>::max(), std::numeric_limits<int>::min()}) {
+        EXPECT_EQ(Excel4(xlFree, nullptr, count, &value), xlretInvCount) << count;
+        EXPECT_EQ(Excel4v(xlFree, nullptr, count, opers), xlretInvCount) << count;
+    }
+    EXPECT_EQ(host.lastCount, -1) << "the host must not be reached";
+
+    EXPECT_EQ(Excel4v(xlFree, nullptr, 30, opers), xlretSuccess);
+    EXPECT_EQ(host.lastCount, 30);
+    EXPECT_EQ(Excel4(xlFree, nullptr, 30, &value, &value, &value, &value, &value, &value, &value, &value, &value, &value,
+                     &value, &value, &value, &value, &value, &value, &value, &value, &value, &value, &value, &value,
+                     &value, &value, &value, &value, &value, &value, &value, &value),
+              xlretSuccess);
+    EXPECT_EQ(host.lastCount, 30) << "thirty arguments, the most Excel takes";
 }
 
 }  // namespace
