@@ -2,6 +2,7 @@
 
 #include "addin/entry_point_guard.h"
 #include "addin/global_settings.h"
+#include "foundation/addin_path.h"
 #include "foundation/error_context.h"
 #include "foundation/errors.h"
 #include "foundation/log_file.h"
@@ -14,7 +15,7 @@
 namespace {
 
 // The add-in's path as Excel gives it, logging each step; raises toolkiterror when Excel cannot
-// give it and errlibstring when it cannot be read as a text.
+// give it, or gives it cut, and errlibstring when it cannot be read as a text.
 std::string addinPathFromExcel(LogFile& log, ErrorContext& context)
 {
     XLOPER name{};
@@ -29,6 +30,7 @@ std::string addinPathFromExcel(LogFile& log, ErrorContext& context)
         throw;
     }
     Excel4(xlFree, nullptr, 1, &name);
+    if (!isWholeAddinPath(path)) throw toolkiterror(context);
     path = platform::nameFromExcel(path);
     log.writeLine("2. XLL name converted to standard string=" + path);
     return path;

@@ -1,5 +1,6 @@
 #include "foundation/log_file.h"
 
+#include "foundation/addin_path.h"
 #include "foundation/error_context.h"
 #include "foundation/text_utils.h"
 #include "platform/file_names.h"
@@ -11,7 +12,7 @@ namespace {
 constexpr const char* addinFileNames[] = {"CorvalLb.XLL", "CorvalLb.xll"};
 constexpr const char* firstLinePrefix = "Corvalle Log File ";
 
-// Excel's path of the add-in file, or empty when Excel does not give it.
+// Excel's path of the add-in file, or empty when Excel does not give it whole.
 std::string addinPathFromExcel()
 {
     XLOPER name{};
@@ -24,6 +25,7 @@ std::string addinPathFromExcel()
         throw;
     }
     Excel4(xlFree, nullptr, 1, &name);
+    if (!isWholeAddinPath(path)) return "";
     return platform::nameFromExcel(path);
 }
 

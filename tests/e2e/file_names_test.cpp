@@ -116,4 +116,30 @@ TEST_F(CorvalleProgram, TheProgramAndItsAddinWorkFromAFolderOfAnyName)
     }
 }
 
+// Excel gives the add-in's path in at most 255 bytes. From a folder so deep that the cut falls
+// inside a folder's name, the cut path names the folder above (T, holding a planted help file) and
+// a log "cv_Help.txt ..." there: the help command reports its failure, as without a path, and
+// nothing is opened or written.
+TEST_F(CorvalleProgram, AnAddinPathExcelCutIsNeverTakenForAWholeOne)
+{
+    const fs::path above = folder / "T";
+    fs::create_directories(above / "Help");
+    std::ofstream(above / "Help" / "Corval.chm") << "a decoy\n";
+    // The deep folder's path one byte longer than Excel's answer (and so within Windows' limit).
+    const std::size_t aboveLength = platform::fileName(above).size() + 1;
+    const fs::path deep = above / ("CorvalLb.xll versions " + std::string(256 - aboveLength - 22, 'x'));
+    ASSERT_EQ(platform::fileName(deep).size(), 256u);
+    fs::create_directories(deep);
+    const fs::path addin = deep / "CorvalLb.xll";
+    fs::copy_file(fs::path(CORVALLE_PROGRAM).parent_path() / "CorvalLb.xll", addin);
+
+    const Outcome help = run({"--addin", platform::fileName(addin), "command", "CVCMD_Help"});
+    EXPECT_EQ(help.status, 0) << help.err;
+    EXPECT_NE(help.err.find("INTXX: Error trying to load help file."), std::string::npos) << help.err;
+    EXPECT_EQ(help.err.find("[help]"), std::string::npos) << "nothing is opened: " << help.err;
+    EXPECT_EQ(std::distance(fs::directory_iterator(above), {}), 2) << "only Help and the deep folder";
+    // Windows' own limit on a path stops the folder's removal with the add-in in it.
+    fs::remove(addin);
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 // set values, and counts the calls. Installed for its lifetime.
 #pragma once
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -15,10 +16,12 @@ public:
     FakeExcelHost(const FakeExcelHost&) = delete;
     FakeExcelHost& operator=(const FakeExcelHost&) = delete;
 
+    // Given as Excel gives it: a counted text, cut after 255 bytes.
     void setAddinPath(const std::string& path)
     {
-        name_.assign(1, static_cast<char>(path.size()));
-        name_ += path;
+        const std::size_t length = std::min<std::size_t>(path.size(), 255);
+        name_.assign(1, static_cast<char>(length));
+        name_ += path.substr(0, length);
     }
 
     int call(int xlfn, XLOPER* result, int, XLOPER* const*) noexcept override

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "fake_excel_host.h"
+#include "foundation/addin_path.h"
 #include "temp_folder.h"
 
 namespace {
@@ -108,6 +109,39 @@ TEST_F(LogFileTest, NoFileWhenExcelGivesNoPath)
     withoutExcel.open("Help");
     EXPECT_FALSE(withoutExcel.isOpen());
     EXPECT_EQ(folder.fileCount(), 0u);
+}
+
+// Excel gives at most 255 bytes of the path: cut inside a folder named "CorvalLb.xll versions",
+// the path would name a log "cv_Help.txt ver..." in the folder above. Nothing is written.
+TEST_F(LogFileTest, NoFileWhenExcelGivesThePathCut)
+{
+    // The folder's own path one byte longer than Excel's answer (and so within Windows' limit).
+    const std::string above = folder.file("");
+    const std::string deepFolder = "CorvalLb.xll versions " + std::string(longestExcelPath + 1 - above.size() - 22, 'x');
+    std::filesystem::create_directories(folder.file(deepFolder));
+    const std::string addin = folder.file(deepFolder) + "/CorvalLb.xll";
+    ASSERT_EQ(folder.file(deepFolder).size(), longestExcelPath + 1);
+    FakeExcelHost excel;
+    excel.setAddinPath(addin);
+    {
+        LogFile log;
+        log.open("Help");
+        EXPECT_FALSE(log.isOpen());
+        EXPECT_EQ(excel.calls[xlFree], 1);
+    }
+    EXPECT_EQ(folder.fileCount(), 1u) << "only the deep folder";
+
+    // A path that fills Excel's answer exactly and ends in the add-in's name is whole.
+    const std::string exact = folder.file(std::string(longestExcelPath - above.size() - 1 - 12, 'y'));
+    std::filesystem::create_directories(exact);
+    excel.setAddinPath(exact + "/CorvalLb.xll");
+    ASSERT_EQ((exact + "/CorvalLb.xll").size(), longestExcelPath);
+    {
+        LogFile log;
+        log.open("Help");
+        EXPECT_TRUE(log.isOpen());
+    }
+    EXPECT_TRUE(std::filesystem::exists(exact + "/cv_Help.txt"));
 }
 
 }  // namespace
