@@ -141,7 +141,7 @@ int openAddin(RegistrationTable& table)
         platform::userInterface().showMessageBox("xlGetName for the add-in's path, err = " + std::to_string(nameCode),
                                                  addinCaption, okForegroundStyle);
     }
-    platform::userInterface().prepareTraceWindow();
+    platform::userInterface().prepareTraceWindow(&TraceWindow::onLevelChange);
     seedRandom(initialSeed);
     return 1;
 }

@@ -44,6 +44,9 @@ public:
     static double span();
     // Does nothing; nothing calls it.
     static void noOperation() {}
+    // What the window does when the text of its level box changes: nothing, since the level is
+    // read back only when the window closes with OK.
+    static void onLevelChange() {}
 
     const std::string& text() const { return text_; }
     int level() const { return level_; }

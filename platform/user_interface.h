@@ -13,6 +13,9 @@ constexpr int dialogOk = 1;  // what a modal dialog closed with OK returns
 
 enum class HelpCommand { displayTopic = 0x00, helpContext = 0x0F };
 
+// What the trace window calls whenever the text of its level box changes.
+using TraceLevelChange = void (*)();
+
 class UserInterface;
 
 // What a call answers when its back end failed (threw).
@@ -41,8 +44,9 @@ public:
     // Runs the trace window modally over the whole trace text, the level in its level box;
     // closing it with OK writes back what the window holds. Returns how it was closed.
     virtual int showTraceWindow(std::string& text, int& level) = 0;
-    // Loads what the trace window's controls need before it is first shown.
-    virtual void prepareTraceWindow() {}
+    // Loads what the trace window's controls need before it is first shown; from then on a
+    // change of its level box calls `onLevelChange`, where it is not null.
+    virtual void prepareTraceWindow(TraceLevelChange) {}
     // Makes the open trace window's text bold, the rest of its format kept; with no trace window
     // open, or where there are no dialogs, nothing.
     virtual void setTraceBoldFont() {}
@@ -144,13 +148,18 @@ public:
     void showSplash(const std::string& edition, const std::string& message) override;
     void hideSplash() override;
     bool openHelp(const std::string& file, HelpCommand command, long topic) override;
-    void prepareTraceWindow() override { ++traceWindowPreparations; }
+    void prepareTraceWindow(TraceLevelChange onLevelChange) override
+    {
+        ++traceWindowPreparations;
+        levelChange = onLevelChange;
+    }
     void setTraceBoldFont() override { ++traceBoldFontRequests; }
 
     std::vector<Event> events;
     bool splashVisible = false;
     bool helpAvailable = true;  // what openHelp answers
     int traceWindowPreparations = 0;
+    TraceLevelChange levelChange = nullptr;  // as the last preparation gave it
     int traceBoldFontRequests = 0;
     std::vector<Event> eventsOf(Kind kind) const;
 };

@@ -37,6 +37,12 @@ void loadRichText()
     (void)library;
 }
 
+void loadTraceWindowLibraries()
+{
+    registerCommonControls();
+    loadRichText();
+}
+
 // A modal dialog is owned by the window the person works in, which it disables while it runs.
 HWND ownerOfModal()
 {
@@ -68,6 +74,7 @@ struct TraceContents {
     std::string& text;
     int& level;
     void*& window;  // the dialog, while it is open
+    TraceLevelChange levelChange;
 };
 
 // Effects none, the face fixed, size and colour as the control has them, for the whole text.
@@ -150,6 +157,10 @@ INT_PTR CALLBACK traceWindowProcedure(HWND dialog, UINT message, WPARAM wParam, 
     }
     if (message != WM_COMMAND) return FALSE;
     const auto& contents = *reinterpret_cast<TraceContents*>(GetWindowLongPtrA(dialog, DWLP_USER));
+    if (LOWORD(wParam) == IDC_TRACE_LEVEL && HIWORD(wParam) == EN_CHANGE) {
+        if (contents.levelChange != nullptr) contents.levelChange();
+        return TRUE;
+    }
     switch (LOWORD(wParam)) {
     case IDOK:
         if (saveTraceWindow(dialog, contents)) EndDialog(dialog, IDOK);
@@ -233,8 +244,8 @@ int Win32UserInterface::showTraceWindow(std::string& text, int& level)
 {
     // The add-in loads the library when it opens, but a refused registration shows the window
     // before that.
-    prepareTraceWindow();
-    TraceContents contents{text, level, traceWindow_};
+    loadTraceWindowLibraries();
+    TraceContents contents{text, level, traceWindow_, levelChange_};
     const auto closedWith = DialogBoxParamA(thisModule(), MAKEINTRESOURCEA(IDD_TRACE_WINDOW), ownerOfModal(),
                                             traceWindowProcedure, reinterpret_cast<LPARAM>(&contents));
     traceWindow_ = nullptr;
@@ -246,10 +257,10 @@ void Win32UserInterface::setTraceBoldFont()
     if (traceWindow_ != nullptr) setBoldFont(GetDlgItem(asWindow(traceWindow_), IDC_TRACE_TEXT));
 }
 
-void Win32UserInterface::prepareTraceWindow()
+void Win32UserInterface::prepareTraceWindow(TraceLevelChange onLevelChange)
 {
-    registerCommonControls();
-    loadRichText();
+    loadTraceWindowLibraries();
+    levelChange_ = onLevelChange;
 }
 
 int Win32UserInterface::showMessageBox(const std::string& text, const std::string& caption, unsigned style)

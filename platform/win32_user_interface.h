@@ -22,7 +22,7 @@ public:
     // and a level of 1 to 4 (another level keeps the window open), Escape changes neither.
     int showTraceWindow(std::string& text, int& level) override;
     // Loads the rich-text library whose control the trace window holds.
-    void prepareTraceWindow() override;
+    void prepareTraceWindow(TraceLevelChange onLevelChange) override;
     void setTraceBoldFont() override;
     int showMessageBox(const std::string& text, const std::string& caption, unsigned style) override;
     // The modeless splash, without owner, showing `edition`: its template has no place for the
@@ -48,6 +48,7 @@ private:
     std::string helpLibrary_;
     void* htmlHelp_ = nullptr;  // HtmlHelpW, once its library is loaded
     void* traceWindow_ = nullptr;  // while the trace window is open
+    TraceLevelChange levelChange_ = nullptr;
     void* splash_ = nullptr;
     void* message_ = nullptr;
     void* progress_ = nullptr;

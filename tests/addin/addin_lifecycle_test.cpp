@@ -7,6 +7,7 @@
 #include "addin/registration_table.h"
 #include "addin/worksheet_function.h"
 #include "foundation/semi_random.h"
+#include "foundation/trace.h"
 #include "tests/addin/shell_fixture.h"
 #include "tests/addin/test_worksheet_function.h"
 
@@ -77,6 +78,7 @@ TEST_F(LifecycleTest, OpenPreparesTheTraceWindowEachTime)
 {
     xlAutoOpen();
     EXPECT_EQ(ui.traceWindowPreparations, 1);
+    EXPECT_EQ(ui.levelChange, &TraceWindow::onLevelChange) << "where the level box's changes go";
     excel.getNameCode = xlretFailed;
     xlAutoOpen();
     EXPECT_EQ(ui.traceWindowPreparations, 2) << "also when nothing could be registered";

@@ -146,7 +146,7 @@ std::string labelOf(const ControlCase& c)
 
 class DialogTemplates : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { platform::Win32UserInterface().prepareTraceWindow(); }
+    static void SetUpTestSuite() { platform::Win32UserInterface().prepareTraceWindow(nullptr); }
 };
 
 TEST_F(DialogTemplates, EachIsEnglishUkInEightPointMsSansSerifWithItsCaptionStyleAndSize)

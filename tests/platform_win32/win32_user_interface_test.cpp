@@ -82,9 +82,13 @@ void pumpMessages()
     }
 }
 
+// The member the trace window's level box reports its changes to.
+int levelChanges = 0;
+void countLevelChange() { ++levelChanges; }
+
 class Win32UserInterfaceTest : public ::testing::Test {
 protected:
-    void SetUp() override { ui.prepareTraceWindow(); }
+    void SetUp() override { ui.prepareTraceWindow(&countLevelChange); }
     void TearDown() override { pumpMessages(); }
 
     platform::Win32UserInterface ui;
@@ -156,6 +160,30 @@ TEST_F(Win32UserInterfaceTest, EscapeLeavesTheTextAndLevelAsTheyWere)
     EXPECT_EQ(ui.showTraceWindow(text, level), IDCANCEL);
     EXPECT_TRUE(person.finished());
     EXPECT_EQ(text, "XLPVA: Opening\r\n");
+    EXPECT_EQ(level, 3);
+}
+
+// The window's one message: a change of the level box goes to the member prepared for it, and
+// changes no level by itself.
+TEST_F(Win32UserInterfaceTest, AChangeOfTheLevelBoxGoesToItsMember)
+{
+    std::string text = "XLPVA: Opening\r\n";
+    int level = 3;
+    int changesBefore = -1;
+    DialogScript person({[&] {
+                             HWND dialog = DialogScript::findDialog("Trace");
+                             ASSERT_NE(dialog, nullptr);
+                             changesBefore = levelChanges;
+                             SetDlgItemTextA(dialog, IDC_TRACE_TEXT, "altered");
+                             EXPECT_EQ(levelChanges, changesBefore) << "the trace box is not the level box";
+                             SetDlgItemTextA(dialog, IDC_TRACE_LEVEL, "2");
+                             EXPECT_EQ(levelChanges, changesBefore + 1);
+                             SetDlgItemTextA(dialog, IDC_TRACE_LEVEL, "4");
+                             EXPECT_EQ(levelChanges, changesBefore + 2);
+                         },
+                         [] { DialogScript::pressKey(VK_ESCAPE); }});
+    EXPECT_EQ(ui.showTraceWindow(text, level), IDCANCEL);
+    EXPECT_TRUE(person.finished());
     EXPECT_EQ(level, 3);
 }
 
