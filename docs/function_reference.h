@@ -39,5 +39,9 @@ bool sameNameIgnoringCase(std::string_view a, std::string_view b);
 // The entry as docs/functions.md and `corvalle functions NAME` show it (Markdown), under a
 // heading of the given level.
 std::string functionEntryText(const FunctionReference& entry, std::string_view category, int headingLevel);
+// An entry as a terminal shows it to a reader: each Markdown link becomes its text and the file
+// it leads to, "[Day counts](arguments.md#day-counts-daycount)" is "Day counts, docs/arguments.md"
+// (a link to a heading of the same page leads to docs/functions.md, the page of the entries).
+std::string terminalText(std::string_view markdown);
 // The file name of the entry's page in the help file.
 std::string helpPageName(const FunctionReference& entry);

@@ -12,6 +12,41 @@ bool sameNameIgnoringCase(std::string_view a, std::string_view b)
 
 namespace {
 
+// Where a link's target leads a reader of the sources: a page of docs/, or a web address as it is.
+std::string readersTarget(std::string_view target)
+{
+    if (target.find("://") != std::string_view::npos) return std::string(target);
+    const std::string_view page = target.substr(0, target.find('#'));
+    return "docs/" + std::string(page.empty() ? "functions.md" : page);
+}
+
+}  // namespace
+
+std::string terminalText(std::string_view markdown)
+{
+    std::string text;
+    std::size_t at = 0;
+    while (at < markdown.size()) {
+        const std::size_t open = markdown.find('[', at);
+        const std::size_t middle = open == std::string_view::npos ? open : markdown.find("](", open);
+        const std::size_t close = middle == std::string_view::npos ? middle : markdown.find(')', middle);
+        // A bracket that opens no link (an optional argument, "[DayCount]") is text.
+        if (close == std::string_view::npos || markdown.find('[', open + 1) < middle) {
+            const std::size_t textEnd = open == std::string_view::npos ? markdown.size() : open + 1;
+            text += markdown.substr(at, textEnd - at);
+            at = textEnd;
+            continue;
+        }
+        text += markdown.substr(at, open - at);
+        text += markdown.substr(open + 1, middle - open - 1);
+        text += ", " + readersTarget(markdown.substr(middle + 2, close - middle - 2));
+        at = close + 1;
+    }
+    return text;
+}
+
+namespace {
+
 std::string signature(const FunctionReference& entry)
 {
     std::string text(entry.name);

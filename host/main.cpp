@@ -223,7 +223,7 @@ int printReferenceEntry(HostSession& session, const std::string& name)
 {
     const CommandReference* command = findCommandReference(name);
     if (command != nullptr && session.excel().command(std::string(command->name)) != nullptr) {
-        std::cout << commandEntryText(*command, 1);
+        std::cout << terminalText(commandEntryText(*command, 1));
         return 0;
     }
     const RegisteredProcedure* function = session.excel().function(name);
@@ -232,7 +232,7 @@ int printReferenceEntry(HostSession& session, const std::string& name)
         std::cerr << "corvalle: no worksheet function is called " << name << "\n";
         return 1;
     }
-    std::cout << functionEntryText(*entry, function->category, 1);
+    std::cout << terminalText(functionEntryText(*entry, function->category, 1));
     return 0;
 }
 

@@ -67,6 +67,12 @@ TEST_F(FunctionReferenceTest, FunctionsWithANamePrintsItsEntryUnderItsRegistered
     EXPECT_NE(outcome.out.find("Category CV - Instantaneous Level Projections; help topic 131."), std::string::npos);
     EXPECT_NE(outcome.out.find("Omitted: 12, yearly reviews."), std::string::npos) << "the default that changes results";
 
+    // A terminal shows no Markdown link: the text and the file a reader opens.
+    const Outcome linked = run({"functions", "DiffMX"});
+    EXPECT_EQ(linked.status, 0) << linked.err;
+    EXPECT_NE(linked.out.find("(Day counts, docs/arguments.md)"), std::string::npos) << linked.out;
+    EXPECT_EQ(linked.out.find("]("), std::string::npos) << linked.out;
+
     const Outcome unknown = run({"functions", "Growth"});
     EXPECT_EQ(unknown.status, 1);
     EXPECT_EQ(unknown.err, "corvalle: no worksheet function is called Growth\n");
@@ -93,7 +99,7 @@ TEST_F(FunctionReferenceTest, EveryCommandHasAnEntryAndShowsWhatItSays)
         SCOPED_TRACE(name);
         const Outcome printed = run({"--addin", addinFile, "functions", name});
         EXPECT_EQ(printed.status, 0) << printed.err;
-        EXPECT_EQ(printed.out, commandEntryText(entry, 1));
+        EXPECT_EQ(printed.out, terminalText(commandEntryText(entry, 1)));
 
         const Outcome ran = run({"--addin", addinFile, "command", name});
         EXPECT_EQ(ran.status, 0) << ran.err;
