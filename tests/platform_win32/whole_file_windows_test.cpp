@@ -77,16 +77,29 @@ TEST_F(ReplacedFile, ReadOnlyIsRefusedAndKept)
 
 TEST_F(ReplacedFile, ALinkIsWrittenThrough)
 {
-    const std::string target = name("Ωmega target.csv");
-    const std::string link = name("łink.csv");
+    std::string target = name("Ωmega target.csv");
+    std::string link = name("łink.csv");
     writeText(target, "yesterday\n");
-    // Wine answers that it made the link and makes none; a link made by the host system it
-    // shows as a plain file, and writes through (checked by hand).
-    if (!CreateSymbolicLinkW(platform::filePath(link).c_str(), platform::filePath(target).c_str(), 0) || !isLink(link))
-        GTEST_SKIP() << "this system makes no symbolic link here";
+    const bool madeHere =
+        CreateSymbolicLinkW(platform::filePath(link).c_str(), platform::filePath(target).c_str(), 0) && isLink(link);
+    // Wine answers that it made the link and makes none, but follows a link the host system made
+    // (tests/CMakeLists.txt), which it shows as a plain file.
+    const std::string hostLinks = CORVALLE_HOST_LINK_FOLDER;
+    if (!madeHere) {
+        if (hostLinks.empty()) {
+            GTEST_SKIP() << "this system makes no symbolic link here";
+        }
+        target = hostLinks + "/target.csv";
+        link = hostLinks + "/link.csv";
+        writeText(target, "yesterday\n");
+    }
     platform::writeWholeFile(link, "today\n");
     EXPECT_EQ(contentOf(platform::filePath(target)), "today\n") << "the file the link leads to is replaced";
-    EXPECT_TRUE(isLink(link)) << "the link stays";
+    writeText(target, "tomorrow\n");
+    EXPECT_EQ(contentOf(platform::filePath(link)), "tomorrow\n") << "the link stays, and leads to the file";
+    if (madeHere) {
+        EXPECT_TRUE(isLink(link)) << "a link still";
+    }
 }
 
 }  // namespace
