@@ -90,10 +90,23 @@ TEST_F(CallerRecordTest, ACallerExcelCannotNameLeavesTheRecordAsItsStartSetsIt)
     EXPECT_TRUE(excel.callsOf(xlFree).empty()) << "nothing to give back";
 }
 
-TEST(EmptyText, IsEmptyAndTheSameTextEachTime)
+// Fills a stretch of the stack below the caller's frame, where a text made by an earlier call
+// would have lived.
+[[gnu::noinline]] void overwriteTheStackBelow()
 {
-    EXPECT_EQ(emptyText(), "");
-    EXPECT_EQ(&emptyText(), &emptyText());
+    volatile char stretch[16384];
+    for (std::size_t i = 0; i < sizeof stretch; ++i) stretch[i] = static_cast<char>(0x5A);
+}
+
+// The text outlives the call that gave it, as a reference must: still empty once other calls
+// have used the stack the call used, and the one text of every later call.
+TEST(EmptyText, OutlivesTheCallThatGaveIt)
+{
+    const std::string& held = emptyText();
+    overwriteTheStackBelow();
+    EXPECT_EQ(held.size(), 0u);
+    EXPECT_EQ(held.c_str()[0], '\0');
+    EXPECT_EQ(&held, &emptyText()) << "one text for the life of the add-in";
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "foundation/error_context.h"
 #include "trace_fixture.h"
 
@@ -21,11 +24,27 @@ TEST_F(TraceWindowTest, KeepsLinesUpToItsLevelEachEndedByCarriageReturnAndLineFe
     EXPECT_EQ(TraceWindow::instance().level(), 3);
 }
 
-TEST_F(TraceWindowTest, TheSpanIsZeroOnAndOffAndTheBoldFontIsTheWindowsToSet)
+// Nothing sets the span: it stays 0 through the whole life of a trace, however long it takes,
+// where a span measured by a clock, as its name suggests, would not.
+TEST_F(TraceWindowTest, TheSpanStaysZeroThroughTheLifeOfATrace)
 {
-    EXPECT_EQ(TraceWindow::span(), 0.0) << "on: nothing ever set the span";
+    const auto pause = [] { std::this_thread::sleep_for(std::chrono::milliseconds(30)); };
+    TraceWindow::write("opening", 1);
+    pause();
+    EXPECT_EQ(TraceWindow::span(), 0.0) << "on, lines written";
+    EXPECT_EQ(TraceWindow::show(), platform::dialogOk);
+    EXPECT_EQ(TraceWindow::span(), 0.0) << "off, after showing";
+    TraceWindow::switchOn();
+    TraceWindow::clear();
+    pause();
+    TraceWindow::write("again", 1);
+    EXPECT_EQ(TraceWindow::span(), 0.0) << "on again";
+    EXPECT_EQ(traceText(), "again\r\n") << "reading the span changes nothing";
+}
+
+TEST_F(TraceWindowTest, TheBoldFontIsTheWindowsToSet)
+{
     TraceWindow::switchOff();
-    EXPECT_EQ(TraceWindow::span(), 0.0) << "off";
     TraceWindow::setBoldFont();
     EXPECT_EQ(ui.traceBoldFontRequests, 1);
     EXPECT_TRUE(ui.events.empty()) << "nothing shown";
