@@ -8,7 +8,6 @@
 #include "foundation/calendar/date.h"
 #include "foundation/errors.h"
 #include "foundation/range/mini_string.h"
-#include "foundation/stored_double.h"
 #include "foundation/trace.h"
 
 namespace {
@@ -131,12 +130,10 @@ std::vector<std::string> WorksheetFunction::conversionRefusals(const Registratio
     return refusals;
 }
 
-// The check sees the double Excel is handed, not a register that may hold more.
 void WorksheetFunction::storeResult(const double& number) const
 {
-    const double stored = storedDouble(number);
-    if (!std::isfinite(stored)) throw errlibinfiniteresult(ErrorContext(name_, ""));
-    SetNumberResult(stored);
+    if (!std::isfinite(number)) throw errlibinfiniteresult(ErrorContext(name_, ""));
+    SetNumberResult(number);
 }
 
 LPXLOPER WorksheetFunction::failed()

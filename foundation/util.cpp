@@ -3,7 +3,6 @@
 #include <cmath>
 #include <cstdio>
 
-#include "foundation/stored_double.h"
 
 namespace {
 
@@ -39,13 +38,11 @@ std::string generalNotation(const double& x, int significantDigits)
     return widenExponent(buffer);
 }
 
-// Digits of the whole part for |x| >= 1; 0 or negative for smaller magnitudes. The logarithm is
-// read as a double: the 32-bit runtime's log10 hands back 64-bit mantissa results, and one a hair
-// below a whole number, at a power of ten, would drop a digit.
+// Digits of the whole part for |x| >= 1; 0 or negative for smaller magnitudes.
 int wholeDigits(const double& x)
 {
     if (x == 0) return 0;
-    return static_cast<int>(storedDouble(std::log10(std::fabs(x))) + 1);
+    return static_cast<int>(std::log10(std::fabs(x)) + 1);
 }
 
 }  // namespace

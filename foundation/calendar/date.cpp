@@ -8,7 +8,6 @@
 #include "foundation/calendar/day_serial.h"
 #include "foundation/calendar_names.h"
 #include "foundation/errors.h"
-#include "foundation/stored_double.h"
 #include "foundation/util.h"
 
 namespace {
@@ -153,9 +152,7 @@ void Date::setFromNumber(const double& x)
 
 int Date::daysBeforeMonth() const { return daySerial::daysBeforeMonth(month_, leap_); }
 
-// As stored: a year gap or a span between decimal years must not depend on which of two counts
-// the compiler kept in a register.
-double Date::decimalYears() const { return storedDouble(storedMonths_ * oneTwelfth); }
+double Date::decimalYears() const { return storedMonths_ * oneTwelfth; }
 
 int Date::weekday() const
 {
@@ -340,7 +337,7 @@ Date Date::lastOfMonth() const
 
 void Date::addMonthsThirtyDay(const double& months, ErrorContext context)
 {
-    const ThirtyDaySteps steps = thirtyDayStepsOf(months, static_cast<long long>(storedDouble(30 * months)));
+    const ThirtyDaySteps steps = thirtyDayStepsOf(months, static_cast<long long>(30 * months));
     long long newDay = steps.newDay;
     int extraMonth = 0;
     if (newDay > 30) {
@@ -361,7 +358,7 @@ void Date::addMonthsThirtyDay(const double& months, ErrorContext context)
 
 void Date::addMonthsThirtyDayRounded(const double& months, ErrorContext context)
 {
-    const ThirtyDaySteps steps = thirtyDayStepsOf(months, static_cast<long long>(storedDouble(30 * months + 0.5)));
+    const ThirtyDaySteps steps = thirtyDayStepsOf(months, static_cast<long long>(30 * months + 0.5));
     const bool startedOn31st = day_ == 31;
     const bool startedAtMonthEnd = isMonthEnd();
     long long newDay = steps.newDay;
@@ -434,16 +431,16 @@ void Date::computeMonths()
     storedMonths_ = decimalMonths();
 }
 
-// The guards are set for double arithmetic: each step that is truncated is truncated as a stored
-// double, so that the day found is the same on every unit.
+// The guards are set for double arithmetic (every build computes in doubles): each step that is
+// truncated is a double's, so that the day found is the same on every build.
 void Date::fromMonths(const long long& offsetSeconds)
 {
-    const double units = storedDouble(storedMonths_ * monthUnits);
-    year_ = static_cast<int>(storedDouble((units + yearGuardUnits) / (12.0 * monthUnits)));
+    const double units = storedMonths_ * monthUnits;
+    year_ = static_cast<int>((units + yearGuardUnits) / (12.0 * monthUnits));
     leap_ = daySerial::isLeap(year_);
     const long long monthGuard = leap_ ? leapYearMonthGuard : commonYearMonthGuard;
     const long long unitsIntoYear =
-        static_cast<long long>(storedDouble(units - static_cast<double>(year_ * 12LL * monthUnits) + monthGuard));
+        static_cast<long long>(units - static_cast<double>(year_ * 12LL * monthUnits) + monthGuard);
     month_ = static_cast<int>(unitsIntoYear / monthUnits) + 1;
     const int monthLength = daysInMonth();
     const long long unitsIntoMonth = unitsIntoYear - (month_ - 1) * monthUnits;
@@ -518,7 +515,6 @@ void Date::storeMonthsAndRecompute(double months, long long offsetSeconds)
     // A negative, endless or absurd count would run the unit arithmetic off its tables: refuse
     // it as the date check would, before anything is stored.
     if (!(months >= 0 && months <= largestMonthCount)) reportYearOutOfRange(truncateToInt(months * oneTwelfth));
-    // The count as stored, not as a register may still hold it, is what the day is found from.
-    storedMonths_ = storedDouble(months);
+    storedMonths_ = months;
     recomputeFromMonths(offsetSeconds);
 }

@@ -8,7 +8,6 @@
 #include "foundation/calendar/date_helpers.h"
 #include "foundation/calendar/day_serial.h"
 #include "foundation/error_context.h"
-#include "foundation/stored_double.h"
 
 // The stored one-twelfth (the double nearest 1/12): month counts become years by multiplying by
 // it, never by dividing by 12, and the results users compare against depend on that exactly.
@@ -51,12 +50,8 @@ public:
     int daysInMonth() const { return daySerial::daysInMonth(month_, leap_); }
     int daysInYear() const { return 365 + leap_; }
     int daysBeforeMonth() const;
-    // Recomputed from the fields. Every copy of a date stores it, so it is kept inline. It is the
-    // stored double wherever it is read, so that two dates' counts subtract alike on every unit.
-    double decimalMonths() const
-    {
-        return storedDouble(year_ * 12.0 + (month_ - 1) + safeDivide(day_ - 1, daysInMonth()));
-    }
+    // Recomputed from the fields. Every copy of a date stores it, so it is kept inline.
+    double decimalMonths() const { return year_ * 12.0 + (month_ - 1) + safeDivide(day_ - 1, daysInMonth()); }
     // The count the last operation stored, which for decimal years and fractional month steps
     // is not rounded to the day the date stands on.
     double storedMonths() const { return storedMonths_; }

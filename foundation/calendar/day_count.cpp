@@ -9,7 +9,6 @@
 #include "foundation/day_count_codes.h"
 #include "foundation/errors.h"
 #include "foundation/numeric_utils.h"
-#include "foundation/stored_double.h"
 #include "foundation/trace.h"
 #include "foundation/util.h"
 
@@ -126,9 +125,7 @@ double TimePeriod::dayCountMonths(const Date& d1, const Date& d2, const int& cod
     const Date& a = d1 > workStart ? d1 : workStart;
     const Date& b = d2 < workFinish ? d2 : workFinish;
     if (a >= b) return 0.0;
-    // The count as a double: thirty days of 30/360 make 30 times the stored one-thirtieth, a
-    // whole month as a double but a hair below it in an x87 register.
-    double months = storedDouble(monthsByCode(a, b, code, context));
+    double months = monthsByCode(a, b, code, context);
     if (reversed) months = -months;
     traceResult(context, " : Months=", months, stepTraceLevel);
     return months;

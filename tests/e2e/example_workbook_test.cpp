@@ -1,11 +1,7 @@
 // The example workbook the README's main job calculates: every value corvalle calculates in
 // column B is what column C says the reader should see, and only the cells meant to fail are
 // reported as failing.
-#include <cmath>
-#include <set>
-
 #include "corvalle_program.h"
-#include "tests/support/x87_last_places.h"
 
 namespace {
 
@@ -29,21 +25,6 @@ std::vector<std::string> csvFields(const std::string& line)
     return fields;
 }
 
-// The cells whose values the 32-bit add-in, which computes in the x87 unit with a 64-bit
-// mantissa, moves in the last places (docs/windows32.md lists them): there each is held within
-// 1e-12 of what column C says, relative; every other cell shows exactly that.
-const std::set<std::string> cellsMovedByTheX87 = {"B42", "B44", "B45", "B46", "B61"};
-
-void expectShown(const std::string& cell, const std::string& what, const std::string& shown,
-                 const std::string& expected)
-{
-    if (!(extendedPrecision && cellsMovedByTheX87.count(cell) != 0)) {
-        EXPECT_EQ(shown, expected) << cell << ": " << what;
-        return;
-    }
-    const double value = std::stod(expected);
-    EXPECT_NEAR(std::stod(shown), value, 1e-12 * std::fabs(value)) << cell << ": " << what;
-}
 
 TEST_F(CorvalleProgram, TheExampleWorkbookShowsWhatItsExpectedColumnSays)
 {
@@ -60,7 +41,7 @@ TEST_F(CorvalleProgram, TheExampleWorkbookShowsWhatItsExpectedColumnSays)
         const std::vector<std::string> fields = csvFields(line);
         if (row <= 3 || fields.size() < 3 || fields[2].empty())
             continue;
-        expectShown("B" + std::to_string(row), fields[0], fields[1], fields[2]);
+        EXPECT_EQ(fields[1], fields[2]) << "B" << row << ": " << fields[0];
         if (fields[2].starts_with("#") && csvFields(input)[1].starts_with("="))
             failingCells.push_back("B" + std::to_string(row) + ": ");
         ++compared;

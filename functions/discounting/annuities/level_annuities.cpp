@@ -6,7 +6,6 @@
 #include "foundation/error_context.h"
 #include "foundation/errors.h"
 #include "foundation/numeric_utils.h"
-#include "foundation/stored_double.h"
 #include "foundation/trace.h"
 #include "foundation/util.h"
 #include "functions/common/finite_result.h"
@@ -33,13 +32,12 @@ constexpr int termIterations = 100;
 }
 
 // (1 + rate)^term. A power of 0 or one too small to invert, from a base that is not negligible,
-// has underflowed: the amount it discounts is beyond the range of numbers, not 0. The power is
-// the stored double, which a register holding one below the smallest double would not show.
+// has underflowed: the amount it discounts is beyond the range of numbers, not 0.
 double growthOver(const double& rate, const double& term)
 {
     const double base = 1 + rate;
-    const double power = storedDouble(SafePow(base, term));
-    if ((power == 0 || !isFiniteDouble(1 / power)) && std::fabs(base) >= negligiblePowerBase)
+    const double power = SafePow(base, term);
+    if ((power == 0 || !std::isfinite(1 / power)) && std::fabs(base) >= negligiblePowerBase)
         refuseAnnuity("Annuity routine.  Discount factor too large to represent");
     return power;
 }

@@ -6,7 +6,6 @@
 
 #include "foundation/error_context.h"
 #include "foundation/errors.h"
-#include "foundation/stored_double.h"
 #include "foundation/util.h"
 #include "functions/discounting/cashflows/rate_of_return.h"
 
@@ -149,7 +148,7 @@ double SolvableDatedSum::at(const double& rate) const
 
 double finitePresentValue(ErrorContext& context, const double& value, const double& rate)
 {
-    if (isFiniteDouble(value)) return storedDouble(value);
+    if (std::isfinite(value)) return value;
     context.setMessage("PV too large to represent at Discount rate = " + doubleToText(rate));
     throw errlibinfiniteresult(context);
 }

@@ -10,7 +10,6 @@
 #include "foundation/calendar/time_period.h"
 #include "foundation/errors.h"
 #include "foundation/numeric_utils.h"
-#include "foundation/stored_double.h"
 #include "foundation/trace.h"
 #include "foundation/util.h"
 #include "functions/common/result_trace.h"
@@ -90,7 +89,7 @@ double decliningTail(ErrorContext& context, const Schedule& schedule, const doub
 // Only values of one sign have a ratio that a decline can reach.
 double decliningBalanceValue(ErrorContext& context, Schedule& schedule, const double& years, const Asset& asset)
 {
-    const double ratio = storedDouble(divideOrZero(asset.finalValue, asset.initialValue));
+    const double ratio = divideOrZero(asset.finalValue, asset.initialValue);
     if (!(ratio > 0) || !std::isfinite(ratio)) {
         context.setMessage("A declining balance needs InitialValue (" + doubleToText(asset.initialValue) +
                            ") and FinalValue (" + doubleToText(asset.finalValue) + ") of the same sign");

@@ -11,7 +11,6 @@
 #include "foundation/error_context.h"
 #include "foundation/errors.h"
 #include "foundation/numeric_utils.h"
-#include "foundation/stored_double.h"
 #include "foundation/trace.h"
 #include "foundation/util.h"
 #include "functions/common/result_trace.h"
@@ -28,22 +27,18 @@ const bool negativeMonthsAllowed = true;
     throw errlibinfiniteresult(context);
 }
 
-// The factor as stored, the one the caller gets: a register could hold a reciprocal far beyond
-// the largest double.
 double finiteFactor(ErrorContext& context, const double& factor)
 {
-    const double stored = storedDouble(factor);
-    if (!std::isfinite(stored)) refuseFactor(context);
-    return stored;
+    if (!std::isfinite(factor)) refuseFactor(context);
+    return factor;
 }
 
 // 1 / power, 0 for a power of 0. A power that is 0 although its base is not negligible has
 // underflowed: the factor is then beyond the range of numbers, as it is when the reciprocal
-// overflows, and is refused rather than returned as 0 or infinity. The power is read as stored:
-// a register may still hold one below the smallest double.
+// overflows, and is refused rather than returned as 0 or infinity.
 double factorOfPower(ErrorContext& context, const double& power, const double& base)
 {
-    if (storedDouble(power) == 0 && std::fabs(base) >= negligiblePowerBase) refuseFactor(context);
+    if (power == 0 && std::fabs(base) >= negligiblePowerBase) refuseFactor(context);
     return finiteFactor(context, reciprocalOrZero(power));
 }
 

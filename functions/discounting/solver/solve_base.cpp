@@ -5,7 +5,6 @@
 #include <string>
 
 #include "foundation/errors.h"
-#include "foundation/stored_double.h"
 #include "foundation/trace.h"
 #include "foundation/util.h"
 
@@ -45,12 +44,10 @@ void traceSolve(const ErrorContext& caller, const char* text)
 // sqrt(fm^2 - fh fl) as the method forms it, squares that overflow included (s is then
 // infinite and the step falls on the midpoint). For a bracketing pair it is 0 only when the
 // squares underflow, values far below 1e-154; it is then formed again from the values divided by
-// the largest of them, so that the step still moves. The squares and their difference are
-// doubles: an x87 register, whose exponent reaches far beyond a double's, would neither overflow
-// nor underflow there, and the path, the count and the root chosen would be another method's.
+// the largest of them, so that the step still moves.
 double riddersRoot(const double& fm, const double& fl, const double& fh)
 {
-    const double s = std::sqrt(storedDouble(storedDouble(fm * fm) - storedDouble(fh * fl)));
+    const double s = std::sqrt(fm * fm - fh * fl);
     const double scale = std::max({std::fabs(fm), std::fabs(fl), std::fabs(fh)});
     if (s != 0 || !(scale > 0)) return s;
     const double m = fm / scale;

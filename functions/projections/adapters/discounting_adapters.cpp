@@ -8,7 +8,6 @@
 #include "foundation/errors.h"
 #include "foundation/numeric_utils.h"
 #include "foundation/range/range_utils.h"
-#include "foundation/stored_double.h"
 #include "functions/common/finite_result.h"
 #include "functions/common/variable_checks.h"
 #include "functions/discounting/annuities/level_annuities.h"
@@ -49,7 +48,7 @@ Date lastDateOf(ErrorContext& context, const DateRange& dates)
 // left unrepaid is worth the whole loan, and no loan balances the payments.
 double loanDenominator(ErrorContext& context, const double& repaidShare, const double& loanRate, const double& years)
 {
-    const double denominator = storedDouble(1 - (1 - repaidShare) / SafePow(1 + loanRate, years));
+    const double denominator = 1 - (1 - repaidShare) / SafePow(1 + loanRate, years);
     if (denominator != 0.0 && std::isfinite(denominator))
         return denominator;
     context.setMessage("The unrepaid share discounted over the term is the whole loan");

@@ -2,7 +2,6 @@
 
 #include "foundation/error_context.h"
 #include "foundation/numeric_utils.h"
-#include "foundation/stored_double.h"
 #include "foundation/trace.h"
 #include "foundation/util.h"
 #include "functions/common/finite_result.h"
@@ -27,9 +26,9 @@ double interpolatedBetween(ErrorContext& context, const Date& theDate, const Dat
     traceNote(context, noteTraceLevel, [&] {
         return "Interpolating at " + doubleToText(elapsed) + " / " + doubleToText(span);
     });
-    // The rise as a double: between values of opposite signs near the largest it overflows, and
-    // the interpolation is refused, on the x87 unit too.
-    const double rise = storedDouble(atLater - atEarlier);
+    // Between values of opposite signs near the largest the rise overflows, and the interpolation
+    // is refused.
+    const double rise = atLater - atEarlier;
     return finiteResult(context, atEarlier + divideOrZero(elapsed, span) * rise, "Forecast value");
 }
 

@@ -6,7 +6,6 @@
 #include "foundation/calendar/time_period.h"
 #include "foundation/error_context.h"
 #include "foundation/numeric_utils.h"
-#include "foundation/stored_double.h"
 #include "foundation/trace.h"
 #include "foundation/util.h"
 #include "functions/common/finite_result.h"
@@ -55,8 +54,8 @@ double Fcst(const Date& theDate, const NumberRange& fcstVals, const Date& startF
                         return "Interpolating between forecast values " +
                                doubleToText(result) + " and " + doubleToText(next);
                     });
-                    // As in FcstT, the rise overflows as a double on every unit.
-                    const double rise = storedDouble(next - result);
+                    // As in FcstT, the rise may overflow, and the value is then refused.
+                    const double rise = next - result;
                     result = finiteResult(context, result + rise * fraction, "Forecast value");
                 }
             }

@@ -7,7 +7,6 @@
 #include "foundation/calendar/day_count.h"
 #include "foundation/error_context.h"
 #include "foundation/numeric_utils.h"
-#include "foundation/stored_double.h"
 #include "foundation/trace.h"
 #include "functions/common/finite_result.h"
 #include "functions/common/result_trace.h"
@@ -19,9 +18,8 @@ const char* const growthRateName = "GrowthRate";
 const char* const integralName = "Growth integral";
 
 // A rate too small to move 1 + rate grows nothing; the closed forms would divide the 0 it gives
-// by the rate, or by the logarithm of 1 + rate, which is 0. The sum as stored is what the powers
-// and logarithms see: an x87 register would still tell 1 + 1e-17 from 1.
-bool growsNothing(const double& growthRate) { return storedDouble(1 + growthRate) == 1; }
+// by the rate, or by the logarithm of 1 + rate, which is 0.
+bool growsNothing(const double& growthRate) { return 1 + growthRate == 1; }
 
 // The growth of one review interval of s months at the annual rate g.
 double stepGrowth(const double& g, const int& s) { return std::pow(1 + g, s / 12.0) - 1; }

@@ -8,7 +8,6 @@
 #include "foundation/error_context.h"
 #include "foundation/errors.h"
 #include "foundation/numeric_utils.h"
-#include "foundation/stored_double.h"
 #include "foundation/trace.h"
 #include "foundation/util.h"
 #include "functions/common/result_trace.h"
@@ -32,15 +31,13 @@ double hyperbolicConstant(const double& qi, const double& qa, const double& b, c
     return divideOrZero(SafePow(divideOrZero(qi, qa), b) - 1, life);
 }
 
-// Production between t1 and t2 of a cumulative curve, capped at N at both ends. Each end is the
-// stored double, so that a period of no length produces 0 even where one end could stay in an
-// x87 register and the other not.
+// Production between t1 and t2 of a cumulative curve, capped at N at both ends.
 template <class Cumulative>
 double cappedProduction(const double& t1, const double& t2, const double& N, Cumulative&& cumulative)
 {
     if (!(t2 > 0))
         return 0.0;
-    return storedDouble(std::min(cumulative(t2), N)) - storedDouble(std::min(cumulative(t1), N));
+    return std::min(cumulative(t2), N) - std::min(cumulative(t1), N);
 }
 
 // A curve from qi down to qa needs 0 < qa < qi: at qa of 0 or below the logarithm of the life

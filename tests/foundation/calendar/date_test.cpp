@@ -588,7 +588,7 @@ TEST(DateThirtyDayMonths, StepOnAThirtyDayBasis)
         {"half a month", {2002, 1, 10}, 0.5, false, {2002, 1, 25}},
         {"31st over thirty days", {2002, 1, 31}, 1.0, false, {2002, 3, 1}},
         {"a month and a half", {2002, 1, 20}, 1.5, false, {2002, 3, 5}},
-        // 30 x 0.7 is 21 as a double, a hair below 21 in an x87 register.
+        // 30 x 0.7 is 21 as a double, though 0.7 is a hair below seven tenths.
         {"seven tenths of a month, 21 days", {2002, 1, 1}, 0.7, false, {2002, 1, 22}},
         {"rounded, a month and a half", {2002, 1, 20}, 1.5, true, {2002, 3, 5}},
         {"rounded, one month", {2002, 1, 15}, 1.0, true, {2002, 2, 15}},

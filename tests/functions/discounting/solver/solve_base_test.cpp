@@ -12,7 +12,6 @@
 #include "functions/discounting/cashflows/annual_cashflows.h"
 #include "tests/functions/discounting/cash_flow_fixture.h"
 #include "tests/support/expected_failure.h"
-#include "tests/support/x87_last_places.h"
 
 namespace {
 
@@ -112,13 +111,9 @@ TEST_F(SolveBaseTest, SearchesVisitTheirGridsInOrder)
         EXPECT_NEAR(p[20 + 2 * k], search2[k - 1][0], 1e-15) << "search 2, pass " << k;
         EXPECT_EQ(p[21 + 2 * k], search2[k - 1][1]) << "search 2, pass " << k;
     }
-    // Search 3 starts from the low point search 2 formed last, at its crossed fifth pass. On the
-    // x87 unit the width and the points formed from it here and in the search may each be kept in
-    // a register or stored: they agree to their last places.
+    // Search 3 starts from the low point search 2 formed last, at its crossed fifth pass.
     const double width = irrHigh - irrLow;
-    const auto expectPoint = [&](std::size_t i, double expected) {
-        EXPECT_NEAR(p[i], expected, x87LastPlaces(expected)) << "point " << i;
-    };
+    const auto expectPoint = [&](std::size_t i, double expected) { EXPECT_EQ(p[i], expected) << "point " << i; };
     expectPoint(30, irrLow + width * 0.01);
     EXPECT_NEAR(p[31], irrLow + 0.5, 1e-15);
     expectPoint(228, irrLow + width);

@@ -5,7 +5,6 @@
 
 #include "functions/ranges/random/normal_distribution.h"
 #include "tests/functions/ranges/random/random_test_fixture.h"
-#include "tests/support/x87_last_places.h"
 
 namespace {
 
@@ -64,13 +63,11 @@ TEST_F(RandomDeviatesTest, FreshNormalDeviatesComeInPairs)
     } while (s >= 1 || s == 0);
     const double factor = std::sqrt(-2 * std::log(s) / s);
     ErrorContext context("Test", "");
-    // On the x87 unit the routine's factor and this one may each be kept in a register or
-    // stored, and the deviates then differ in their last places.
-    EXPECT_NEAR(NormalDeviate(-1, context), b * factor, x87LastPlaces(b * factor));
+    EXPECT_EQ(NormalDeviate(-1, context), b * factor);
     EXPECT_EQ(tracedDraws(), draws);
     EXPECT_EQ(NormalDeviate(0.975, context), InverseNormalHi(0.975, context)) << "a probability keeps the pair";
     seedRandom(99);
-    EXPECT_NEAR(NormalDeviate(-0.5, context), a * factor, x87LastPlaces(a * factor)) << "a reseed keeps the pair";
+    EXPECT_EQ(NormalDeviate(-0.5, context), a * factor) << "a reseed keeps the pair";
     EXPECT_EQ(tracedDraws(), draws);
 }
 
