@@ -21,6 +21,25 @@ const char* const integralName = "Growth integral";
 // by the rate, or by the logarithm of 1 + rate, which is 0.
 bool growsNothing(const double& growthRate) { return 1 + growthRate == 1; }
 
+// (1 + g)^t - 1 over `per`, the closed form of the growth sums: `per` is g for a sum of yearly
+// payments, the logarithm of 1 + g for the integral. 1 + g rounded to a double has lost the last
+// digits of a rate near 0 ((1 + 1e-15) - 1 is 1.11e-15), and the power's rise above 1 keeps that
+// loss, which the division would then magnify: so the rise is formed by expm1 and log1p from g
+// itself. A base the guarded power sets to 0 (1 + g below 1e-12) is left to it, as before.
+double grownOver(const double& t, const double& g, const double& per)
+{
+    const double base = 1 + g;
+    if (base < negligiblePowerBase)
+        return (SafePow(base, t) - 1) / per;
+    return std::expm1(t * std::log1p(g)) / per;
+}
+
+double logOfGrowth(const double& g)
+{
+    const double base = 1 + g;
+    return base < negligiblePowerBase ? std::log(base) : std::log1p(g);
+}
+
 // The growth of one review interval of s months at the annual rate g.
 double stepGrowth(const double& g, const int& s) { return std::pow(1 + g, s / 12.0) - 1; }
 
@@ -134,7 +153,7 @@ double SumEGAnn(const double& term, const double& growthRate)
     else if (growsNothing(growthRate))
         sum = term;
     else
-        sum = finiteResult(context, (SafePow(1 + growthRate, term) - 1) / growthRate, "Sum");
+        sum = finiteResult(context, grownOver(term, growthRate, growthRate), "Sum");
     traceResult(context, " : AmtCalcd=", sum, resultTraceLevel);
     return sum;
 }
@@ -149,7 +168,7 @@ double SumEGAnnC(const double& t, const double& growthRate)
     else if (growsNothing(growthRate))
         sum = t;
     else
-        sum = finiteResult(context, (SafePow(1 + growthRate, t) - 1) / std::log(1 + growthRate), "Sum");
+        sum = finiteResult(context, grownOver(t, growthRate, logOfGrowth(growthRate)), "Sum");
     traceResult(context, " : AmtCalcdC=", sum, resultTraceLevel);
     return sum;
 }

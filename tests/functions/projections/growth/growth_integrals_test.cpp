@@ -1,5 +1,6 @@
 #include "functions/projections/growth/growth_integrals.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -94,6 +95,64 @@ TEST_F(GrowthIntegralsTest, EscalatingAnnuitySums)
     SumEGAnnC(2, 0);
     EXPECT_EQ(traceText(), "SumEGAnn:  : AmtCalcd=3.31\r\n"
                            "SumEGAnnC:  : AmtCalcdC=2\r\n");
+}
+
+// The growth sums against what they stand for, formed without their closed form: the payments
+// 1, 1 + g, ..., (1 + g)^(n - 1) added one by one, and the integral of (1 + g)^u over [0, t] by
+// Gauss-Legendre quadrature. Neither divides by g, so neither loses a small rate's digits. Both
+// in long double, whose 1 + g keeps eleven more bits than a double's.
+long double sumOfPayments(int n, double g)
+{
+    const long double base = 1.0L + g;
+    long double payment = 1, sum = 0;
+    for (int k = 0; k < n; ++k, payment *= base) sum += payment;
+    return sum;
+}
+
+long double integralOfGrowth(double t, double g)
+{
+    // Five points a panel, exact for polynomials to the ninth degree.
+    const long double nodes[] = {0.0L, 0.5384693101056830910L, 0.9061798459386639928L};
+    const long double weights[] = {0.5688888888888888889L, 0.4786286704993664680L, 0.2369268850561890875L};
+    const long double base = 1.0L + g;
+    // Panels over which the integrand changes by a factor of e^0.25 at most.
+    const int panels = std::max(64, static_cast<int>(std::ceil(4 * std::fabs(t * std::log(static_cast<double>(base))))));
+    const long double width = static_cast<long double>(t) / panels;
+    long double integral = 0;
+    for (int p = 0; p < panels; ++p) {
+        const long double middle = (p + 0.5L) * width;
+        long double panel = weights[0] * std::pow(base, middle);
+        for (int i = 1; i < 3; ++i)
+            panel += weights[i] * (std::pow(base, middle - nodes[i] * width / 2) + std::pow(base, middle + nodes[i] * width / 2));
+        integral += panel * width / 2;
+    }
+    return integral;
+}
+
+TEST_F(GrowthIntegralsTest, GrowthSumsAgreeWithTheirPaymentsAndIntegralAtEveryRate)
+{
+    const double rates[] = {0,     1e-300, 1e-17,  3e-16,  1e-15, 1e-12, 1e-9,  1e-6,      1e-3,
+                            0.05,  0.1,    0.5,    2,      -1e-16, -3e-16, -1e-9, -1e-6,   -0.05,
+                            -0.5,  -0.9,   -0.999999, -1 + 1e-11};
+    const int terms[] = {1, 2, 3, 7, 30, 100, 1000, 100000};
+    const double spans[] = {0.25, 1, 2.5, 30, 400};
+    for (const double g : rates) {
+        for (const int n : terms) {
+            // 3^1000 is beyond a double: the sum is refused, as RefusesResultsBeyondTheRangeOfNumbers shows.
+            if (n * std::log1p(g) > 700 || (n > 1000 && std::fabs(g) > 1e-6)) continue;
+            const double expected = static_cast<double>(sumOfPayments(n, g));
+            EXPECT_NEAR(SumEGAnn(n, g), expected, 1e-12 * expected) << n << " years at " << g;
+        }
+        for (const double t : spans) {
+            if (t * std::log1p(g) > 700) continue;
+            const double expected = static_cast<double>(integralOfGrowth(t, g));
+            EXPECT_NEAR(SumEGAnnC(t, g), expected, 1e-12 * expected) << t << " years at " << g << ", continuous";
+        }
+    }
+    // What the closed forms gave before they were formed from g itself.
+    EXPECT_NEAR(SumEGAnn(1, 3e-16), 1, 1e-15);
+    EXPECT_NEAR(SumEGAnn(7, 1e-15), 7 + 21e-15, 1e-14);
+    EXPECT_NEAR(SumEGAnnC(0.25, 3e-16), 0.25, 1e-16);
 }
 
 TEST_F(GrowthIntegralsTest, FormsBetweenDatesCountDayCountMonthsFromTheBase)
