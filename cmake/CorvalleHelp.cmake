@@ -10,17 +10,12 @@
 # build folder; with INSTALL_COMPONENT, the install of COMPONENT puts the file in Help/ of the
 # prefix, beside an add-in installed at its top. Without chmcmd and chmls it says so and adds none
 # of these.
-# A native build writes the help project with docs/'s generate_functions. A cross build (the
-# Windows add-ins) builds that generator for the build machine beside it: the 32-bit add-in's
-# programs cannot run here at all, and a Windows generator would name the pages by a Windows path
-# that chmcmd, a Linux program, cannot follow.
-include(ExternalProject)
+# A native build writes the help project with docs/'s generate_functions; a cross build builds
+# that generator for the build machine beside it (CorvalleNativeTools.cmake): a Windows generator
+# would name the pages by a Windows path that chmcmd, a Linux program, cannot follow.
+include(${CMAKE_CURRENT_LIST_DIR}/CorvalleNativeTools.cmake)
 find_program(CORVALLE_CHMCMD chmcmd)
 find_program(CORVALLE_CHMLS chmls)
-# Where a cross build builds the generator for the build machine. The Windows presets share one
-# folder, so that the second of them finds the generator built.
-set(CORVALLE_NATIVE_TOOLS_DIR ${CMAKE_BINARY_DIR}/native_generator CACHE PATH
-    "Build folder of the build machine's help generator, for a cross build")
 
 # The generate_functions the build machine runs, as a command, and what a step running it depends on.
 function(corvalle_help_generator out_command out_target)
@@ -32,24 +27,9 @@ function(corvalle_help_generator out_command out_target)
     set(${out_target} generate_functions PARENT_SCOPE)
     return()
   endif()
-  set(native ${CORVALLE_NATIVE_TOOLS_DIR})
-  if(NOT TARGET corvalle_native_generator)
-    # The build machine's compilers: an empty toolchain and no emulator; the environment's
-    # CMAKE_CXX_COMPILER_LAUNCHER still applies. The generator only writes pages once a build, so
-    # it is compiled quickly (no optimisation, no debug information) rather than made fast.
-    ExternalProject_Add(corvalle_native_generator
-      SOURCE_DIR ${PROJECT_SOURCE_DIR}
-      BINARY_DIR ${native}
-      CMAKE_ARGS -G Ninja -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O0 -g0 -DNDEBUG"
-                 -DCORVALLE_TESTS=OFF -DCORVALLE_BENCH=OFF -DCMAKE_TOOLCHAIN_FILE= -DCMAKE_CROSSCOMPILING_EMULATOR=
-      BUILD_COMMAND ${CMAKE_COMMAND} --build ${native} --target generate_functions
-      BUILD_ALWAYS ON
-      BUILD_BYPRODUCTS ${native}/docs/generate_functions
-      INSTALL_COMMAND ""
-      EXCLUDE_FROM_ALL ON)
-  endif()
+  corvalle_native_tools(native native_target)
   set(${out_command} ${native}/docs/generate_functions PARENT_SCOPE)
-  set(${out_target} corvalle_native_generator ${native}/docs/generate_functions PARENT_SCOPE)
+  set(${out_target} ${native_target} ${native}/docs/generate_functions PARENT_SCOPE)
 endfunction()
 
 function(corvalle_help_file target folder)

@@ -212,6 +212,26 @@ XLOPER CallValues::reference(int rows, int columns, const Cells& cells, bool sin
     });
 }
 
+ValueGrid CallValues::referencedCells(const XLOPER& reference)
+{
+    Sheet* sheet = current_;
+    XLREF area = reference.val.sref.ref;
+    if (reference.xltype == xltypeRef) {
+        area = reference.val.mref.lpmref->reftbl[0];
+        for (Sheet& drawn : sheets_)
+            if (drawn.id() == reference.val.mref.idSheet) sheet = &drawn;
+    }
+    ValueGrid cells;
+    for (int row = area.rwFirst; row <= area.rwLast; ++row) {
+        cells.emplace_back();
+        for (int column = area.colFirst; column <= area.colLast; ++column) {
+            const Cell* cell = sheet->cell(row, column);
+            cells.back().push_back(cell == nullptr ? CellValue::blankValue() : cell->value);
+        }
+    }
+    return cells;
+}
+
 XLOPER CallValues::arrayConstant(int rows, int columns, const Cells& values)
 {
     arrays_.emplace_back();

@@ -36,6 +36,9 @@ public:
     // beyond a bound the function checks, or an optional argument left out.
     XLOPER plausible(const ArgumentKind& kind);
 
+    // The cells a reference drawn for this call reads, row by row.
+    ValueGrid referencedCells(const XLOPER& reference);
+
     // Whether a value of this call held a NaN or an infinity.
     bool heldNonFinite() const { return heldNonFinite_; }
 

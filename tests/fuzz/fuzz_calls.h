@@ -13,11 +13,12 @@ namespace fuzz {
 
 inline constexpr int mostArguments = 30;  // Excel passes at most 30 arguments
 
-// A worksheet function the fuzzer calls: its entry point, name and argument kinds.
+// A worksheet function the fuzzer calls: its entry point, names and argument kinds.
 struct Target {
     std::string procedure;
     void* address = nullptr;
     std::vector<ArgumentKind> arguments;
+    std::string name;  // as typed in a cell
 
     int arity() const { return static_cast<int>(arguments.size()); }
 };

@@ -12,9 +12,9 @@ constexpr unsigned firstLifecycleSeed = 7000;
 
 constexpr const char macroTypeOfFunction[] = "1";
 
-Target targetOf(const std::string& procedure, void* address, const std::string& argumentText)
+Target targetOf(const std::string& procedure, void* address, const std::string& argumentText, const std::string& name)
 {
-    return Target{procedure, address, argumentKinds(argumentText)};
+    return Target{procedure, address, argumentKinds(argumentText), name};
 }
 
 }  // namespace
@@ -24,7 +24,7 @@ std::vector<Target> registeredFunctions(const HostExcel& excel)
     std::vector<Target> functions;
     for (const RegisteredProcedure& procedure : excel.registered()) {
         if (procedure.isCommand()) continue;
-        Target target = targetOf(procedure.procedure, procedure.address, procedure.argumentText);
+        Target target = targetOf(procedure.procedure, procedure.address, procedure.argumentText, procedure.functionText);
         if (target.arity() != procedure.argumentCount())
             fail(procedure.procedure, "names " + std::to_string(target.arity()) + " arguments for a type text of " +
                                           std::to_string(procedure.argumentCount()));
@@ -45,7 +45,8 @@ std::vector<Target> declaredFunctions(const Lifecycle::Lookup& lookup)
         const std::string procedure = text(row[RegistrationTable::procedure]);
         void* address = lookup(procedure);
         if (address == nullptr) fail(procedure, "is declared but not exported");
-        functions.push_back(targetOf(procedure, address, text(row[RegistrationTable::argumentText])));
+        functions.push_back(targetOf(procedure, address, text(row[RegistrationTable::argumentText]),
+                                     text(row[RegistrationTable::functionText])));
     }
     return functions;
 }

@@ -7,11 +7,12 @@
 // prints, per function, the share of calls that answered a value, and fails when a function
 // called often enough to judge never did.
 //
-//   worksheet_fuzz [--calls N] [--seed S] [--xll PATH]
+//   worksheet_fuzz [--calls N] [--seed S] [--xll PATH] [--workbook OUT.csv]
 //
 // Without --xll it fuzzes the functions linked into this program (and calls them before
 // xlAutoOpen too); with it, the add-in at PATH. Functions are found as Excel finds them:
-// xlAutoOpen registers them with the host.
+// xlAutoOpen registers them with the host. With --workbook it calls nothing: it writes the calls,
+// drawn by kind, as a workbook for `corvalle run` (tests/widths compares two builds' values).
 #include <unistd.h>
 
 #include <cerrno>
@@ -19,6 +20,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <ostream>
@@ -39,6 +41,7 @@
 #include "platform/user_interface.h"
 #include "tests/fuzz/call_runner.h"
 #include "tests/fuzz/lifecycle_fuzz.h"
+#include "tests/fuzz/random_workbook.h"
 
 namespace {
 
@@ -48,6 +51,7 @@ struct Options {
     long calls = 20000;
     unsigned seed = 20261214;
     std::string xll;
+    std::string workbook;
 };
 
 // Of every this many calls, one draws hostile values; the others draw by kind.
@@ -173,6 +177,22 @@ private:
     std::string path_;
 };
 
+// The calls, each function chosen and its values drawn as the fuzzing run would.
+void writeWorkbook(HostExcel& excel, const std::vector<Target>& targets, const Options& options)
+{
+    CallValues values(excel);
+    RandomWorkbook workbook(values, options.calls);
+    std::mt19937 choose(options.seed);
+    for (long call = 0; call < options.calls; ++call) {
+        const Target& target = targets[choose() % targets.size()];
+        workbook.addCall(target, static_cast<unsigned>(choose()));
+    }
+    std::ofstream out(platform::filePath(options.workbook), std::ios::binary);
+    out << writeCsv(workbook.rows());
+    if (!out.flush()) fail(options.workbook, "could not be written");
+    std::printf("worksheet_fuzz: %ld calls written to %s\n", options.calls, options.workbook.c_str());
+}
+
 Options parse(int argc, char** argv)
 {
     Options options;
@@ -181,6 +201,7 @@ Options parse(int argc, char** argv)
         if (flag == "--calls") options.calls = std::atol(argv[i + 1]);
         else if (flag == "--seed") options.seed = static_cast<unsigned>(std::strtoul(argv[i + 1], nullptr, 10));
         else if (flag == "--xll") options.xll = argv[i + 1];
+        else if (flag == "--workbook") options.workbook = argv[i + 1];
     }
     return options;
 }
@@ -216,6 +237,10 @@ int main(int argc, char** argv)
     if (targets.empty()) {
         if (fuzzingSelf) fail("this program", "registers no worksheet function");
         std::printf("worksheet_fuzz: %s registers no worksheet function yet\n", options.xll.c_str());
+        return 0;
+    }
+    if (!options.workbook.empty()) {
+        writeWorkbook(excel, targets, options);
         return 0;
     }
     lifecycle.closeAndReopen(targets);

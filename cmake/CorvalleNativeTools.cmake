@@ -1,0 +1,46 @@
+# Programs of this project built for the build machine beside a cross build (the Windows
+# add-ins): the help generator, whose pages must name paths chmcmd (a Linux program) can follow,
+# and, where the cross build has tests, the Linux host and add-in that calculate the reference
+# values of tests/widths, with the programs that write and compare those workbooks. The 32-bit
+# add-in's programs cannot run here at all but under emulation, and building for the build
+# machine is cheaper than running under Wine.
+#
+#   corvalle_native_tools(OUT_DIR OUT_TARGET)
+#
+# sets OUT_DIR to the native build folder and OUT_TARGET to the target that builds the programs
+# there (made once, at the first call).
+include(ExternalProject)
+# The Windows presets share one folder, so that the second of them finds the programs built.
+set(CORVALLE_NATIVE_TOOLS_DIR ${CMAKE_BINARY_DIR}/native_generator CACHE PATH
+    "Build folder of the build machine's programs, for a cross build")
+
+function(corvalle_native_tools out_dir out_target)
+  set(native ${CORVALLE_NATIVE_TOOLS_DIR})
+  if(NOT TARGET corvalle_native_tools)
+    set(programs generate_functions)
+    set(byproducts ${native}/docs/generate_functions)
+    set(tests OFF)
+    if(CORVALLE_TESTS AND NOT CORVALLE_ADDIN_ONLY)
+      set(tests ON)
+      list(APPEND programs corvalle CorvalLb worksheet_fuzz tie_workbook compare_workbooks)
+      list(APPEND byproducts ${native}/bin/corvalle ${native}/bin/CorvalLb.xll ${native}/tests/fuzz/worksheet_fuzz
+           ${native}/tests/widths/tie_workbook ${native}/tests/widths/compare_workbooks)
+    endif()
+    # The build machine's compilers: an empty toolchain and no emulator; the environment's
+    # CMAKE_CXX_COMPILER_LAUNCHER still applies. The programs run briefly, once a build, so they
+    # are compiled quickly (no optimisation, no debug information) rather than made fast: without
+    # fast-math, optimisation changes no double the code computes.
+    ExternalProject_Add(corvalle_native_tools
+      SOURCE_DIR ${PROJECT_SOURCE_DIR}
+      BINARY_DIR ${native}
+      CMAKE_ARGS -G Ninja -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O0 -g0 -DNDEBUG"
+                 -DCORVALLE_TESTS=${tests} -DCORVALLE_BENCH=OFF -DCMAKE_TOOLCHAIN_FILE= -DCMAKE_CROSSCOMPILING_EMULATOR=
+      BUILD_COMMAND ${CMAKE_COMMAND} --build ${native} --target ${programs}
+      BUILD_ALWAYS ON
+      BUILD_BYPRODUCTS ${byproducts}
+      INSTALL_COMMAND ""
+      EXCLUDE_FROM_ALL ON)
+  endif()
+  set(${out_dir} ${native} PARENT_SCOPE)
+  set(${out_target} corvalle_native_tools PARENT_SCOPE)
+endfunction()
