@@ -7,12 +7,16 @@
 #include <float.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "host/host_excel.h"
+#include "host/host_session.h"
 #include "platform/loaded_module.h"
+#include "tests/widths/tie_cases.h"
+#include "tests/widths/workbook_agreement.h"
 
 // Calls `function` (stdcall or cdecl, taking `count` pointer-sized arguments) with the stack
 // pointer at `offset` past a 16-byte boundary at the call instruction, and answers its eax.
@@ -101,7 +105,8 @@ protected:
     {
     }
 
-    // Calls a worksheet function with numbers and arrays of numbers as Excel passes them.
+    // Calls a worksheet function with numbers and arrays of numbers as Excel passes them, and the
+    // arguments left out as Excel leaves them: missing.
     std::string call(const std::string& name, const std::vector<std::vector<double>>& arguments, int offset)
     {
         const RegisteredProcedure* function = excel_.function(name);
@@ -124,6 +129,9 @@ protected:
             array.val.array.columns = static_cast<XlWord>(argument.size());
             values.push_back(array);
         }
+        XLOPER missing{};
+        missing.xltype = xltypeMissing;
+        while (static_cast<int>(values.size()) < function->argumentCount()) values.push_back(missing);
         std::vector<void*> pointers;
         for (XLOPER& value : values) pointers.push_back(&value);
         const auto answer = callMisaligned(function->address, pointers.data(), static_cast<int>(pointers.size()), offset);
@@ -183,20 +191,27 @@ TEST_F(CallerStateTest, EntryPointsAndWorksheetCallsTakeAStackAlignedTo4Bytes)
     EXPECT_EQ(entry("xlAutoClose", 4), 1);
 }
 
-TEST_F(CallerStateTest, WorksheetCallsAnswerAlikeAtTheCallersPrecision)
+// The add-in's own arithmetic is SSE2's, which the x87 control word does not reach; the runtime's
+// maths routines (pow, exp, log ...) still run on the x87 unit, and at 53-bit precision their
+// results may move in the last places. Every date, count, text and error of the tie-prone calls
+// stays the same, and every number within what workbook_agreement.h allows between builds.
+TEST(CallerPrecision, TieProneCallsDecideAlikeAtTheCallersPrecision)
 {
     const unsigned short atStart = controlWord();
-    ASSERT_EQ(entry("xlAutoOpen", 0), 1) << messages_.str();
+    std::ostringstream diagnostics;
+    HostSession session(CORVALLE_ADDIN, defaultGlobals(), diagnostics);
     EXPECT_EQ(controlWord() & 0x0300, 0x0300) << "the add-in set 64-bit precision when it loaded";
-    std::vector<std::string> at64;
+    CsvRows book;
+    for (const TieCase& c : tieCases()) book.push_back({c.label, c.formula});
     setControlWord(precision64);
-    for (const WorksheetCall& c : calls) at64.push_back(call(c.name, c.arguments, 0));
+    const CsvRows at64 = session.calculate("ties.csv", book);
     setControlWord(precision53);
-    for (std::size_t i = 0; i < std::size(calls); ++i)
-        EXPECT_EQ(call(calls[i].name, calls[i].arguments, 0), at64[i]) << calls[i].name;
+    const CsvRows at53 = session.calculate("ties.csv", book);
     EXPECT_EQ(controlWord(), precision53) << "the add-in leaves the caller's control word as it found it";
     setControlWord(atStart);
-    entry("xlAutoClose", 0);
+    const Agreement agreement = compareWorkbooks(book, at64, at53);
+    EXPECT_TRUE(agreement.disagreements.empty()) << describe(agreement, 20);
+    std::printf("64-bit against 53-bit precision: %s", describe(agreement, 0).c_str());
 }
 
 }  // namespace
