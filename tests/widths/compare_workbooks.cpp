@@ -1,8 +1,10 @@
 // Compares the values another build calculated for a workbook with Linux's, and fails when any
-// cell disagrees (workbook_agreement.h says how far a number may move).
+// cell disagrees (workbook_agreement.h says how far a number may move; --relative sets how far
+// the maths libraries may move one).
 //
-//   compare_workbooks WORKBOOK.csv LINUX.csv OTHER.csv
+//   compare_workbooks [--relative R] WORKBOOK.csv LINUX.csv OTHER.csv
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -24,13 +26,19 @@ CsvRows readRows(const char* path)
 
 int main(int argc, char** argv)
 {
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: compare_workbooks WORKBOOK.csv LINUX.csv OTHER.csv\n");
+    double relative = mathsLibraryDifference;
+    if (argc == 6 && std::string(argv[1]) == "--relative") {
+        relative = std::strtod(argv[2], nullptr);
+        argv += 2;
+        argc -= 2;
+    }
+    if (argc != 4 || !(relative >= 0)) {
+        std::fprintf(stderr, "usage: compare_workbooks [--relative R] WORKBOOK.csv LINUX.csv OTHER.csv\n");
         return 2;
     }
     try {
-        const Agreement agreement = compareWorkbooks(readRows(argv[1]), readRows(argv[2]), readRows(argv[3]));
-        std::printf("%s: %s", argv[1], describe(agreement, 40).c_str());
+        const Agreement agreement = compareWorkbooks(readRows(argv[1]), readRows(argv[2]), readRows(argv[3]), relative);
+        std::printf("%s: %s", argv[1], describe(agreement, 40, relative).c_str());
         return agreement.formulas > 0 && agreement.disagreements.empty() ? 0 : 1;
     } catch (const CsvError& error) {
         std::fprintf(stderr, "compare_workbooks: %s\n", error.what());

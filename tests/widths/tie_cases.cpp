@@ -12,6 +12,11 @@ constexpr int firstDay = 32874;
 constexpr int lastDay = 51501;
 constexpr int monthShiftsPerCount = 24;
 constexpr int yearShiftsPerCount = 10;
+// Actual/actual, the count a model most often names, and where a whole-month shift most often
+// lands between two days (some 3 in 100): many more of its shifts.
+constexpr int actualActual = 1;
+constexpr int moreMonthShifts = 200;
+constexpr int moreYearShifts = 60;
 // Annual sequences the day counts measure across: presets in advance and in arrears.
 const int sequences[] = {1, 2, 4, 12, -1, -4, -12, 13, 17};
 
@@ -47,10 +52,11 @@ void dayCountShifts(std::vector<TieCase>& cases, std::mt19937& random)
     };
     for (const int code : actualDayCounts()) {
         const std::string label = "day count " + std::to_string(code);
-        for (int i = 0; i < monthShiftsPerCount; ++i)
+        const bool more = code == actualActual;
+        for (int i = 0; i < monthShiftsPerCount + (more ? moreMonthShifts : 0); ++i)
             cases.push_back({label + ", whole months",
                              call("DpMX", withSequence({text(day(random)), text(months(random)), text(code)}))});
-        for (int i = 0; i < yearShiftsPerCount; ++i)
+        for (int i = 0; i < yearShiftsPerCount + (more ? moreYearShifts : 0); ++i)
             cases.push_back({label + ", years",
                              call("DpYX", withSequence({text(day(random)), text(halfYears(random) / 2.0), text(code)}))});
     }

@@ -35,7 +35,7 @@ bool hasDiscreteResult(const std::string& name)
 }
 
 std::string whatDiffers(const std::string& formula, const CellValue& reference, const CellValue& other,
-                        Agreement& agreement)
+                        double relative, Agreement& agreement)
 {
     using Kind = CellValue::Kind;
     if ((reference.kind == Kind::error) != (other.kind == Kind::error)) return "error against value";
@@ -47,7 +47,7 @@ std::string whatDiffers(const std::string& formula, const CellValue& reference, 
         ++agreement.withinLastPlaces;
         return "";
     }
-    if (std::fabs(reference.number - other.number) <= mathsLibraryDifference * std::fabs(reference.number)) {
+    if (std::fabs(reference.number - other.number) <= relative * std::fabs(reference.number)) {
         ++agreement.withinMathsLibrary;
         return "";
     }
@@ -65,7 +65,7 @@ double lastPlacesApart(double a, double b)
     return std::fabs(a - b) / spacing;
 }
 
-Agreement compareWorkbooks(const CsvRows& workbook, const CsvRows& reference, const CsvRows& other)
+Agreement compareWorkbooks(const CsvRows& workbook, const CsvRows& reference, const CsvRows& other, double relative)
 {
     Agreement agreement;
     for (std::size_t row = 0; row < workbook.size(); ++row)
@@ -79,7 +79,7 @@ Agreement compareWorkbooks(const CsvRows& workbook, const CsvRows& reference, co
                 ++agreement.identical;
                 continue;
             }
-            const std::string what = whatDiffers(formula, parseTypedValue(expected), parseTypedValue(found), agreement);
+            const std::string what = whatDiffers(formula, parseTypedValue(expected), parseTypedValue(found), relative, agreement);
             if (!what.empty())
                 agreement.disagreements.push_back({cellName(static_cast<int>(row), static_cast<int>(column)), formula,
                                                    expected, found, what});
@@ -87,12 +87,12 @@ Agreement compareWorkbooks(const CsvRows& workbook, const CsvRows& reference, co
     return agreement;
 }
 
-std::string describe(const Agreement& agreement, std::size_t shownDisagreements)
+std::string describe(const Agreement& agreement, std::size_t shownDisagreements, double relative)
 {
     std::ostringstream text;
     text << agreement.formulas << " formulas: " << agreement.identical << " identical, " << agreement.withinLastPlaces
          << " numbers within " << lastPlaces << " units in the last place, " << agreement.withinMathsLibrary
-         << " within " << mathsLibraryDifference << " relative, " << agreement.disagreements.size()
+         << " within " << relative << " relative, " << agreement.disagreements.size()
          << " disagreeing\n";
     for (std::size_t i = 0; i < agreement.disagreements.size() && i < shownDisagreements; ++i) {
         const Disagreement& d = agreement.disagreements[i];
