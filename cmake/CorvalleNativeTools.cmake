@@ -7,8 +7,9 @@
 #
 #   corvalle_native_tools(OUT_DIR OUT_TARGET)
 #
-# sets OUT_DIR to the native build folder and OUT_TARGET to the target that builds the programs
-# there (made once, at the first call).
+# sets OUT_DIR to the native build folder and OUT_TARGET to the target that configures it and
+# builds the help generator there (made once, at the first call); a target of the caller's builds
+# other programs in the folder after it.
 include(ExternalProject)
 # The Windows presets share one folder, so that the second of them finds the programs built.
 set(CORVALLE_NATIVE_TOOLS_DIR ${CMAKE_BINARY_DIR}/native_generator CACHE PATH
@@ -17,14 +18,9 @@ set(CORVALLE_NATIVE_TOOLS_DIR ${CMAKE_BINARY_DIR}/native_generator CACHE PATH
 function(corvalle_native_tools out_dir out_target)
   set(native ${CORVALLE_NATIVE_TOOLS_DIR})
   if(NOT TARGET corvalle_native_tools)
-    set(programs generate_functions)
-    set(byproducts ${native}/docs/generate_functions)
     set(tests OFF)
     if(CORVALLE_TESTS AND NOT CORVALLE_ADDIN_ONLY)
       set(tests ON)
-      list(APPEND programs corvalle CorvalLb worksheet_fuzz tie_workbook compare_workbooks)
-      list(APPEND byproducts ${native}/bin/corvalle ${native}/bin/CorvalLb.xll ${native}/tests/fuzz/worksheet_fuzz
-           ${native}/tests/widths/tie_workbook ${native}/tests/widths/compare_workbooks)
     endif()
     # The build machine's compilers: an empty toolchain and no emulator; the environment's
     # CMAKE_CXX_COMPILER_LAUNCHER still applies. The programs run briefly, once a build, so they
@@ -35,9 +31,9 @@ function(corvalle_native_tools out_dir out_target)
       BINARY_DIR ${native}
       CMAKE_ARGS -G Ninja -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O0 -g0 -DNDEBUG"
                  -DCORVALLE_TESTS=${tests} -DCORVALLE_BENCH=OFF -DCMAKE_TOOLCHAIN_FILE= -DCMAKE_CROSSCOMPILING_EMULATOR=
-      BUILD_COMMAND ${CMAKE_COMMAND} --build ${native} --target ${programs}
+      BUILD_COMMAND ${CMAKE_COMMAND} --build ${native} --target generate_functions
       BUILD_ALWAYS ON
-      BUILD_BYPRODUCTS ${byproducts}
+      BUILD_BYPRODUCTS ${native}/docs/generate_functions
       INSTALL_COMMAND ""
       EXCLUDE_FROM_ALL ON)
   endif()
