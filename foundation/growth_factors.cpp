@@ -16,6 +16,12 @@ namespace {
 
 }  // namespace
 
+double growthLessOne(const double& r, const double& t)
+{
+    if (!(1 + r > 0)) return std::pow(1 + r, t) - 1;
+    return std::expm1(t * std::log1p(r));
+}
+
 double annualStepIntegral(const double& r, const double& t)
 {
     if (r == 0) return t;
@@ -23,14 +29,14 @@ double annualStepIntegral(const double& r, const double& t)
     const int wholeYears = static_cast<int>(t);
     const double lastYearFraction = t - wholeYears;
     const double grown = std::pow(1 + r, wholeYears);
-    return (grown - 1) / r + grown * lastYearFraction;
+    return growthLessOne(r, wholeYears) / r + grown * lastYearFraction;
 }
 
 double annuityAccumulationFactor(const double& r, const int& k)
 {
     if (r == 0) return k;
     if (k == 0) return 0;
-    return (std::pow(1 + r, k) - 1) / r;
+    return growthLessOne(r, k) / r;
 }
 
 double gordonPerpetuityFactor(const double& r, const double& g)

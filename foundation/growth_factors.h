@@ -1,6 +1,10 @@
 // Compound-growth, annuity and Gordon factors, and the rent-review rule.
 #pragma once
 
+// (1 + r)^t - 1, the growth over t years at the rate r. Where 1 + r is above 0 it is formed from
+// r itself (expm1 and log1p): 1 + r rounded to a double has lost the last digits of a rate near 0
+// ((1 + 1e-15) - 1 is 1.11e-15), which a closed form that divides the growth by r would magnify.
+double growthLessOne(const double& r, const double& t);
 // The integral over t years of a level 1 that steps up by 1 + r at every whole year.
 double annualStepIntegral(const double& r, const double& t);
 // ((1 + r)^k - 1) / r: k payments of 1 accumulated at rate r.

@@ -43,6 +43,31 @@ TEST(GrowthFactors, MatchTheirClosedForms)
     EXPECT_NEAR(gordonAnnuityFactor(0.08, 0.03, 2), direct, 1e-12);
 }
 
+// Near a rate of 0, against the payments added one by one: 1 + r rounded to a double has lost the
+// rate's last digits, which a closed form dividing by r would magnify.
+TEST(GrowthFactors, KeepTheDigitsOfARateNearZero)
+{
+    struct Case {
+        const char* label;
+        double r;
+        int k;
+        double fraction;  // of a last year at the grown level, for the step integral
+    };
+    const Case cases[] = {
+        {"one payment", 3e-16, 1, 0}, {"seven payments", 1e-15, 7, 0.5}, {"a tiny fall", -1e-12, 30, 0.25},
+        {"a millionth", 1e-6, 100, 0.75}, {"an ordinary rate", 0.05, 25, 0.5},
+    };
+    for (const Case& c : cases) {
+        long double sum = 0, payment = 1;
+        for (int i = 0; i < c.k; ++i, payment *= 1.0L + c.r) sum += payment;
+        EXPECT_NEAR(annuityAccumulationFactor(c.r, c.k), static_cast<double>(sum), 1e-13 * static_cast<double>(sum)) << c.label;
+        const double integral = static_cast<double>(sum + c.fraction * payment);
+        EXPECT_NEAR(annualStepIntegral(c.r, c.k + c.fraction), integral, 1e-13 * integral) << c.label;
+    }
+    EXPECT_EQ(growthLessOne(-1, 2), -1) << "nothing left of a level that falls by all of it";
+    EXPECT_EQ(growthLessOne(-3, 2), 3) << "a base below 0 is the power's";
+}
+
 TEST(GrowthFactors, GordonFactorsRefuseGrowthEqualToTheDiscountRate)
 {
     struct Case {

@@ -6,6 +6,7 @@
 #include "foundation/calendar/date.h"
 #include "foundation/calendar/day_count.h"
 #include "foundation/error_context.h"
+#include "foundation/growth_factors.h"
 #include "foundation/numeric_utils.h"
 #include "foundation/trace.h"
 #include "functions/common/finite_result.h"
@@ -22,16 +23,14 @@ const char* const integralName = "Growth integral";
 bool growsNothing(const double& growthRate) { return 1 + growthRate == 1; }
 
 // (1 + g)^t - 1 over `per`, the closed form of the growth sums: `per` is g for a sum of yearly
-// payments, the logarithm of 1 + g for the integral. 1 + g rounded to a double has lost the last
-// digits of a rate near 0 ((1 + 1e-15) - 1 is 1.11e-15), and the power's rise above 1 keeps that
-// loss, which the division would then magnify: so the rise is formed by expm1 and log1p from g
-// itself. A base the guarded power sets to 0 (1 + g below 1e-12) is left to it, as before.
+// payments, the logarithm of 1 + g for the integral. The rise keeps a small rate's digits
+// (growthLessOne); a base the guarded power sets to 0 (1 + g below 1e-12) is left to it, as before.
 double grownOver(const double& t, const double& g, const double& per)
 {
     const double base = 1 + g;
     if (base < negligiblePowerBase)
         return (SafePow(base, t) - 1) / per;
-    return std::expm1(t * std::log1p(g)) / per;
+    return growthLessOne(g, t) / per;
 }
 
 double logOfGrowth(const double& g)
