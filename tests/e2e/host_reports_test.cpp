@@ -226,6 +226,25 @@ TEST_F(CorvalleProgram, BlankCellsInsideARangeOfDatesAreNamedButNotThoseAtItsEnd
     EXPECT_EQ(outcome.err.find("A5"), std::string::npos) << "a blank at the end is not named\n" << outcome.err;
 }
 
+TEST_F(CorvalleProgram, BlanksAmongDatesBeyondTheirPairedValuesAreNotNamed)
+{
+    // The add-in reads as many dates as there are cash flows, then cuts the list at its last
+    // date: with three flows the blank in A3 ends the list, and B1 is the call of B2.
+    write("book.csv", "36526,\"=IRRT(A1:A4,{-100,50,60})\"\n36891,\"=IRRT(A1:A2,{-100,50})\"\n"
+                      ",\"=IRRT(A1:A4,{-100,50,60,70})\"\n38353\n");
+    const Outcome outcome = run({"run", "book.csv"});
+    EXPECT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_EQ(outcome.err.find("B1: warning from IRRT: Dates"), std::string::npos) << outcome.err;
+    EXPECT_NE(outcome.err.find("B3: warning from IRRT: Dates holds a blank in A3, read as no date\n"), std::string::npos)
+        << outcome.err;
+    std::istringstream rows(outcome.out);
+    std::string first;
+    std::string second;
+    std::getline(rows, first);
+    std::getline(rows, second);
+    EXPECT_EQ(first.substr(first.find(',')), second.substr(second.find(','))) << outcome.out;
+}
+
 TEST_F(CorvalleProgram, SlipsInACsvFileGetAPlainHint)
 {
     // A formula with commas not in double quotes reaches the host cut at its first comma.
