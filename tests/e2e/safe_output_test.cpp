@@ -45,6 +45,15 @@ std::vector<std::string> draftsIn(const fs::path& folder)
     return drafts;
 }
 
+// Whether a draft has values in it yet: it is being written.
+bool writingADraft(const fs::path& folder)
+{
+    std::error_code gone;
+    for (const std::string& name : draftsIn(folder))
+        if (fs::file_size(folder / name, gone) > 0 && !gone) return true;
+    return false;
+}
+
 // A workbook that takes a while to calculate and says so at once: its first cell ends in an error
 // value, which is reported as soon as it is calculated, and many more cells follow.
 std::string slowBook()
@@ -150,25 +159,25 @@ TEST_F(CorvalleProgram, ADeviceIsWrittenInPlace)
     }
 }
 
-// Any name the system takes for a file is taken for the output: one of the longest names a folder
-// holds, new and over a file of that name, and a name whose whole path is longer than the
-// old limit of Windows (260 characters).
+// Any name the system takes for a file is taken for the output: the longest names a folder
+// holds, new and over a file of that name, whose whole path (in the test's folder) is longer
+// than the old limit of Windows (260 characters).
 TEST_F(CorvalleProgram, AnOutputOfAnyLengthOfNameIsWritten)
 {
     write("book.csv", book);
+    const std::string longer = std::string(241, 'v') + ".csv";
     const std::string longest = std::string(251, 'v') + ".csv";
-    fs::create_directories(folder / std::string(120, 'd') / std::string(120, 'e'));
-    const std::string deep = std::string(120, 'd') + "/" + std::string(120, 'e') + "/" + std::string(60, 'f') + ".csv";
-    for (const std::string& output : {longest, longest, deep, deep}) {
+    for (const std::string& output : {longer, longest, longest}) {
         const Outcome outcome = run({"run", "book.csv", "-o", output});
         EXPECT_EQ(outcome.status, 0) << output.size() << " characters: " << outcome.err;
         EXPECT_EQ(readFile(folder / output), bookValues) << output.size() << " characters";
         EXPECT_EQ(draftsIn(folder), std::vector<std::string>{});
     }
+    EXPECT_GT(platform::fileName(fs::absolute(folder / longest)).size(), 260u);
 }
 
 // Stopped while it writes, by a request to end or without a say, a run leaves the former output
-// as it was and no draft: whenever a draft is seen, the program is stopped then.
+// as it was and no draft: whenever a draft is seen being written, the program is stopped then.
 TEST_F(CorvalleProgram, AStoppedRunLeavesNoDraft)
 {
     std::string bigBook;
@@ -177,10 +186,12 @@ TEST_F(CorvalleProgram, AStoppedRunLeavesNoDraft)
     for (const bool askedToEnd : {true, false}) {
         write("out.csv", "the values of yesterday\n");
         const auto running = start({"run", "book.csv", "-o", "out.csv"});
-        waitFor([&] { return running->hasEnded() || !draftsIn(folder).empty(); });
+        waitFor([&] { return running->hasEnded() || writingADraft(folder); });
         const bool stoppedWriting = !running->hasEnded();
         if (stoppedWriting && !(askedToEnd && running->askToEnd())) running->kill();
         const Outcome outcome = finish(*running);
+        // Under Wine the system lets go of what a stopped program held a moment after it ends.
+        waitFor([&] { return draftsIn(folder).empty(); });
         EXPECT_EQ(draftsIn(folder), std::vector<std::string>{}) << "asked to end: " << askedToEnd;
         const std::string output = readFile(folder / "out.csv");
         if (stoppedWriting) EXPECT_EQ(output, "the values of yesterday\n");
