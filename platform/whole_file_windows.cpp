@@ -147,25 +147,35 @@ std::wstring folderOf(const std::wstring& path)
     return end == std::wstring::npos ? std::wstring() : path.substr(0, end + 1);
 }
 
+// Whether a name that opens to no file is taken all the same: a link that leads to no file yet,
+// which Wine shows as no file at all. A trial file, made only where the name is free, goes again
+// when it is closed, also if the program ends first.
+bool leadsToNoFileYet(const std::wstring& name)
+{
+    const DWORD attributes = GetFileAttributesW(name.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES) return (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
+    const FileHandle trial(CreateFileW(name.c_str(), GENERIC_WRITE | DELETE, shareAll, nullptr, CREATE_NEW,
+                                       FILE_FLAG_DELETE_ON_CLOSE, nullptr));
+    return !trial.isOpen() && GetLastError() == ERROR_FILE_EXISTS;
+}
+
 // Where a path's file is written: the full name of the file it leads to through any links (Wine
 // shows a POSIX link as a plain file, so every existing file is asked). A link that leads to no
 // file yet gets its file made through it, empty, so that the link stays; the file made goes
-// again if nothing takes its place.
+// again if nothing takes its place. Throws what the system says when the file cannot be made.
 struct Place {
     std::wstring name;
     std::optional<FileIdentity> made;
 };
 
-Place placeWritten(const std::wstring& path)
+Place placeWritten(const std::string& given, const std::wstring& path)
 {
     const std::wstring name = longName(path);
     if (const FileHandle file(openForQuestions(name)); file.isOpen()) return {finalName(file.get(), name), {}};
-    const DWORD attributes = GetFileAttributesW(name.c_str());
-    if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_REPARSE_POINT)) return {name, {}};
+    if (!leadsToNoFileYet(name)) return {name, {}};
     const FileHandle file(CreateFileW(name.c_str(), GENERIC_WRITE, shareAll, nullptr, OPEN_ALWAYS, 0, nullptr));
-    if (!file.isOpen()) return {name, {}};
-    const bool made = GetLastError() != ERROR_ALREADY_EXISTS;
-    return {finalName(file.get(), name), made ? identityOf(file.get()) : std::nullopt};
+    if (!file.isOpen()) throw cannotWrite(given, GetLastError());
+    return {finalName(file.get(), name), identityOf(file.get())};
 }
 
 // Removes the file made for a link, if it is still that file.
@@ -282,7 +292,7 @@ void writeWholeFile(const std::string& path, const std::string& text, const File
     const std::wstring wide = wideNameOf(path, "cannot write");
     if (isDevice(wide)) return writeInPlace(path, wide, text);
     // A link is followed, as on other systems: the file it leads to is replaced and the link stays.
-    const Place place = placeWritten(wide);
+    const Place place = placeWritten(path, wide);
     const std::wstring& target = place.name;
     const DWORD attributes = place.made ? INVALID_FILE_ATTRIBUTES : GetFileAttributesW(target.c_str());
     const bool exists = attributes != INVALID_FILE_ATTRIBUTES;
