@@ -43,8 +43,8 @@ const char* nullDevice();
 std::vector<std::string> nullDeviceNames();
 
 // Runs a program with its arguments in a folder, standard input empty and standard output and
-// error into files (paths relative to the folder); returns its exit status, or -1 when it could
-// not be started or did not end by itself.
+// error into files (paths relative to the folder; an empty name for standard output leaves it
+// closed); returns its exit status, or -1 when it could not be started or did not end by itself.
 int runProgram(const std::string& program, const std::vector<std::string>& arguments, const std::string& folder,
                const std::string& outputFile, const std::string& errorFile, const ProgramLimits& limits = {});
 

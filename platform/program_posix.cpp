@@ -70,7 +70,7 @@ RunningProgram::RunningProgram(const std::string& program, const std::vector<std
         const int writeFlags = O_WRONLY | O_CREAT | O_TRUNC;
         const rlimit fileSize{static_cast<rlim_t>(limits.fileSizeBytes), static_cast<rlim_t>(limits.fileSizeBytes)};
         if ((limits.fileSizeBytes <= 0 || setrlimit(RLIMIT_FSIZE, &fileSize) == 0) && chdir(folder.c_str()) == 0 && redirect("/dev/null", O_RDONLY, STDIN_FILENO) &&
-            redirect(outputFile.c_str(), writeFlags, STDOUT_FILENO) &&
+            (outputFile.empty() ? close(STDOUT_FILENO) == 0 : redirect(outputFile.c_str(), writeFlags, STDOUT_FILENO)) &&
             redirect(errorFile.c_str(), writeFlags, STDERR_FILENO))
             execv(program.c_str(), argv.data());
         _exit(127);

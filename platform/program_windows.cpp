@@ -124,15 +124,16 @@ RunningProgram::RunningProgram(const std::string& program, const std::vector<std
     for (const auto& argument : arguments) commandLine += " " + quoted(argument);
 
     const InheritedFile input("NUL", GENERIC_READ, OPEN_EXISTING);
-    const InheritedFile output(inFolder(folder, outputFile), GENERIC_WRITE, CREATE_ALWAYS);
+    const InheritedFile output(outputFile.empty() ? std::string() : inFolder(folder, outputFile), GENERIC_WRITE,
+                               CREATE_ALWAYS);
     const InheritedFile error(inFolder(folder, errorFile), GENERIC_WRITE, CREATE_ALWAYS);
-    if (!input.isOpen() || !output.isOpen() || !error.isOpen()) return;
+    if (!input.isOpen() || (!output.isOpen() && !outputFile.empty()) || !error.isOpen()) return;
 
     STARTUPINFOW startup{};
     startup.cb = sizeof(startup);
     startup.dwFlags = STARTF_USESTDHANDLES;
     startup.hStdInput = input.handle();
-    startup.hStdOutput = output.handle();
+    startup.hStdOutput = output.isOpen() ? output.handle() : nullptr;
     startup.hStdError = error.handle();
     PROCESS_INFORMATION process{};
     std::wstring wideCommandLine = wideName(commandLine);

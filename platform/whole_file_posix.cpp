@@ -243,8 +243,10 @@ private:
 
     bool keep(bool placed)
     {
-        if (placed) named_ = false;
-        return placed;
+        if (!placed) return false;
+        draftArmed = 0;
+        named_ = false;
+        return true;
     }
 
     int folder_;

@@ -114,6 +114,18 @@ TEST_F(CorvalleProgram, AFailedWriteEndsInAMessageAndStatusOne)
                   std::string::npos)
             << words[0] << ": " << outcome.err;
     }
+
+    // Standard output closed: every command that writes there fails, also where the add-in's
+    // runtime, sharing the program's buffer, would flush it only as the add-in unloads.
+    for (const std::vector<std::string>& words :
+         {std::vector<std::string>{"run", "book.csv"}, std::vector<std::string>{"functions"},
+          std::vector<std::string>{"functions", "Grow"}, std::vector<std::string>{"eval", "DaysInMonth(36557)"},
+          std::vector<std::string>{"--help"}}) {
+        outcome = run(words, "");
+        EXPECT_EQ(outcome.status, 1) << words[0] << ": " << outcome.err;
+        EXPECT_NE(outcome.err.find("corvalle: cannot write to standard output"), std::string::npos)
+            << words[0] << ": " << outcome.err;
+    }
 }
 
 TEST_F(CorvalleProgram, FormulasBeyondACallSayWhatTheHostCalculates)

@@ -178,6 +178,9 @@ TEST_F(CorvalleProgram, AnOutputOfAnyLengthOfNameIsWritten)
 
 // Stopped while it writes, by a request to end or without a say, a run leaves the former output
 // as it was and no draft: whenever a draft is seen being written, the program is stopped then.
+// Ended without a say, a run leaves none only where nothing of it has a name yet: on Linux where
+// the file system makes files without a name (those of the system's temporary folder do), and
+// on Windows, which removes the draft itself.
 TEST_F(CorvalleProgram, AStoppedRunLeavesNoDraft)
 {
     std::string bigBook;
