@@ -70,12 +70,16 @@ HANDLE openForQuestions(const std::wstring& path)
     return CreateFileW(path.c_str(), 0, shareAll, nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
 }
 
+// A write goes in pieces a DWORD counts, small enough that a draft grows as it is written: how
+// far a stopped run got shows in its size.
+constexpr std::size_t writePiece = 1 << 20;
+
 // Writes all of `text`; false, with the system's last error set, when it took less.
 bool writeAll(HANDLE file, const std::string& text)
 {
     std::size_t written = 0;
     while (written < text.size()) {
-        const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(text.size() - written, 1u << 30));
+        const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(text.size() - written, writePiece));
         DWORD step = 0;
         if (!WriteFile(file, text.data() + written, chunk, &step, nullptr)) return false;
         if (step == 0) {
@@ -221,7 +225,8 @@ HANDLE createDraft(const std::wstring& target, std::wstring& draft)
 }
 
 // The draft, closed and kept, in the target's place: a file there is replaced as the system
-// replaces one (keeping its access list, owner, streams and creation time); where none is, the
+// replaces one (keeping its access list, owner, streams and creation time, which a move would
+// drop); where none is, the
 // draft takes the name without replacing what may have come meanwhile. Unless the file there is
 // `spared`. False, with the system's last error set, when the system refused.
 bool putInPlace(const std::wstring& draft, const std::wstring& target, const FileIdentity* spared)
@@ -234,8 +239,8 @@ bool putInPlace(const std::wstring& draft, const std::wstring& target, const Fil
             throw SparedFileError("the file to be replaced is the one spared");
     }
     if (!exists) return MoveFileExW(draft.c_str(), target.c_str(), MOVEFILE_WRITE_THROUGH);
-    constexpr DWORD ignoreMergeErrors = 0x2;  // REPLACEFILE_IGNORE_MERGE_ERRORS
-    return ReplaceFileW(target.c_str(), draft.c_str(), nullptr, ignoreMergeErrors, nullptr, nullptr);
+    // What cannot be carried over (an access list on a volume without them) does not stop the replacing.
+    return ReplaceFileW(target.c_str(), draft.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr);
 }
 
 }  // namespace

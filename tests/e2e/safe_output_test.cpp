@@ -45,12 +45,14 @@ std::vector<std::string> draftsIn(const fs::path& folder)
     return drafts;
 }
 
-// Whether a draft has values in it yet: it is being written.
-bool writingADraft(const fs::path& folder)
+// Whether a draft holds some of its values but not yet all: it is being written.
+bool writingADraft(const fs::path& folder, std::uintmax_t whole)
 {
     std::error_code gone;
-    for (const std::string& name : draftsIn(folder))
-        if (fs::file_size(folder / name, gone) > 0 && !gone) return true;
+    for (const std::string& name : draftsIn(folder)) {
+        const std::uintmax_t size = fs::file_size(folder / name, gone);
+        if (!gone && size > 0 && size < whole) return true;
+    }
     return false;
 }
 
@@ -177,19 +179,20 @@ TEST_F(CorvalleProgram, AnOutputOfAnyLengthOfNameIsWritten)
 }
 
 // Stopped while it writes, by a request to end or without a say, a run leaves the former output
-// as it was and no draft: whenever a draft is seen being written, the program is stopped then.
+// as it was and no draft: whenever a draft is seen half written, the program is stopped then.
 // Ended without a say, a run leaves none only where nothing of it has a name yet: on Linux where
 // the file system makes files without a name (those of the system's temporary folder do), and
 // on Windows, which removes the draft itself.
 TEST_F(CorvalleProgram, AStoppedRunLeavesNoDraft)
 {
     std::string bigBook;
-    for (int row = 0; row < 100000; ++row) bigBook += "a text of some length that the values repeat," + std::to_string(row) + "\n";
+    const std::string text(200, 't');
+    for (int row = 0; row < 100000; ++row) bigBook += text + "," + std::to_string(row) + "\n";
     write("book.csv", bigBook);
     for (const bool askedToEnd : {true, false}) {
         write("out.csv", "the values of yesterday\n");
         const auto running = start({"run", "book.csv", "-o", "out.csv"});
-        waitFor([&] { return running->hasEnded() || writingADraft(folder); });
+        waitFor([&] { return running->hasEnded() || writingADraft(folder, bigBook.size()); });
         const bool stoppedWriting = !running->hasEnded();
         if (stoppedWriting && !(askedToEnd && running->askToEnd())) running->kill();
         const Outcome outcome = finish(*running);
