@@ -10,7 +10,7 @@ namespace {
 constexpr const char* book = "What,Value\nday,=DayName(36526)\n";
 constexpr const char* bookValues = "What,Value\nday,Saturday\n";
 // Rows enough for a calculation of a few seconds.
-constexpr int slowRows = 10000;
+constexpr int slowRows = 5000;
 
 std::vector<std::string> filesIn(const fs::path& folder)
 {
@@ -82,12 +82,14 @@ TEST_F(CorvalleProgram, TheWorkbookMadeTheOutputWhileItCalculatesIsKept)
     struct Swap {
         const char* label;
         const char* output;
+        bool everywhere;  // every system here makes it; Wine makes no symbolic link
         std::function<void(const fs::path& folder)> make;
     };
     const Swap swaps[] = {
-        {"a hard link", "out.csv", [](const fs::path& f) { fs::create_hard_link(f / "book.csv", f / "out.csv"); }},
-        {"a symbolic link", "out.csv", [](const fs::path& f) { fs::create_symlink("book.csv", f / "out.csv"); }},
-        {"a folder link", "values/book.csv",
+        {"a hard link", "out.csv", true,
+         [](const fs::path& f) { fs::create_hard_link(f / "book.csv", f / "out.csv"); }},
+        {"a symbolic link", "out.csv", false, [](const fs::path& f) { fs::create_symlink("book.csv", f / "out.csv"); }},
+        {"a folder link", "values/book.csv", false,
          [](const fs::path& f) {
              fs::rename(f / "values", f / "values.old");
              fs::create_directory_symlink(".", f / "values");
@@ -107,10 +109,11 @@ TEST_F(CorvalleProgram, TheWorkbookMadeTheOutputWhileItCalculatesIsKept)
             if (calculating) swap.make(folder);
         }
         catch (const fs::filesystem_error&) {
-            swapped = false;  // Wine makes no symbolic link
+            swapped = false;
         }
         const Outcome outcome = finish(*running);
         ASSERT_TRUE(calculating) << swap.label << ": " << outcome.err;
+        ASSERT_TRUE(swapped || !swap.everywhere) << swap.label << ": made too late, once the values were written";
         if (!swapped) continue;
         ASSERT_NE(outcome.err.find("formula cell"), std::string::npos) << swap.label << ": swapped too late: " << outcome.err;
         EXPECT_EQ(outcome.status, 2) << swap.label << ": " << outcome.err;
