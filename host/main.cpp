@@ -1,5 +1,6 @@
 // corvalle: plays Excel for the Corvalle add-in on this machine.
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <iostream>
@@ -133,9 +134,9 @@ Options parseOptions(const std::vector<std::string>& arguments, bool& helpAsked)
     return options;
 }
 
-CsvRows readCsvFile(const std::string& path)
+CsvRows readCsvFile(const std::string& path, platform::FileIdentity* identity = nullptr)
 {
-    const std::string content = platform::readWholeFile(path);
+    const std::string content = platform::readWholeFile(path, identity);
     try {
         return parseCsv(content);
     }
@@ -165,21 +166,37 @@ std::string systemReason()
 }
 
 // A write that failed before keeps the reason it left in errno; otherwise the flush gives one.
+// The stream's buffer may be another module's too (the add-in's runtime on Windows), which
+// flushes it when it unloads: a write that failed there leaves its mark on the C stream.
 void flushStandardOutput()
 {
-    if (std::cout) errno = 0;
-    if (!std::cout.flush()) throw std::runtime_error("cannot write to standard output" + systemReason());
+    if (std::cout && !std::ferror(stdout)) errno = 0;
+    if (!std::cout.flush() || std::ferror(stdout))
+        throw std::runtime_error("cannot write to standard output" + systemReason());
 }
 
-void writeValues(const std::string& values, const std::string& path)
+UsageError outputIsTheWorkbook(const Options& options)
+{
+    return UsageError("the output " + options.output + " is the workbook " + options.words[1] +
+                      " itself, whose formulas its values would replace: name another file");
+}
+
+// The workbook is spared by what the system knows it by, looked at again just before its place
+// would be taken: a link made to it while it was calculated is refused like one made before.
+void writeValues(const std::string& values, const Options& options, const platform::FileIdentity& workbook)
 {
     errno = 0;
-    if (path.empty()) {
+    if (options.output.empty()) {
         std::cout << values;
         flushStandardOutput();
         return;
     }
-    platform::writeWholeFile(path, values);
+    try {
+        platform::writeWholeFile(options.output, values, &workbook);
+    }
+    catch (const platform::SparedFileError&) {
+        throw outputIsTheWorkbook(options);
+    }
 }
 
 // Writing the values over the workbook would replace its formulas by their values; writing them
@@ -187,9 +204,7 @@ void writeValues(const std::string& values, const std::string& path)
 void checkOutput(const Options& options)
 {
     if (options.output.empty()) return;
-    if (platform::sameFile(options.words[1], options.output))
-        throw UsageError("the output " + options.output + " is the workbook " + options.words[1] +
-                         " itself, whose formulas its values would replace: name another file");
+    if (platform::sameFile(options.words[1], options.output)) throw outputIsTheWorkbook(options);
     platform::requireFolderOf(options.output);
 }
 
@@ -203,7 +218,8 @@ std::optional<CellReports> cellReports(HostSession& session, const Options& opti
     return std::optional<CellReports>(std::in_place, session.excel(), std::cerr, reports);
 }
 
-void runWorkbook(HostSession& session, const Options& options, const CsvRows& book)
+void runWorkbook(HostSession& session, const Options& options, const CsvRows& book,
+                 const platform::FileIdentity& workbook)
 {
     const std::string name = platform::fileName(platform::filePath(options.words[1]).filename());
     if (!options.quiet) {
@@ -214,7 +230,7 @@ void runWorkbook(HostSession& session, const Options& options, const CsvRows& bo
     std::optional<CellReports> reports = cellReports(session, options, false);
     const std::string values = writeCsv(session.calculate(name, book, reports ? &*reports : nullptr));
     if (reports && !options.quiet) reports->writeSummary();
-    writeValues(values, options.output);
+    writeValues(values, options, workbook);
 }
 
 // The reference entry of a registered worksheet function, under the category it is registered in,
@@ -237,7 +253,8 @@ int printReferenceEntry(HostSession& session, const std::string& name)
 }
 
 // Runs the command the words name in an opened session; returns the exit status.
-int runOperation(HostSession& session, const Options& options, const CsvRows& book)
+int runOperation(HostSession& session, const Options& options, const CsvRows& book,
+                 const platform::FileIdentity& workbook)
 {
     const std::string& command = options.words[0];
     if (command == "functions" && options.words.size() == 2) {
@@ -257,9 +274,19 @@ int runOperation(HostSession& session, const Options& options, const CsvRows& bo
         std::cout << session.evaluate(options.words[1], reports ? &*reports : nullptr).display() << '\n';
     }
     else {
-        runWorkbook(session, options, book);
+        runWorkbook(session, options, book, workbook);
     }
     return 0;
+}
+
+// What a command wrote must reach standard output while the add-in is still loaded, since its
+// unloading flushes a buffer it may share with the program.
+int runAndFlush(HostSession& session, const Options& options, const CsvRows& book,
+                const platform::FileIdentity& workbook)
+{
+    const int status = runOperation(session, options, book, workbook);
+    flushStandardOutput();
+    return status;
 }
 
 int runCommandLine(const Options& options)
@@ -276,7 +303,8 @@ int runCommandLine(const Options& options)
         std::filesystem::absolute(platform::filePath(options.addin.empty() ? defaultAddinPath() : options.addin)));
     if (!std::filesystem::exists(platform::filePath(addin))) throw std::runtime_error("there is no add-in at " + addin);
     const CsvRows globals = options.globals.empty() ? defaultGlobals() : readCsvFile(options.globals);
-    const CsvRows book = command == "run" ? readCsvFile(options.words[1]) : CsvRows{};
+    platform::FileIdentity workbook;
+    const CsvRows book = command == "run" ? readCsvFile(options.words[1], &workbook) : CsvRows{};
 
     HostSession session(addin, globals, std::cerr);
     // Formula cells are traced one call at a time; other commands trace from start to end.
@@ -284,17 +312,18 @@ int runCommandLine(const Options& options)
     if (traceThroughout && !session.runCommand("CVCMD_TraceOn"))
         throw std::runtime_error("the add-in has no command CVCMD_TraceOn");
 
-    if (!traceThroughout) return runOperation(session, options, book);
+    if (!traceThroughout) return runAndFlush(session, options, book, workbook);
     // The trace is the add-in's account of what went wrong, so it is shown however the command ends.
     int status = 0;
     try {
-        status = runOperation(session, options, book);
+        status = runOperation(session, options, book, workbook);
     }
     catch (...) {
         session.runCommand("CVCMD_TraceShow");
         throw;
     }
     session.runCommand("CVCMD_TraceShow");
+    flushStandardOutput();
     return status;
 }
 

@@ -1,6 +1,7 @@
 #include "host/range_reads.h"
 
 #include <algorithm>
+#include <limits>
 #include <string_view>
 #include <type_traits>
 
@@ -120,15 +121,17 @@ std::string cellsHolding(const Kind& kind, const Area& area, Sheet& sheet)
     return cells.empty() ? std::string() : cellList(cells);
 }
 
-// The blank cells of an area that a cell holding something follows, in the order the add-in reads
-// the area (row by row). Blanks after the last cell are where a list of dates ends, and the
-// functions drop them; a blank before a later cell is a date of 1 Jan 1900 among the others.
-std::string blanksInside(const Area& area, Sheet& sheet)
+// The blank cells among the first `read` cells of an area that a cell holding something follows,
+// in the order the add-in reads the area (row by row). Blanks after the last cell are where a
+// list of dates ends, and the functions drop them; a blank before a later cell is a date of
+// 1 Jan 1900 among the others.
+std::string blanksInside(const Area& area, long read, Sheet& sheet)
 {
     std::vector<std::string> inside;
     std::vector<std::string> pending;
     for (int row = area.firstRow; row <= area.lastRow; ++row)
         for (int column = area.firstColumn; column <= area.lastColumn; ++column) {
+            if (read-- <= 0) break;
             const bool inBook = row < sheet.rowCount() && column < sheet.columnCount();
             const Cell* cell = inBook ? sheet.cell(row, column) : nullptr;
             if (cell == nullptr || cell->value.kind == CellValue::Kind::blank) {
@@ -142,7 +145,8 @@ std::string blanksInside(const Area& area, Sheet& sheet)
     return (inside.size() == 1 ? "a blank in " : "blanks in ") + cellList(inside);
 }
 
-void readArea(std::string_view name, Element element, const Area& area, Sheet& sheet, RangeReads& reads)
+void readArea(std::string_view name, Element element, const Area& area, long datesRead, Sheet& sheet,
+              RangeReads& reads)
 {
     const bool dates = element == Element::date;
     const std::string readAs = dates ? ", read as no date" : ", read as 0";
@@ -155,7 +159,7 @@ void readArea(std::string_view name, Element element, const Area& area, Sheet& s
         else reads.refused.push_back(holding + notTaken);
     }
     if (!dates) return;
-    if (const std::string blanks = blanksInside(area, sheet); !blanks.empty())
+    if (const std::string blanks = blanksInside(area, datesRead, sheet); !blanks.empty())
         reads.readAsZero.push_back(std::string(name) + " holds " + blanks + readAs);
 }
 
@@ -163,6 +167,45 @@ void readArea(std::string_view name, Element element, const Area& area, Sheet& s
 long cellCount(const Area& area)
 {
     return static_cast<long>(area.lastRow - area.firstRow + 1) * (area.lastColumn - area.firstColumn + 1);
+}
+
+// The lists of dates the add-in cuts to the length of the argument that pairs a value with each
+// date, before it cuts them at their last date: a date beyond the last value is never read.
+struct PairedDates {
+    std::string_view dates;
+    std::string_view values;
+};
+constexpr PairedDates pairedDates[] = {
+    {"Dates", "Cashflows"},   {"PmtDates", "Pmts"},       {"GrowthDates", "GrowthRates"},
+    {"FromDates", "AnnualRates"}, {"ToDates", "AnnualRates"},
+};
+
+// How many values an argument gives a range: an omitted one none that cuts anything.
+long valuesGiven(const FormulaArgument& argument)
+{
+    switch (argument.kind) {
+    case FormulaArgument::Kind::reference: return cellCount(argument.area);
+    case FormulaArgument::Kind::array:
+        return argument.array.empty() ? 0 : static_cast<long>(argument.array.size() * argument.array.front().size());
+    case FormulaArgument::Kind::value: return 1;
+    case FormulaArgument::Kind::missing: break;
+    }
+    return std::numeric_limits<long>::max();
+}
+
+// How many of a list of dates' cells the add-in reads: all of them, unless the call pairs a
+// value with each date.
+long datesRead(std::string_view name, const std::vector<std::string_view>& names, const Formula& formula)
+{
+    long read = std::numeric_limits<long>::max();
+    for (const PairedDates& pair : pairedDates) {
+        if (pair.dates != name) continue;
+        const auto values = std::find(names.begin(), names.end(), pair.values);
+        const auto at = static_cast<std::size_t>(values - names.begin());
+        if (values != names.end() && at < formula.arguments.size())
+            read = std::min(read, valuesGiven(formula.arguments[at]));
+    }
+    return read;
 }
 
 }  // namespace
@@ -176,7 +219,7 @@ RangeReads rangeReads(const std::string& argumentText, const Formula& formula, S
         const Element element = elementOfArgument(names[i]);
         if (argument.kind == FormulaArgument::Kind::reference && element != Element::other &&
             cellCount(argument.area) <= rangeCapacity)
-            readArea(names[i], element, argument.area, sheet, reads);
+            readArea(names[i], element, argument.area, datesRead(names[i], names, formula), sheet, reads);
     }
     return reads;
 }

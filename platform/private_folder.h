@@ -8,7 +8,9 @@
 namespace platform {
 
 // Makes the folder, its name beginning with `prefix`; throws std::runtime_error saying why it
-// could not.
+// could not. Where a program ended from outside cannot remove its folder itself (Windows, and a
+// POSIX signal under Wine), the folders of `prefix` left by programs that have ended are removed
+// first.
 std::string makePrivateFolder(const std::string& prefix);
 
 // Has the folder (a flat one, such as a private folder a program writes its files in) and what

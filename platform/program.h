@@ -39,11 +39,39 @@ const char* fullDevice();
 // The device that takes every write and keeps nothing.
 const char* nullDevice();
 
+// Every spelling of that device a person may give as a file's name.
+std::vector<std::string> nullDeviceNames();
+
 // Runs a program with its arguments in a folder, standard input empty and standard output and
-// error into files (paths relative to the folder); returns its exit status, or -1 when it could
-// not be started or did not end by itself.
+// error into files (paths relative to the folder; an empty name for standard output leaves it
+// closed); returns its exit status, or -1 when it could not be started or did not end by itself.
 int runProgram(const std::string& program, const std::vector<std::string>& arguments, const std::string& folder,
                const std::string& outputFile, const std::string& errorFile, const ProgramLimits& limits = {});
+
+// A program started as runProgram starts one, running while its caller goes on.
+class RunningProgram {
+public:
+    RunningProgram(const std::string& program, const std::vector<std::string>& arguments, const std::string& folder,
+                   const std::string& outputFile, const std::string& errorFile, const ProgramLimits& limits = {});
+    // Waits for the program, unless it has been waited for.
+    ~RunningProgram();
+    RunningProgram(const RunningProgram&) = delete;
+    RunningProgram& operator=(const RunningProgram&) = delete;
+
+    // Its exit status once it has ended, as runProgram gives it.
+    int wait();
+    // Whether it has ended, without waiting for it.
+    bool hasEnded();
+    // Ends it at once, giving it no say (SIGKILL, TerminateProcess).
+    void kill();
+    // Asks it to end, as SIGTERM does; false where the system has no such request.
+    bool askToEnd();
+
+private:
+    long long process_ = -1;  // the process, as the system names it; -1 when it was not started
+    int status_ = -1;
+    bool waited_ = false;
+};
 
 // How a line written to a file in text mode ends on this system.
 const char* textModeLineEnd();

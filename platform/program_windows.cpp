@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <io.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <iostream>
 #include <memory>
@@ -107,34 +108,76 @@ const char* fullDevice() { return nullptr; }
 
 const char* nullDevice() { return "NUL"; }
 
+std::vector<std::string> nullDeviceNames() { return {"NUL", "nul", "\\\\.\\NUL"}; }
+
 int runProgram(const std::string& program, const std::vector<std::string>& arguments, const std::string& folder,
-               const std::string& outputFile, const std::string& errorFile, const ProgramLimits&)
+               const std::string& outputFile, const std::string& errorFile, const ProgramLimits& limits)
+{
+    return RunningProgram(program, arguments, folder, outputFile, errorFile, limits).wait();
+}
+
+RunningProgram::RunningProgram(const std::string& program, const std::vector<std::string>& arguments,
+                               const std::string& folder, const std::string& outputFile, const std::string& errorFile,
+                               const ProgramLimits&)
 {
     std::string commandLine = quoted(program);
     for (const auto& argument : arguments) commandLine += " " + quoted(argument);
 
     const InheritedFile input("NUL", GENERIC_READ, OPEN_EXISTING);
-    const InheritedFile output(inFolder(folder, outputFile), GENERIC_WRITE, CREATE_ALWAYS);
+    const InheritedFile output(outputFile.empty() ? std::string() : inFolder(folder, outputFile), GENERIC_WRITE,
+                               CREATE_ALWAYS);
     const InheritedFile error(inFolder(folder, errorFile), GENERIC_WRITE, CREATE_ALWAYS);
-    if (!input.isOpen() || !output.isOpen() || !error.isOpen()) return -1;
+    if (!input.isOpen() || (!output.isOpen() && !outputFile.empty()) || !error.isOpen()) return;
 
     STARTUPINFOW startup{};
     startup.cb = sizeof(startup);
     startup.dwFlags = STARTF_USESTDHANDLES;
     startup.hStdInput = input.handle();
-    startup.hStdOutput = output.handle();
+    startup.hStdOutput = output.isOpen() ? output.handle() : nullptr;
     startup.hStdError = error.handle();
     PROCESS_INFORMATION process{};
     std::wstring wideCommandLine = wideName(commandLine);
     if (!CreateProcessW(wideName(program).c_str(), wideCommandLine.data(), nullptr, nullptr, TRUE, 0, nullptr,
                         wideName(folder).c_str(), &startup, &process))
-        return -1;
-    WaitForSingleObject(process.hProcess, INFINITE);
-    DWORD status = 0;
-    const bool ended = GetExitCodeProcess(process.hProcess, &status);
+        return;
     CloseHandle(process.hThread);
-    CloseHandle(process.hProcess);
-    return ended ? static_cast<int>(status) : -1;
+    process_ = reinterpret_cast<std::intptr_t>(process.hProcess);
 }
+
+namespace {
+
+HANDLE processHandle(long long process) { return reinterpret_cast<HANDLE>(static_cast<std::intptr_t>(process)); }
+
+}  // namespace
+
+RunningProgram::~RunningProgram() { wait(); }
+
+int RunningProgram::wait()
+{
+    if (waited_ || process_ < 0) return status_;
+    waited_ = true;
+    const HANDLE process = processHandle(process_);
+    WaitForSingleObject(process, INFINITE);
+    DWORD status = 0;
+    if (GetExitCodeProcess(process, &status)) status_ = static_cast<int>(status);
+    CloseHandle(process);
+    return status_;
+}
+
+bool RunningProgram::hasEnded()
+{
+    return waited_ || process_ < 0 || WaitForSingleObject(processHandle(process_), 0) == WAIT_OBJECT_0;
+}
+
+// The status a program ended from outside leaves, as a signal leaves none on other systems.
+constexpr UINT endedFromOutside = 0xC000013A;  // STATUS_CONTROL_C_EXIT
+
+void RunningProgram::kill()
+{
+    if (!waited_ && process_ >= 0) TerminateProcess(processHandle(process_), endedFromOutside);
+}
+
+// Another program's console cannot be asked from here, and a program without one has no request to end.
+bool RunningProgram::askToEnd() { return false; }
 
 }  // namespace platform

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -63,6 +64,19 @@ protected:
         fs::remove(folder / "out.txt");
         const int status =
             platform::runProgram(program, words, platform::fileName(folder), output, "err.txt", limits);
+        return {status, readFile(folder / "out.txt"), readFile(folder / "err.txt")};
+    }
+    // The program started, to be finished by `finish` once the test has done what it does meanwhile.
+    std::unique_ptr<platform::RunningProgram> start(const std::vector<std::string>& words)
+    {
+        fs::remove(folder / "out.txt");
+        fs::remove(folder / "err.txt");
+        return std::make_unique<platform::RunningProgram>(program, words, platform::fileName(folder), "out.txt",
+                                                          "err.txt", limits);
+    }
+    Outcome finish(platform::RunningProgram& running)
+    {
+        const int status = running.wait();
         return {status, readFile(folder / "out.txt"), readFile(folder / "err.txt")};
     }
     // Byte for byte, so that a workbook holds the same line ends on every system.

@@ -114,6 +114,18 @@ TEST_F(CorvalleProgram, AFailedWriteEndsInAMessageAndStatusOne)
                   std::string::npos)
             << words[0] << ": " << outcome.err;
     }
+
+    // Standard output closed: every command that writes there fails, also where the add-in's
+    // runtime, sharing the program's buffer, would flush it only as the add-in unloads.
+    for (const std::vector<std::string>& words :
+         {std::vector<std::string>{"run", "book.csv"}, std::vector<std::string>{"functions"},
+          std::vector<std::string>{"functions", "Grow"}, std::vector<std::string>{"eval", "DaysInMonth(36557)"},
+          std::vector<std::string>{"--help"}}) {
+        outcome = run(words, "");
+        EXPECT_EQ(outcome.status, 1) << words[0] << ": " << outcome.err;
+        EXPECT_NE(outcome.err.find("corvalle: cannot write to standard output"), std::string::npos)
+            << words[0] << ": " << outcome.err;
+    }
 }
 
 TEST_F(CorvalleProgram, FormulasBeyondACallSayWhatTheHostCalculates)
@@ -224,6 +236,25 @@ TEST_F(CorvalleProgram, BlankCellsInsideARangeOfDatesAreNamedButNotThoseAtItsEnd
     EXPECT_EQ(outcome.err.find("C6: warning"), std::string::npos) << "a range of one date has no blank inside\n"
                                                                   << outcome.err;
     EXPECT_EQ(outcome.err.find("A5"), std::string::npos) << "a blank at the end is not named\n" << outcome.err;
+}
+
+TEST_F(CorvalleProgram, BlanksAmongDatesBeyondTheirPairedValuesAreNotNamed)
+{
+    // The add-in reads as many dates as there are cash flows, then cuts the list at its last
+    // date: with three flows the blank in A3 ends the list, and B1 is the call of B2.
+    write("book.csv", "36526,\"=IRRT(A1:A4,{-100,50,60})\"\n36891,\"=IRRT(A1:A2,{-100,50})\"\n"
+                      ",\"=IRRT(A1:A4,{-100,50,60,70})\"\n38353\n");
+    const Outcome outcome = run({"run", "book.csv"});
+    EXPECT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_EQ(outcome.err.find("B1: warning from IRRT: Dates"), std::string::npos) << outcome.err;
+    EXPECT_NE(outcome.err.find("B3: warning from IRRT: Dates holds a blank in A3, read as no date\n"), std::string::npos)
+        << outcome.err;
+    std::istringstream rows(outcome.out);
+    std::string first;
+    std::string second;
+    std::getline(rows, first);
+    std::getline(rows, second);
+    EXPECT_EQ(first.substr(first.find(',')), second.substr(second.find(','))) << outcome.out;
 }
 
 TEST_F(CorvalleProgram, SlipsInACsvFileGetAPlainHint)

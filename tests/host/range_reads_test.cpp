@@ -52,7 +52,8 @@ TEST(RangeReads, NamesTheCellsOfRangesOfNumbersAndDatesByArgumentAndKind)
 TEST(RangeReads, NamesTheBlanksARangeOfDatesReadsBeforeALaterCell)
 {
     // Dates in E1:G3 read row by row, with blanks before a later date and after the last; the
-    // sheet ends at column G and row 3, and beyond it every cell is blank.
+    // sheet ends at column G and row 3, and beyond it every cell is blank. A list of dates paired
+    // with values is read only as far as the values go.
     const CsvRows gaps = {
         {"", "", "", "", "", "", "37257"},
         {"", "", "", "", "37622"},
@@ -60,22 +61,40 @@ TEST(RangeReads, NamesTheBlanksARangeOfDatesReadsBeforeALaterCell)
     };
     struct Case {
         const char* label;
+        const char* argumentText;
         const char* formula;
         std::vector<std::string> readAsZero;
     };
+    const char* const irrt = "Dates, Cashflows";
     const Case cases[] = {
-        {"blanks before a later date", "=IRRT(E1:G2, E1:E2)", {"Dates holds blanks in E1 and F1, read as no date"}},
-        {"one blank", "=IRRT(F1:G1, E1:F1)", {"Dates holds a blank in F1, read as no date"}},
-        {"blanks after the last date end the list", "=IRRT(E2:G2, E1:E3)", {}},
-        {"beyond the sheet: a column read before a later row", "=IRRT(G1:H3, E1:E3)",
+        {"blanks before a later date", irrt, "=IRRT(E1:G2, E1:G1)", {"Dates holds blanks in E1 and F1, read as no date"}},
+        {"one blank", irrt, "=IRRT(F1:G1, E1:F1)", {"Dates holds a blank in F1, read as no date"}},
+        {"blanks after the last date end the list", irrt, "=IRRT(E2:G2, E1:E3)", {}},
+        {"beyond the sheet: a column read before a later row", irrt, "=IRRT(G1:H3, E1:F3)",
          {"Dates holds blanks in H1, G2 and H2, read as no date"}},
-        {"beyond the sheet: rows after the last date", "=IRRT(G3:G9, E1:E3)", {}},
-        {"blanks among numbers are 0 as typed", "=WeightAv(E1:G3, E1:E3)", {}},
+        {"beyond the sheet: rows after the last date", irrt, "=IRRT(G3:G9, E1:E3)", {}},
+        {"blanks among numbers are 0 as typed", "Values, Weights", "=WeightAv(E1:G3, E1:E3)", {}},
+        // The dates beyond the last cash flow are cut before the list is cut at its last date.
+        {"dates beyond two cash flows", irrt, "=IRRT(E1:G2, E1:E2)", {}},
+        {"dates beyond an array of two cash flows", irrt, "=IRRT(G1:G3, {-100,50})", {}},
+        {"an array of three cash flows reads the third date", irrt, "=IRRT(G1:G3, {-100,50,60})",
+         {"Dates holds a blank in G2, read as no date"}},
+        {"one cash flow reads one date", irrt, "=IRRT(F1:G1, -100)", {}},
+        {"payment dates beyond the payments", "TheDate, PmtDates, Pmts", "=MatchPmts(1, F1:G1, E1)", {}},
+        {"payment dates as far as the payments", "TheDate, PmtDates, Pmts", "=MatchPmts(1, F1:G1, E1:F1)",
+         {"PmtDates holds a blank in F1, read as no date"}},
+        {"growth dates beyond the growth rates", "TheDate, StartingValue, GrowthDates, GrowthRates",
+         "=GrowQ(1, 1, F1:G1, E1)", {}},
+        {"step dates beyond the annual rates", "Time, Base, Finish, FromDates, AnnualRates",
+         "=FStep(1, 0, 1, F1:G1, E1)", {}},
+        {"step dates as far as the annual rates", "Time, Base, Start, ToDates, AnnualRates",
+         "=TStep(1, 0, 1, F1:G1, E1:F1)", {"ToDates holds a blank in F1, read as no date"}},
+        {"holiday dates pair with nothing", "TheDate, Months, [BusDaySwitch], [AnnHols], [HolDates]",
+         "=DpMBDX(1, 1, 1, 0, F1:G1)", {"HolDates holds a blank in F1, read as no date"}},
     };
     for (const auto& c : cases) {
         Sheet sheet("[book.csv]Sheet1", gaps);
-        const char* argumentText = std::string(c.formula).starts_with("=IRRT") ? "Dates, Cashflows" : "Values, Weights";
-        const RangeReads reads = rangeReads(argumentText, parseFormula(c.formula), sheet);
+        const RangeReads reads = rangeReads(c.argumentText, parseFormula(c.formula), sheet);
         EXPECT_EQ(reads.readAsZero, c.readAsZero) << c.label;
         EXPECT_TRUE(reads.refused.empty()) << c.label;
     }
