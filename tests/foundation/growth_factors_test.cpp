@@ -4,6 +4,7 @@
 
 #include "foundation/errors.h"
 #include "tests/support/expected_failure.h"
+#include "tests/support/long_double_references.h"
 
 namespace {
 
@@ -66,6 +67,17 @@ TEST(GrowthFactors, KeepTheDigitsOfARateNearZero)
     }
     EXPECT_EQ(growthLessOne(-1, 2), -1) << "nothing left of a level that falls by all of it";
     EXPECT_EQ(growthLessOne(-3, 2), 3) << "a base below 0 is the power's";
+}
+
+// Against the payments discounted one by one. (1 + g) / (1 + r) rounded to a double has lost the
+// digits of g - r when the rates are near each other (or both near 0), which the closed form
+// divides by.
+TEST(GrowthFactors, GordonAnnuityKeepsItsDigitsAsGrowthNearsTheDiscountRate)
+{
+    for (const auto& c : reference::discountAndGrowthRates)
+        for (const int k : {1, 2, 10, 40})
+            EXPECT_TRUE(reference::agrees(gordonAnnuityFactor(c.r, c.g, k), reference::escalating(c.r, c.g, k)))
+                << c.label << ", " << k << " years";
 }
 
 TEST(GrowthFactors, GordonFactorsRefuseGrowthEqualToTheDiscountRate)

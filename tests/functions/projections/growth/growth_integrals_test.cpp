@@ -6,6 +6,7 @@
 
 #include "tests/functions/projections/schedule_fixture.h"
 #include "tests/functions/day_count_codes.h"
+#include "tests/support/long_double_references.h"
 
 namespace {
 
@@ -99,34 +100,14 @@ TEST_F(GrowthIntegralsTest, EscalatingAnnuitySums)
 
 // The growth sums against what they stand for, formed without their closed form: the payments
 // 1, 1 + g, ..., (1 + g)^(n - 1) added one by one, and the integral of (1 + g)^u over [0, t] by
-// Gauss-Legendre quadrature. Neither divides by g, so neither loses a small rate's digits. Both
-// in long double, whose 1 + g keeps eleven more bits than a double's.
+// Gauss-Legendre quadrature (reference::integralOfGrowth). Neither divides by g, so neither loses
+// a small rate's digits. Both in long double, whose 1 + g keeps eleven more bits than a double's.
 long double sumOfPayments(int n, double g)
 {
     const long double base = 1.0L + g;
     long double payment = 1, sum = 0;
     for (int k = 0; k < n; ++k, payment *= base) sum += payment;
     return sum;
-}
-
-long double integralOfGrowth(double t, double g)
-{
-    // Five points a panel, exact for polynomials to the ninth degree.
-    const long double nodes[] = {0.0L, 0.5384693101056830910L, 0.9061798459386639928L};
-    const long double weights[] = {0.5688888888888888889L, 0.4786286704993664680L, 0.2369268850561890875L};
-    const long double base = 1.0L + g;
-    // Panels over which the integrand changes by a factor of e^0.25 at most.
-    const int panels = std::max(64, static_cast<int>(std::ceil(4 * std::fabs(t * std::log(static_cast<double>(base))))));
-    const long double width = static_cast<long double>(t) / panels;
-    long double integral = 0;
-    for (int p = 0; p < panels; ++p) {
-        const long double middle = (p + 0.5L) * width;
-        long double panel = weights[0] * std::pow(base, middle);
-        for (int i = 1; i < 3; ++i)
-            panel += weights[i] * (std::pow(base, middle - nodes[i] * width / 2) + std::pow(base, middle + nodes[i] * width / 2));
-        integral += panel * width / 2;
-    }
-    return integral;
 }
 
 TEST_F(GrowthIntegralsTest, GrowthSumsAgreeWithTheirPaymentsAndIntegralAtEveryRate)
@@ -145,7 +126,7 @@ TEST_F(GrowthIntegralsTest, GrowthSumsAgreeWithTheirPaymentsAndIntegralAtEveryRa
         }
         for (const double t : spans) {
             if (t * std::log1p(g) > 700) continue;
-            const double expected = static_cast<double>(integralOfGrowth(t, g));
+            const double expected = static_cast<double>(reference::integralOfGrowth(t, g));
             EXPECT_NEAR(SumEGAnnC(t, g), expected, 1e-12 * expected) << t << " years at " << g << ", continuous";
         }
     }
