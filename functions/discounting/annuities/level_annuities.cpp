@@ -5,6 +5,7 @@
 #include "foundation/bound_checks.h"
 #include "foundation/error_context.h"
 #include "foundation/errors.h"
+#include "foundation/growth_factors.h"
 #include "foundation/numeric_utils.h"
 #include "foundation/trace.h"
 #include "foundation/util.h"
@@ -42,6 +43,15 @@ double growthOver(const double& rate, const double& term)
     return power;
 }
 
+// 1 - 1 / (1 + rate)^term, the share of an amount due at the end of the term that discounting
+// takes. 1 + rate rounded to a double has lost a small rate's last digits (1 + 1e-15 is
+// 1 + 1.11e-15), which the difference from 1 keeps and a division by the rate magnifies: near 1
+// the difference is formed from the rate itself (powerLessOne).
+double discountTaken(const double& rate, const double& term)
+{
+    return -powerLessOne(reciprocalOrZero(growthOver(rate, term)), -term, std::log1p(rate));
+}
+
 void checkRateAndPayments(ErrorContext& context)
 {
     BoundChecks bounds(context);
@@ -68,7 +78,7 @@ double AnnuityPV(const double& rate, const double& term, const double& annualPay
         return term * annualPayment;
     // The adjustment first: its checks and its line come before the power's.
     const double adjustment = CorrectionM(rate, pmtsPerYear);
-    return adjustment * annualPayment / rate * (1 - reciprocalOrZero(growthOver(rate, term)));
+    return adjustment * annualPayment / rate * discountTaken(rate, term);
 }
 
 double AnnuityPayment(const double& presentValue, const double& rate, const double& term, const double& pmtsPerYear)
@@ -80,7 +90,7 @@ double AnnuityPayment(const double& presentValue, const double& rate, const doub
     if (rate == 0)
         return presentValue / term;
     const double adjustment = CorrectionM(rate, pmtsPerYear);
-    return divideOrZero(presentValue * rate, adjustment * (1 - reciprocalOrZero(growthOver(rate, term))));
+    return divideOrZero(presentValue * rate, adjustment * discountTaken(rate, term));
 }
 
 double PmtM(const double& presentValue, const double& interestAPR, const double& term, const double& pmtsPerYear,

@@ -107,7 +107,9 @@ double CorrectionCont(const double& discountRateAPR)
         throw errlibnonsenseinputs(context);
     }
     if (r == 0) return 1.0;
-    const double factor = -(r / std::log(1 / (1 + r)));
+    // r / ln(1 + r): the logarithm of 1 + r rounded to a double would keep only the digits of a
+    // small rate that the rounding left (ln(1 + 1e-15) would be 1.11e-15), so it is taken from r.
+    const double factor = r / std::log1p(r);
     traceResult(context, " : AdjustmentFactor=", factor, resultTraceLevel);
     return factor;
 }

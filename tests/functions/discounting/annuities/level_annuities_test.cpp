@@ -7,6 +7,7 @@
 #include "foundation/errors.h"
 #include "tests/functions/discounting/refusals.h"
 #include "tests/functions/routine_fixture.h"
+#include "tests/support/long_double_references.h"
 
 namespace {
 
@@ -64,6 +65,33 @@ TEST_F(LevelAnnuitiesTest, AgreeWithTheSpreadsheetAnnuityFormulas)
                         ++checked;
                     }
     EXPECT_EQ(checked, 400);
+}
+
+// The rates of a table that the closed forms of the level annuities are held to from 0 to near
+// -100%: 1 + rate rounded to a double has lost a small rate's digits, which 1 - 1 / (1 + rate)^term
+// divided by the rate would magnify.
+const double ratesFromNoneToNearlyAll[] = {0,     1e-300, 1e-15,  1e-9,  1e-6,  1e-3, 0.05,
+                                           0.5,   -1e-15, -1e-9,  -1e-6, -0.05, -0.5, -0.999};
+
+// Each instalment discounted one by one (the future value from the end of the term), not the
+// closed form through the adjustment factor.
+TEST_F(LevelAnnuitiesTest, PresentValuesAndPaymentsAgreeWithTheInstalmentsAtEveryRate)
+{
+    for (const double rate : ratesFromNoneToNearlyAll)
+        for (const int term : {1, 10, 30})
+            for (const double pmtsPerYear : {0.0, 1.0, -1.0, 4.0, 12.0, -12.0})
+                for (const double future : {0.0, 500.0}) {
+                    const long double annuity = reference::instalments(rate, term, pmtsPerYear);
+                    const long double discountedFuture = future * std::pow(1.0L + rate, -1.0L * term);
+                    EXPECT_TRUE(reference::agrees(PVM(100, rate, term, pmtsPerYear, future),
+                                                  -(100 * annuity + discountedFuture)))
+                        << "PVM at " << rate << " over " << term << " years, " << pmtsPerYear << " a year, FV "
+                        << future;
+                    EXPECT_TRUE(reference::agrees(PmtM(1000, rate, term, pmtsPerYear, future),
+                                                  -(1000 + discountedFuture) / annuity))
+                        << "PmtM at " << rate << " over " << term << " years, " << pmtsPerYear << " a year, FV "
+                        << future;
+                }
 }
 
 TEST_F(LevelAnnuitiesTest, ZeroRatesAndZeroTerms)
@@ -155,6 +183,13 @@ TEST_F(LevelAnnuitiesTest, TermBalancesThePresentValue)
         EXPECT_TRUE(tracedLast("TermM:  : Term=" + doubleToText(TermM(payment, c.presentValue, c.rate,
                                                                       c.pmtsPerYear, c.future))));
     }
+}
+
+// 100 a year in arrears for ten years repays 1000 when the rate is too small to matter.
+TEST_F(LevelAnnuitiesTest, TermAtARateNearZero)
+{
+    for (const double rate : {1e-300, 1e-15, 1e-12, -1e-12})
+        EXPECT_NEAR(TermM(-100, 1000, rate, -1, 0), 10, 1e-6) << rate;
 }
 
 TEST_F(LevelAnnuitiesTest, TermsThatCannotBalanceAreRefused)

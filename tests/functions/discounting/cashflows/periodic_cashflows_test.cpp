@@ -9,6 +9,7 @@
 #include "functions/discounting/cashflows/rate_of_return.h"
 #include "tests/functions/discounting/cash_flow_fixture.h"
 #include "tests/support/expected_failure.h"
+#include "tests/support/long_double_references.h"
 #include "tests/support/occurrences.h"
 
 namespace {
@@ -73,6 +74,23 @@ TEST_F(PeriodicCashFlowsTest, ContinuousAdjustmentFactor)
     EXPECT_NE(failure.find("CorrectionCont: Message: PV undefined when Discount rate = -100% p.a.. "), std::string::npos)
         << failure;
     EXPECT_THROW(CorrectionCont(-2.0), errlibnonsenseinputs) << "no logarithm below -100%";
+}
+
+// The factors against what they stand for: a year's instalments, each discounted on its own and
+// carried to the year's end; and payment spread evenly through the year, the integral of
+// (1 + r)^u over the year by quadrature. Neither divides by a difference that a rate near 0
+// leaves without digits.
+TEST_F(PeriodicCashFlowsTest, AdjustmentFactorsAgreeWithTheirPaymentsAtEveryRate)
+{
+    const double rates[] = {0,      1e-300, 1e-15, 1e-9, 1e-6,  1e-3, 0.05,     0.5,
+                            -1e-15, -1e-9,  -1e-6, -0.05, -0.5, -0.9, -0.999999};
+    for (const double rate : rates) {
+        for (const double pmtsPerYear : {0.0, 1.0, -1.0, 2.0, -4.0, 12.0, -12.0, 52.0}) {
+            const long double yearEnd = (1.0L + rate) * reference::instalments(rate, 1, pmtsPerYear);
+            EXPECT_TRUE(reference::agrees(CorrectionM(rate, pmtsPerYear), yearEnd)) << rate << ", " << pmtsPerYear;
+        }
+        EXPECT_TRUE(reference::agrees(CorrectionCont(rate), reference::integralOfGrowth(1, rate))) << rate;
+    }
 }
 
 TEST_F(PeriodicCashFlowsTest, InternalRateOfReturnIsThatOfTheYearlyFlows)
