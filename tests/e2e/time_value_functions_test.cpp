@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "tests/support/long_double_references.h"
 #include "worksheet_calls.h"
 
 namespace {
@@ -41,6 +42,32 @@ TEST_F(WorksheetCalls, TimeValueFunctionsAnswerAndFail)
 {
     expectValues(timeValueCalls);
     expectFailures(timeValueFailures);
+}
+
+// Rates too small to move 1 + rate far, or at all, against the payments added one by one and the
+// conversions' series, each to 1e-12 of itself: the values near 0 too.
+TEST_F(CorvalleProgram, RatesNearZeroKeepTheirDigits)
+{
+    struct Case {
+        const char* formula;
+        long double value;
+    };
+    const Case cases[] = {
+        {"PVM(100, 1e-15, 10, 1)", -100 * reference::instalments(1e-15, 10, 1)},
+        {"PVM(100, 1e-300, 10, -12, 1000)", -100 * reference::instalments(1e-300, 10, -12) - 1000},
+        {"PmtM(1000, 1e-9, 25, 12)", -1000 / reference::instalments(1e-9, 25, 12)},
+        {"PmtM(1000, -1e-12, 10, -1)", -1000 / reference::instalments(-1e-12, 10, -1)},
+        {"APRToSimple(1e-15, 12)", -12 * reference::powerLessOne(1e-15, -1 / 12.0L)},
+        {"APRToSimple(1e-9, -4)", 4 * reference::powerLessOne(1e-9, 1 / 4.0L)},
+        {"SimpleToAPR(1e-15, -12)", reference::powerLessOne(1e-15 / 12.0L, 12)},
+        {"SimpleToAPR(-1e-6, 12)", reference::powerLessOne(1e-6 / 12.0L, -12)},
+        {"CorrectionM(1e-12, 12)", (1 + 1e-12L) * reference::instalments(1e-12, 1, 12)},
+    };
+    for (const Case& c : cases) {
+        const Outcome outcome = run({"eval", c.formula});
+        EXPECT_EQ(outcome.status, 0) << c.formula << ": " << outcome.err;
+        EXPECT_TRUE(reference::agrees(std::stod(outcome.out), c.value)) << c.formula << " gave " << outcome.out;
+    }
 }
 
 TEST_F(CorvalleProgram, APaymentWithItsFutureValueOmittedTracesTheDefault)

@@ -7,6 +7,7 @@
 #include "foundation/calendar/annual_sequence.h"
 #include "foundation/calendar/date.h"
 #include "foundation/calendar/day_count.h"
+#include "foundation/growth_factors.h"
 #include "foundation/numeric_utils.h"
 #include "foundation/trace.h"
 #include "functions/common/finite_result.h"
@@ -44,6 +45,14 @@ double simpleBase(ErrorContext& context, const double& interestSimple, const dou
     return nonNegativeBase(context, "1 - InterestSimple / PmtsPerYear", 1 - interestSimple / m);
 }
 
+// The rate of a payment period's factor, -s/m, whose digits the factor rounded to a double has
+// lost when it is small: its logarithm and the difference of its powers from 1 are formed from it.
+double simplePeriodRate(const double& interestSimple, const double& m) { return -interestSimple / m; }
+
+// The logarithm of the growth 1 / D that a discount factor stands for, taken from D itself: 1 / D
+// rounded to a double has lost the last digits of the rate of a factor near 1.
+double logOfGrowth(const double& discountFactor) { return -std::log(discountFactor); }
+
 // A rate of 0 is 0 in every convention, whatever the formula would make of it.
 template <class Formula>
 double zeroOr(const double& rate, Formula formula)
@@ -74,7 +83,7 @@ double ContToSimple(const double& interestCont, const double& pmtsPerYear)
     ErrorContext context("ContToSimple", "");
     runChecks(context, {checkInterestCont, checkInterestSimple, checkPmtsPerYear});
     const double m = paymentsPerYear(pmtsPerYear);
-    return converted(context, toSimple, zeroOr(interestCont, [&] { return m * (1 - std::exp(-interestCont / m)); }));
+    return converted(context, toSimple, zeroOr(interestCont, [&] { return -m * std::expm1(-interestCont / m); }));
 }
 
 double SimpleToCont(const double& interestSimple, const double& pmtsPerYear)
@@ -82,8 +91,10 @@ double SimpleToCont(const double& interestSimple, const double& pmtsPerYear)
     ErrorContext context("SimpleToCont", "");
     runChecks(context, {checkInterestCont, checkInterestSimple, checkPmtsPerYear});
     const double m = paymentsPerYear(pmtsPerYear);
-    return converted(context, toContinuous,
-                     zeroOr(interestSimple, [&] { return -m * std::log(simpleBase(context, interestSimple, m)); }));
+    return converted(context, toContinuous, zeroOr(interestSimple, [&] {
+                         simpleBase(context, interestSimple, m);
+                         return -m * std::log1p(simplePeriodRate(interestSimple, m));
+                     }));
 }
 
 double SimpleToDF(const double& interestSimple, const double& pmtsPerYear, const Date& date1, const Date& date2,
@@ -104,14 +115,17 @@ double DFToSimple(const double& discountFactor, const double& pmtsPerYear, const
     const double m = paymentsPerYear(pmtsPerYear);
     const double payments = m * spanYears(context, date1, date2, dayCount, periods);
     const double growth = reciprocalOrZero(nonNegativeBase(context, "DiscountFactor", discountFactor));
-    return converted(context, toSimple, m * (1 - SafePow(growth, -reciprocalOrZero(payments))));
+    const double perPayment = -reciprocalOrZero(payments);
+    const double power = SafePow(growth, perPayment);
+    return converted(context, toSimple, -m * powerLessOne(power, perPayment, logOfGrowth(discountFactor)));
 }
 
 double APRToCont(const double& interestAPR)
 {
     ErrorContext context("APRToCont", "");
     runChecks(context, {checkInterestAPR, checkInterestCont});
-    return converted(context, toContinuous, std::log(nonNegativeBase(context, "1 + InterestAPR", 1 + interestAPR)));
+    nonNegativeBase(context, "1 + InterestAPR", 1 + interestAPR);
+    return converted(context, toContinuous, std::log1p(interestAPR));
 }
 
 double APRToSimple(const double& interestAPR, const double& pmtsPerYear)
@@ -121,7 +135,7 @@ double APRToSimple(const double& interestAPR, const double& pmtsPerYear)
     const double m = paymentsPerYear(pmtsPerYear);
     return converted(context, toSimple, zeroOr(interestAPR, [&] {
                          const double growth = nonNegativeBase(context, "1 + InterestAPR", 1 + interestAPR);
-                         return m * (1 - std::pow(growth, -1 / m));
+                         return -m * powerLessOne(std::pow(growth, -1 / m), -1 / m, std::log1p(interestAPR));
                      }));
 }
 
@@ -129,7 +143,7 @@ double ContToAPR(const double& interestCont)
 {
     ErrorContext context("ContToAPR", "");
     runChecks(context, {checkInterestAPR, checkInterestCont});
-    return converted(context, toAPR, std::exp(interestCont) - 1);
+    return converted(context, toAPR, std::expm1(interestCont));
 }
 
 double SimpleToAPR(const double& interestSimple, const double& pmtsPerYear)
@@ -137,8 +151,10 @@ double SimpleToAPR(const double& interestSimple, const double& pmtsPerYear)
     ErrorContext context("SimpleToAPR", "");
     runChecks(context, {checkInterestAPR, checkInterestSimple, checkPmtsPerYear});
     const double m = paymentsPerYear(pmtsPerYear);
-    return converted(context, toAPR,
-                     zeroOr(interestSimple, [&] { return std::pow(simpleBase(context, interestSimple, m), -m) - 1; }));
+    return converted(context, toAPR, zeroOr(interestSimple, [&] {
+                         const double power = std::pow(simpleBase(context, interestSimple, m), -m);
+                         return powerLessOne(power, -m, std::log1p(simplePeriodRate(interestSimple, m)));
+                     }));
 }
 
 double APRToDF(const double& interestAPR, const Date& date1, const Date& date2, const int& dayCount, AnnSeq& periods)
@@ -166,7 +182,9 @@ double DFToAPR(const double& discountFactor, const Date& date1, const Date& date
     runChecks(context, {checkDayCount, checkInterestAPR});
     const double years = spanYears(context, date1, date2, dayCount, periods);
     const double growth = reciprocalOrZero(nonNegativeBase(context, "DiscountFactor", discountFactor));
-    return converted(context, toAPR, SafePow(growth, reciprocalOrZero(years)) - 1);
+    const double perYear = reciprocalOrZero(years);
+    const double power = SafePow(growth, perYear);
+    return converted(context, toAPR, powerLessOne(power, perYear, logOfGrowth(discountFactor)));
 }
 
 double DFToCont(const double& discountFactor, const Date& date1, const Date& date2, const int& dayCount,

@@ -11,6 +11,7 @@
 #include "tests/functions/discounting/refusals.h"
 #include "tests/functions/routine_fixture.h"
 #include "tests/functions/day_count_codes.h"
+#include "tests/support/long_double_references.h"
 
 namespace {
 
@@ -106,6 +107,59 @@ TEST_F(RateConversionsTest, ContinuousRatesAndDiscountFactorsOverASpan)
     };
     for (const Case& cs : cases)
         EXPECT_NEAR(cs.value, cs.expected, 1e-14) << cs.label;
+}
+
+// Every conversion between rates against its defining relation summed as a series in long double:
+// (1 - s/m)^-m = 1 + a = e^c. The closed forms round 1 + a, or 1 - s/m, to a double and then take
+// 1 from a power of it, or its logarithm, which leaves a rate near 0 without digits.
+TEST_F(RateConversionsTest, ConversionsBetweenRatesKeepTheDigitsOfEveryRate)
+{
+    const double rates[] = {0,     1e-300, 1e-15,  1e-9,  1e-6,  1e-3,  0.05, 0.5,
+                            -1e-15, -1e-9, -1e-6, -0.05, -0.5,  -0.99};
+    for (const double rate : rates) {
+        EXPECT_TRUE(reference::agrees(APRToCont(rate), reference::logOfOnePlus(rate))) << "APRToCont " << rate;
+        EXPECT_TRUE(reference::agrees(ContToAPR(rate), reference::expLessOne(rate))) << "ContToAPR " << rate;
+        for (const double pmtsPerYear : {0.0, 1.0, -1.0, 4.0, 12.0, -12.0}) {
+            const long double m = pmtsPerYear == 0 ? -1 : pmtsPerYear;
+            EXPECT_TRUE(reference::agrees(APRToSimple(rate, pmtsPerYear), -m * reference::powerLessOne(rate, -1 / m)))
+                << "APRToSimple " << rate << ", " << pmtsPerYear;
+            EXPECT_TRUE(reference::agrees(ContToSimple(rate, pmtsPerYear), -m * reference::expLessOne(-rate / m)))
+                << "ContToSimple " << rate << ", " << pmtsPerYear;
+            // A simple rate is the share of a payment discounted, so no more than the payment.
+            if (rate / m >= 1) continue;
+            EXPECT_TRUE(reference::agrees(SimpleToAPR(rate, pmtsPerYear), reference::powerLessOne(-rate / m, -m)))
+                << "SimpleToAPR " << rate << ", " << pmtsPerYear;
+            EXPECT_TRUE(reference::agrees(SimpleToCont(rate, pmtsPerYear), -m * reference::logOfOnePlus(-rate / m)))
+                << "SimpleToCont " << rate << ", " << pmtsPerYear;
+        }
+    }
+}
+
+// A discount factor D near 1 over t years is a rate near 0: D^(-1/t) - 1 as an APR, and as a
+// simple rate m (1 - D^(1/(m t))). 1 / D rounded to a double has lost that rate's digits.
+TEST_F(RateConversionsTest, RatesFromDiscountFactorsNearOne)
+{
+    const double factors[] = {1,          1 - 1e-15, 1 - 1e-9, 1 - 1e-6, 1 - 1e-3, 0.95, 0.5, 1e-6,
+                              1 + 1e-15, 1 + 1e-9,  1 + 1e-6, 1.05,     2,        1e6};
+    struct Span {
+        Date from, to;
+        double years;
+    };
+    const Span spans[] = {{date1, date2, 2}, {date2, date1, -2}, {date1, Date(2001, 7, 1), 0.5}};
+    for (const double factor : factors)
+        for (const Span& span : spans) {
+            // The factor less 1 is exact in a long double.
+            const long double below = factor - 1.0L;
+            EXPECT_TRUE(reference::agrees(DFToAPR(factor, span.from, span.to, decimalMonths, periods),
+                                          reference::powerLessOne(below, -1 / static_cast<long double>(span.years))))
+                << "DFToAPR " << factor << " over " << span.years;
+            for (const double pmtsPerYear : {0.0, 1.0, 12.0, -4.0}) {
+                const long double m = pmtsPerYear == 0 ? -1 : pmtsPerYear;
+                const double simple = DFToSimple(factor, pmtsPerYear, span.from, span.to, decimalMonths, periods);
+                EXPECT_TRUE(reference::agrees(simple, -m * reference::powerLessOne(below, 1 / (m * span.years))))
+                    << "DFToSimple " << factor << " over " << span.years << ", " << pmtsPerYear;
+            }
+        }
 }
 
 // Each routine checks the argument variables of its row in order, whatever its own arguments:
