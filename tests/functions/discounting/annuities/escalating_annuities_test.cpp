@@ -8,6 +8,7 @@
 #include "foundation/util.h"
 #include "tests/functions/discounting/refusals.h"
 #include "tests/functions/routine_fixture.h"
+#include "tests/support/long_double_references.h"
 
 namespace {
 
@@ -87,6 +88,17 @@ TEST_F(EscalatingAnnuitiesTest, GrowthAtTheDiscountRate)
     EXPECT_NEAR(PVEGAnn(0.1, 0, 0.1), 0, 1e-12);
     EXPECT_NEAR(PVEGAnn(0.1, 10, 0.1), PVEGAnn(0.1, 10, 0.1 - 1e-7), 1e-5) << "the limit of the nearby values";
     EXPECT_NEAR(PVEGAnnM(0.1, 10, 12, 0.1, 12), 10 / 1.1 * adjustment(0.1, 12) * adjustment(0.1, 12), 1e-12);
+}
+
+// Against the payments discounted one by one in long double. (1 + g) / (1 + r) rounded to a double
+// has lost the digits of g - r when the rates are near each other or both near 0, and the closed
+// form divides by g - r.
+TEST_F(EscalatingAnnuitiesTest, GrowthNearTheDiscountRateOrBothNearZero)
+{
+    for (const auto& c : reference::discountAndGrowthRates)
+        for (const int term : {1, 2, 10, 40})
+            EXPECT_TRUE(reference::agrees(PVEGAnn(c.r, term, c.g), reference::escalating(c.r, c.g, term)))
+                << c.label << ", " << term << " years";
 }
 
 TEST_F(EscalatingAnnuitiesTest, ZeroTermsAndGrowthCallNoAdjustment)
