@@ -15,5 +15,14 @@ double PVOneQ(const Date& theDate, const Date& npvDate, const double& discountRa
 // The term structures take the valuation date first.
 double TPVOne(const Date& npvDate, const Date& theDate, const NumberRange& annualRates,
               const DateRange& toDates, const int& dayCount, AnnSeq& periods);
+// A factor and its natural logarithm, the logarithm summed from the rates themselves (log1p): a
+// factor near 1, rounded to a double, has lost the last digits of the rates near 0 it comes from.
+struct FactorWithLogarithm {
+    double factor;
+    double logarithm;
+};
+// TPVOne, its checks and its line included, with the logarithm of its factor.
+FactorWithLogarithm TPVOneWithLogarithm(const Date& npvDate, const Date& theDate, const NumberRange& annualRates,
+                                        const DateRange& toDates, const int& dayCount, AnnSeq& periods);
 double FPVOne(const Date& npvDate, const Date& theDate, const NumberRange& annualRates,
               const DateRange& fromDates, const int& dayCount, AnnSeq& periods);

@@ -9,6 +9,7 @@
 #include "foundation/errors.h"
 #include "tests/functions/routine_fixture.h"
 #include "tests/functions/day_count_codes.h"
+#include "tests/support/long_double_references.h"
 
 namespace {
 
@@ -77,6 +78,44 @@ TEST_F(TermStructureRatesTest, ForwardRatesFromSpotRates)
     };
     for (const Case& c : cases)
         EXPECT_NEAR(forward(c.date1, c.date2), c.rate, 1e-14) << c.label;
+}
+
+// A flat structure gives its own rate between any two dates; each accumulation factor, a double
+// near 1 for a rate near 0, has lost that rate's digits, which the rate between two of them
+// needs.
+TEST_F(TermStructureRatesTest, FlatStructuresGiveTheirRateAtEveryRate)
+{
+    const double flatRates[] = {0, 1e-300, 1e-15, 1e-9, 1e-6, 1e-3, 0.05, 0.5, -1e-15, -1e-9, -0.05, -0.5};
+    const Case spans[] = {
+        {"from NPVDate", npvDate, y2003, 0},
+        {"between the structure's dates", y2002, y2004, 0},
+        {"from half a year on", Date(2001, 7, 1), y2003, 0},
+        {"backwards", y2004, y2002, 0},
+    };
+    for (const double flat : flatRates) {
+        setStructure({y2002, y2004}, {flat, flat});
+        for (const Case& c : spans) {
+            EXPECT_TRUE(reference::agrees(spot(c.date1, c.date2), flat)) << "SpotRate at " << flat << ", " << c.label;
+            EXPECT_TRUE(reference::agrees(forward(c.date1, c.date2), flat))
+                << "FutureRate at " << flat << ", " << c.label;
+        }
+    }
+}
+
+// Rates near 0 a year apart, taken as forward rates: the spot rate over both years is that of
+// their geometric mean, e^((ln(1 + f1) + ln(1 + f2)) / 2) - 1; taken as spot rates: the forward
+// rate of the second year is (1 + s2)^2 / (1 + s1) - 1.
+TEST_F(TermStructureRatesTest, StructuresOfRatesNearZero)
+{
+    const double pairs[][2] = {{1e-15, 3e-15}, {1e-9, -2e-9}, {1e-6, 2e-6}, {0.04, 0.06}};
+    for (const auto& pair : pairs) {
+        setStructure({y2002, y2003}, {pair[0], pair[1]});
+        const long double log1 = reference::logOfOnePlus(pair[0]), log2 = reference::logOfOnePlus(pair[1]);
+        EXPECT_TRUE(reference::agrees(spot(npvDate, y2003), reference::expLessOne((log1 + log2) / 2)))
+            << "SpotRate of " << pair[0] << " and " << pair[1];
+        EXPECT_TRUE(reference::agrees(forward(y2002, y2003), reference::expLessOne(2 * log2 - log1)))
+            << "FutureRate of " << pair[0] << " and " << pair[1];
+    }
 }
 
 TEST_F(TermStructureRatesTest, Refusals)
