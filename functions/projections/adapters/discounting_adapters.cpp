@@ -6,6 +6,7 @@
 #include "foundation/calendar/date.h"
 #include "foundation/error_context.h"
 #include "foundation/errors.h"
+#include "foundation/growth_factors.h"
 #include "foundation/numeric_utils.h"
 #include "foundation/range/range_utils.h"
 #include "functions/common/finite_result.h"
@@ -45,10 +46,13 @@ Date lastDateOf(ErrorContext& context, const DateRange& dates)
 }
 
 // 1 less the unrepaid share discounted from the last date at the loan's rate: zero when what is
-// left unrepaid is worth the whole loan, and no loan balances the payments.
+// left unrepaid is worth the whole loan, and no loan balances the payments. Written as the repaid
+// share less the unrepaid share times the discount's difference from 1, which for a loan rate
+// near 0 is formed from the rate itself (powerLessOne).
 double loanDenominator(ErrorContext& context, const double& repaidShare, const double& loanRate, const double& years)
 {
-    const double denominator = 1 - (1 - repaidShare) / SafePow(1 + loanRate, years);
+    const double discount = 1 / SafePow(1 + loanRate, years);
+    const double denominator = repaidShare - (1 - repaidShare) * powerLessOne(discount, -years, std::log1p(loanRate));
     if (denominator != 0.0 && std::isfinite(denominator))
         return denominator;
     context.setMessage("The unrepaid share discounted over the term is the whole loan");

@@ -73,7 +73,9 @@ double exponentialCumulative(const double& qi, const double& D, const double& t)
 {
     if (!(t > 0))
         return 0.0;
-    return (1 - std::exp(-D * t)) * divideOrZero(qi, D);
+    // 1 - e^(-D t) rounded through e^(-D t) would keep only the digits of a slow decline that the
+    // rounding near 1 left, and the division by D magnify their loss.
+    return -std::expm1(-D * t) * divideOrZero(qi, D);
 }
 
 double hyperbolicCumulative(const double& qi, const double& X, const double& b, const double& t)

@@ -7,8 +7,10 @@
 #include "foundation/util.h"
 #include "functions/discounting/annuities/level_annuities.h"
 #include "functions/discounting/rates/discount_factors.h"
+#include "functions/discounting/rates/rate_conversions.h"
 #include "functions/projections/stepped/stepped_present_values.h"
 #include "tests/functions/projections/rent_fixture.h"
+#include "tests/support/long_double_references.h"
 
 namespace {
 
@@ -94,6 +96,28 @@ TEST_F(DiscountingAdaptersTest, MFLoanConvertsItsRateAndCountsTheTermFromTheValu
     EXPECT_NEAR(loan(1, 0), presentValue, 1e-9 * std::fabs(presentValue));
     const double expected = (1 - 0.1) * presentValue / (1 - (1 - 0.3) / std::pow(1 + loanRate, years));
     EXPECT_NEAR(loan(0.3, 0.1), expected, 1e-9 * std::fabs(expected));
+}
+
+// The share of the loan left unrepaid is discounted over the term: the denominator is
+// repaid + (1 - repaid)(1 - (1 + a)^-t), whose 1 - (1 + a)^-t, formed from 1 + a rounded to a double,
+// has lost the digits of a loan rate near 0. The present value is the library's own, at the same
+// annual rate, so that the table holds the denominator alone.
+TEST_F(DiscountingAdaptersTest, MFLoanAtALoanRateNearZero)
+{
+    const RentAmounts rates = amountsOf({100, 150});
+    const Date loanFinish(2004, 1, 1);
+    const double years = 4;
+    for (const double loanRate : {1e-15, 1e-9, 1e-6, -1e-9, 0.05})
+        for (const double repaid : {0.0, 0.4}) {
+            RentDates toDates = datesOf({jan2002, jan2005});
+            const double loan =
+                MFLoan(jan2000, jan2000, loanFinish, rates, toDates, loanRate, repaid, yearlyInArrears, 4, 0.25);
+            const double annualRate = SimpleToAPR(loanRate, yearlyInArrears);
+            const double presentValue = NPVR(jan2000, rates, toDates, annualRate, jan2000, 4);
+            const long double denominator = repaid - (1 - repaid) * reference::powerLessOne(annualRate, -years);
+            EXPECT_TRUE(reference::agrees(loan, 0.75L * presentValue / denominator))
+                << loanRate << ", " << repaid << " repaid";
+        }
 }
 
 TEST_F(DiscountingAdaptersTest, MFLoanRefusesNoDatesAndALoanItCannotBalance)

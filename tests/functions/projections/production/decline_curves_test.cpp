@@ -7,6 +7,7 @@
 #include "foundation/errors.h"
 #include "foundation/util.h"
 #include "tests/functions/routine_fixture.h"
+#include "tests/support/long_double_references.h"
 
 namespace {
 
@@ -59,6 +60,18 @@ TEST_F(DeclineCurvesTest, CumulativeProductionIsTheIntegralOfTheRate)
         EXPECT_EQ(hyperbolicCumulative(qi, 0.25, 1.0, t), 0.0) << "nothing before the decline, t=" << t;
         EXPECT_EQ(hyperbolicCumulative(qi, 0.25, 0.5, t), 0.0) << "nothing before the decline, t=" << t;
     }
+}
+
+// qi (1 - e^(-D t)) / D against its Taylor series in long double: e^(-D t) rounded to a double
+// has lost the digits of a small D t, which the division by D would magnify.
+TEST_F(DeclineCurvesTest, ExponentialCumulativeKeepsTheDigitsOfASlowDecline)
+{
+    const double qi = 100;
+    for (const double D : {1e-300, 1e-15, 1e-9, 1e-6, 1e-3, 0.1, 2.0})
+        for (const double t : {0.5, 3.0, 17.0, 100.0})
+            EXPECT_TRUE(reference::agrees(exponentialCumulative(qi, D, t),
+                                          -qi * reference::expLessOne(-static_cast<long double>(D) * t) / D))
+                << "D=" << D << " to " << t;
 }
 
 // From qi 100 to qa 10 the exponential constant is (qi - qa) / N = 0.1 for N = 900, and the
