@@ -9,6 +9,7 @@
 #include <richedit.h>
 
 #include <string>
+#include <vector>
 
 #include "docs/function_reference.h"
 #include "resources/resource_ids.h"
@@ -319,9 +320,41 @@ HWND helpViewer()
     return found;
 }
 
-// The topic a companion workbook holds by default, the start page's; the test of the help file
-// (corvalle_help_complete) reads back every other topic. Under Wine a viewer closed in a process
-// does not open again in it, so one topic is opened here.
+// The texts of the tabs of the viewer's navigation pane, in their order, without their access
+// keys' marks; none without the pane.
+std::vector<std::string> navigationTabs(HWND viewer)
+{
+    HWND tabs = nullptr;
+    EnumChildWindows(
+        viewer,
+        [](HWND child, LPARAM found) {
+            char name[32] = {};
+            GetClassNameA(child, name, sizeof name);
+            if (lstrcmpiA(name, WC_TABCONTROLA) != 0) return TRUE;
+            *reinterpret_cast<HWND*>(found) = child;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&tabs));
+    std::vector<std::string> texts;
+    const int count = tabs == nullptr ? 0 : static_cast<int>(SendMessageA(tabs, TCM_GETITEMCOUNT, 0, 0));
+    for (int i = 0; i < count; ++i) {
+        char text[64] = {};
+        TCITEMA item{};
+        item.mask = TCIF_TEXT;
+        item.pszText = text;
+        item.cchTextMax = sizeof text;
+        SendMessageA(tabs, TCM_GETITEMA, i, reinterpret_cast<LPARAM>(&item));
+        std::string shown = text;
+        std::erase(shown, '&');  // the mark of the tab's access key
+        texts.push_back(shown);
+    }
+    return texts;
+}
+
+// The topic a companion workbook holds by default, the start page's, in the window the help file
+// defines, with its three tabs; the test of the help file (corvalle_help_complete) reads back
+// every other topic. Under Wine a viewer closed in a process does not open again in it, so one
+// topic is opened here.
 TEST_F(Win32UserInterfaceTest, HelpOpensTheBuiltHelpFileAtTheDefaultTopic)
 {
     const std::string file = builtHelpFile();
@@ -332,6 +365,8 @@ TEST_F(Win32UserInterfaceTest, HelpOpensTheBuiltHelpFileAtTheDefaultTopic)
     const HWND viewer = helpViewer();
     ASSERT_NE(viewer, nullptr);
     EXPECT_TRUE(IsWindowVisible(viewer));
+    EXPECT_EQ(navigationTabs(viewer), (std::vector<std::string>{"Contents", "Index", "Search"}))
+        << "the window the help file defines";
     DestroyWindow(viewer);
     pumpMessages();
     EXPECT_EQ(helpViewer(), nullptr);
