@@ -320,21 +320,22 @@ HWND helpViewer()
     return found;
 }
 
+// Stops the enumeration at the first tab control, kept in *result.
+BOOL CALLBACK keepTabControl(HWND child, LPARAM result)
+{
+    char name[32] = {};
+    GetClassNameA(child, name, sizeof name);
+    if (lstrcmpiA(name, WC_TABCONTROLA) != 0) return TRUE;
+    *reinterpret_cast<HWND*>(result) = child;
+    return FALSE;
+}
+
 // The texts of the tabs of the viewer's navigation pane, in their order, without their access
 // keys' marks; none without the pane.
 std::vector<std::string> navigationTabs(HWND viewer)
 {
     HWND tabs = nullptr;
-    EnumChildWindows(
-        viewer,
-        [](HWND child, LPARAM found) {
-            char name[32] = {};
-            GetClassNameA(child, name, sizeof name);
-            if (lstrcmpiA(name, WC_TABCONTROLA) != 0) return TRUE;
-            *reinterpret_cast<HWND*>(found) = child;
-            return FALSE;
-        },
-        reinterpret_cast<LPARAM>(&tabs));
+    EnumChildWindows(viewer, keepTabControl, reinterpret_cast<LPARAM>(&tabs));
     std::vector<std::string> texts;
     const int count = tabs == nullptr ? 0 : static_cast<int>(SendMessageA(tabs, TCM_GETITEMCOUNT, 0, 0));
     for (int i = 0; i < count; ++i) {
