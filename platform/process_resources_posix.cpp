@@ -11,7 +11,9 @@
 #include <system_error>
 
 #if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/allocator_interface.h>
+// The sanitizers' count of the bytes allocated and not freed (their allocator's interface, whose
+// header the compiler does not install).
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
 namespace platform {
