@@ -19,7 +19,8 @@ struct ProcessResources {
     // The lowest free thread-local slot (Windows' TlsAlloc, POSIX threads' keys).
     std::size_t nextThreadLocalSlot;
     // The bytes the process's heaps have handed out and not had back (what malloc, new and the
-    // system's heap functions took), exactly, whatever pages the heaps keep.
+    // system's heap functions took), exactly, whatever pages the heaps keep; 0 under the address
+    // sanitizer, whose own bookkeeping grows with every load of a module.
     std::size_t heapBytesInUse;
 };
 

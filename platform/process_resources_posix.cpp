@@ -10,12 +10,6 @@
 #include <iterator>
 #include <system_error>
 
-#if defined(__SANITIZE_ADDRESS__)
-// The sanitizers' count of the bytes allocated and not freed (their allocator's interface, whose
-// header the compiler does not install).
-extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
-#endif
-
 namespace platform {
 namespace {
 
@@ -42,11 +36,15 @@ std::size_t nextSlot()
     return static_cast<std::size_t>(key);
 }
 
-// The sanitizers' allocator stands in for the C library's, whose figures then stay still.
+// Under the address sanitizer no figure: its allocator stands in for the C library's, and its
+// hook on the registration of exit functions registers one of its own after each, which no
+// unload removes; every load of a module with static objects then leaves the C library's list
+// of them longer (some 7 KB a cycle for the add-in). Its leak check at exit reports instead what
+// a module leaves behind unreachable.
 std::size_t heapBytes()
 {
 #if defined(__SANITIZE_ADDRESS__)
-    return __sanitizer_get_current_allocated_bytes();
+    return 0;
 #else
     const struct mallinfo2 figures = mallinfo2();
     return figures.uordblks + figures.hblkhd;
