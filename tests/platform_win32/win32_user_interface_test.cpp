@@ -87,6 +87,18 @@ void pumpMessages()
 int levelChanges = 0;
 void countLevelChange() { ++levelChanges; }
 
+// The bitmap the splash's picture control shows.
+HGDIOBJ splashPicture(HWND splash)
+{
+    for (HWND child = GetWindow(splash, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
+        char name[16] = {};
+        GetClassNameA(child, name, sizeof name);
+        if (lstrcmpiA(name, "Static") == 0 && (GetWindowLongA(child, GWL_STYLE) & SS_TYPEMASK) == SS_BITMAP)
+            return reinterpret_cast<HGDIOBJ>(SendMessageA(child, STM_GETIMAGE, IMAGE_BITMAP, 0));
+    }
+    return nullptr;
+}
+
 class Win32UserInterfaceTest : public ::testing::Test {
 protected:
     void SetUp() override { ui.prepareTraceWindow(&countLevelChange); }
@@ -234,9 +246,12 @@ TEST_F(Win32UserInterfaceTest, TheSplashShowsTheEditionWithoutOwnerAndHidingDest
 
     ui.showSplash(" Tessel Edition", "");
     EXPECT_EQ(ui.splashWindow(), splash) << "a second showing keeps the one window";
+    const HGDIOBJ picture = splashPicture(splash);
+    ASSERT_EQ(GetObjectType(picture), static_cast<DWORD>(OBJ_BITMAP));
 
     ui.hideSplash();
     EXPECT_FALSE(IsWindow(splash));
+    EXPECT_EQ(GetObjectType(picture), 0u) << "the picture goes with the window";
     EXPECT_EQ(ui.splashWindow(), nullptr);
     ui.hideSplash();
     ui.showSplash(" Tessel Edition", "");
@@ -259,6 +274,20 @@ TEST_F(Win32UserInterfaceTest, NoWindowOutlivesTheBackEnd)
     }
     EXPECT_FALSE(IsWindow(splash));
     EXPECT_FALSE(IsWindow(message));
+}
+
+// An add-in unloaded leaves no library loaded on its behalf. Nothing else in this program loads
+// the rich-text library, and every earlier back end has gone.
+TEST(Win32UserInterfaceLibraries, TheRichTextLibraryGoesWithTheBackEnd)
+{
+    EXPECT_EQ(GetModuleHandleA("riched32.dll"), nullptr) << "an earlier back end kept it";
+    {
+        platform::Win32UserInterface dialogs;
+        dialogs.prepareTraceWindow(nullptr);
+        dialogs.prepareTraceWindow(nullptr);
+        EXPECT_NE(GetModuleHandleA("riched32.dll"), nullptr);
+    }
+    EXPECT_EQ(GetModuleHandleA("riched32.dll"), nullptr);
 }
 
 TEST_F(Win32UserInterfaceTest, TheMessageDialogShowsBothTextsUntilOk)
