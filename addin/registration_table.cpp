@@ -11,7 +11,10 @@ constexpr const char* commandTypeText = "I";  // a command returns a 16-bit inte
 constexpr const char* commandMacroType = "2";
 constexpr const char* commandCategory = "dummy";
 constexpr const char* worksheetMacroType = "1";
-// Every argument and the result travel as Excel values passed by reference.
+// Every argument and the result travel as Excel values passed by reference. No type text ends in
+// '$', the mark of a thread-safe function, so Excel calls the add-in on one thread only: the
+// tables in which a Windows add-in keeps what its runtime takes, to give it back at unload
+// (platform/addin_load_windows.cpp), need no lock.
 constexpr char excelValueType = 'R';
 constexpr std::string_view entryPointPrefix = "XL";
 

@@ -1,13 +1,15 @@
 # The help file the add-in's help commands open: Help/Corval.chm beside the add-in, compiled by
 # chmcmd (Debian's fp-utils) from the project that generate_functions writes out of the function
-# reference and docs/arguments.md; generate_functions then makes its topic map name the pages
-# inside the file, reading the file back with chmls (of the same package).
+# reference and docs/arguments.md; generate_functions then adds the topic map and sets the
+# window's valid fields, which chmcmd would get wrong (docs/chm_tables.h), reading the file back
+# with chmls (of the same package).
 #
 #   corvalle_help_file(TARGET FOLDER [INSTALL_COMPONENT COMPONENT])
 #
 # adds the target TARGET, built with ALL, that writes FOLDER/Help/Corval.chm, and a test that the
-# file holds every page and topic, links them from its start page, has an index and names no
-# build folder; with INSTALL_COMPONENT, the install of COMPONENT puts the file in Help/ of the
+# file holds every page and topic, links them from its start page, opens in a window with its
+# contents, index and search, has one topic per page titled as the page and names no build
+# folder; with INSTALL_COMPONENT, the install of COMPONENT puts the file in Help/ of the
 # prefix, beside an add-in installed at its top. Without chmcmd and chmls it says so and adds none
 # of these.
 # A native build writes the help project with docs/'s generate_functions; a cross build builds
@@ -47,7 +49,7 @@ function(corvalle_help_file target folder)
     COMMAND ${generator} --help-project ${project} ${PROJECT_SOURCE_DIR}/docs/functions.md
             ${PROJECT_SOURCE_DIR}/docs/arguments.md
     COMMAND ${CMAKE_COMMAND} -E chdir ${project} ${CORVALLE_CHMCMD} --no-html-scan Corval.hhp
-    COMMAND ${generator} --map-topics ${project}
+    COMMAND ${generator} --finish-help ${project}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}/Help
     COMMAND ${CMAKE_COMMAND} -E copy ${project}/Corval.chm ${chm}
     DEPENDS ${generator_depends} ${PROJECT_SOURCE_DIR}/docs/functions.md ${PROJECT_SOURCE_DIR}/docs/arguments.md
@@ -57,5 +59,5 @@ function(corvalle_help_file target folder)
   if(ARG_INSTALL_COMPONENT)
     install(FILES ${chm} DESTINATION Help COMPONENT ${ARG_INSTALL_COMPONENT})
   endif()
-  add_test(NAME ${target}_complete COMMAND ${generator} --check-help ${chm})
+  add_test(NAME ${target}_complete COMMAND ${generator} --check-help ${chm} ${project})
 endfunction()

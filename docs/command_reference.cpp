@@ -10,37 +10,49 @@ namespace {
 
 constexpr std::string_view doesNothing =
     "Does nothing: the add-in keeps no settings or objects of its own (the few it needs are cells of the "
-    "companion workbook). It is registered so that the macros and menus that run it still work.";
+    "companion workbook). It is registered so that the macros that run it by name still work.";
 
 constexpr CommandReference references[] = {
     {"CVCMD_xlAutoClose", 201,
      "Takes the add-in out of Excel for the rest of the session: unregisters every worksheet function and command "
-     "macro of the add-in, then deletes its menu, as closing the add-in does. Load the add-in again (File, "
-     "Options, Add-ins) to use its functions.",
+     "macro of the add-in. Then, as closing the add-in does, it asks Excel to delete a menu \"Corvalle\" from the "
+     "worksheet menu bar; the add-in adds no menu of its own (its commands are run by name), so there is one only "
+     "if a macro of yours made it. Load the add-in again (File, Options, Add-ins) to use its functions.",
      0, "", ""},
     {"CVCMD_TraceOn", 202,
-     "Switches the trace on and empties it. From then on each worksheet function Excel calculates writes its "
-     "arguments, its steps and its result into the trace, and a call that fails opens the trace window with the "
-     "error's text. Run it, recalculate the cells whose working you want to see, then run `CVCMD_TraceShow`.",
+     "Switches the trace on and empties it. From then on each worksheet function Excel calculates writes into "
+     "the trace its notes on its arguments (a default taken, a blank read as 0), its steps and its result. The first call that fails (its cell shows `#NUM!`) "
+     "opens the trace window with the error's text and switches tracing off: the cells Excel calculates after it "
+     "are not traced, and `CVCMD_TraceShow` then shows nothing. To see why a cell shows `#NUM!`, run "
+     "`CVCMD_TraceOn`, recalculate that cell (select it, F2, Enter) and read the window that opens; to see the "
+     "working of cells that do not fail, run `CVCMD_TraceOn`, recalculate them, then run `CVCMD_TraceShow`.",
      0, "", ""},
     {"CVCMD_TraceShow", 203,
      "Shows the trace window with what was traced since `CVCMD_TraceOn`, and switches tracing off. With tracing "
-     "off it does nothing.",
+     "off it does nothing: also after a call that failed, which showed the window and switched tracing off "
+     "itself.",
      0, "", ""},
     {"CVCMD_WorksheetSettings", 204, doesNothing, 0, "", ""},
     {"CVCMD_PermanentSettings", 205, doesNothing, 0, "", ""},
     {"CVCMD_RunObjects", 206, doesNothing, 0, "", ""},
     {"CVCMD_Help", 207,
-     "Opens this help file, `Help\\Corval.chm` in the folder of the add-in file, at its start page. When the file "
-     "is not there or the help viewer cannot be started, the trace window says \"INTXX: Error trying to load help "
-     "file\" and names the file it looked for. It writes its steps to `cv_Help.txt` beside the add-in.",
-     0, "", "[help] would open"},
+     "Opens this help file, `Help\\Corval.chm` in the folder of the add-in file, at its start page: the way to "
+     "the reference from Excel. Excel's Insert Function dialog has no help for the add-in's functions (they are "
+     "registered without a help topic), and `CVCMD_ContextHelp` needs the companion workbook; from the start page "
+     "the contents lead to every function by its category, the Index tab finds a function, command, argument or "
+     "code by its name and the Search tab any word. When the file is not there or the help viewer cannot be "
+     "started, the trace window says \"INTXX: Error trying to load help file\" and names the file it looked for. "
+     "It writes its steps to `cv_Help.txt` beside the add-in.",
+     0, "", "[help] would open \u2026Corval.chm"},
     {"CVCMD_ContextHelp", 208,
      "Opens this help file at the page of the help topic number the companion workbook holds: each function's "
-     "entry gives its topic (`PmtM` is 103), and topic 1 is the start page. A topic the file does not hold opens "
-     "no page. A missing file is reported as by `CVCMD_Help`; the steps go to `cv_ContextHelp.txt` beside the "
-     "add-in.",
-     helpTopicRow, "the help topic number; a fraction is cut off (1234.9 is topic 1234)", "Corval.chm at topic 1"},
+     "entry gives its topic (`PmtM` is 103), and topic 1 is the start page. The companion workbook `Corval.xla` "
+     "does not come with the add-in: without it open the topic read is 0, which no page has, and no page opens; "
+     "run `CVCMD_Help` instead and find the function in the contents, the Index or the Search tab. A topic the "
+     "file does not hold opens no page. A missing file is reported as by `CVCMD_Help`; the steps go to "
+     "`cv_ContextHelp.txt` beside the add-in.",
+     helpTopicRow, "the help topic number; a fraction is cut off (1234.9 is topic 1234)",
+     "[help] would open \u2026Corval.chm at topic 1"},
     {"CVCMD_ShowSplash", 209, "Shows the add-in's splash dialog, \" Tessel Edition\", until `CVCMD_HideSplash`.", 0,
      "", "[splash] Tessel Edition"},
     {"CVCMD_HideSplash", 210, "Closes the splash dialog.", 0, "", ""},
@@ -50,9 +62,10 @@ constexpr CommandReference references[] = {
      "draws from it. It writes its steps to `cv_SetSemiRandom.txt` beside the add-in.",
      seedRow, "the seed, a whole number; a fraction is cut off toward zero (-7.5 is -7)", ""},
     {"CVCMD_SplashMess", 212,
-     "Reads the splash text of the companion workbook and shows the splash dialog. The dialog shows its edition "
-     "label, \" Tessel Edition\", where the text would go, so the text itself is not seen.",
-     splashTextRow, "the splash text", "[splash] Tessel Edition"},
+     "Reads the splash text of the companion workbook and shows the splash dialog. In Excel the dialog shows its "
+     "edition label, \" Tessel Edition\", where the text would go, so the text itself is not seen there; "
+     "`corvalle` writes the label and the text.",
+     splashTextRow, "the splash text", "[splash] Tessel Edition - Cash-flow modelling functions"},
 };
 
 // B1 for row 1: the settings are in column B.
@@ -85,9 +98,10 @@ std::string commandEntryText(const CommandReference& entry, int headingLevel)
                 " of its sheet Globals (`[Corval.xla]Globals`), " + std::string(entry.settingMeaning) + ".\n\n";
     text += "Run it from Excel: View, Macros (Alt+F8), type `" + name + "` as the macro name and choose Run; from "
             "a VBA macro, `Application.Run \"" + name + "\"`. It takes no arguments and returns 0.";
-    if (!entry.hostShows.empty())
-        text += " `corvalle command " + name + "` opens no window: it writes on standard error what it would show, "
-                "which holds `" + std::string(entry.hostShows) + "`.";
+    if (!entry.hostWrites.empty())
+        text += " `corvalle command " + name + "` opens no window: it writes on standard error `" +
+                std::string(entry.hostWrites) + "`" +
+                (entry.settingsRow == 0 ? "" : ", with its default companion sheet") + ".";
     return text + "\n";
 }
 

@@ -13,7 +13,9 @@ struct CommandReference {
     std::string_view summary;
     int settingsRow;               // the row of the companion workbook's settings it reads; 0 for none
     std::string_view settingMeaning;  // what that cell holds
-    std::string_view hostShows;       // part of what `corvalle command NAME` writes; empty: nothing
+    // What `corvalle command NAME` writes on standard error in place of a window, a … standing for
+    // the folder of the add-in; empty: nothing.
+    std::string_view hostWrites;
 };
 
 std::span<const CommandReference> commandReferences();

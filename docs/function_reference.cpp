@@ -308,18 +308,20 @@ constexpr ArgumentReference weightAvArguments[] = {
     {"Weights", "The weights, one beside each value; the longer of the two ranges is cut to the shorter."},
 };
 constexpr ArgumentReference irrTArguments[] = {
-    {"Dates", "The date of each cash flow, in any order; at most 1000. Blank dates at the end drop their flows."},
-    {"Cashflows", "The cash flows, one beside each date; the first date's flow is undiscounted."},
-    {"[DayCount]", "How the time from the first date to each date is measured ([Day counts](arguments.md#day-counts-daycount)). "
+    {"Dates", "The date of each cash flow, the earliest first; at most 1000. Blank dates at the end drop their "
+              "flows."},
+    {"Cashflows", "The cash flows, one beside each date; the first cell's flow is undiscounted."},
+    {"[DayCount]", "How the time from the first cell's date to each date is measured ([Day counts](arguments.md#day-counts-daycount)). "
                    "Omitted: 5, calendar months divided by 12. A blank cell is code 0, not the default."},
     {"[Periods]", periodsMeaning},
 };
 constexpr ArgumentReference pvTArguments[] = {
     {"NPVDate", npvDateMeaning},
     {"DiscountRateAPR", discountRateMeaning},
-    {"Dates", "The date of each cash flow; at most 1000. Blank dates at the end drop their flows."},
+    {"Dates", "The date of each cash flow, the one of `NPVDate` (or the earliest) first; at most 1000. Blank "
+              "dates at the end drop their flows."},
     {"Cashflows", "The cash flows, one beside each date."},
-    {"[DayCount]", "How the time from the first date to each date is measured ([Day counts](arguments.md#day-counts-daycount)). "
+    {"[DayCount]", "How the time from the first cell's date to each date is measured ([Day counts](arguments.md#day-counts-daycount)). "
                    "Omitted: 5, calendar months divided by 12. A blank cell is code 0, not the default."},
     {"[Periods]", periodsMeaning},
 };
@@ -398,7 +400,12 @@ constexpr FunctionReference references[] = {
      "110 on 1 Jan 2002, the first flow's date, is worth 100 a year earlier."},
     {"PmtM", 103,
      "The level payment that repays a present value over a term at an annual rate, paid `PmtsPerYear` times a "
-     "year, with an optional amount left at the end. Amounts received and paid have opposite signs.",
+     "year, with an optional amount left at the end. Amounts received and paid have opposite signs. Each "
+     "instalment earns the rate that compounds to the annual rate over the year, (1 + `InterestAPR`)^(1/m) - 1 "
+     "for m payments a year, not `InterestAPR`/m as a spreadsheet's `PMT(rate/12, ...)` takes it: "
+     "`PmtM(1000000, 0.06, 10, -12)` is -132,268.83 a year, `PMT(0.06/12, 120, 1000000)*12` -133,224.60. To "
+     "match the spreadsheet, give `PmtM` the annual rate `SimpleToAPR(0.06, -12)`, 6.1678% ([Where the library "
+     "differs](arguments.md#where-the-library-differs-from-the-usual-spreadsheet-functions)).",
      pmtMArguments,
      "The total payment of one year (all its instalments together), negative for a positive `PresentValue`; "
      "divide by the number of payments for one instalment.",
@@ -408,7 +415,11 @@ constexpr FunctionReference references[] = {
      "loan's own sign, -147,040.48."},
     {"PVM", 104,
      "The present value of a level payment over a term at an annual rate, paid `PmtsPerYear` times a year, with an "
-     "optional amount at the end. Amounts received and paid have opposite signs.",
+     "optional amount at the end. Amounts received and paid have opposite signs. Each instalment is discounted at "
+     "the rate that compounds to the annual rate over the year, (1 + `InterestAPR`)^(1/m) - 1 for m payments a "
+     "year, not `InterestAPR`/m as a spreadsheet's `PV(rate/12, ...)` takes it: `PVM(-12000, 0.06, 10, -12)` is "
+     "90,724.32, `PV(0.06/12, 120, -1000)` 90,073.45. To match the spreadsheet, give `PVM` the annual rate "
+     "`SimpleToAPR(0.06, -12)`, 6.1678% ([Where the library differs](arguments.md#where-the-library-differs-from-the-usual-spreadsheet-functions)).",
      pvMArguments, "The present value at the start of the term, negative for a positive `AnnPmt`.",
      "PVM(100, 0.1, 10, -1)", "-614.456711", "100 a year for 10 years in arrears at 10%."},
     {"DpMBD", 105,
@@ -452,7 +463,8 @@ constexpr FunctionReference references[] = {
      "MonthName(37257)", "January", ""},
     {"DiffM", 114,
      "The calendar months from one date to another, each date's day counted as a fraction of its own month (1 Jan "
-     "to 16 Jan is 15/31 of a month), whatever day count is in use.",
+     "to 16 Jan is 15/31 of a month), as day count 5 measures them. It takes no day count: a `DayCount` given to "
+     "another function does not change it (`DiffMX` takes one).",
      twoDatesArguments, "Months, a number (negative when `Date2` is before `Date1`).", "DiffM(2002.0, 2003.0)",
      "12", ""},
     {"DiffMX", 115, "The months from one date to another, measured by a day count.", twoDatesDayCountArguments,
@@ -501,7 +513,8 @@ constexpr FunctionReference references[] = {
      pvOneArguments, "A factor: the present value of 1.", "PVOne(2003.0, 2002.0, 0.1)", "0.909091", ""},
     {"PVOneQ", 127,
      "The discount factor at `NPVDate` of an amount of 1 due at `TheDate`, the time between them in calendar "
-     "months divided by 12, whatever `DayCount` holds.",
+     "months divided by 12 (each date's day a fraction of its own month, as day count 5 measures it). It takes no "
+     "day count: a `DayCount` given to another function does not change it.",
      pvOneQArguments, "A factor: the present value of 1.", "PVOneQ(2002.5, 2002.0, 0.21)", "0.909091",
      "Half a year at 21% a year is a factor of 1/1.1."},
     {"IRRE", 128,
@@ -571,11 +584,24 @@ constexpr FunctionReference references[] = {
      weightAvArguments, "A number; 0 when the weights add up to 0.", "WeightAv({10, 20}, {1, 3})", "17.5", ""},
     {"IRRT", 146,
      "The internal rate of return of cash flows on given dates: the annual rate at which their present value at "
-     "the first date is 0, the time to each date measured by the day count.",
+     "the first cell's date is 0, the time to each date measured by the day count. Under day counts 1 to 9 the "
+     "time from one date to another is the sum of the times through any date between, so the order of the cells "
+     "does not change the rate; under day count 0 (30/360) and the composite codes (10 and above) it is not, and "
+     "another order can give another rate: flows of -1000, 200, 400 and 700 on 1 Jan 2002, 15 Mar 2002, 31 Aug "
+     "2003 and 1 Feb 2005 give 13.0845% under day count 0 in that order, 13.0906% with 1 Feb 2005 and its 700 "
+     "first. Give the dates in ascending order.",
      irrTArguments, irrResult, "IRRT({2002.0, 2003.0}, {-100, 110})", "0.1", ""},
     {"PVT", 147,
-     "The present value at `NPVDate` of cash flows on given dates: each flow is discounted to the first date by "
-     "the day count, and the sum moved from the first date to `NPVDate` in calendar-month years.",
+     "The present value at `NPVDate` of cash flows on given dates: each flow is discounted to the date of the "
+     "first cell (not the earliest date) by the day count, and the sum moved from that date to `NPVDate` in "
+     "calendar months divided by 12, whatever the day count. So the first cell matters: under day count 5 the two "
+     "measures agree and any order gives the same value, but under another day count a first cell whose date is "
+     "not `NPVDate` moves the sum by calendar months where the flows were measured by the day count. The flows of "
+     "`IRRT`'s entry at 10% on 1 Jan 2002 under day count 3 are worth 59.1363 in date order, 59.1120 with the "
+     "15 Mar 2002 flow first and 59.1607 with the 1 Feb 2005 flow first. Put the flow of `NPVDate` (a 0 if there is "
+     "none) or the earliest flow first. [Where the library "
+     "differs](arguments.md#where-the-library-differs-from-the-usual-spreadsheet-functions) compares `PVT` with a "
+     "spreadsheet's XNPV.",
      pvTArguments, "The present value, in the cash flows' currency.",
      "PVT(2002.0, 0.1, {2002.0, 2003.0}, {0, 110})", "100", ""},
     {"FStep", 148,

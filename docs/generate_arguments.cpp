@@ -25,7 +25,9 @@
 #include "functions/dates/date_difference.h"
 #include "functions/dates/date_shift.h"
 #include "functions/dates/option_descriptions.h"
+#include "functions/discounting/annuities/level_annuities.h"
 #include "functions/discounting/cashflows/dated_cashflows.h"
+#include "functions/discounting/rates/rate_conversions.h"
 #include "functions/projections/constant_rate/constant_rate.h"
 #include "platform/excel_host.h"
 
@@ -225,6 +227,40 @@ std::string businessDaySwitches()
     return text;
 }
 
+// The days on which England's bank holidays departed from the regular rules since 1995, with
+// what each was; the library's column says whether it counts the day as a holiday.
+std::string bankHolidays()
+{
+    const struct {
+        Date date;
+        const char* inEngland;
+    } days[] = {
+        {Date(1995, 5, 1), "a working day: the early May holiday moved to 8 May"},
+        {Date(1995, 5, 8), "the early May holiday, moved for VE Day"},
+        {Date(1999, 12, 31), "a one-off holiday (the millennium)"},
+        {Date(2002, 5, 27), "a working day: the spring holiday moved to 4 June"},
+        {Date(2002, 6, 3), "a one-off holiday (the Golden Jubilee)"},
+        {Date(2002, 6, 4), "the spring holiday, moved for the Golden Jubilee"},
+        {Date(2011, 4, 29), "a one-off holiday (the royal wedding)"},
+        {Date(2012, 5, 28), "a working day: the spring holiday moved to 4 June"},
+        {Date(2012, 6, 4), "the spring holiday, moved for the Diamond Jubilee"},
+        {Date(2012, 6, 5), "a one-off holiday (the Diamond Jubilee)"},
+        {Date(2020, 5, 4), "a working day: the early May holiday moved to 8 May"},
+        {Date(2020, 5, 8), "the early May holiday, moved for VE Day"},
+        {Date(2022, 5, 30), "a working day: the spring holiday moved to 2 June"},
+        {Date(2022, 6, 2), "the spring holiday, moved for the Platinum Jubilee"},
+        {Date(2022, 6, 3), "a one-off holiday (the Platinum Jubilee)"},
+        {Date(2022, 9, 19), "a one-off holiday (the state funeral of Queen Elizabeth II)"},
+        {Date(2023, 5, 8), "a one-off holiday (the coronation of King Charles III)"},
+    };
+    constexpr int bankHolidaysExcluded = 20;
+    std::string text = tableHeader({"date", "in England", "the library (`BusDaySwitch` 20)"});
+    for (const auto& day : days)
+        text += tableRow({day.date.dayName() + " " + day.date.toText(), day.inEngland,
+                          day.date.isBusinessDay(bankHolidaysExcluded) ? "a working day" : "a holiday"});
+    return text;
+}
+
 std::string paymentsPerYear()
 {
     std::string text = tableHeader({"payments per year", "the library's own text"});
@@ -285,14 +321,48 @@ std::string thirtyDayMonths()
     return text;
 }
 
+namespace comparisons = spreadsheet_comparisons;
+
+Date dateOf(int serial)
+{
+    Date date;
+    date.setFromNumber(serial);
+    return date;
+}
+
+bool gregorianLeapYear(int year) { return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0); }
+
+// A spreadsheet's YEARFRAC with basis 1: a span of a year or less is divided by 366 when it holds
+// a 29 February or lies within one leap year, else by 365; a longer span by the average length
+// of the calendar years it touches.
+double spreadsheetYearFraction(const Date& from, const Date& to)
+{
+    const double days = to.serial() - from.serial();
+    const bool withinAYear = to.serial() <= Date(from.year() + 1, from.month(), from.day()).serial();
+    if (!withinAYear) {
+        const int years = to.year() - from.year() + 1;
+        return days / ((Date(to.year() + 1, 1, 1).serial() - Date(from.year(), 1, 1).serial()) / double(years));
+    }
+    bool holdsLeapDay = from.year() == to.year() && gregorianLeapYear(from.year());
+    for (int year : {from.year(), to.year()}) {
+        if (!gregorianLeapYear(year)) continue;
+        const int leapDay = Date(year, 2, 29).serial();
+        holdsLeapDay = holdsLeapDay || (from.serial() <= leapDay && leapDay <= to.serial());
+    }
+    return days / (holdsLeapDay ? 366 : 365);
+}
+
 std::string actualYears()
 {
-    std::string text = tableHeader({"from", "to", "`DiffYX` code 1", "code 3 (actual/365)"});
-    const Date spans[][2] = {{Date(2002, 7, 1), Date(2003, 1, 1)}, {Date(2004, 7, 1), Date(2005, 1, 1)}};
+    std::string text =
+        tableHeader({"from", "to", "`DiffYX` code 1", "a spreadsheet's YEARFRAC basis 1", "code 3 (actual/365)"});
     AnnSeq sequence;
-    for (const auto& span : spans)
-        text += tableRow({span[0].toText(), span[1].toText(), number(DiffYX(span[0], span[1], 1, sequence)),
-                     number(DiffYX(span[0], span[1], 3, sequence))});
+    for (const auto& [fromSerial, toSerial] : comparisons::yearSpans) {
+        const Date from = dateOf(fromSerial);
+        const Date to = dateOf(toSerial);
+        text += tableRow({from.toText(), to.toText(), number(DiffYX(from, to, 1, sequence)),
+                          number(spreadsheetYearFraction(from, to)), number(DiffYX(from, to, 3, sequence))});
+    }
     return text;
 }
 
@@ -305,22 +375,13 @@ std::string leapCenturies()
     return text;
 }
 
-namespace comparisons = spreadsheet_comparisons;
-
-Date dateOf(int serial)
-{
-    Date date;
-    date.setFromNumber(serial);
-    return date;
-}
-
-// A spreadsheet's XNPV: each flow discounted over its days from the first date divided by 365.
-double spreadsheetXnpv(double rate)
+// A spreadsheet's XNPV: each flow discounted over its days from `origin`, the date of the first
+// flow given (a flow of 0 on an earlier date values the others there), divided by 365.
+double spreadsheetXnpv(double rate, int origin = comparisons::flowDates[0])
 {
     double sum = 0;
     for (std::size_t i = 0; i < comparisons::flows.size(); ++i)
-        sum += comparisons::flows[i] /
-               std::pow(1 + rate, (comparisons::flowDates[i] - comparisons::flowDates[0]) / 365.0);
+        sum += comparisons::flows[i] / std::pow(1 + rate, (comparisons::flowDates[i] - origin) / 365.0);
     return sum;
 }
 
@@ -347,13 +408,18 @@ std::string datedDiscounting()
         flows.set(static_cast<int>(i + 1), comparisons::flows[i]);
     }
     const Date first = dateOf(comparisons::flowDates[0]);
-    std::string text = tableHeader({"years measured by", "`PVT` at 10% on " + first.toText(), "`IRRT`"});
+    const Date earlier = dateOf(comparisons::earlierNpvDate);
+    std::string text = tableHeader({"years measured by", "`PVT` at 10% on " + first.toText(), "on " + earlier.toText(),
+                                    "`IRRT`"});
     AnnSeq periods;
     for (const auto& [label, dayCount] : {std::pair<std::string, int>{"day count 5 (omitted)", 5},
                                           std::pair<std::string, int>{"day count 3 (actual/365)", 3}})
         text += tableRow({label, number(PVT(first, comparisons::discountRate, dates, flows, dayCount, periods)),
+                          number(PVT(earlier, comparisons::discountRate, dates, flows, dayCount, periods)),
                           percent(IRRT(dates, flows, dayCount, periods))});
     return text + tableRow({"a spreadsheet's XNPV and XIRR", number(spreadsheetXnpv(comparisons::discountRate)),
+                            number(spreadsheetXnpv(comparisons::discountRate, comparisons::earlierNpvDate)) +
+                                " (a flow of 0 on " + earlier.toText() + " first)",
                             percent(spreadsheetXirr())});
 }
 
@@ -393,6 +459,40 @@ std::string quarterDayRent()
     return text + tableRow({"the four together", number(totals[0]), number(totals[1])});
 }
 
+// A spreadsheet's PMT and PV at a rate per period, with no future value, paid in arrears.
+double spreadsheetPmt(double rate, double periods, double presentValue)
+{
+    return -presentValue * rate / (1 - std::pow(1 + rate, -periods));
+}
+
+double spreadsheetPv(double rate, double periods, double payment)
+{
+    return -payment * (1 - std::pow(1 + rate, -periods)) / rate;
+}
+
+std::string instalmentRates()
+{
+    const double perYear = -comparisons::monthlyInArrears;
+    const double months = comparisons::loanYears * perYear;
+    const double monthlyRate = comparisons::loanRate / perYear;
+    const double equivalentRate = SimpleToAPR(comparisons::loanRate, comparisons::monthlyInArrears);
+    auto library = [&](double rate) {
+        return std::vector<std::string>{
+            number(PmtM(comparisons::loan, rate, comparisons::loanYears, comparisons::monthlyInArrears, 0)),
+            number(PVM(comparisons::yearsPayments, rate, comparisons::loanYears, comparisons::monthlyInArrears, 0))};
+    };
+    std::string text = tableHeader({"", "`PmtM`: a year's payments", "`PVM` of -12,000 a year"});
+    auto row = [&](const std::string& label, const std::vector<std::string>& values) {
+        text += tableRow({label, values[0], values[1]});
+    };
+    row("the library at " + number(100 * comparisons::loanRate) + "%", library(comparisons::loanRate));
+    row("a spreadsheet's `PMT(0.06/12, 120, 1000000)*12`, `PV(0.06/12, 120, -1000)`",
+        {number(perYear * spreadsheetPmt(monthlyRate, months, comparisons::loan)),
+         number(spreadsheetPv(monthlyRate, months, comparisons::yearsPayments / perYear))});
+    row("the library at `SimpleToAPR(0.06, -12)`, " + number(100 * equivalentRate) + "%", library(equivalentRate));
+    return text;
+}
+
 const GeneratedParts sections = {
     {"day-count-codes", dayCountCodes},
     {"day-count-composites", dayCountComposites},
@@ -401,6 +501,7 @@ const GeneratedParts sections = {
     {"annual-sequence-numbers", annualSequenceNumbers},
     {"annual-sequence-lists", annualSequenceLists},
     {"business-day-switches", businessDaySwitches},
+    {"bank-holidays", bankHolidays},
     {"payments-per-year", paymentsPerYear},
     {"numbers-as-dates", numbersAsDates},
     {"bases", bases},
@@ -411,6 +512,7 @@ const GeneratedParts sections = {
     {"dated-discounting", datedDiscounting},
     {"month-steps", monthSteps},
     {"quarter-day-rent", quarterDayRent},
+    {"instalment-rates", instalmentRates},
 };
 
 }  // namespace

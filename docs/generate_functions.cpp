@@ -9,13 +9,14 @@
 //   generate_functions --help-project FOLDER FUNCTIONS ARGUMENTS
 //                                                            the help file's project, from the
 //                                                            reference and the two pages
-//   generate_functions --map-topics FOLDER                   makes the topic map of the help file
-//                                                            chmcmd compiled in FOLDER name the
-//                                                            pages inside it (docs/chm_topic_map.h)
-//   generate_functions --check-help CHM                      exits 1 unless the compiled help
+//   generate_functions --finish-help FOLDER                  completes the help file chmcmd
+//                                                            compiled in FOLDER (docs/chm_tables.h)
+//   generate_functions --check-help CHM [FOLDER]             exits 1 unless the compiled help
 //                                                            holds every page and topic, links
-//                                                            every page from its start, has an
-//                                                            index and names no build folder
+//                                                            every page from its start, shows
+//                                                            its index and search, has one
+//                                                            topic per page and names no build
+//                                                            folder (nor FOLDER, where compiled)
 #include <algorithm>
 #include <iostream>
 #include <map>
@@ -159,8 +160,8 @@ int main(int argc, char** argv)
         const std::string mode = argc > 1 ? argv[1] : "";
         if (mode == "--help-project" && argc == 5)
             return writeHelpPages(argv[2], readTextFile(argv[3]), readTextFile(argv[4]), entriesByCategory());
-        if (mode == "--map-topics" && argc == 3) return mapHelpTopicsInsideTheFile(argv[2]);
-        if (mode == "--check-help" && argc == 3) return checkHelpFile(argv[2]);
+        if (mode == "--finish-help" && argc == 3) return finishHelpFile(argv[2]);
+        if (mode == "--check-help" && (argc == 3 || argc == 4)) return checkHelpFile(argv[2], argc == 4 ? argv[3] : "");
     } catch (const std::exception& error) {
         std::cerr << "generate_functions: " << error.what() << '\n';
         return 2;

@@ -6,15 +6,19 @@
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
+#include <map>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <stdexcept>
 
-#include "docs/chm_topic_map.h"
+#include "docs/chm_stored_files.h"
+#include "docs/chm_tables.h"
 #include "docs/command_reference.h"
 #include "docs/function_reference.h"
 #include "docs/generated_parts.h"
 #include "docs/help_project.h"
+#include "docs/help_window.h"
 
 namespace {
 
@@ -30,8 +34,7 @@ std::string commandOutput(const std::string& command)
     return output;
 }
 
-// A file stored in the compiled help Corval.chm of `folder`, as chmls (of the same package as
-// chmcmd) extracts it.
+// A file stored in the compiled help Corval.chm of `folder`, as chmls extracts it.
 std::string storedFile(const fs::path& folder, const std::string& name)
 {
     const fs::path extracted = folder / "corvalle-extracted";
@@ -44,54 +47,79 @@ std::string storedFile(const fs::path& folder, const std::string& name)
     return content;
 }
 
-}  // namespace
+// What chmls reads back of a copy of the file (chmls writes beside the file it reads): its
+// listing, its topic map as chmls resolves it, and every stored file, by name.
+struct ReadBack {
+    std::string listing;  // one name a line
+    std::string aliases;  // helpidN=page, a line each
+    std::map<std::string, std::string> files;
+};
 
-int mapHelpTopicsInsideTheFile(const std::string& folder)
-{
-    const fs::path project = fs::canonical(folder);
-    const fs::path chm = project / helpFileName;
-    const auto entries = topicMapEntries(storedFile(project, "/#IVB"));
-    const auto mapped = mappedInsideTheFile(entries, storedFile(project, "/#STRINGS"), project.string());
-    writeTextFile(chm.string(), withTopicMap(readTextFile(chm.string()), topicMapBytes(mapped)));
-    return 0;
-}
-
-// What chmls reads back of the compiled file: the page of every function and command and the
-// start page, each at its topic, the start page linking them all, an index and a search, and no
-// page stored under a folder of the machine that built it.
-int checkHelpFile(const std::string& chm)
+ReadBack readBack(const std::string& chm)
 {
     const fs::path folder = fs::temp_directory_path() / ("corvalle-help-check-" + std::to_string(::getpid()));
-    fs::create_directories(folder);
-    // chmls writes the map beside the file it reads, named after it: it reads a copy.
-    fs::copy_file(chm, folder / helpFileName);
-    const std::string listing = commandOutput("cd '" + folder.string() + "' && chmls -n list " + helpFileName + " 2>&1");
-    commandOutput("cd '" + folder.string() + "' && chmls extractalias " + helpFileName + " 2>&1");
-    const fs::path mapFile = folder / "Corval.ali";
-    const std::string aliases = fs::exists(mapFile) ? readTextFile(mapFile.string()) : "";
-    std::string startPage;
-    try {
-        startPage = storedFile(folder, "/index.htm");
-    } catch (const std::exception&) {
-        // Named below as each page the start page does not link.
-    }
     fs::remove_all(folder);
+    fs::create_directories(folder);
+    fs::copy_file(chm, folder / helpFileName);
+    ReadBack file;
+    const std::string in = "cd '" + folder.string() + "' && ";
+    file.listing = commandOutput(in + "chmls -n list " + helpFileName + " 2>&1");
+    commandOutput(in + "chmls extractalias " + helpFileName + " 2>&1");
+    if (fs::exists(folder / "Corval.ali")) file.aliases = readTextFile((folder / "Corval.ali").string());
+    commandOutput(in + "chmls extractall " + helpFileName + " stored 2>&1");
+    for (const auto& entry : fs::recursive_directory_iterator(folder / "stored"))
+        if (entry.is_regular_file())
+            file.files["/" + entry.path().lexically_relative(folder / "stored").generic_string()] =
+                readTextFile(entry.path().string());
+    fs::remove_all(folder);
+    return file;
+}
 
-    int faults = 0;
-    auto fault = [&](const std::string& text) {
-        std::cerr << chm << ": " << text << '\n';
-        ++faults;
-    };
-    std::istringstream names(listing);
-    for (std::string name; std::getline(names, name);)
-        if (name.ends_with(".htm") && std::count(name.begin(), name.end(), '/') > 2)
-            fault("a page is stored under a folder of the machine that built it: " + name);
+std::string storedOrEmpty(const ReadBack& file, const std::string& name)
+{
+    const auto found = file.files.find(name);
+    return found == file.files.end() ? std::string() : found->second;
+}
+
+// The text of a page's <title>, its entities read.
+std::string pageTitle(const std::string& html)
+{
+    const auto open = html.find("<title>");
+    const auto close = html.find("</title>");
+    if (open == std::string::npos || close == std::string::npos) return {};
+    std::string title = html.substr(open + 7, close - open - 7);
+    for (const auto& [entity, character] : {std::pair<std::string, std::string>{"&lt;", "<"}, {"&gt;", ">"},
+                                            {"&quot;", "\""}, {"&amp;", "&"}})
+        for (auto at = title.find(entity); at != std::string::npos; at = title.find(entity, at + 1))
+            title.replace(at, entity.size(), character);
+    return title;
+}
+
+class Faults {
+public:
+    explicit Faults(const std::string& chm) : chm_(chm) {}
+    void operator()(const std::string& text)
+    {
+        std::cerr << chm_ << ": " << text << '\n';
+        ++count_;
+    }
+    int count() const { return count_; }
+
+private:
+    std::string chm_;
+    int count_ = 0;
+};
+
+void checkPagesAndTopicNumbers(const ReadBack& file, Faults& fault)
+{
+    const std::string startPage = storedOrEmpty(file, "/index.htm");
     auto checkPage = [&](std::string_view name, const std::string& page, int topic) {
-        if (listing.find("/" + page + "\n") == std::string::npos) fault("no page /" + page);
+        if (!file.files.contains("/" + page)) fault("no page /" + page);
         const std::string key = "helpid" + std::to_string(topic) + "=";
-        const auto at = aliases.find(key);
-        const auto end = aliases.find('\n', at);
-        const std::string target = at == std::string::npos ? "" : aliases.substr(at + key.size(), end - at - key.size());
+        const auto at = file.aliases.find(key);
+        const auto end = file.aliases.find('\n', at);
+        const std::string target =
+            at == std::string::npos ? "" : file.aliases.substr(at + key.size(), end - at - key.size());
         if (target != "/" + page)
             fault("topic " + std::to_string(topic) + " opens \"" + target + "\", not the page /" + page);
         if (topic != startPageHelpTopic && startPage.find("href=\"" + page + "\"") == std::string::npos)
@@ -100,7 +128,108 @@ int checkHelpFile(const std::string& chm)
     checkPage("the start", "index.htm", startPageHelpTopic);
     for (const auto& entry : functionReferences()) checkPage(entry.name, helpPageName(entry), entry.helpTopic);
     for (const auto& entry : commandReferences()) checkPage(entry.name, helpPageName(entry), entry.helpTopic);
-    for (const std::string part : {"/Corval.hhk", "/$WWKeywordLinks/BTree", "/$FIftiMain"})
-        if (listing.find(part + "\n") == std::string::npos) fault("no " + part + ": no index or no search");
-    return faults == 0 ? 0 : 1;
+}
+
+// The window the file opens in by default shows the contents, the index and the search, each of
+// them stored in the file.
+void checkWindow(const ReadBack& file, Faults& fault)
+{
+    if (!file.files.contains("/$FIftiMain")) fault("no /$FIftiMain: nothing to search");
+    const std::string strings = storedOrEmpty(file, "/#STRINGS");
+    const std::string wanted = chmSystemText(storedOrEmpty(file, "/#SYSTEM"), defaultWindowCode);
+    const auto windows = file.files.contains("/#WINDOWS") ? chmWindows(file.files.at("/#WINDOWS"), strings)
+                                                          : std::vector<ChmWindow>{};
+    const auto window =
+        std::find_if(windows.begin(), windows.end(), [&](const ChmWindow& w) { return w.name == wanted; });
+    if (wanted.empty() || window == windows.end()) {
+        fault("no window of its own: the viewer shows only the contents");
+        return;
+    }
+    if ((window->validFields & help_window::validFields) != help_window::validFields)
+        fault("the viewer does not take the window's panes and buttons: its valid fields are " +
+              std::to_string(window->validFields));
+    if ((window->properties & help_window::threePanes) == 0) fault("the window has no pane for the tabs");
+    if ((window->properties & help_window::searchTab) == 0) fault("the window has no Search tab");
+    for (const auto& [tab, page] : {std::pair<std::string, std::string>{"Contents", window->contentsFile},
+                                    {"Index", window->indexFile}})
+        if (page.empty() || !file.files.contains("/" + page))
+            fault("the window's " + tab + " tab names \"" + page + "\", which the file does not hold");
+}
+
+// Each page has one topic, titled as the page is, and every topic names a file the help holds.
+void checkTopics(const ReadBack& file, Faults& fault)
+{
+    std::map<std::string, int> topicsOfPage;
+    for (const auto& topic : chmTopics(storedOrEmpty(file, "/#TOPICS"), storedOrEmpty(file, "/#URLTBL"),
+                                       storedOrEmpty(file, "/#URLSTR"), storedOrEmpty(file, "/#STRINGS"))) {
+        const std::string page = "/" + topic.page;
+        if (!file.files.contains(page)) {
+            fault("the topic \"" + topic.title + "\" names no page of the file (\"" + topic.page + "\")");
+            continue;
+        }
+        if (!page.ends_with(".htm")) continue;
+        ++topicsOfPage[page];
+        const std::string title = pageTitle(file.files.at(page));
+        if (topic.title != title)
+            fault("the topic of " + page + " is titled \"" + topic.title + "\", not \"" + title + "\"");
+    }
+    for (const auto& [name, content] : file.files)
+        if (name.ends_with(".htm") && topicsOfPage[name] != 1)
+            fault("the page " + name + " has " + std::to_string(topicsOfPage[name]) + " topics");
+}
+
+// No name of a page is a path of the machine that built the file, and no stored file holds the
+// folder it was compiled in.
+void checkNoBuildFolder(const ReadBack& file, const std::string& builtIn, Faults& fault)
+{
+    std::istringstream names(file.listing);
+    for (std::string name; std::getline(names, name);)
+        if (name.ends_with(".htm") && std::count(name.begin(), name.end(), '/') > 2)
+            fault("a page is stored under a folder of the machine that built it: " + name);
+    const std::string strings = storedOrEmpty(file, "/#STRINGS");
+    for (std::size_t at = 0; at < strings.size();) {
+        const auto end = strings.find('\0', at);
+        const std::string text = strings.substr(at, end == std::string::npos ? end : end - at);
+        if (text.ends_with(".htm") && !file.files.contains(text.starts_with("/") ? text : "/" + text))
+            fault("a page is named by a path that is not in the file: " + text);
+        if (end == std::string::npos) break;
+        at = end + 1;
+    }
+    if (builtIn.empty()) return;
+    for (const auto& [name, content] : file.files)
+        if (content.find(builtIn) != std::string::npos)
+            fault(name + " holds the folder the file was built in, " + builtIn);
+}
+
+}  // namespace
+
+int finishHelpFile(const std::string& folder)
+{
+    const fs::path project = fs::canonical(folder);
+    std::vector<HelpTopic> topics;
+    std::istringstream lines(readTextFile((project / helpTopicsFile).string()));
+    for (HelpTopic topic{}; lines >> topic.topic >> topic.page;) {
+        topic.page.insert(0, "/");
+        topics.push_back(topic);
+    }
+    const auto [strings, map] = withTopicMap(storedFile(project, "/#STRINGS"), topics);
+    const std::string windows = windowsWithValidFields(storedFile(project, "/#WINDOWS"), help_window::validFields);
+    const fs::path chm = project / helpFileName;
+    std::string file = readTextFile(chm.string());
+    for (const auto& [name, content] : {std::pair<std::string, std::string>{"/#STRINGS", strings},
+                                        {"/#IVB", map}, {"/#WINDOWS", windows}})
+        file = withStoredFile(file, name, content);
+    writeTextFile(chm.string(), file);
+    return 0;
+}
+
+int checkHelpFile(const std::string& chm, const std::string& builtIn)
+{
+    const ReadBack file = readBack(chm);
+    Faults fault(chm);
+    checkPagesAndTopicNumbers(file, fault);
+    checkWindow(file, fault);
+    checkTopics(file, fault);
+    checkNoBuildFolder(file, builtIn.empty() ? builtIn : fs::weakly_canonical(builtIn).string(), fault);
+    return fault.count() == 0 ? 0 : 1;
 }

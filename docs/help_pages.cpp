@@ -10,11 +10,33 @@
 
 namespace {
 
-// The text before the page's first generated part: what the page says in its own words.
-std::string introduction(const std::string& page)
+// The sections of the page's own words before its first generated part, from its first
+// second-level heading: the page's opening speaks of the page, not of the help file.
+std::string sharedSections(const std::string& page)
 {
-    const auto at = page.find(generatedPartMarker);
-    return page.substr(0, at);
+    const auto from = page.find("\n## ");
+    const auto to = page.find(generatedPartMarker);
+    return from == std::string::npos || from > to ? std::string() : page.substr(from + 1, to - from - 1);
+}
+
+// The start page's opening in the help file's own words.
+std::string startOpening(std::size_t functions, std::size_t commands)
+{
+    return "This help file has a page for each of the " + std::to_string(functions) +
+           " worksheet functions of the add-in (what it computes, what each argument means and what an omitted one "
+           "stands for, its result and a worked example), for each of its " + std::to_string(commands) +
+           " command macros, and on the codes that arguments take and where the library differs from a "
+           "spreadsheet's own functions. The contents list the pages by category; the Index tab finds a function, a "
+           "command, an argument or a code by its name, and the Search tab any word. Each function's and command's "
+           "page gives its help topic number.\n";
+}
+
+// A list of links to the pages, by their titles.
+std::string pageList(const std::vector<HelpPage>& pages)
+{
+    std::string list;
+    for (const auto& page : pages) list += "- [" + page.title + "](" + page.file + ")\n";
+    return list;
 }
 
 std::string headingTitle(const std::string& markdown)
@@ -93,6 +115,9 @@ HelpChapter argumentChapter(const std::string& page, HelpLinks& links)
         for (const auto& description : codeDescriptions(sections[i])) help.keywords.push_back(description);
         chapter.pages.push_back(std::move(help));
     }
+    // The chapter's first page leads to the others, as its text says.
+    const std::vector<HelpPage> others(chapter.pages.begin() + 1, chapter.pages.end());
+    chapter.pages.front().markdown += "\n" + pageList(others);
     return chapter;
 }
 
@@ -186,12 +211,11 @@ int writeHelpPages(const std::string& folder, const std::string& functionsPage, 
 
     const std::string startFile = "index.htm";
     links.addTarget("functions.md", startFile);
-    std::string start = introduction(functionsPage);
+    std::string start = "# " + headingTitle(functionsPage) + "\n\n" +
+                        startOpening(functionReferences().size(), commandReferences().size()) + "\n" +
+                        sharedSections(functionsPage);
     addHeadingTargets(start, "functions.md", startFile, links);
-    for (const auto& chapter : chapters) {
-        start += "\n## " + chapter.title + "\n\n";
-        for (const auto& page : chapter.pages) start += "- [" + page.title + "](" + page.file + ")\n";
-    }
+    for (const auto& chapter : chapters) start += "\n## " + chapter.title + "\n\n" + pageList(chapter.pages);
     writeHelpProject(folder, {startFile, pageTitle(functionsPage), start, "functions.md", startPageHelpTopic, {}},
                      chapters, links);
     return 0;

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <map>
 
 #include "docs/generated_parts.h"
+#include "docs/help_window.h"
 #include "docs/markdown_html.h"
 
 namespace {
@@ -76,6 +79,25 @@ std::string index(const std::vector<const HelpPage*>& pages)
     return text + "</ul>\n</body>\n</html>\n";
 }
 
+std::string hex(std::uint32_t value)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "0x%X", value);
+    return text;
+}
+
+// The window as the project's [WINDOWS] gives it: name, title, contents, index, default and home
+// pages, two jump buttons left out, the navigation pane's style and width, the buttons, the place
+// on the screen, and the fields left to the viewer.
+std::string windowLine(const HelpPage& start)
+{
+    using namespace help_window;
+    return std::string(name) + "=\"" + start.title + "\",\"" + contentsFile + "\",\"" + indexFile + "\",\"" +
+           start.file + "\",\"" + start.file + "\",,,,," + hex(properties) + "," + std::to_string(navigationWidth) +
+           "," + hex(buttons) + ",[" + std::to_string(left) + "," + std::to_string(top) + "," + std::to_string(right) +
+           "," + std::to_string(bottom) + "],,,,,,,0";
+}
+
 }  // namespace
 
 void writeHelpProject(const std::string& folder, const HelpPage& start, const std::vector<HelpChapter>& chapters,
@@ -87,25 +109,25 @@ void writeHelpProject(const std::string& folder, const HelpPage& start, const st
 
     fs::create_directories(folder);
     std::string files;
-    std::string aliases;
-    std::string map;
+    std::string topics;
     for (const HelpPage* page : pages) {
         const fs::path path = fs::path(folder) / page->file;
         fs::create_directories(path.parent_path());
         writeTextFile(path.string(), pageHtml(*page, links));
         files += page->file + "\n";
-        if (page->topic == 0) continue;
-        const std::string symbol = "IDH_" + std::to_string(page->topic);
-        aliases += symbol + "=" + page->file + "\n";
-        map += "#define " + symbol + " " + std::to_string(page->topic) + "\n";
+        if (page->topic != 0) topics += std::to_string(page->topic) + " " + page->file + "\n";
     }
-    writeTextFile((fs::path(folder) / "Corval.hhc").string(), contents(start, chapters));
-    writeTextFile((fs::path(folder) / "Corval.hhk").string(), index(pages));
-    writeTextFile((fs::path(folder) / helpMapFile).string(), map);
+    writeTextFile((fs::path(folder) / contentsFile).string(), contents(start, chapters));
+    writeTextFile((fs::path(folder) / indexFile).string(), index(pages));
+    writeTextFile((fs::path(folder) / helpTopicsFile).string(), topics);
     writeTextFile((fs::path(folder) / helpProjectFile).string(),
                   std::string("[OPTIONS]\nCompatibility=1.1 or later\nCompiled file=") + helpFileName +
-                      "\nContents file=Corval.hhc\nIndex file=Corval.hhk\nDefault topic=" + start.file +
+                      "\nContents file=" + contentsFile + "\nIndex file=" + indexFile + "\nDefault topic=" +
+                      start.file + "\nDefault Window=" + help_window::name +
                       "\nDisplay compile progress=No\nFull-text search=Yes\n"
-                      "Language=0x809 English (United Kingdom)\nTitle=" + start.title + "\n\n[FILES]\n" + files +
-                      "\n[ALIAS]\n" + aliases + "\n[MAP]\n#include " + helpMapFile + "\n");
+                      // The index as the .hhk page the viewer reads: chmcmd's binary index adds a topic
+                      // for each page it names, titled by its first keyword.
+                      "Binary Index=No\n"
+                      "Language=0x809 English (United Kingdom)\nTitle=" + start.title + "\n\n[WINDOWS]\n" +
+                      windowLine(start) + "\n\n[FILES]\n" + files);
 }

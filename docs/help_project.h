@@ -1,7 +1,8 @@
 // The project from which chmcmd compiles the help file Corval.chm: one HTML page per worksheet
 // function, command macro, category and table of argument codes, with links between them, a
-// table of contents, a keyword index, full-text search, and a map from each help topic number to
-// its page, so that the help opens there.
+// table of contents, a keyword index, full-text search and the window that shows them; and the
+// help topic number of each page, which the build maps to its page in the compiled file so that
+// the help opens there (docs/chm_tables.h).
 #pragma once
 
 #include <string>
@@ -25,9 +26,12 @@ struct HelpChapter {
 };
 
 inline constexpr const char* helpProjectFile = "Corval.hhp";
-inline constexpr const char* helpMapFile = "Corval.h";
+// The topic of each page, a line "107 functions/AnnGrow.htm" each.
+inline constexpr const char* helpTopicsFile = "Corval.topics";
 inline constexpr const char* helpFileName = "Corval.chm";
+inline constexpr const char* contentsFile = "Corval.hhc";
+inline constexpr const char* indexFile = "Corval.hhk";
 
-// Writes the start page, every page of the chapters, the contents, the index, the map and the project.
+// Writes the start page, every page of the chapters, the contents, the index, the topics and the project.
 void writeHelpProject(const std::string& folder, const HelpPage& start, const std::vector<HelpChapter>& chapters,
                       const HelpLinks& links);

@@ -11,20 +11,23 @@ bool isCodeLine(const std::string& line) { return line.starts_with("    "); }
 bool isBlank(const std::string& line) { return line.find_first_not_of(' ') == std::string::npos; }
 bool isHeading(const std::string& line) { return line.starts_with("#"); }
 
-// Replaces each pair of `marker` around a text by the two tags.
-std::string paired(const std::string& text, const std::string& marker, const std::string& open,
-                   const std::string& close)
+// Each ** of the plain parts of a text, which code spans separate, as <b> and </b> in turn: a bold
+// text may begin or end with a code span ("**`DpMX` moves ...**"). An odd count leaves them as typed.
+void markBold(std::vector<std::string>& plainParts)
 {
-    std::string result;
-    std::size_t at = 0;
-    while (true) {
-        const auto begin = text.find(marker, at);
-        const auto end = begin == std::string::npos ? begin : text.find(marker, begin + marker.size());
-        if (end == std::string::npos) return result + text.substr(at);
-        result += text.substr(at, begin - at) + open + text.substr(begin + marker.size(), end - begin - marker.size()) +
-                  close;
-        at = end + marker.size();
-    }
+    const std::string marker = "**";
+    std::size_t count = 0;
+    for (const auto& part : plainParts)
+        for (auto at = part.find(marker); at != std::string::npos; at = part.find(marker, at + marker.size())) ++count;
+    if (count % 2 != 0) return;
+    bool open = false;
+    for (auto& part : plainParts)
+        for (auto at = part.find(marker); at != std::string::npos; at = part.find(marker, at)) {
+            const std::string tag = open ? "</b>" : "<b>";
+            part.replace(at, marker.size(), tag);
+            at += tag.size();
+            open = !open;
+        }
 }
 
 std::string anchorTag(const std::string& address, const std::string& label)
@@ -52,20 +55,26 @@ std::string linked(const std::string& text, const LinkAddresses& links)
 std::string inlineHtml(const std::string& text, const LinkAddresses& links)
 {
     // Code spans first, so that stars and brackets inside them stay as typed.
-    std::string result;
-    std::size_t at = 0;
-    while (true) {
+    std::vector<std::string> plainParts;
+    std::vector<std::string> codes;
+    for (std::size_t at = 0;;) {
         const auto begin = text.find('`', at);
         const auto end = begin == std::string::npos ? begin : text.find('`', begin + 1);
-        const std::string plain = text.substr(at, end == std::string::npos ? std::string::npos : begin - at);
-        result += linked(paired(htmlEscaped(plain), "**", "<b>", "</b>"), links);
-        if (end == std::string::npos) return result;
-        const std::string code = text.substr(begin + 1, end - begin - 1);
-        const std::string codeHtml = "<code>" + htmlEscaped(code) + "</code>";
-        const std::string address = links.name(code);
-        result += address.empty() ? codeHtml : anchorTag(address, codeHtml);
+        plainParts.push_back(htmlEscaped(text.substr(at, end == std::string::npos ? std::string::npos : begin - at)));
+        if (end == std::string::npos) break;
+        codes.push_back(text.substr(begin + 1, end - begin - 1));
         at = end + 1;
     }
+    markBold(plainParts);
+    std::string result;
+    for (std::size_t i = 0; i < plainParts.size(); ++i) {
+        result += linked(plainParts[i], links);
+        if (i == codes.size()) break;
+        const std::string codeHtml = "<code>" + htmlEscaped(codes[i]) + "</code>";
+        const std::string address = links.name(codes[i]);
+        result += address.empty() ? codeHtml : anchorTag(address, codeHtml);
+    }
+    return result;
 }
 
 std::vector<std::string> tableCells(const std::string& line)

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "host/csv.h"
+#include "host/number_text.h"
 #include "platform/xlcall.h"
 
 namespace {
@@ -53,16 +54,6 @@ std::optional<int> errorCode(const std::string& name)
     for (const auto& entry : errorNames)
         if (wanted == entry.name) return entry.code;
     return std::nullopt;
-}
-
-std::string numberText(double number)
-{
-    if (std::isnan(number)) return "nan";
-    if (std::isinf(number)) return number > 0 ? "inf" : "-inf";
-    if (number == 0) return "0";  // also for minus zero
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, number);
-    return std::string(buffer, result.ptr);
 }
 
 namespace {

@@ -43,8 +43,6 @@ bool fitsExcelArray(const ValueGrid& rows);
 std::string errorName(int code);
 // The error code of a name such as "#DIV/0!" (letter case ignored).
 std::optional<int> errorCode(const std::string& name);
-// A number written as a person would: "12.5", "-3", "1e+21".
-std::string numberText(double number);
 // Reads a number as std::from_chars does, except that one too near zero for a double reads as
 // zero of its sign, as Excel reads it; one too large stays out of range.
 std::from_chars_result readDecimal(const char* first, const char* last, double& value);

@@ -15,90 +15,116 @@ struct ExtendedPrecision {
 } const extendedPrecision;
 #endif
 
-// The thread-local slots the linked-in runtime takes (its thread-local variables, such as the
-// exception in flight, live in one) and never gives back: each load and unload of the add-in
-// would cost the process one of its 1,088 slots. The link sends the runtime's calls of TlsAlloc
-// here (--wrap), and the unload frees what they took. A fixed table: the runtime takes one or
-// two, and nothing should be allocated while the system's loader runs.
-DWORD runtimeSlots[8];
-int runtimeSlotCount = 0;
-
 }  // namespace
+
+// The C++ runtime linked into the add-in takes things from the process that it never gives back,
+// because it expects to live as long as the process: each load and unload of the add-in would
+// leave them behind, until a long Excel session runs out of them.
+// - Thread-local slots (its thread-local variables, such as the exception in flight, live in one)
+//   and, for each thread that used them, the memory of those variables.
+// - Semaphores for its locks: the unwinder's lock on its list of the module's exception tables
+//   (32-bit only), the lock of the thread-local variables, the lock of the initialisation of
+//   function-local statics.
+// - The emergency pool for exceptions thrown when memory runs out (73 KB on 64-bit, 18.5 KB on
+//   32-bit), taken when the add-in loads.
+// The link sends the runtime's calls that take and give back slots and semaphores here (--wrap),
+// and whatever is still held once the C runtime has finished unloading is given back then (the
+// add-in's entry point below). Not at process exit: the system takes everything back then, and
+// other threads may have been stopped holding the runtime's locks.
 
 // The names --wrap gives an import (__imp_TlsAlloc; on 32-bit, where every C name starts with an
 // underscore and a standard call's name ends with the size of its arguments, __imp__TlsAlloc@0,
-// which the link option names without the first underscore).
+// which the link option names without the first underscore) and a C function.
 #if defined(__i386__)
 #define CORVALLE_REAL_IMPORT(name, argumentBytes) "___real__imp__" #name "@" #argumentBytes
 #define CORVALLE_WRAPPED_IMPORT(name, argumentBytes) "___wrap__imp__" #name "@" #argumentBytes
+#define CORVALLE_REAL_FUNCTION(name) "___real_" #name
+#define CORVALLE_WRAPPED_FUNCTION(name) "___wrap_" #name
 #else
 #define CORVALLE_REAL_IMPORT(name, argumentBytes) "__real___imp_" #name
 #define CORVALLE_WRAPPED_IMPORT(name, argumentBytes) "__wrap___imp_" #name
+#define CORVALLE_REAL_FUNCTION(name) "__real_" #name
+#define CORVALLE_WRAPPED_FUNCTION(name) "__wrap_" #name
 #endif
 
-// The system's TlsAlloc, as the link names it for the runtime's calls.
+// The system's functions, as the link names them for the runtime's calls.
 extern "C" DWORD(WINAPI* realTlsAlloc)() asm(CORVALLE_REAL_IMPORT(TlsAlloc, 0));
-
-namespace {
-
-DWORD WINAPI trackedTlsAlloc()
-{
-    const DWORD slot = realTlsAlloc();
-    if (slot != TLS_OUT_OF_INDEXES && runtimeSlotCount < static_cast<int>(sizeof runtimeSlots / sizeof *runtimeSlots))
-        runtimeSlots[runtimeSlotCount++] = slot;
-    return slot;
-}
-
-}  // namespace
-
-extern "C" {
-DWORD(WINAPI* wrappedTlsAlloc)() asm(CORVALLE_WRAPPED_IMPORT(TlsAlloc, 0)) = trackedTlsAlloc;
-}
-
-namespace {
-
-// Made before every other static object of the add-in, so given back after all of them, last of
-// the add-in's code at unload: a destructor may still take a slot (the runtime's record of the
-// exception in flight lives in one).
-struct RuntimeSlotsGivenBack {
-    ~RuntimeSlotsGivenBack()
-    {
-        while (runtimeSlotCount > 0) TlsFree(runtimeSlots[--runtimeSlotCount]);
-    }
-};
-__attribute__((init_priority(101))) RuntimeSlotsGivenBack runtimeSlotsGivenBack;
-
-}  // namespace
-
-// The semaphores the linked-in runtime makes for its locks and never closes: the unwinder's lock
-// on its list of the module's exception tables (32-bit only), the lock of the thread-local
-// variables, the lock of the initialisation of function-local statics. Each load and unload of the
-// add-in would leave them open. The link sends the add-in's calls of CreateSemaphoreW and
-// CloseHandle here (--wrap), and what is still open once the runtime has finished unloading is
-// closed then. The unwinder takes its lock to forget the module's exception tables after the last
-// static object is destroyed, so not before the C runtime's own unload has returned (the add-in's
-// entry point below). The add-in starts no threads and Excel calls it on one: the table needs no
-// lock.
+extern "C" BOOL(WINAPI* realTlsFree)(DWORD) asm(CORVALLE_REAL_IMPORT(TlsFree, 4));
 extern "C" HANDLE(WINAPI* realCreateSemaphoreW)(LPSECURITY_ATTRIBUTES, LONG, LONG, LPCWSTR) asm(
     CORVALLE_REAL_IMPORT(CreateSemaphoreW, 16));
 extern "C" BOOL(WINAPI* realCloseHandle)(HANDLE) asm(CORVALLE_REAL_IMPORT(CloseHandle, 4));
 
+using ThreadValueDestructor = void (*)(void*);
+// The C runtime's list of what to destroy in each thread's slots when the thread ends.
+extern "C" int realAddSlotDestructor(DWORD slot, ThreadValueDestructor destructor) asm(
+    CORVALLE_REAL_FUNCTION(__mingwthr_key_dtor));
+
+// Frees the emergency pool; made for leak checkers, which expect the process to end next.
+namespace __gnu_cxx {
+void __freeres();
+}
+
 namespace {
+
+// Fixed tables: the runtime takes one or two of each, and nothing should be allocated while the
+// system's loader runs. No lock: the add-in starts no threads and Excel calls it on one (no
+// worksheet function is registered thread-safe), and another thread's end only reads them.
+struct RuntimeSlot {
+    DWORD slot;
+    ThreadValueDestructor destructor;  // null when the slot's values need none
+};
+RuntimeSlot runtimeSlots[8];
+int runtimeSlotCount = 0;
 
 HANDLE runtimeSemaphores[16];
 int runtimeSemaphoreCount = 0;
 
+template <class Entry, int capacity>
+bool hasRoom(const Entry (&)[capacity], int count)
+{
+    return count < capacity;
+}
+
+DWORD WINAPI trackedTlsAlloc()
+{
+    const DWORD slot = realTlsAlloc();
+    if (slot != TLS_OUT_OF_INDEXES && hasRoom(runtimeSlots, runtimeSlotCount))
+        runtimeSlots[runtimeSlotCount++] = {slot, nullptr};
+    return slot;
+}
+
+// A slot or handle its owner gives back leaves its table: the number may be the system's again
+// for someone else by the time the add-in unloads.
+BOOL WINAPI trackedTlsFree(DWORD slot)
+{
+    for (int i = 0; i < runtimeSlotCount; ++i)
+        if (runtimeSlots[i].slot == slot) runtimeSlots[i] = runtimeSlots[--runtimeSlotCount];
+    return realTlsFree(slot);
+}
+
+// The C runtime destroys a thread's values from its thread-exit callback, which the system calls
+// before the add-in's entry point: at unload, before the static objects are destroyed, whose
+// destructors may use the thread-local variables again (an output stream's flush asks whether
+// an exception is in flight) and would find them freed, or make them anew and leave them. So
+// the destructor stays with its slot here and runs after the last of the add-in's code.
+int trackedAddSlotDestructor(DWORD slot, ThreadValueDestructor destructor)
+{
+    for (int i = 0; i < runtimeSlotCount; ++i)
+        if (runtimeSlots[i].slot == slot) {
+            runtimeSlots[i].destructor = destructor;
+            return 0;
+        }
+    return realAddSlotDestructor(slot, destructor);
+}
+
 HANDLE WINAPI trackedCreateSemaphoreW(LPSECURITY_ATTRIBUTES security, LONG initialCount, LONG maximumCount, LPCWSTR name)
 {
     const HANDLE semaphore = realCreateSemaphoreW(security, initialCount, maximumCount, name);
-    if (semaphore != nullptr &&
-        runtimeSemaphoreCount < static_cast<int>(sizeof runtimeSemaphores / sizeof *runtimeSemaphores))
+    if (semaphore != nullptr && hasRoom(runtimeSemaphores, runtimeSemaphoreCount))
         runtimeSemaphores[runtimeSemaphoreCount++] = semaphore;
     return semaphore;
 }
 
-// A handle closed by its owner leaves the table: the number may be the system's again for
-// something else by the time the add-in unloads.
 BOOL WINAPI trackedCloseHandle(HANDLE handle)
 {
     for (int i = 0; i < runtimeSemaphoreCount; ++i)
@@ -106,24 +132,56 @@ BOOL WINAPI trackedCloseHandle(HANDLE handle)
     return realCloseHandle(handle);
 }
 
+// The values the calling thread holds in the runtime's slots.
+void destroyThreadValues()
+{
+    for (int i = 0; i < runtimeSlotCount; ++i) {
+        const RuntimeSlot& entry = runtimeSlots[i];
+        void* value = TlsGetValue(entry.slot);
+        if (value == nullptr || entry.destructor == nullptr) continue;
+        TlsSetValue(entry.slot, nullptr);
+        entry.destructor(value);
+    }
+}
+
+// Once none of the add-in's code runs any more; the unloading thread is the only one whose
+// values remain, since no other thread calls the add-in.
+void giveBackRuntimeResources()
+{
+    destroyThreadValues();
+    while (runtimeSlotCount > 0) realTlsFree(runtimeSlots[--runtimeSlotCount].slot);
+    while (runtimeSemaphoreCount > 0) realCloseHandle(runtimeSemaphores[--runtimeSemaphoreCount]);
+    __gnu_cxx::__freeres();
+}
+
 }  // namespace
 
 extern "C" {
+DWORD(WINAPI* wrappedTlsAlloc)() asm(CORVALLE_WRAPPED_IMPORT(TlsAlloc, 0)) = trackedTlsAlloc;
+BOOL(WINAPI* wrappedTlsFree)(DWORD) asm(CORVALLE_WRAPPED_IMPORT(TlsFree, 4)) = trackedTlsFree;
 HANDLE(WINAPI* wrappedCreateSemaphoreW)(LPSECURITY_ATTRIBUTES, LONG, LONG, LPCWSTR) asm(
     CORVALLE_WRAPPED_IMPORT(CreateSemaphoreW, 16)) = trackedCreateSemaphoreW;
 BOOL(WINAPI* wrappedCloseHandle)(HANDLE) asm(CORVALLE_WRAPPED_IMPORT(CloseHandle, 4)) = trackedCloseHandle;
+
+int wrappedAddSlotDestructor(DWORD slot, ThreadValueDestructor destructor) asm(
+    CORVALLE_WRAPPED_FUNCTION(__mingwthr_key_dtor));
+int wrappedAddSlotDestructor(DWORD slot, ThreadValueDestructor destructor)
+{
+    return trackedAddSlotDestructor(slot, destructor);
+}
 
 // The C runtime's entry point, which constructs the static objects at load and, at unload, runs
 // everything registered to run at exit (the destructors, the unwinder's farewell).
 BOOL WINAPI DllMainCRTStartup(HINSTANCE module, DWORD reason, LPVOID reserved);
 
-// The add-in's entry point (the link names it): the C runtime's, then, at unload, the closing of
-// the runtime's semaphores, when none of the add-in's code runs any more.
+// The add-in's entry point (the link names it): the C runtime's, then what the runtime leaves
+// behind: a thread's values when it ends, everything at unload (a null `reserved`; at process
+// exit it is not).
 BOOL WINAPI corvalleAddinEntry(HINSTANCE module, DWORD reason, LPVOID reserved)
 {
     const BOOL result = DllMainCRTStartup(module, reason, reserved);
-    if (reason == DLL_PROCESS_DETACH)
-        while (runtimeSemaphoreCount > 0) realCloseHandle(runtimeSemaphores[--runtimeSemaphoreCount]);
+    if (reason == DLL_THREAD_DETACH) destroyThreadValues();
+    if (reason == DLL_PROCESS_DETACH && reserved == nullptr) giveBackRuntimeResources();
     return result;
 }
 }

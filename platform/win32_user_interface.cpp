@@ -29,20 +29,6 @@ void registerCommonControls()
     InitCommonControlsEx(&controls);
 }
 
-// Where the class "RICHEDIT" lives. Loaded once and kept: the trace window may be shown until
-// the add-in is unloaded.
-void loadRichText()
-{
-    static const HMODULE library = LoadLibraryA("riched32.dll");
-    (void)library;
-}
-
-void loadTraceWindowLibraries()
-{
-    registerCommonControls();
-    loadRichText();
-}
-
 // A modal dialog is owned by the window the person works in, which it disables while it runs.
 HWND ownerOfModal()
 {
@@ -175,6 +161,20 @@ INT_PTR CALLBACK traceWindowProcedure(HWND dialog, UINT message, WPARAM wParam, 
 
 // ---- The modeless dialogs ----
 
+// A picture that a static control loaded from the template: Windows' control destroys it with
+// itself, Wine's never does, and each splash shown would leave its bitmap behind. Taken back from
+// the control, it is the dialog's to destroy on both.
+BOOL CALLBACK destroyLoadedPicture(HWND control, LPARAM)
+{
+    char className[16] = {};
+    GetClassNameA(control, className, sizeof className);
+    if (lstrcmpiA(className, "Static") != 0 || (GetWindowLongA(control, GWL_STYLE) & SS_TYPEMASK) != SS_BITMAP)
+        return TRUE;
+    const auto picture = reinterpret_cast<HGDIOBJ>(SendMessageA(control, STM_SETIMAGE, IMAGE_BITMAP, 0));
+    if (picture != nullptr) DeleteObject(picture);
+    return TRUE;
+}
+
 // Each modeless window forgets itself when it is destroyed, however that happens.
 INT_PTR CALLBACK modelessProcedure(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
 {
@@ -187,6 +187,7 @@ INT_PTR CALLBACK modelessProcedure(HWND dialog, UINT message, WPARAM wParam, LPA
         DestroyWindow(dialog);
         return TRUE;
     case WM_DESTROY:
+        EnumChildWindows(dialog, destroyLoadedPicture, 0);
         *reinterpret_cast<void**>(GetWindowLongPtrA(dialog, DWLP_USER)) = nullptr;
         return FALSE;
     default:
@@ -238,6 +239,7 @@ Win32UserInterface::~Win32UserInterface()
     closeModeless(splash_);
     closeModeless(message_);
     closeModeless(progress_);
+    if (richText_ != nullptr) FreeLibrary(static_cast<HMODULE>(richText_));
 }
 
 int Win32UserInterface::showTraceWindow(std::string& text, int& level)
@@ -255,6 +257,12 @@ int Win32UserInterface::showTraceWindow(std::string& text, int& level)
 void Win32UserInterface::setTraceBoldFont()
 {
     if (traceWindow_ != nullptr) setBoldFont(GetDlgItem(asWindow(traceWindow_), IDC_TRACE_TEXT));
+}
+
+void Win32UserInterface::loadTraceWindowLibraries()
+{
+    registerCommonControls();
+    if (richText_ == nullptr) richText_ = LoadLibraryA("riched32.dll");
 }
 
 void Win32UserInterface::prepareTraceWindow(TraceLevelChange onLevelChange)

@@ -13,7 +13,9 @@ class Win32UserInterface final : public UserInterface {
 public:
     // `helpLibrary` is the module that provides HtmlHelpW, loaded when help is first asked for.
     explicit Win32UserInterface(std::string helpLibrary = "hhctrl.ocx");
-    // Destroys the modeless windows still open: none may outlive the code that runs it.
+    // Destroys the modeless windows still open: none may outlive the code that runs it. Gives
+    // back the rich-text library, which no window of its own then uses; the help viewer's stays
+    // loaded, since its window may outlive the add-in.
     ~Win32UserInterface() override;
     Win32UserInterface(const Win32UserInterface&) = delete;
     Win32UserInterface& operator=(const Win32UserInterface&) = delete;
@@ -21,7 +23,8 @@ public:
     // Runs the trace window modally over the window the person works in; OK reads back the text
     // and a level of 1 to 4 (another level keeps the window open), Escape changes neither.
     int showTraceWindow(std::string& text, int& level) override;
-    // Loads the rich-text library whose control the trace window holds.
+    // Loads the rich-text library whose control the trace window holds, once: the trace window
+    // may be shown until the back end goes.
     void prepareTraceWindow(TraceLevelChange onLevelChange) override;
     void setTraceBoldFont() override;
     int showMessageBox(const std::string& text, const std::string& caption, unsigned style) override;
@@ -45,8 +48,11 @@ public:
     void* progressWindow() const { return progress_; }
 
 private:
+    void loadTraceWindowLibraries();
+
     std::string helpLibrary_;
     void* htmlHelp_ = nullptr;  // HtmlHelpW, once its library is loaded
+    void* richText_ = nullptr;  // the library of the class "RICHEDIT"
     void* traceWindow_ = nullptr;  // while the trace window is open
     TraceLevelChange levelChange_ = nullptr;
     void* splash_ = nullptr;

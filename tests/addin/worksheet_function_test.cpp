@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "addin/argument_variables.h"
+#include "addin/commands.h"
 #include "foundation/calendar/date.h"
 #include "foundation/range/mini_string.h"
 #include "tests/addin/argument_test_function.h"
@@ -176,6 +177,23 @@ TEST_F(ProtocolTest, WithTracingOffAFailureWritesAndShowsNothing)
     EXPECT_EQ(result->val.err, xlerrNum);
     EXPECT_EQ(traceText(), "");
     EXPECT_EQ(ui.events.size(), 0u);
+}
+
+// What a modeller meets after CVCMD_TraceOn: the first failing cell shows the trace and ends
+// tracing, so the cells calculated after it leave no trace and CVCMD_TraceShow shows nothing.
+TEST_F(ProtocolTest, AfterTheFirstFailureLaterCallsAreNotTracedAndTraceShowShowsNothing)
+{
+    CVCMD_TraceOn();
+    datePlus(excel.number(37438), excel.number(31));
+    ASSERT_EQ(ui.eventsOf(Kind::traceWindow).size(), 1u);
+    const std::string shown = traceText();
+    const LPXLOPER later = datePlus(excel.number(37438), excel.number(3));
+    ASSERT_NE(later, nullptr);
+    EXPECT_EQ(later->xltype, xltypeNum);
+    datePlus(excel.number(37438), excel.number(-1));
+    EXPECT_EQ(traceText(), shown) << "neither the good call nor the failing one after it is traced";
+    EXPECT_EQ(CVCMD_TraceShow(), 0);
+    EXPECT_EQ(ui.eventsOf(Kind::traceWindow).size(), 1u) << "no window for the later failure, none for TraceShow";
 }
 
 TEST_F(ProtocolTest, ConverterErrorsNameTheConverterAndTheArgument)

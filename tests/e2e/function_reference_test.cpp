@@ -3,7 +3,10 @@
 // entry says, and `corvalle functions NAME` prints the entry. The differences from a
 // spreadsheet's own functions that docs/arguments.md shows hold against the spreadsheet's formulas.
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <sstream>
+#include <vector>
 
 #include "docs/command_reference.h"
 #include "docs/function_reference.h"
@@ -20,6 +23,38 @@ bool readNumber(const std::string& text, double& number)
     return !text.empty() && end == text.c_str() + text.size();
 }
 
+// Whether `line` is `shown`, where each \u2026 of `shown` stands for any text.
+bool lineMatches(const std::string& line, const std::string& shown)
+{
+    const std::string anything = "\u2026";
+    std::vector<std::string> parts;
+    for (std::size_t at = 0;;) {
+        const auto end = shown.find(anything, at);
+        parts.push_back(shown.substr(at, end == std::string::npos ? end : end - at));
+        if (end == std::string::npos) break;
+        at = end + anything.size();
+    }
+    if (parts.size() == 1) return line == shown;
+    if (!line.starts_with(parts.front()) || !line.ends_with(parts.back())) return false;
+    std::size_t at = parts.front().size();
+    for (std::size_t i = 1; i + 1 < parts.size(); ++i) {
+        at = line.find(parts[i], at);
+        if (at == std::string::npos) return false;
+        at += parts[i].size();
+    }
+    return at + parts.back().size() <= line.size();
+}
+
+bool writesLine(const std::string& output, const std::string& shown)
+{
+    std::istringstream lines(output);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.ends_with('\r')) line.pop_back();
+        if (lineMatches(line, shown)) return true;
+    }
+    return false;
+}
+
 class FunctionReferenceTest : public CorvalleProgram {
 protected:
     // The host's answer to one call, as a number.
@@ -31,6 +66,26 @@ protected:
         EXPECT_TRUE(readNumber(outcome.out.substr(0, outcome.out.find_first_of("\r\n")), number))
             << call << " gave " << outcome.out;
         return number;
+    }
+    // The values of several calls, each a cell of one workbook the host calculates.
+    std::vector<double> values(const std::vector<std::string>& calls)
+    {
+        std::string book;
+        for (const auto& call : calls) book += "\"=" + call + "\"\n";
+        write("calls.csv", book);
+        const Outcome outcome = run({"-q", "run", "calls.csv"});
+        EXPECT_EQ(outcome.status, 0) << outcome.err;
+        std::vector<double> numbers;
+        std::istringstream lines(outcome.out);
+        for (std::string line; std::getline(lines, line);) {
+            if (line.ends_with('\r')) line.pop_back();
+            double number = 0;
+            EXPECT_TRUE(readNumber(line, number)) << "a cell shows " << line;
+            numbers.push_back(number);
+        }
+        EXPECT_EQ(numbers.size(), calls.size()) << outcome.out;
+        numbers.resize(calls.size());
+        return numbers;
     }
 };
 
@@ -103,8 +158,8 @@ TEST_F(FunctionReferenceTest, EveryCommandHasAnEntryAndShowsWhatItSays)
 
         const Outcome ran = run({"--addin", addinFile, "command", name});
         EXPECT_EQ(ran.status, 0) << ran.err;
-        if (entry.hostShows.empty()) EXPECT_EQ(ran.err, "");
-        else EXPECT_NE(ran.err.find(std::string(entry.hostShows)), std::string::npos) << ran.err;
+        if (entry.hostWrites.empty()) EXPECT_EQ(ran.err, "");
+        else EXPECT_TRUE(writesLine(ran.err, std::string(entry.hostWrites))) << ran.err;
     }
     const Outcome lowerCase = run({"--addin", addinFile, "functions", "cvcmd_contexthelp"});
     EXPECT_NE(lowerCase.out.find("Reads from the companion workbook: cell B1 of its sheet Globals"), std::string::npos)
@@ -198,6 +253,149 @@ TEST_F(FunctionReferenceTest, RatesOfReturnOfFlowsThatAreAll0AreTheSearchsLowEnd
         const Outcome outcome = run({"-q", "eval", call});
         EXPECT_EQ(outcome.out.substr(0, outcome.out.find_first_of("\r\n")), "-0.99999") << call;
     }
+}
+
+namespace cmp = spreadsheet_comparisons;
+
+std::string listOf(const std::vector<std::string>& items)
+{
+    std::string text;
+    for (const auto& item : items) text += (text.empty() ? "{" : ", ") + item;
+    return text + "}";
+}
+
+// The flows of the comparisons in another order, the cells of `order` by their place; after a
+// flow of 0 on `zeroOn`, when given.
+std::string datedFlows(const std::vector<std::size_t>& order, int zeroOn = 0)
+{
+    std::vector<std::string> dates;
+    std::vector<std::string> flows;
+    if (zeroOn != 0) {
+        dates.push_back(std::to_string(zeroOn));
+        flows.push_back("0");
+    }
+    for (std::size_t i : order) {
+        dates.push_back(std::to_string(cmp::flowDates[i]));
+        flows.push_back(std::to_string(cmp::flows[i]));
+    }
+    return listOf(dates) + ", " + listOf(flows);
+}
+
+TEST_F(FunctionReferenceTest, DatedFlowsAreMeasuredFromTheFirstCell)
+{
+    // Each flow's days from the first cell's date over 365 (day count 3), the sum moved to
+    // 1 Jan 2002 in calendar months: from 15 Mar 2002 2 + 14/31 months, from 1 Feb 2005 37.
+    auto presentValue = [](std::size_t firstCell, double monthsToFirst) {
+        double sum = 0;
+        for (std::size_t i = 0; i < cmp::flows.size(); ++i)
+            sum += cmp::flows[i] / std::pow(1.1, (cmp::flowDates[i] - cmp::flowDates[firstCell]) / 365.0);
+        return sum / std::pow(1.1, monthsToFirst / 12);
+    };
+    const std::vector<std::vector<std::size_t>> orders = {{0, 1, 2, 3}, {1, 0, 2, 3}, {3, 1, 2, 0}};
+    const std::string npvDate = std::to_string(cmp::flowDates[0]);
+    const std::string earlier = std::to_string(cmp::earlierNpvDate);
+    std::vector<std::string> calls;
+    for (const auto& order : orders)
+        for (const char* dayCount : {"3", "5"})
+            calls.push_back("PVT(" + npvDate + ", 0.1, " + datedFlows(order) + ", " + dayCount + ")");
+    calls.push_back("PVT(" + earlier + ", 0.1, " + datedFlows({0, 1, 2, 3}) + ", 3)");
+    calls.push_back("PVT(" + earlier + ", 0.1, " + datedFlows({0, 1, 2, 3}, cmp::earlierNpvDate) + ", 3)");
+    const auto pv = values(calls);
+
+    const double stated[] = {59.1363, 59.1120, 59.1607};
+    const double monthsToFirst[] = {0, 2 + 14.0 / 31, 37};
+    for (std::size_t k = 0; k < orders.size(); ++k) {
+        EXPECT_NEAR(pv[2 * k], presentValue(orders[k][0], monthsToFirst[k]), 1e-9) << "order " << k;
+        EXPECT_NEAR(pv[2 * k], stated[k], 5e-5) << "the figures the entry states";
+        EXPECT_NEAR(pv[2 * k + 1], pv[1], 1e-9) << "day count 5 measures as the move does: any order";
+    }
+    // Half a year from 1 Jul 2001 where a spreadsheet's XNPV counts 184 days; a flow of 0 on the
+    // valuation date put first makes the two agree.
+    EXPECT_NEAR(pv[6], presentValue(0, 0) / std::pow(1.1, 0.5), 1e-9);
+    double xnpv = 0;
+    for (std::size_t i = 0; i < cmp::flows.size(); ++i)
+        xnpv += cmp::flows[i] / std::pow(1.1, (cmp::flowDates[i] - cmp::earlierNpvDate) / 365.0);
+    EXPECT_NEAR(pv[7], xnpv, 1e-9);
+    EXPECT_GT(pv[6] - pv[7], 0.02);
+}
+
+TEST_F(FunctionReferenceTest, TheRateOfDatedFlowsDependsOnTheirOrderOnlyWhereTimesDoNotAdd)
+{
+    const std::vector<std::vector<std::size_t>> orders = {{0, 1, 2, 3}, {3, 1, 2, 0}, {2, 1, 0, 3}};
+    const std::vector<std::string> dayCounts = {"0", "1", "2", "3", "4", "5", "6", "9", "15"};
+    std::vector<std::string> calls;
+    for (const auto& dayCount : dayCounts)
+        for (const auto& order : orders) calls.push_back("IRRT(" + datedFlows(order) + ", " + dayCount + ", 12)");
+    const auto rate = values(calls);
+    for (std::size_t d = 0; d < dayCounts.size(); ++d) {
+        const bool adds = dayCounts[d] != "0" && dayCounts[d] != "15";
+        for (std::size_t k = 1; k < orders.size(); ++k) {
+            const double difference = std::fabs(rate[d * orders.size() + k] - rate[d * orders.size()]);
+            if (adds) EXPECT_LT(difference, 1e-12) << "day count " << dayCounts[d] << ", order " << k;
+            else EXPECT_GT(difference, 1e-5) << "day count " << dayCounts[d] << ", order " << k;
+        }
+    }
+    EXPECT_NEAR(rate[0], 0.130845, 5e-7) << "the figures the entry states";
+    EXPECT_NEAR(rate[1], 0.130906, 5e-7);
+}
+
+TEST_F(FunctionReferenceTest, InstalmentsEarnTheRateThatCompoundsToTheAnnualRate)
+{
+    // A spreadsheet's PMT and PV at a monthly rate, in arrears.
+    auto pmt = [](double rate, double periods, double presentValue) {
+        return -presentValue * rate / (1 - std::pow(1 + rate, -periods));
+    };
+    auto pv = [](double rate, double periods, double payment) {
+        return -payment * (1 - std::pow(1 + rate, -periods)) / rate;
+    };
+    const double equivalentMonthly = std::pow(1.06, 1.0 / 12) - 1;
+    const double compounded = std::pow(1 + 0.06 / 12, 12) - 1;
+    const auto apr = values({"SimpleToAPR(0.06, -12)"});
+    EXPECT_NEAR(apr[0], compounded, 1e-15);
+    char rate[32];
+    std::snprintf(rate, sizeof rate, "%.17g", apr[0]);
+    const auto v = values({"PmtM(1000000, 0.06, 10, -12)", "PVM(-12000, 0.06, 10, -12)",
+                           std::string("PmtM(1000000, ") + rate + ", 10, -12)",
+                           std::string("PVM(-12000, ") + rate + ", 10, -12)"});
+    EXPECT_NEAR(v[0], 12 * pmt(equivalentMonthly, 120, 1e6), 1e-6);
+    EXPECT_NEAR(v[1], pv(equivalentMonthly, 120, -1000), 1e-6);
+    EXPECT_NEAR(v[2], 12 * pmt(0.005, 120, 1e6), 1e-6) << "at SimpleToAPR the spreadsheet's PMT(rate/12, ...)";
+    EXPECT_NEAR(v[3], pv(0.005, 120, -1000), 1e-6) << "and PV(rate/12, ...)";
+    // The figures the entries state.
+    EXPECT_NEAR(v[0], -132268.83, 0.005);
+    EXPECT_NEAR(12 * pmt(0.005, 120, 1e6), -133224.60, 0.005);
+    EXPECT_NEAR(v[1], 90724.32, 0.005);
+    EXPECT_NEAR(pv(0.005, 120, -1000), 90073.45, 0.005);
+    EXPECT_NEAR(100 * compounded, 6.1678, 5e-5);
+}
+
+TEST_F(FunctionReferenceTest, ActualYearsDivideEachYearsPartByItsOwnLength)
+{
+    // 1 Jul 2004 to 1 Jan 2005: 184 days of the leap year 2004, where YEARFRAC's basis 1 divides by
+    // 365; 1 Jul 2002 to 1 Jul 2005: 184/365 + 1 + 1 + 181/365, where it divides 1096 days by 365.25.
+    const auto years = values({"DiffYX(38169, 38353, 1)", "DiffYX(37438, 38534, 1)"});
+    EXPECT_NEAR(years[0], 184.0 / 366, 1e-12);
+    EXPECT_NEAR(years[1], 3, 1e-12);
+    EXPECT_GT(std::fabs(years[0] - 184.0 / 365), 1e-3);
+}
+
+TEST_F(FunctionReferenceTest, TheBankHolidaysAreTheRegularOnesAndTheSpringOf2002)
+{
+    // Rolled to a business day excluding the bank holidays, a holiday moves on; a working day stays.
+    const struct {
+        int serial;
+        bool holiday;
+    } days[] = {{34820, true},  {34827, false}, {36525, false}, {37403, false}, {37410, false}, {37411, true},
+                {40662, false}, {41057, true},  {41064, false}, {41065, false}, {43955, true},  {43959, false},
+                {44711, true},  {44714, false}, {44715, false}, {44823, false}, {45054, false}};
+    std::vector<std::string> calls;
+    for (const auto& day : days) calls.push_back("DpMBD(" + std::to_string(day.serial) + ", 0, 20)");
+    // The Platinum Jubilee, Friday 3 Jun 2022, given as a holiday of the user's, rolls to Monday.
+    calls.push_back("DpMBDX(44715, 0, 20, , {44715})");
+    const auto rolled = values(calls);
+    for (std::size_t i = 0; i < std::size(days); ++i)
+        EXPECT_EQ(rolled[i] != days[i].serial, days[i].holiday) << "day serial " << days[i].serial;
+    EXPECT_EQ(rolled.back(), 44718);
 }
 
 }  // namespace

@@ -82,13 +82,15 @@ TEST_F(CorvalleProgram, RunningItsOwnOutputGivesTheSameValues)
     write("book.csv",
           "Texts that look like other values,'0042,'TRUE,'#N/A,'=DayName(1),''quoted,\"' 12\",'\n"
           "Values,12.5,true,#DIV/0!,,\"a, b\"\n"
-          "Calculated,=MonthName(37340),=DaysInMonth(36557),\"=DiffMX(37287, 37346, 100)\"\n");
+          "Calculated,=MonthName(37340),=DaysInMonth(36557),\"=DiffMX(37287, 37346, 100)\"\n"
+          "Numbers,1e5,1.2E+08,0.0001,\"=Con(37257, 12, 36526, 40179, 1.2e8, 0)\",1e-10\n");
     const Outcome first = run({"run", "book.csv", "-o", "first.csv"});
     ASSERT_EQ(first.status, 0) << first.err;
     EXPECT_EQ(readFile(folder / "first.csv"),
               "Texts that look like other values,'0042,'TRUE,'#N/A,'=DayName(1),''quoted,' 12,'\n"
               "Values,12.5,TRUE,#DIV/0!,,\"a, b\"\n"
-              "Calculated,March,29,#NUM!\n");
+              "Calculated,March,29,#NUM!\n"
+              "Numbers,100000,120000000,0.0001,120000000,1e-10\n");
     const Outcome second = run({"run", "first.csv", "-o", "second.csv"});
     ASSERT_EQ(second.status, 0) << second.err;
     EXPECT_EQ(readFile(folder / "second.csv"), readFile(folder / "first.csv"));

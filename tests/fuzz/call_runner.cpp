@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "host/cell_value.h"
+#include "host/number_text.h"
 
 namespace fuzz {
 namespace {

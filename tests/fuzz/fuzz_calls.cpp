@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "host/cell_value.h"
+#include "host/number_text.h"
 
 namespace fuzz {
 namespace {

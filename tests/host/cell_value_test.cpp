@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "host/number_text.h"
 #include "platform/xlcall.h"
 
 namespace {
@@ -41,6 +42,7 @@ TEST(CellValue, DisplayWritesNumbersInTheirShortestExactForm)
         {CellValue::ofNumber(1.0 / 3.0), "0.3333333333333333"},
         {CellValue::ofNumber(-0.0), "0"},
         {CellValue::ofNumber(45292), "45292"},
+        {CellValue::ofNumber(120000000), "120000000"},
         {CellValue::ofNumber(1e21), "1e+21"},
         {CellValue::ofBoolean(true), "TRUE"},
         {CellValue::ofError(xlerrNum), "#NUM!"},

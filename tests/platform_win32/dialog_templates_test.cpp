@@ -146,7 +146,11 @@ std::string labelOf(const ControlCase& c)
 
 class DialogTemplates : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { platform::Win32UserInterface().prepareTraceWindow(nullptr); }
+    // The trace window's rich-text control, whose library a back end holds while it lives.
+    void SetUp() override { dialogs_.prepareTraceWindow(nullptr); }
+
+private:
+    platform::Win32UserInterface dialogs_;
 };
 
 TEST_F(DialogTemplates, EachIsEnglishUkInEightPointMsSansSerifWithItsCaptionStyleAndSize)

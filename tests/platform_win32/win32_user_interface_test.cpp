@@ -9,6 +9,7 @@
 #include <richedit.h>
 
 #include <string>
+#include <vector>
 
 #include "docs/function_reference.h"
 #include "resources/resource_ids.h"
@@ -85,6 +86,18 @@ void pumpMessages()
 // The member the trace window's level box reports its changes to.
 int levelChanges = 0;
 void countLevelChange() { ++levelChanges; }
+
+// The bitmap the splash's picture control shows.
+HGDIOBJ splashPicture(HWND splash)
+{
+    for (HWND child = GetWindow(splash, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
+        char name[16] = {};
+        GetClassNameA(child, name, sizeof name);
+        if (lstrcmpiA(name, "Static") == 0 && (GetWindowLongA(child, GWL_STYLE) & SS_TYPEMASK) == SS_BITMAP)
+            return reinterpret_cast<HGDIOBJ>(SendMessageA(child, STM_GETIMAGE, IMAGE_BITMAP, 0));
+    }
+    return nullptr;
+}
 
 class Win32UserInterfaceTest : public ::testing::Test {
 protected:
@@ -233,9 +246,12 @@ TEST_F(Win32UserInterfaceTest, TheSplashShowsTheEditionWithoutOwnerAndHidingDest
 
     ui.showSplash(" Tessel Edition", "");
     EXPECT_EQ(ui.splashWindow(), splash) << "a second showing keeps the one window";
+    const HGDIOBJ picture = splashPicture(splash);
+    ASSERT_EQ(GetObjectType(picture), static_cast<DWORD>(OBJ_BITMAP));
 
     ui.hideSplash();
     EXPECT_FALSE(IsWindow(splash));
+    EXPECT_EQ(GetObjectType(picture), 0u) << "the picture goes with the window";
     EXPECT_EQ(ui.splashWindow(), nullptr);
     ui.hideSplash();
     ui.showSplash(" Tessel Edition", "");
@@ -258,6 +274,20 @@ TEST_F(Win32UserInterfaceTest, NoWindowOutlivesTheBackEnd)
     }
     EXPECT_FALSE(IsWindow(splash));
     EXPECT_FALSE(IsWindow(message));
+}
+
+// An add-in unloaded leaves no library loaded on its behalf. Nothing else in this program loads
+// the rich-text library, and every earlier back end has gone.
+TEST(Win32UserInterfaceLibraries, TheRichTextLibraryGoesWithTheBackEnd)
+{
+    EXPECT_EQ(GetModuleHandleA("riched32.dll"), nullptr) << "an earlier back end kept it";
+    {
+        platform::Win32UserInterface dialogs;
+        dialogs.prepareTraceWindow(nullptr);
+        dialogs.prepareTraceWindow(nullptr);
+        EXPECT_NE(GetModuleHandleA("riched32.dll"), nullptr);
+    }
+    EXPECT_EQ(GetModuleHandleA("riched32.dll"), nullptr);
 }
 
 TEST_F(Win32UserInterfaceTest, TheMessageDialogShowsBothTextsUntilOk)
@@ -319,9 +349,42 @@ HWND helpViewer()
     return found;
 }
 
-// The topic a companion workbook holds by default, the start page's; the test of the help file
-// (corvalle_help_complete) reads back every other topic. Under Wine a viewer closed in a process
-// does not open again in it, so one topic is opened here.
+// Stops the enumeration at the first tab control, kept in *result.
+BOOL CALLBACK keepTabControl(HWND child, LPARAM result)
+{
+    char name[32] = {};
+    GetClassNameA(child, name, sizeof name);
+    if (lstrcmpiA(name, WC_TABCONTROLA) != 0) return TRUE;
+    *reinterpret_cast<HWND*>(result) = child;
+    return FALSE;
+}
+
+// The texts of the tabs of the viewer's navigation pane, in their order, without their access
+// keys' marks; none without the pane.
+std::vector<std::string> navigationTabs(HWND viewer)
+{
+    HWND tabs = nullptr;
+    EnumChildWindows(viewer, keepTabControl, reinterpret_cast<LPARAM>(&tabs));
+    std::vector<std::string> texts;
+    const int count = tabs == nullptr ? 0 : static_cast<int>(SendMessageA(tabs, TCM_GETITEMCOUNT, 0, 0));
+    for (int i = 0; i < count; ++i) {
+        char text[64] = {};
+        TCITEMA item{};
+        item.mask = TCIF_TEXT;
+        item.pszText = text;
+        item.cchTextMax = sizeof text;
+        SendMessageA(tabs, TCM_GETITEMA, i, reinterpret_cast<LPARAM>(&item));
+        std::string shown = text;
+        std::erase(shown, '&');  // the mark of the tab's access key
+        texts.push_back(shown);
+    }
+    return texts;
+}
+
+// The topic a companion workbook holds by default, the start page's, in the window the help file
+// defines, with its three tabs; the test of the help file (corvalle_help_complete) reads back
+// every other topic. Under Wine a viewer closed in a process does not open again in it, so one
+// topic is opened here.
 TEST_F(Win32UserInterfaceTest, HelpOpensTheBuiltHelpFileAtTheDefaultTopic)
 {
     const std::string file = builtHelpFile();
@@ -332,6 +395,8 @@ TEST_F(Win32UserInterfaceTest, HelpOpensTheBuiltHelpFileAtTheDefaultTopic)
     const HWND viewer = helpViewer();
     ASSERT_NE(viewer, nullptr);
     EXPECT_TRUE(IsWindowVisible(viewer));
+    EXPECT_EQ(navigationTabs(viewer), (std::vector<std::string>{"Contents", "Index", "Search"}))
+        << "the window the help file defines";
     DestroyWindow(viewer);
     pumpMessages();
     EXPECT_EQ(helpViewer(), nullptr);

@@ -2,7 +2,7 @@
 
 #include <random>
 
-#include "host/cell_value.h"
+#include "host/number_text.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <limits>
 
-#include "host/cell_value.h"
+#include "host/number_text.h"
 #include "tests/widths/tie_cases.h"
 
 namespace {

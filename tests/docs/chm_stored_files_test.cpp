@@ -1,4 +1,4 @@
-#include "docs/chm_topic_map.h"
+#include "docs/chm_stored_files.h"
 
 #include <gtest/gtest.h>
 
@@ -126,46 +126,55 @@ std::vector<ChmDirectoryEntry> listing(bool withNote, std::size_t slack)
     return entries;
 }
 
-TEST(ChmTopicMap, TheMapIsStoredAtTheEndAndTheDirectoryLeadsThere)
+TEST(ChmStoredFiles, AFileStoredAnewIsAtTheEndAndTheDirectoryLeadsThere)
 {
     struct Case {
         const char* label;
         std::size_t slack;
         bool noteKept;
     };
-    // Content of 20000 bytes puts the map where its offset takes three bytes, not the one of the
-    // compressed copy's: its entry grows by two.
+    // Content of 20000 bytes puts the new copy where its offset takes three bytes, not the one of
+    // the compressed copy's: its entry grows by two.
     const Case cases[] = {{"room in the chunk", 2, true}, {"a full chunk gives up chmcmd's note", 1, false}};
-    const std::string map = topicMapBytes({{1, 7}, {103, 29}});
+    const std::string strings = std::string("\0/index.htm\0", 12);
     for (const auto& c : cases) {
         auto entries = listing(true, c.slack);
         const std::string original = helpFile(entries, std::string(20000, 'c'));
         ASSERT_EQ(chmDirectory(original), entries) << c.label;
-        const std::string patched = withTopicMap(original, map);
+        const std::string patched = withStoredFile(original, "/#STRINGS", strings);
 
-        EXPECT_EQ(patched.substr(original.size()), map) << c.label;
+        EXPECT_EQ(patched.substr(original.size()), strings) << c.label;
         EXPECT_EQ(little(patched, 0x68, 8), patched.size()) << c.label << ": the file's size";
-        entries[1] = {"/#IVB", 0, original.size() - contentAt, map.size()};
+        entries[2] = {"/#STRINGS", 0, original.size() - contentAt, strings.size()};
         if (!c.noteKept) entries.erase(entries.begin() + 3);
         EXPECT_EQ(chmDirectory(patched), entries) << c.label;
         expectQuickReferences(patched, c.label);
     }
-    EXPECT_THROW(withTopicMap(helpFile(listing(false, 1), std::string(20000, 'c')), map), std::runtime_error)
+    EXPECT_THROW(withStoredFile(helpFile(listing(false, 1), std::string(20000, 'c')), "/#STRINGS", strings),
+                 std::runtime_error)
         << "no room, and no note to give up";
-    EXPECT_THROW(withTopicMap("not a help file", map), std::runtime_error);
+    EXPECT_THROW(withStoredFile("not a help file", "/#STRINGS", strings), std::runtime_error);
 }
 
-TEST(ChmTopicMap, EachTopicIsMovedPastTheFolderChmcmdNamedItsPageBy)
+TEST(ChmStoredFiles, AFileTheHelpLacksIsListedWhereItSorts)
 {
-    const std::string strings = std::string("\0", 1) + "/build/p/index.htm" + '\0' + "/build/p/functions/PmtM.htm" + '\0';
-    const auto entries = topicMapEntries(topicMapBytes({{1, 1}, {103, 20}}));
-    ASSERT_EQ(entries.size(), 2u);
-    const auto mapped = mappedInsideTheFile(entries, strings, "/build/p");
-    EXPECT_EQ(strings.c_str() + mapped[0].nameOffset, std::string("/index.htm"));
-    EXPECT_EQ(strings.c_str() + mapped[1].nameOffset, std::string("/functions/PmtM.htm"));
-    EXPECT_EQ(mapped[1].topic, 103u);
-    EXPECT_THROW(mappedInsideTheFile(entries, strings, "/build/q"), std::runtime_error) << "another folder";
-    EXPECT_THROW(mappedInsideTheFile(entries, strings, "/buil"), std::runtime_error) << "a part of a folder's name";
+    // The directory's order ignores letter case: "/#IVB" between "/#ITBITS" and "/#STRINGS", and
+    // "/Corval.hhk" between "/commands/" and "/functions/".
+    const std::vector<ChmDirectoryEntry> entries = {{"/", 0, 0, 0},           {"/#ITBITS", 0, 0, 0},
+                                                    {"/#STRINGS", 1, 0, 40},  {"/commands/", 0, 0, 0},
+                                                    {"/functions/", 0, 0, 0}, {"/functions/PmtM.htm", 1, 40, 100}};
+    const std::string original = helpFile(entries, std::string(200, 'c'));
+    const std::string map(12, 'm');
+    const std::string index(7, 'k');
+    const std::string patched = withStoredFile(withStoredFile(original, "/#IVB", map), "/Corval.hhk", index);
+    auto expected = entries;
+    expected.insert(expected.begin() + 2, {"/#IVB", 0, original.size() - contentAt, map.size()});
+    expected.insert(expected.begin() + 5, {"/Corval.hhk", 0, original.size() + map.size() - contentAt, index.size()});
+    EXPECT_EQ(chmDirectory(patched), expected);
+    EXPECT_EQ(patched.substr(original.size()), map + index);
+    expectQuickReferences(patched, "two files added");
+    EXPECT_THROW(withStoredFile(original, "!before the first", map), std::runtime_error)
+        << "a name before the directory's first has no chunk to go in";
 }
 
 }  // namespace

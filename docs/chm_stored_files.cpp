@@ -1,6 +1,7 @@
-#include "docs/chm_topic_map.h"
+#include "docs/chm_stored_files.h"
 
 #include <algorithm>
+#include <cctype>
 #include <stdexcept>
 
 // The layout of a compiled help file (ITSF, version 3), as the Free Pascal CHM units read and write
@@ -18,9 +19,8 @@ constexpr std::size_t chunkCountAt = 0x2C;     // ITSP
 constexpr std::size_t directoryHeaderSizeAt = 0x08;  // ITSP
 constexpr std::size_t listingHeaderSize = 20;  // PMGL: signature, free space, 0, previous, next
 constexpr std::size_t freeSpaceAt = 4;         // PMGL
-constexpr const char* mapName = "/#IVB";
 // chmcmd's note on how the file was made, the one entry a reader never asks for: left out when
-// the map's entry needs its room.
+// a file stored anew needs its room in the directory.
 constexpr const char* noteName = "/_#_README_#_";
 
 std::uint64_t readLittle(const std::string& bytes, std::size_t at, int size)
@@ -109,42 +109,13 @@ bool writeListingChunk(std::string& chm, const ListingChunk& chunk, std::size_t 
     return true;
 }
 
-}  // namespace
-
-std::vector<TopicMapEntry> topicMapEntries(const std::string& map)
+// The directory's order: names compared byte by byte with their letters in lower case.
+bool sortsBefore(const std::string& a, const std::string& b)
 {
-    std::vector<TopicMapEntry> entries;
-    for (std::size_t at = 4; at + 8 <= map.size(); at += 8)
-        entries.push_back({static_cast<std::uint32_t>(readLittle(map, at, 4)),
-                           static_cast<std::uint32_t>(readLittle(map, at + 4, 4))});
-    return entries;
+    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        return std::tolower(static_cast<unsigned char>(x)) < std::tolower(static_cast<unsigned char>(y));
+    });
 }
-
-std::string topicMapBytes(const std::vector<TopicMapEntry>& entries)
-{
-    std::string map(4 + 8 * entries.size(), '\0');
-    writeLittle(map, 0, map.size() - 4, 4);
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        writeLittle(map, 4 + 8 * i, entries[i].topic, 4);
-        writeLittle(map, 8 + 8 * i, entries[i].nameOffset, 4);
-    }
-    return map;
-}
-
-std::vector<TopicMapEntry> mappedInsideTheFile(const std::vector<TopicMapEntry>& entries, const std::string& strings,
-                                               const std::string& folder)
-{
-    std::vector<TopicMapEntry> mapped;
-    for (const auto& entry : entries) {
-        if (strings.compare(entry.nameOffset, folder.size() + 1, folder + "/") != 0)
-            throw std::runtime_error("the page of help topic " + std::to_string(entry.topic) + " is not named under " +
-                                     folder);
-        mapped.push_back({entry.topic, static_cast<std::uint32_t>(entry.nameOffset + folder.size())});
-    }
-    return mapped;
-}
-
-namespace {
 
 struct Directory {
     std::uint64_t content;  // where content section 0 starts
@@ -183,27 +154,29 @@ std::vector<ChmDirectoryEntry> chmDirectory(const std::string& chm)
     return entries;
 }
 
-std::string withTopicMap(const std::string& chm, const std::string& map)
+std::string withStoredFile(const std::string& chm, const std::string& name, const std::string& content)
 {
     const Directory directory = directoryOf(chm);
-    const auto content = directory.content;
-    const auto chunkSize = directory.chunkSize;
-    const auto density = directory.density;
     std::string result = chm;
+    // The chunk that holds the name, or where it sorts: the last whose first entry does not sort after it.
+    ListingChunk chunk{0, {}};
     for (std::size_t at : directory.listingChunks) {
-        ListingChunk chunk = readListingChunk(result, at, chunkSize);
-        auto entry = std::find_if(chunk.entries.begin(), chunk.entries.end(),
-                                  [](const ChmDirectoryEntry& e) { return e.name == mapName; });
-        if (entry == chunk.entries.end()) continue;
-        *entry = {mapName, 0, result.size() - content, map.size()};
-        if (!writeListingChunk(result, chunk, chunkSize, density)) {
-            std::erase_if(chunk.entries, [](const ChmDirectoryEntry& e) { return e.name == noteName; });
-            if (!writeListingChunk(result, chunk, chunkSize, density))
-                throw std::runtime_error("the help file's directory has no room for the topic map");
-        }
-        result += map;
-        writeLittle(result, readLittle(chm, headerSectionOffsetAt, 8) + fileSizeInHeaderSection, result.size(), 8);
-        return result;
+        ListingChunk candidate = readListingChunk(result, at, directory.chunkSize);
+        if (!candidate.entries.empty() && sortsBefore(name, candidate.entries.front().name)) break;
+        chunk = std::move(candidate);
     }
-    throw std::runtime_error("the help file has no topic map");
+    if (chunk.entries.empty()) throw std::runtime_error("the help file's directory has no place for " + name);
+    const ChmDirectoryEntry stored{name, 0, result.size() - directory.content, content.size()};
+    auto place = std::find_if(chunk.entries.begin(), chunk.entries.end(),
+                              [&](const ChmDirectoryEntry& e) { return !sortsBefore(e.name, name); });
+    if (place != chunk.entries.end() && place->name == name) *place = stored;
+    else chunk.entries.insert(place, stored);
+    if (!writeListingChunk(result, chunk, directory.chunkSize, directory.density)) {
+        std::erase_if(chunk.entries, [](const ChmDirectoryEntry& e) { return e.name == noteName; });
+        if (!writeListingChunk(result, chunk, directory.chunkSize, directory.density))
+            throw std::runtime_error("the help file's directory has no room for " + name);
+    }
+    result += content;
+    writeLittle(result, readLittle(chm, headerSectionOffsetAt, 8) + fileSizeInHeaderSection, result.size(), 8);
+    return result;
 }
