@@ -349,7 +349,8 @@ TEST_F(FunctionReferenceTest, InstalmentsEarnTheRateThatCompoundsToTheAnnualRate
         return -payment * (1 - std::pow(1 + rate, -periods)) / rate;
     };
     const double equivalentMonthly = std::pow(1.06, 1.0 / 12) - 1;
-    const double compounded = std::pow(1 + 0.06 / 12, 12) - 1;
+    // 1.005^12 - 1 written out: 0.061677811864499568789707617431640625.
+    const double compounded = 0.061677811864499568789707617431640625;
     const auto apr = values({"SimpleToAPR(0.06, -12)"});
     EXPECT_NEAR(apr[0], compounded, 1e-15);
     char rate[32];
