@@ -1,7 +1,7 @@
 # Calculates the tie-prone workbook and a workbook of random calls with the Linux host and with
 # this build's host (under its emulator), and fails unless every cell agrees (compare_workbooks).
 #
-#   cmake -D native=DIR -D emulator=LIST -D host=corvalle.exe -D work=DIR -D calls=N -D relative=R
+#   cmake -D native=DIR -D emulator=LIST -D host=corvalle.exe -D work=DIR -D calls=N
 #         -P compare_widths.cmake
 set(seed 4040)
 set(programs bin/corvalle bin/CorvalLb.xll tests/fuzz/worksheet_fuzz tests/widths/tie_workbook
@@ -33,7 +33,7 @@ set(failed "")
 foreach(book ties random)
   run("Linux's corvalle on ${book}.csv" ${native}/bin/corvalle run -q ${work}/${book}.csv -o ${work}/${book}-linux.csv)
   run("This build's corvalle on ${book}.csv" ${emulator} ${host} run -q ${work}/${book}.csv -o ${work}/${book}-this.csv)
-  execute_process(COMMAND ${native}/tests/widths/compare_workbooks --relative ${relative} ${work}/${book}.csv
+  execute_process(COMMAND ${native}/tests/widths/compare_workbooks ${work}/${book}.csv
                           ${work}/${book}-linux.csv ${work}/${book}-this.csv
                   RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
   message(STATUS "${out}${err}")

@@ -27,8 +27,7 @@ struct Agreement {
 };
 
 inline constexpr double lastPlaces = 4;
-// Relative: the 32-bit runtime's pow, exp and log differ from glibc's by up to 3.2e-13 in a
-// result (the 64-bit runtime's pow by more: tests/widths/CMakeLists.txt).
+// Relative: the Windows runtimes' pow, exp and log move a result from glibc's by up to 3.8e-13.
 inline constexpr double mathsLibraryDifference = 1e-12;
 
 // Units in the last place between two finite doubles of the same sign (the spacing of the larger).
