@@ -9,7 +9,7 @@ namespace {
 
 // Meanings that many functions share, written once.
 constexpr std::string_view timeMeaning =
-    "Start of the time period whose amount is wanted: a date (a day serial, or a decimal year from 1900 to 3000).";
+    "Start of the time period whose amount is wanted: a date (a day serial, or a decimal year from 1900 to below 3001).";
 constexpr std::string_view baseMeaning =
     "End of the time period: a date or decimal year (1900 or more; an end before `Time` is taken as `Time`), or "
     "the period's length in whole months from 0 to 1899 (12 is a year, 0 an empty period). A negative or "
@@ -32,7 +32,7 @@ constexpr std::string_view windowFinishMeaning =
     "or 0 is 1 Jan 1900, so every later period gets 0.";
 constexpr std::string_view annualRateMeaning =
     "The amount per year (for example a rent of 120000 a year), of any sign.";
-constexpr std::string_view theDateMeaning = "The date: a day serial, or a decimal year from 1900 to 3000.";
+constexpr std::string_view theDateMeaning = "The date: a day serial, or a decimal year from 1900 to below 3001.";
 constexpr std::string_view npvDateMeaning = "The date at which the present value is wanted.";
 constexpr std::string_view discountRateMeaning =
     "The discount rate as an annual percentage rate, a fraction (0.08 is 8% a year, compounded yearly); from "
@@ -47,7 +47,8 @@ constexpr std::string_view annualCashFlowsMeaning =
     "ignored.";
 constexpr std::string_view busDaySwitchMeaning =
     "Which days are business days: 0 every day, 10 all but Saturdays and Sundays, 20 all but weekends and the "
-    "English bank holidays (other values up to 30 exclude nothing); from 0 to 30. Omitted: 0.";
+    "English bank holidays, other values up to 30 neither weekends nor bank holidays; every value but 0 also "
+    "excludes the user's own holidays given to `DpMBDX`. From 0 to 30. Omitted: 0.";
 constexpr std::string_view annHolsMeaning =
     "The user's own holidays that recur every year, as an annual sequence of month.day dates (1.01 for 1 "
     "January, or a range such as 1.01, 12.25). Omitted: none.";
@@ -140,7 +141,7 @@ constexpr ArgumentReference conArguments[] = {
 };
 constexpr auto conCArguments = cashForm(conArguments);
 constexpr ArgumentReference oneDateArguments[] = {
-    {"TheDate", "The date: a day serial, or a decimal year from 1900 to 3000. A blank cell is 1 Jan 1900 (a "
+    {"TheDate", "The date: a day serial, or a decimal year from 1900 to below 3001. A blank cell is 1 Jan 1900 (a "
                 "Sunday), with a warning."},
 };
 constexpr ArgumentReference twoDatesArguments[] = {
@@ -493,7 +494,8 @@ constexpr FunctionReference references[] = {
      "The first quarter day after 2 Jan 2002 is 1 Apr 2002."},
     {"CorrectionM", 123,
      "The factor that turns an amount paid once at the end of a year into the same amount paid in instalments "
-     "through the year: r / (m (1 - (1 + r)^(-1/m))) for m payments a year.",
+     "through the year: r / (m (1 - (1 + r)^(-1/m))), m being "
+     "`PmtsPerYear` with its sign (-12 for monthly in arrears; 0 is -1).",
      correctionMArguments, "A factor, 1 for a zero rate or one payment a year in arrears.",
      "CorrectionM(0.1, 1)", "1.1", "One payment at the start of the year is worth 1 + r of one at its end."},
     {"IRRM", 124,
@@ -543,12 +545,14 @@ constexpr FunctionReference references[] = {
      growQArguments, "The grown value.", "GrowQ(2003.0, 100, {2002.0}, {0.1})", "110", ""},
     {"APRToSimple", 133,
      "The simple (nominal) annual rate of a payment made `PmtsPerYear` times a year that is equivalent to an "
-     "annual percentage rate: m (1 - (1 + a)^(-1/m)).",
+     "annual percentage rate: m (1 - (1 + a)^(-1/m)), m being `PmtsPerYear` with its sign (-12 for monthly in "
+     "arrears; 0 is -1).",
      aprToSimpleArguments, "A rate, a fraction.", "APRToSimple(0.1, -12)", "0.0956897",
      "10% a year is 9.57% a year paid monthly in arrears."},
     {"SimpleToAPR", 134,
      "The annual percentage rate equivalent to a simple (nominal) rate of a payment made `PmtsPerYear` times a "
-     "year: (1 - s/m)^(-m) - 1; the inverse of `APRToSimple`.",
+     "year: (1 - s/m)^(-m) - 1, m being `PmtsPerYear` with its sign (-12 for monthly in arrears; 0 is -1); the "
+     "inverse of `APRToSimple`.",
      simpleToAPRArguments, "A rate, a fraction.", "SimpleToAPR(0.12, -12)", "0.126825",
      "12% a year paid monthly in arrears is 1% a month, 12.68% a year."},
     {"FLevels", 135,
