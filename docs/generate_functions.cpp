@@ -15,8 +15,9 @@
 //                                                            holds every page and topic, links
 //                                                            every page from its start, shows
 //                                                            its index and search, has one
-//                                                            topic per page and names no build
+//                                                            topic per page, names no build
 //                                                            folder (nor FOLDER, where compiled)
+//                                                            and speaks to Excel users only
 #include <algorithm>
 #include <iostream>
 #include <map>
@@ -148,7 +149,8 @@ std::string commandsPart()
     std::string text;
     for (const auto& entry : commandReferences()) text += std::string(text.empty() ? "" : ", ") + headingLink(entry.name);
     text += "\n";
-    for (const auto& entry : commandReferences()) text += "\n" + commandEntryText(entry, 3);
+    for (const auto& entry : commandReferences())
+        text += "\n" + commandEntryText(entry, 3, EntryReaders::excelAndHostUsers);
     return text;
 }
 

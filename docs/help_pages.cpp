@@ -182,8 +182,8 @@ HelpChapter commandChapter(HelpLinks& links, const std::string& functionsPage)
     chapter.pages.push_back({chapter.file, chapter.title, listing, "functions.md", 0, {"command macros"}});
     for (const auto& entry : commandReferences()) {
         const std::string name(entry.name);
-        chapter.pages.push_back({helpPageName(entry), name, commandEntryText(entry, 1), "functions.md", entry.helpTopic,
-                                 {name}});
+        chapter.pages.push_back({helpPageName(entry), name, commandEntryText(entry, 1, EntryReaders::excelUsers),
+                                 "functions.md", entry.helpTopic, {name}});
         links.addTarget("functions.md#" + headingAnchor(name), helpPageName(entry));
         links.addName(name, helpPageName(entry));
     }

@@ -239,7 +239,7 @@ int printReferenceEntry(HostSession& session, const std::string& name)
 {
     const CommandReference* command = findCommandReference(name);
     if (command != nullptr && session.excel().command(std::string(command->name)) != nullptr) {
-        std::cout << terminalText(commandEntryText(*command, 1));
+        std::cout << terminalText(commandEntryText(*command, 1, EntryReaders::excelAndHostUsers));
         return 0;
     }
     const RegisteredProcedure* function = session.excel().function(name);

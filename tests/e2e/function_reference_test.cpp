@@ -154,7 +154,7 @@ TEST_F(FunctionReferenceTest, EveryCommandHasAnEntryAndShowsWhatItSays)
         SCOPED_TRACE(name);
         const Outcome printed = run({"--addin", addinFile, "functions", name});
         EXPECT_EQ(printed.status, 0) << printed.err;
-        EXPECT_EQ(printed.out, terminalText(commandEntryText(entry, 1)));
+        EXPECT_EQ(printed.out, terminalText(commandEntryText(entry, 1, EntryReaders::excelAndHostUsers)));
 
         const Outcome ran = run({"--addin", addinFile, "command", name});
         EXPECT_EQ(ran.status, 0) << ran.err;
