@@ -134,7 +134,8 @@ std::vector<std::string> argumentNames(const FunctionReference& entry)
 }
 
 // A chapter per category, its heading opening a page that lists its functions.
-std::vector<HelpChapter> functionChapters(HelpLinks& links, const FunctionsByCategory& categories)
+std::vector<HelpChapter> functionChapters(HelpLinks& links, const FunctionsByCategory& categories,
+                                         const ExampleValue& exampleValue)
 {
     std::vector<HelpChapter> chapters;
     int number = 0;
@@ -148,7 +149,8 @@ std::vector<HelpChapter> functionChapters(HelpLinks& links, const FunctionsByCat
             listing += "- `" + name + "`: " + std::string(entry->summary) + "\n";
             auto keywords = argumentNames(*entry);
             keywords.insert(keywords.begin(), {name, category});
-            chapter.pages.push_back({helpPageName(*entry), name, functionEntryText(*entry, headingLink(category), 1),
+            chapter.pages.push_back({helpPageName(*entry), name,
+                                     functionEntryText(*entry, headingLink(category), 1, exampleValue(*entry)),
                                      "functions.md", entry->helpTopic, keywords});
             links.addTarget("functions.md#" + headingAnchor(name), helpPageName(*entry));
             links.addName(name, helpPageName(*entry));
@@ -202,10 +204,10 @@ void addHeadingTargets(const std::string& markdown, const std::string& document,
 }  // namespace
 
 int writeHelpPages(const std::string& folder, const std::string& functionsPage, const std::string& argumentsPage,
-                   const FunctionsByCategory& categories)
+                   const FunctionsByCategory& categories, const ExampleValue& exampleValue)
 {
     HelpLinks links;
-    std::vector<HelpChapter> chapters = functionChapters(links, categories);
+    std::vector<HelpChapter> chapters = functionChapters(links, categories, exampleValue);
     chapters.push_back(commandChapter(links, functionsPage));
     chapters.push_back(argumentChapter(argumentsPage, links));
 
