@@ -66,7 +66,7 @@ std::vector<std::string> codeNames(const std::string& heading)
 }
 
 // The last cell of each row of the tables whose first column is "code": the library's words for
-// each code, an index entry of the page.
+// each code, an index entry of the page, without the marks that set it as code.
 std::vector<std::string> codeDescriptions(const std::string& markdown)
 {
     std::vector<std::string> descriptions;
@@ -84,7 +84,10 @@ std::vector<std::string> codeDescriptions(const std::string& markdown)
         const auto last = line.rfind(" |");
         const auto before = last == std::string::npos || last == 0 ? std::string::npos : line.rfind("| ", last - 1);
         if (!inCodeTable || line.starts_with("|---") || before == std::string::npos) continue;
-        descriptions.push_back(line.substr(before + 2, last - before - 2));
+        std::string description = line.substr(before + 2, last - before - 2);
+        std::erase(description, '`');
+        description.erase(description.find_last_not_of(' ') + 1);
+        descriptions.push_back(description);
     }
     return descriptions;
 }
