@@ -454,7 +454,8 @@ constexpr FunctionReference references[] = {
     {"ConC", 110,
      "As `Con`, on a cash basis: the amount paid within the time period when the amounts accrued in each period "
      "of `CashBasis` are paid on its first day (in advance) or its last day (in arrears).",
-     conCArguments, "The amount paid within the time period.", "ConC(2002.0, 1, 2000.0, 2010.0, 1200, 0, 4)", "In January a quarter's rent falls due in advance; with `CashBasis` -4 January pays nothing."},
+     conCArguments, "The amount paid within the time period.", "ConC(2002.0, 1, 2000.0, 2010.0, 1200, 0, 4)",
+     "In January a quarter's rent falls due in advance; with `CashBasis` -4 January pays nothing."},
     {"DayName", 111, "The name of the day of the week of a date.", oneDateArguments,
      "A text: Sunday, Monday, ... Saturday.", "DayName(37257)", "1 Jan 2002 was a Tuesday."},
     {"DaysInMonth", 112, "The number of days in the month of a date.", oneDateArguments,
