@@ -37,10 +37,7 @@ struct SparedFile {
 // is one of those spared; `index` is its place in their list.
 class SparedFileError : public std::runtime_error {
 public:
-    explicit SparedFileError(std::size_t index)
-        : std::runtime_error("the file to be written is one the program reads"), index(index)
-    {
-    }
+    explicit SparedFileError(const std::string& what, std::size_t index = 0) : std::runtime_error(what), index(index) {}
     std::size_t index;
 };
 

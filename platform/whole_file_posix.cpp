@@ -135,7 +135,8 @@ void requireNotSpared(const struct stat& written, const std::vector<SparedFile>&
     for (std::size_t i = 0; i < spared.size(); ++i) {
         struct stat now {};
         const bool namedNow = ::stat(spared[i].name.c_str(), &now) == 0 && identityOf(now) == identity;
-        if (namedNow || spared[i].read == identity) throw SparedFileError(i);
+        if (namedNow || spared[i].read == identity)
+            throw SparedFileError("the file to be written is one the program reads", i);
     }
 }
 

@@ -274,8 +274,8 @@ std::string readWholeFile(const std::string& path, FileIdentity* identity)
 
 namespace {
 
-// Whether the file a name leads to is one of those spared, as the program read it or as its name
-// leads now; a device is no file an input can be read back from.
+// Throws SparedFileError when the file a name leads to is one of those spared, as the program
+// read it or as its name leads now; a device is no file an input can be read back from.
 void requireNotSpared(const std::wstring& target, const std::vector<SparedFile>& spared)
 {
     const FileHandle file(openForQuestions(target));
@@ -283,9 +283,9 @@ void requireNotSpared(const std::wstring& target, const std::vector<SparedFile>&
     const std::optional<FileIdentity> identity = identityOf(file.get());
     if (!identity) return;
     for (std::size_t i = 0; i < spared.size(); ++i) {
-        if (spared[i].read == identity) throw SparedFileError(i);
         const FileHandle now(openForQuestions(longName(wideNameOf(spared[i].name, "cannot read"))));
-        if (now.isOpen() && identityOf(now.get()) == identity) throw SparedFileError(i);
+        if (spared[i].read == identity || (now.isOpen() && identityOf(now.get()) == identity))
+            throw SparedFileError("the file to be written is one the program reads", i);
     }
 }
 
