@@ -220,10 +220,12 @@ TEST_F(CorvalleProgram, AnOutputOfAnyLengthOfNameIsWritten)
 }
 
 // Stopped while it writes its values, asked to end in each way the system has or ended without a
-// say, a run leaves the former output as it was and no draft. The run is caught writing by the
-// files it holds open, and held still while the test makes sure of it, so that a stop that would
-// come too late is not made: the run is made again instead. Where the system shows neither (on
-// Windows), it is caught by its draft's name when it can be.
+// say, a run leaves the former output as it was and no draft. Ended without a say, it leaves none
+// only where nothing of it has a name yet: on Linux where the file system makes files without a
+// name (those of the system's temporary folder do), and on Windows, which removes the draft itself.
+// The run is caught writing by the files it holds open, and held still while the test makes sure
+// of it, so that a stop that would come too late is not made: the run is made again instead.
+// Where the system shows neither (Windows), it is caught by its draft's name when it can be.
 TEST_F(CorvalleProgram, AStoppedRunLeavesNoDraft)
 {
     // Some 4 MB of values: their draft is written and made safe on disk over some milliseconds.
@@ -260,7 +262,7 @@ TEST_F(CorvalleProgram, AStoppedRunLeavesNoDraft)
             if (stoppedWriting) EXPECT_EQ(output, former) << "stop " << label;
             else EXPECT_EQ(output.size(), bigBook.size()) << "stop " << label << ": " << outcome.err;
         }
-        EXPECT_TRUE(stoppedWriting || !seesItsFiles) << "stop " << label << ": never caught writing";
+        EXPECT_TRUE(stoppedWriting || !seesItsFiles) << "stop " << label << ": never seen writing its values beside the former output";
     }
 }
 
