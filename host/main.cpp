@@ -226,7 +226,8 @@ void sparingInputs(const Options& options, const Inputs& inputs, Call&& call)
         call();
     }
     catch (const platform::SparedFileError& spared) {
-        throw UsageError("the output " + options.output + " is " + inputs.sparedAs[spared.index] + ": name another file");
+        throw UsageError("the output " + options.output + " is " + inputs.sparedAs[spared.index] +
+                         ": name another file");
     }
 }
 

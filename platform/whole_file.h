@@ -47,11 +47,12 @@ public:
 // is a name that stands for one of the program's open descriptors (/dev/stdout, /dev/fd/N):
 // through the descriptor itself, so that the text goes where the descriptor is, appended where
 // it appends. A symbolic link is followed, also one that leads to no file yet, and the file it
-// leads to is written, keeping what the system lets it keep of its owner, permissions and other
-// attributes; where it cannot keep them all, nothing is written. A file without write permission
-// is refused, whoever runs the program. When the file about to be written is one of `spared`
-// (looked at just before it would be replaced, through every link), nothing is written and
-// SparedFileError is thrown.
+// leads to is written. A file replaced hands on its permissions and what else of its owner and
+// attributes the system carries over; on POSIX systems its owner and group, access list and
+// extended attributes, all of them or the file is not replaced, since a file that kept only some
+// could be open to more people. A file without write permission is refused, whoever runs the
+// program. When the file about to be written is one of `spared` (looked at just before it would
+// be replaced, through every link), nothing is written and SparedFileError is thrown.
 void writeWholeFile(const std::string& path, const std::string& text, const std::vector<SparedFile>& spared = {});
 
 // Throws what writeWholeFile would throw as things stand for the reasons that can be known before

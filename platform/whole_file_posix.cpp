@@ -127,7 +127,9 @@ bool refusesWriting(int folder, const std::string& name, const struct stat& stat
     return ::faccessat(folder, name.c_str(), W_OK, 0) != 0;
 }
 
-// A device or a pipe is not a file any input can be read back from after the write.
+// Throws SparedFileError when the file written is one of those spared, as the program read it or as
+// its name leads now. Only a plain file keeps what is written over it: a device or a pipe read as
+// an input loses nothing by a write.
 void requireNotSpared(const struct stat& written, const std::vector<SparedFile>& spared)
 {
     if (!S_ISREG(written.st_mode)) return;
@@ -178,8 +180,8 @@ Destination::Destination(const std::string& path, const std::vector<SparedFile>&
     if (::faccessat(folder.get(), ".", W_OK | X_OK, 0) != 0) throw cannotWrite(path, errno);
 }
 
-// The text goes where the descriptor is: appended where it appends, after what the program's
-// caller wrote before where the caller shares it, into a pipe as it is taken.
+// The text goes where the descriptor is: after what was written to it before (the caller's, where
+// the caller shares it), at the end where it appends, into a pipe as it is read.
 void writeToDescriptor(const std::string& path, int descriptor, const std::string& text)
 {
     if (!writeAll(descriptor, text)) throw cannotWrite(path, errno);

@@ -262,7 +262,8 @@ TEST_F(CorvalleProgram, AStoppedRunLeavesNoDraft)
             if (stoppedWriting) EXPECT_EQ(output, former) << "stop " << label;
             else EXPECT_EQ(output.size(), bigBook.size()) << "stop " << label << ": " << outcome.err;
         }
-        EXPECT_TRUE(stoppedWriting || !seesItsFiles) << "stop " << label << ": never seen writing its values beside the former output";
+        EXPECT_TRUE(stoppedWriting || !seesItsFiles)
+            << "stop " << label << ": never seen writing its values beside the former output";
     }
 }
 

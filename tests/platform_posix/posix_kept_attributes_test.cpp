@@ -72,7 +72,8 @@ TEST(PosixKeptAttributes, AReplacedFileKeepsItsOwnerAccessListAndAttributes)
                                          {maskEntry, readWrite, noId},
                                          {otherEntry, readOnly, noId}});
     if (!setAttribute(out, "user.origin", "ledger") || !setAttribute(out, accessListName, list))
-        GTEST_SKIP() << "the file system of " << out << " keeps no access lists or attributes: " << std::strerror(errno);
+        GTEST_SKIP() << "the file system of " << out << " keeps no access lists or attributes: "
+                     << std::strerror(errno);
     if (::geteuid() == 0) {
         ASSERT_EQ(::chown(out.c_str(), nobody, nobody), 0) << std::strerror(errno);
     }
