@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <iostream>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -57,8 +58,11 @@ Options:
                     address; eval: the trace of its call; command: switches tracing on
                     (CVCMD_TraceOn) first and shows the trace at the end
   -q, --quiet       no reasons, warnings, count or hints on standard error
-  -o, --output FILE where `run` writes its values (default: standard output): a new file that
-                    takes FILE's place once complete; never the workbook itself
+  -o, --output FILE run: where the values go (default: standard output): a new file that
+                    takes FILE's place once complete, keeping its owner, permissions and
+                    attributes; never a file the run reads (the workbook, the --globals file,
+                    the add-in). A device, or a name of an open descriptor such as
+                    /dev/stdout, is written in place
   -h, --help        this text
 
 What each function computes and what its arguments mean is in docs/functions.md of the
@@ -105,17 +109,20 @@ std::optional<std::vector<Area>> cellList(const std::string& word)
 Options parseOptions(const std::vector<std::string>& arguments, bool& helpAsked)
 {
     Options options;
+    std::set<const std::string*> given;  // the options of one value given so far
     const std::size_t count = arguments.size();
     for (std::size_t i = 0; i < count; ++i) {
         const std::string& word = arguments[i];
-        auto value = [&](const std::string& option) {
-            if (i + 1 >= count) throw UsageError(option + " needs a value");
-            return arguments[++i];
+        // A second value would silently take the first one's place.
+        auto setOnce = [&](std::string& option) {
+            if (!given.insert(&option).second) throw UsageError(word + " is given twice");
+            if (i + 1 >= count) throw UsageError(word + " needs a value");
+            option = arguments[++i];
         };
         if (word == "-h" || word == "--help") helpAsked = true;
-        else if (word == "--addin") options.addin = value(word);
-        else if (word == "--globals") options.globals = value(word);
-        else if (word == "-o" || word == "--output") options.output = value(word);
+        else if (word == "--addin") setOnce(options.addin);
+        else if (word == "--globals") setOnce(options.globals);
+        else if (word == "-o" || word == "--output") setOnce(options.output);
         else if (word == "--trace") {
             options.trace = true;
             const auto cells = i + 1 < count ? cellList(arguments[i + 1]) : std::nullopt;
@@ -175,15 +182,58 @@ void flushStandardOutput()
         throw std::runtime_error("cannot write to standard output" + systemReason());
 }
 
-UsageError outputIsTheWorkbook(const Options& options)
+// What a command reads before the add-in is loaded: the Globals sheet and, for `run`, the
+// workbook; and the files the command reads, the add-in too, which `run`'s values must not
+// replace, each with what a refusal says of it.
+struct Inputs {
+    CsvRows globals;
+    CsvRows book;
+    std::vector<platform::SparedFile> spared;
+    std::vector<std::string> sparedAs;
+};
+
+Inputs readInputs(const Options& options, const std::string& addin)
 {
-    return UsageError("the output " + options.output + " is the workbook " + options.words[1] +
-                      " itself, whose formulas its values would replace: name another file");
+    Inputs inputs;
+    auto spare = [&](const std::string& name, std::optional<platform::FileIdentity> read, const std::string& as) {
+        inputs.spared.push_back({name, read});
+        inputs.sparedAs.push_back(as);
+    };
+    platform::FileIdentity read;
+    if (options.words[0] == "run") {
+        inputs.book = readCsvFile(options.words[1], &read);
+        spare(options.words[1], read,
+              "the workbook " + options.words[1] + " itself, whose formulas its values would replace");
+    }
+    if (options.globals.empty()) {
+        inputs.globals = defaultGlobals();
+    }
+    else {
+        inputs.globals = readCsvFile(options.globals, &read);
+        spare(options.globals, read, "the --globals file " + options.globals + " itself, which the run reads");
+    }
+    const std::string& addinNamed = options.addin.empty() ? addin : options.addin;
+    spare(addin, std::nullopt, "the add-in " + addinNamed + " itself, which the run loads");
+    return inputs;
 }
 
-// The workbook is spared by what the system knows it by, looked at again just before its place
-// would be taken: a link made to it while it was calculated is refused like one made before.
-void writeValues(const std::string& values, const Options& options, const platform::FileIdentity& workbook)
+// Checks or writes the output, refusing it where it is a file the run reads, by what the system
+// knows that file by, whatever name or link leads there.
+template <class Call>
+void sparingInputs(const Options& options, const Inputs& inputs, Call&& call)
+{
+    try {
+        call();
+    }
+    catch (const platform::SparedFileError& spared) {
+        throw UsageError("the output " + options.output + " is " + inputs.sparedAs[spared.index] +
+                         ": name another file");
+    }
+}
+
+// The inputs are looked at again just before the output's place would be taken: a link made to
+// one while the workbook was calculated, or a workbook saved anew, is refused like one before.
+void writeValues(const std::string& values, const Options& options, const Inputs& inputs)
 {
     errno = 0;
     if (options.output.empty()) {
@@ -191,21 +241,15 @@ void writeValues(const std::string& values, const Options& options, const platfo
         flushStandardOutput();
         return;
     }
-    try {
-        platform::writeWholeFile(options.output, values, &workbook);
-    }
-    catch (const platform::SparedFileError&) {
-        throw outputIsTheWorkbook(options);
-    }
+    sparingInputs(options, inputs, [&] { platform::writeWholeFile(options.output, values, inputs.spared); });
 }
 
-// Writing the values over the workbook would replace its formulas by their values; writing them
-// into a folder that is not there would fail only once the whole workbook is calculated.
-void checkOutput(const Options& options)
+// An output that would replace an input, or that cannot be written, is refused before the
+// workbook is calculated, not once it is.
+void checkOutput(const Options& options, const Inputs& inputs)
 {
     if (options.output.empty()) return;
-    if (platform::sameFile(options.words[1], options.output)) throw outputIsTheWorkbook(options);
-    platform::requireFolderOf(options.output);
+    sparingInputs(options, inputs, [&] { platform::requireWritable(options.output, inputs.spared); });
 }
 
 // What the host tells of each formula cell, unless the person asked for quiet.
@@ -218,9 +262,9 @@ std::optional<CellReports> cellReports(HostSession& session, const Options& opti
     return std::optional<CellReports>(std::in_place, session.excel(), std::cerr, reports);
 }
 
-void runWorkbook(HostSession& session, const Options& options, const CsvRows& book,
-                 const platform::FileIdentity& workbook)
+void runWorkbook(HostSession& session, const Options& options, const Inputs& inputs)
 {
+    const CsvRows& book = inputs.book;
     const std::string name = platform::fileName(platform::filePath(options.words[1]).filename());
     if (!options.quiet) {
         if (auto hint = workbookHint(name, book)) std::cerr << "corvalle: " << *hint << '\n';
@@ -230,7 +274,7 @@ void runWorkbook(HostSession& session, const Options& options, const CsvRows& bo
     std::optional<CellReports> reports = cellReports(session, options, false);
     const std::string values = writeCsv(session.calculate(name, book, reports ? &*reports : nullptr));
     if (reports && !options.quiet) reports->writeSummary();
-    writeValues(values, options, workbook);
+    writeValues(values, options, inputs);
 }
 
 // The reference entry of a registered worksheet function, under the category it is registered in
@@ -254,8 +298,7 @@ int printReferenceEntry(HostSession& session, const std::string& name)
 }
 
 // Runs the command the words name in an opened session; returns the exit status.
-int runOperation(HostSession& session, const Options& options, const CsvRows& book,
-                 const platform::FileIdentity& workbook)
+int runOperation(HostSession& session, const Options& options, const Inputs& inputs)
 {
     const std::string& command = options.words[0];
     if (command == "functions" && options.words.size() == 2) {
@@ -275,17 +318,16 @@ int runOperation(HostSession& session, const Options& options, const CsvRows& bo
         std::cout << session.evaluate(options.words[1], reports ? &*reports : nullptr).display() << '\n';
     }
     else {
-        runWorkbook(session, options, book, workbook);
+        runWorkbook(session, options, inputs);
     }
     return 0;
 }
 
 // What a command wrote must reach standard output while the add-in is still loaded, since its
 // unloading flushes a buffer it may share with the program.
-int runAndFlush(HostSession& session, const Options& options, const CsvRows& book,
-                const platform::FileIdentity& workbook)
+int runAndFlush(HostSession& session, const Options& options, const Inputs& inputs)
 {
-    const int status = runOperation(session, options, book, workbook);
+    const int status = runOperation(session, options, inputs);
     flushStandardOutput();
     return status;
 }
@@ -298,26 +340,25 @@ int runCommandLine(const Options& options)
         throw UsageError("unknown command " + command);
     if (command != "functions") requireArgumentCount(options, 2);
     else if (options.words.size() > 2) throw UsageError("functions takes at most one argument");
-    if (command == "run") checkOutput(options);
+    if (command != "run" && !options.output.empty()) throw UsageError("-o is for run only");
 
     const std::string addin = platform::fileName(
         std::filesystem::absolute(platform::filePath(options.addin.empty() ? defaultAddinPath() : options.addin)));
     if (!std::filesystem::exists(platform::filePath(addin))) throw std::runtime_error("there is no add-in at " + addin);
-    const CsvRows globals = options.globals.empty() ? defaultGlobals() : readCsvFile(options.globals);
-    platform::FileIdentity workbook;
-    const CsvRows book = command == "run" ? readCsvFile(options.words[1], &workbook) : CsvRows{};
+    const Inputs inputs = readInputs(options, addin);
+    if (command == "run") checkOutput(options, inputs);
 
-    HostSession session(addin, globals, std::cerr);
+    HostSession session(addin, inputs.globals, std::cerr);
     // Formula cells are traced one call at a time; other commands trace from start to end.
     const bool traceThroughout = options.trace && command != "run" && command != "eval";
     if (traceThroughout && !session.runCommand("CVCMD_TraceOn"))
         throw std::runtime_error("the add-in has no command CVCMD_TraceOn");
 
-    if (!traceThroughout) return runAndFlush(session, options, book, workbook);
+    if (!traceThroughout) return runAndFlush(session, options, inputs);
     // The trace is the add-in's account of what went wrong, so it is shown however the command ends.
     int status = 0;
     try {
-        status = runOperation(session, options, book, workbook);
+        status = runOperation(session, options, inputs);
     }
     catch (...) {
         session.runCommand("CVCMD_TraceShow");

@@ -7,53 +7,47 @@
 
 namespace {
 
-// The back end's answer, or hostWindowFailed when making its arguments here throws: such an
-// exception stays in this module.
-template <class Answer>
-int answerOf(Answer&& answer) noexcept
-{
-    try {
-        platform::UserInterface& ui = platform::userInterface();
-        return answer(ui, ui.answers());
-    } catch (...) {
-        return hostWindowFailed;
-    }
-}
-
-// What the host's windows might read back stays here: a host's windows only show the trace.
+// Each call's arguments are made here, inside answerOf, so that an exception in making them
+// stays in this module and is answered hostWindowFailed, as a failure of the back end is.
 int showTraceWindow(const char* text, int level)
 {
-    return answerOf([&](platform::UserInterface& ui, const platform::UserInterfaceAnswers& answers) {
+    return platform::answers::answerOf([&] {
+        platform::UserInterface& ui = platform::userInterface();
+        // What the host's windows might read back stays here: a host's windows only show the trace.
         std::string shown(text);
-        return answers.showTraceWindow(ui, shown, level);
+        return ui.answers().showTraceWindow(ui, shown, level);
     });
 }
 
 int showMessageBox(const char* text, const char* caption, unsigned style)
 {
-    return answerOf([&](platform::UserInterface& ui, const platform::UserInterfaceAnswers& answers) {
-        return answers.showMessageBox(ui, text, caption, style);
+    return platform::answers::answerOf([&] {
+        platform::UserInterface& ui = platform::userInterface();
+        return ui.answers().showMessageBox(ui, text, caption, style);
     });
 }
 
 int showSplash(const char* edition, const char* message)
 {
-    return answerOf([&](platform::UserInterface& ui, const platform::UserInterfaceAnswers& answers) {
-        return answers.showSplash(ui, edition, message);
+    return platform::answers::answerOf([&] {
+        platform::UserInterface& ui = platform::userInterface();
+        return ui.answers().showSplash(ui, edition, message);
     });
 }
 
 int hideSplash()
 {
-    return answerOf([](platform::UserInterface& ui, const platform::UserInterfaceAnswers& answers) {
-        return answers.hideSplash(ui);
+    return platform::answers::answerOf([] {
+        platform::UserInterface& ui = platform::userInterface();
+        return ui.answers().hideSplash(ui);
     });
 }
 
 int openHelp(const char* file, int command, long topic)
 {
-    return answerOf([&](platform::UserInterface& ui, const platform::UserInterfaceAnswers& answers) {
-        return answers.openHelp(ui, file, static_cast<platform::HelpCommand>(command), topic);
+    return platform::answers::answerOf([&] {
+        platform::UserInterface& ui = platform::userInterface();
+        return ui.answers().openHelp(ui, file, static_cast<platform::HelpCommand>(command), topic);
     });
 }
 

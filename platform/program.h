@@ -1,5 +1,5 @@
-// The running program and the programs it runs, as each system provides them. One
-// implementation per system (program_posix.cpp, program_windows.cpp).
+// The running program, as each system provides it. One implementation per system
+// (program_posix.cpp, program_windows.cpp).
 #pragma once
 
 #include <string>
@@ -24,56 +24,5 @@ std::vector<std::string> commandLineArguments(int argc, char** argv);
 // program, and prepares the program's std::cout and std::cerr and those of the stand-in
 // callback library, whose console back end writes what the add-in shows.
 void prepareStandardStreams();
-
-// What a program run by runProgram may be held to.
-struct ProgramLimits {
-    long long fileSizeBytes = 0;  // the largest file it may write; 0 for no limit
-};
-
-// Whether runProgram can hold a program to a file-size limit on this system.
-bool canLimitFileSize();
-
-// A device on which every write fails as on a full disk, or null where the system has none.
-const char* fullDevice();
-
-// The device that takes every write and keeps nothing.
-const char* nullDevice();
-
-// Every spelling of that device a person may give as a file's name.
-std::vector<std::string> nullDeviceNames();
-
-// Runs a program with its arguments in a folder, standard input empty and standard output and
-// error into files (paths relative to the folder; an empty name for standard output leaves it
-// closed); returns its exit status, or -1 when it could not be started or did not end by itself.
-int runProgram(const std::string& program, const std::vector<std::string>& arguments, const std::string& folder,
-               const std::string& outputFile, const std::string& errorFile, const ProgramLimits& limits = {});
-
-// A program started as runProgram starts one, running while its caller goes on.
-class RunningProgram {
-public:
-    RunningProgram(const std::string& program, const std::vector<std::string>& arguments, const std::string& folder,
-                   const std::string& outputFile, const std::string& errorFile, const ProgramLimits& limits = {});
-    // Waits for the program, unless it has been waited for.
-    ~RunningProgram();
-    RunningProgram(const RunningProgram&) = delete;
-    RunningProgram& operator=(const RunningProgram&) = delete;
-
-    // Its exit status once it has ended, as runProgram gives it.
-    int wait();
-    // Whether it has ended, without waiting for it.
-    bool hasEnded();
-    // Ends it at once, giving it no say (SIGKILL, TerminateProcess).
-    void kill();
-    // Asks it to end, as SIGTERM does; false where the system has no such request.
-    bool askToEnd();
-
-private:
-    long long process_ = -1;  // the process, as the system names it; -1 when it was not started
-    int status_ = -1;
-    bool waited_ = false;
-};
-
-// How a line written to a file in text mode ends on this system.
-const char* textModeLineEnd();
 
 }  // namespace platform

@@ -4,9 +4,12 @@
 // draft behind. Names are UTF-8 (platform/file_names.h). One implementation per system.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -22,26 +25,41 @@ struct FileIdentity {
 // reason) when it cannot be read. `identity`, when given, receives that of the file read.
 std::string readWholeFile(const std::string& path, FileIdentity* identity = nullptr);
 
-// Thrown by writeWholeFile when the file it would replace is the one it was told to spare.
+// A file the program reads, which no write of it may replace: known by its name, looked at again
+// each time a write is checked (by then the name may lead to another file), and by what the
+// system knew it by when the program read it, where the program read it itself.
+struct SparedFile {
+    std::string name;
+    std::optional<FileIdentity> read;
+};
+
+// Thrown by writeWholeFile and requireWritable when the file a write would replace or write into
+// is one of those spared; `index` is its place in their list.
 class SparedFileError : public std::runtime_error {
-    using std::runtime_error::runtime_error;
+public:
+    explicit SparedFileError(const std::string& what, std::size_t index = 0) : std::runtime_error(what), index(index) {}
+    std::size_t index;
 };
 
 // Writes `text` to `path` whole or not at all; throws std::runtime_error ("cannot write NAME: "
 // and the system's reason) when it could not. A path that names something other than a plain
-// file (a terminal, a device, a pipe) is written to directly, since it cannot be replaced; a
-// symbolic link is followed, also one that leads to no file yet, and the file it leads to is
-// written, keeping its attributes. A file without write permission is refused, whoever runs the
-// program. When the file about to be replaced is `spared` (looked at just before replacing it,
-// through every link), nothing is written and SparedFileError is thrown.
-void writeWholeFile(const std::string& path, const std::string& text, const FileIdentity* spared = nullptr);
+// file (a terminal, a device, a pipe) is written to directly, since it cannot be replaced, and so
+// is a name that stands for one of the program's open descriptors (/dev/stdout, /dev/fd/N):
+// through the descriptor itself, so that the text goes where the descriptor is, appended where
+// it appends. A symbolic link is followed, also one that leads to no file yet, and the file it
+// leads to is written. A file replaced hands on its permissions and what else of its owner and
+// attributes the system carries over; on POSIX systems its owner and group, access list and
+// extended attributes, all of them or the file is not replaced, since a file that kept only some
+// could be open to more people. A file without write permission is refused, whoever runs the
+// program. When the file about to be written is one of `spared` (looked at just before it would
+// be replaced, through every link), nothing is written and SparedFileError is thrown.
+void writeWholeFile(const std::string& path, const std::string& text, const std::vector<SparedFile>& spared = {});
 
-// Throws what writeWholeFile would throw when the folder the written file would lie in (after
-// following a link named `path`) is not there, so that the mistake is found before the work
+// Throws what writeWholeFile would throw as things stand for the reasons that can be known before
+// anything is written (a folder that is not there or cannot be written in, a folder where the
+// file would be, a file without write permission, a name longer than the folder takes, a
+// descriptor that is not open, a file of `spared`), so that the mistake is found before the work
 // whose result would be written.
-void requireFolderOf(const std::string& path);
-
-// True when both paths lead to one file, also through a link of either kind.
-bool sameFile(const std::string& first, const std::string& second);
+void requireWritable(const std::string& path, const std::vector<SparedFile>& spared = {});
 
 }  // namespace platform

@@ -6,17 +6,24 @@
 
 #include <cerrno>
 #include <csignal>
-#include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <random>
+
+#include "platform/posix_descriptor.h"
+#include "platform/posix_draft.h"
+#include "platform/posix_kept_attributes.h"
 
 namespace platform {
 namespace {
 
+std::runtime_error cannotWrite(const std::string& path, const std::string& reason)
+{
+    return std::runtime_error("cannot write " + path + ": " + reason);
+}
+
 std::runtime_error cannotWrite(const std::string& path, int reason)
 {
-    return std::runtime_error("cannot write " + path + ": " + std::strerror(reason));
+    return cannotWrite(path, std::string(std::strerror(reason)));
 }
 
 std::runtime_error cannotRead(const std::string& path, const std::string& reason)
@@ -28,32 +35,6 @@ FileIdentity identityOf(const struct stat& status)
 {
     return {static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino)};
 }
-
-class Descriptor {
-public:
-    explicit Descriptor(int descriptor) : descriptor_(descriptor) {}
-    ~Descriptor() { close(); }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int get() const { return descriptor_; }
-    bool isOpen() const { return descriptor_ >= 0; }
-    void reset(int descriptor)
-    {
-        close();
-        descriptor_ = descriptor;
-    }
-    // False, with errno set, when what was written could not be kept.
-    bool close()
-    {
-        if (!isOpen()) return true;
-        const int descriptor = descriptor_;
-        descriptor_ = -1;
-        return ::close(descriptor) == 0;
-    }
-
-private:
-    int descriptor_;
-};
 
 // Writes all of `text`; false, with errno set, when the system took less.
 bool writeAll(int file, const std::string& text)
@@ -80,33 +61,52 @@ mode_t permissionsFor(const struct stat* replaced)
     return 0666 & ~mask;
 }
 
-void writeInPlace(const std::string& path, const std::string& text)
-{
-    Descriptor file(::open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC));
-    if (!file.isOpen()) throw cannotWrite(path, errno);
-    if (!writeAll(file.get(), text)) throw cannotWrite(path, errno);
-}
-
 // Where a path's file is written: its folder and its own name there, a link in the last place
-// followed to the name it leads to, also when no file is there yet. Links among the folders are
-// followed by the system when the folder is opened.
+// followed to the name it leads to, also when no file is there yet; or one of the program's open
+// descriptors, where the path names one. Links among the folders are followed by the system when
+// the folder is opened.
 struct Place {
     std::filesystem::path folder;
     std::string name;
+    int descriptor = -1;
 };
 
 // As many links in a row as the system itself follows before it gives up (ELOOP).
 constexpr int linksFollowed = 40;
 
+// Whether a folder is the one in which the system shows this program's open descriptors
+// (/proc/self/fd, to which /dev/fd, /dev/stdout and /dev/stderr lead).
+bool isOwnDescriptorFolder(const std::filesystem::path& folder)
+{
+    struct stat status {};
+    if (::stat(folder.c_str(), &status) != 0) return false;
+    for (const char* descriptors : {"/proc/self/fd", "/proc/thread-self/fd"}) {
+        struct stat own {};
+        if (::stat(descriptors, &own) == 0 && identityOf(own) == identityOf(status)) return true;
+    }
+    return false;
+}
+
+// The descriptor a name of that folder stands for; -1 for a name that is not a number.
+int descriptorNamed(const std::string& name)
+{
+    if (name.empty() || name.size() > 9 || name.find_first_not_of("0123456789") != std::string::npos) return -1;
+    return std::stoi(name);
+}
+
 Place placeWritten(const std::string& path)
 {
     std::filesystem::path current(path);
-    for (int hop = 0; hop < linksFollowed; ++hop) {
+    // The system follows `linksFollowed` links and then looks at what the last one leads to.
+    for (int hop = 0; hop <= linksFollowed; ++hop) {
+        const std::filesystem::path folder = current.has_parent_path() ? current.parent_path() : ".";
+        const std::string name = current.filename().string();
+        if (const int descriptor = descriptorNamed(name); descriptor >= 0 && isOwnDescriptorFolder(folder))
+            return {folder, name, descriptor};
         struct stat status {};
         if (::lstat(current.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) {
-            const std::string name = current.filename().string();
             if (name.empty() || name == "." || name == "..") throw cannotWrite(path, EISDIR);
-            return {current.has_parent_path() ? current.parent_path() : ".", name};
+            return {folder, name};
         }
         std::error_code error;
         const std::filesystem::path target = std::filesystem::read_symlink(current, error);
@@ -127,133 +127,82 @@ bool refusesWriting(int folder, const std::string& name, const struct stat& stat
     return ::faccessat(folder, name.c_str(), W_OK, 0) != 0;
 }
 
-// The named draft a stop must not leave behind. Its folder and name are set before it is armed
-// and read only by the handler, which may make only async-signal-safe calls.
-volatile std::sig_atomic_t draftArmed = 0;
-int draftFolder = -1;
-char draftName[16];
-struct sigaction previousActions[2];
-constexpr int stopSignals[2] = {SIGINT, SIGTERM};
-
-void removeDraftAndStop(int signalNumber)
+// Throws SparedFileError when the file written is one of those spared, as the program read it or as
+// its name leads now. Only a plain file keeps what is written over it: a device or a pipe read as
+// an input loses nothing by a write.
+void requireNotSpared(const struct stat& written, const std::vector<SparedFile>& spared)
 {
-    if (draftArmed) ::unlinkat(draftFolder, draftName, 0);
-    // What the program would have done without the draft, now that the signal is blocked: it
-    // comes again once this handler returns.
-    for (int i = 0; i < 2; ++i)
-        if (stopSignals[i] == signalNumber) ::sigaction(signalNumber, &previousActions[i], nullptr);
-    ::raise(signalNumber);
+    if (!S_ISREG(written.st_mode)) return;
+    const FileIdentity identity = identityOf(written);
+    for (std::size_t i = 0; i < spared.size(); ++i) {
+        struct stat now {};
+        const bool namedNow = ::stat(spared[i].name.c_str(), &now) == 0 && identityOf(now) == identity;
+        if (namedNow || spared[i].read == identity)
+            throw SparedFileError("the file to be written is one the program reads", i);
+    }
 }
 
-// A draft in the folder of the file it will replace: a file without a name where the file system
-// makes one (nothing is left of it however the program ends), named only for the moment of
-// replacing; otherwise a file of a short new name, removed when the program is stopped by
-// SIGINT or SIGTERM. Either way a draft's name fits wherever the target's does.
-class Draft {
-public:
-    Draft(int folder, mode_t permissions) : folder_(folder), file_(openAnonymous(folder, permissions))
-    {
-        for (int i = 0; i < 2; ++i) {
-            struct sigaction action {};
-            action.sa_handler = removeDraftAndStop;
-            sigemptyset(&action.sa_mask);
-            ::sigaction(stopSignals[i], &action, &previousActions[i]);
-        }
-        for (int attempt = 0; attempt < 100 && !file_.isOpen(); ++attempt) {
-            newName();
-            // O_EXCL makes the file afresh, never one a link or another program put there first.
-            file_.reset(::openat(folder_, name_, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
-            if (file_.isOpen()) arm();
-            else if (errno != EEXIST) break;
-        }
-        // Exactly the permissions given, which the mask of a file's making would cut.
-        if (file_.isOpen() && ::fchmod(file_.get(), permissions) != 0) file_.close();
-    }
-    ~Draft()
-    {
-        file_.close();
-        if (named_) ::unlinkat(folder_, name_, 0);
-        draftArmed = 0;
-        for (int i = 0; i < 2; ++i) ::sigaction(stopSignals[i], &previousActions[i], nullptr);
-    }
-    Draft(const Draft&) = delete;
-    Draft& operator=(const Draft&) = delete;
+// What is where a path's file would be written, its folder held open from here on (a folder link
+// changed later does not move the file), once the checks that can be made before writing have
+// passed: each failed check throws what the write would.
+struct Destination {
+    Destination(const std::string& path, const std::vector<SparedFile>& spared);
 
-    int file() const { return file_.get(); }
-    bool isOpen() const { return file_.isOpen(); }
-
-    // Puts the draft in the place of `name` (an existing file or none), unless the file there is
-    // `spared`; false, with errno set, when the system refused.
-    bool putInPlace(const std::string& name, const FileIdentity* spared)
-    {
-        // A draft without a name becomes the file at once, where no file is there to replace.
-        if (!named_ && linkAnonymous(name.c_str())) return keep(true);
-        if (!named_ && errno != EEXIST) return false;
-        if (!named_ && !nameAnonymous()) return false;
-        struct stat replaced {};
-        if (spared != nullptr && ::fstatat(folder_, name.c_str(), &replaced, 0) == 0 && identityOf(replaced) == *spared)
-            throw SparedFileError("the file to be replaced is the one spared");
-        return keep(::renameat(folder_, name_, folder_, name.c_str()) == 0);
-    }
-
-private:
-    static int openAnonymous(int folder, mode_t permissions)
-    {
-        // Linking a file without a name into a folder goes through /proc, or needs privilege.
-        if (::access("/proc/self/fd", X_OK) != 0 && ::geteuid() != 0) return -1;
-        return ::openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, permissions);
-    }
-
-    bool linkAnonymous(const char* name)
-    {
-        char self[32];
-        std::snprintf(self, sizeof self, "/proc/self/fd/%d", file_.get());
-        if (::linkat(AT_FDCWD, self, folder_, name, AT_SYMLINK_FOLLOW) == 0) return true;
-        if (errno == EEXIST) return false;
-        return ::linkat(file_.get(), "", folder_, name, AT_EMPTY_PATH) == 0;
-    }
-
-    bool nameAnonymous()
-    {
-        for (int attempt = 0; attempt < 100; ++attempt) {
-            newName();
-            arm();
-            if (linkAnonymous(name_)) return true;
-            draftArmed = 0;
-            named_ = false;
-            if (errno != EEXIST) return false;
-        }
-        return false;
-    }
-
-    void newName()
-    {
-        std::random_device seed;
-        std::snprintf(name_, sizeof name_, ".cv%08x", static_cast<unsigned>(seed()));
-    }
-
-    void arm()
-    {
-        named_ = true;
-        draftArmed = 0;
-        draftFolder = folder_;
-        std::memcpy(draftName, name_, sizeof draftName);
-        draftArmed = 1;
-    }
-
-    bool keep(bool placed)
-    {
-        if (!placed) return false;
-        draftArmed = 0;
-        named_ = false;
-        return true;
-    }
-
-    int folder_;
-    Descriptor file_;
-    bool named_ = false;
-    char name_[sizeof draftName] = {};
+    Place place;
+    Descriptor folder;
+    bool exists = false;
+    struct stat existing {};
 };
+
+Destination::Destination(const std::string& path, const std::vector<SparedFile>& spared) : place(placeWritten(path))
+{
+    if (place.descriptor >= 0) {
+        if (::fstat(place.descriptor, &existing) != 0) throw cannotWrite(path, errno);
+        exists = true;
+        requireNotSpared(existing, spared);
+        return;
+    }
+    folder.reset(::open(place.folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    if (!folder.isOpen()) throw cannotWrite(path, errno);
+    if (::fstatat(folder.get(), place.name.c_str(), &existing, 0) == 0) {
+        exists = true;
+        if (S_ISDIR(existing.st_mode)) throw cannotWrite(path, EISDIR);
+        // A device is written in place.
+        if (!S_ISREG(existing.st_mode)) return;
+        requireNotSpared(existing, spared);
+        if (refusesWriting(folder.get(), place.name, existing)) throw cannotWrite(path, errno);
+    }
+    // Among the reasons: a name longer than the folder takes.
+    else if (errno != ENOENT) {
+        throw cannotWrite(path, errno);
+    }
+    // The draft is made in the folder and takes the name there.
+    if (::faccessat(folder.get(), ".", W_OK | X_OK, 0) != 0) throw cannotWrite(path, errno);
+}
+
+// The text goes where the descriptor is: after what was written to it before (the caller's, where
+// the caller shares it), at the end where it appends, into a pipe as it is read.
+void writeToDescriptor(const std::string& path, int descriptor, const std::string& text)
+{
+    if (!writeAll(descriptor, text)) throw cannotWrite(path, errno);
+}
+
+void writeInPlace(const std::string& path, const std::string& text)
+{
+    Descriptor file(::open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC));
+    if (!file.isOpen()) throw cannotWrite(path, errno);
+    if (!writeAll(file.get(), text)) throw cannotWrite(path, errno);
+}
+
+// The file to be replaced, open to read what it hands on: for reading, or where only writing is
+// allowed (the write permission having been checked), for writing, which changes nothing.
+int openReplaced(int folder, const std::string& name)
+{
+    constexpr int flags = O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+    const int file = ::openat(folder, name.c_str(), O_RDONLY | flags);
+    if (file >= 0 || errno != EACCES) return file;
+    return ::openat(folder, name.c_str(), O_WRONLY | flags);
+}
 
 }  // namespace
 
@@ -277,38 +226,35 @@ std::string readWholeFile(const std::string& path, FileIdentity* identity)
     }
 }
 
-void requireFolderOf(const std::string& path)
+void requireWritable(const std::string& path, const std::vector<SparedFile>& spared)
 {
-    struct stat status {};
-    if (::stat(placeWritten(path).folder.c_str(), &status) != 0) throw cannotWrite(path, errno);
-    if (!S_ISDIR(status.st_mode)) throw cannotWrite(path, ENOTDIR);
+    const Destination destination(path, spared);
 }
 
-bool sameFile(const std::string& first, const std::string& second)
+void writeWholeFile(const std::string& path, const std::string& text, const std::vector<SparedFile>& spared)
 {
-    std::error_code unknown;
-    return std::filesystem::equivalent(first, second, unknown) && !unknown;
-}
-
-void writeWholeFile(const std::string& path, const std::string& text, const FileIdentity* spared)
-{
-    const Place place = placeWritten(path);
-    // The folder is held from here on: a folder link changed later does not move the file.
-    const Descriptor folder(::open(place.folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
-    if (!folder.isOpen()) throw cannotWrite(path, errno);
-
-    struct stat existing {};
-    const bool exists = ::fstatat(folder.get(), place.name.c_str(), &existing, 0) == 0;
-    if (exists && S_ISDIR(existing.st_mode)) throw cannotWrite(path, EISDIR);
-    if (exists && !S_ISREG(existing.st_mode)) return writeInPlace(path, text);
-    if (exists && refusesWriting(folder.get(), place.name, existing)) throw cannotWrite(path, errno);
+    const Destination destination(path, spared);
+    const Place& place = destination.place;
+    if (place.descriptor >= 0) return writeToDescriptor(path, place.descriptor, text);
+    if (destination.exists && !S_ISREG(destination.existing.st_mode)) return writeInPlace(path, text);
     // Past a file-size limit the system would end the program; this way the write fails and
     // the reason is said.
     std::signal(SIGXFSZ, SIG_IGN);
 
-    Draft draft(folder.get(), permissionsFor(exists ? &existing : nullptr));
-    if (!draft.isOpen() || !writeAll(draft.file(), text) || ::fsync(draft.file()) != 0 ||
-        !draft.putInPlace(place.name, spared))
+    const int folder = destination.folder.get();
+    const Descriptor replaced(destination.exists ? openReplaced(folder, place.name) : -1);
+    if (destination.exists && !replaced.isOpen()) throw cannotWrite(path, errno);
+    Draft draft(folder, permissionsFor(destination.exists ? &destination.existing : nullptr));
+    if (!draft.isOpen()) throw cannotWrite(path, errno);
+    if (replaced.isOpen())
+        if (const std::string lost = keepAttributes(replaced.get(), draft.file()); !lost.empty())
+            throw cannotWrite(path, lost);
+    // The file there may have changed while the text was made and written: it is looked at again.
+    const auto lastLook = [&] {
+        struct stat now {};
+        if (::fstatat(folder, place.name.c_str(), &now, 0) == 0) requireNotSpared(now, spared);
+    };
+    if (!writeAll(draft.file(), text) || ::fsync(draft.file()) != 0 || !draft.putInPlace(place.name, lastLook))
         throw cannotWrite(path, errno);
 }
 

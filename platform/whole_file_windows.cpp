@@ -272,27 +272,59 @@ std::string readWholeFile(const std::string& path, FileIdentity* identity)
     }
 }
 
-void requireFolderOf(const std::string& path)
+namespace {
+
+// Throws SparedFileError when the file a name leads to is one of those spared, as the program
+// read it or as its name leads now; a device is no file an input can be read back from.
+void requireNotSpared(const std::wstring& target, const std::vector<SparedFile>& spared)
+{
+    const FileHandle file(openForQuestions(target));
+    if (!file.isOpen() || GetFileType(file.get()) != FILE_TYPE_DISK) return;
+    const std::optional<FileIdentity> identity = identityOf(file.get());
+    if (!identity) return;
+    for (std::size_t i = 0; i < spared.size(); ++i) {
+        const FileHandle now(openForQuestions(longName(wideNameOf(spared[i].name, "cannot read"))));
+        if (spared[i].read == identity || (now.isOpen() && identityOf(now.get()) == identity))
+            throw SparedFileError("the file to be written is one the program reads", i);
+    }
+}
+
+// The longest name of a file the volume of `folder` takes.
+DWORD longestNameIn(const std::wstring& folder)
+{
+    std::wstring volume(folder.size() + 2, L'\0');
+    DWORD longest = 0;
+    if (!GetVolumePathNameW(folder.c_str(), volume.data(), static_cast<DWORD>(volume.size())) ||
+        !GetVolumeInformationW(volume.c_str(), nullptr, 0, nullptr, &longest, nullptr, nullptr, 0))
+        return MAX_PATH;
+    return longest;
+}
+
+}  // namespace
+
+void requireWritable(const std::string& path, const std::vector<SparedFile>& spared)
 {
     const std::wstring wide = wideNameOf(path, "cannot write");
     if (isDevice(wide)) return;
-    const std::wstring folder = folderOf(longName(wide));
-    if (folder.empty()) return;
-    const DWORD attributes = GetFileAttributesW(folder.c_str());
-    if (attributes == INVALID_FILE_ATTRIBUTES) throw cannotWrite(path, GetLastError());
-    if (!(attributes & FILE_ATTRIBUTE_DIRECTORY)) throw cannotWrite(path, ERROR_PATH_NOT_FOUND);
+    const std::wstring name = longName(wide);
+    const std::wstring folder = folderOf(name);
+    if (!folder.empty()) {
+        const DWORD attributes = GetFileAttributesW(folder.c_str());
+        if (attributes == INVALID_FILE_ATTRIBUTES) throw cannotWrite(path, GetLastError());
+        if (!(attributes & FILE_ATTRIBUTE_DIRECTORY)) throw cannotWrite(path, ERROR_PATH_NOT_FOUND);
+    }
+    if (name.size() - folder.size() > longestNameIn(folder)) throw cannotWrite(path, ERROR_FILENAME_EXCED_RANGE);
+    // Through a link, the file it leads to.
+    std::wstring target = name;
+    if (const FileHandle file(openForQuestions(name)); file.isOpen()) target = finalName(file.get(), name);
+    const DWORD attributes = GetFileAttributesW(target.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) return;
+    if (attributes & FILE_ATTRIBUTE_DIRECTORY) throw cannotWrite(path, ERROR_DIRECTORY);
+    requireNotSpared(target, spared);
+    if (attributes & FILE_ATTRIBUTE_READONLY) throw cannotWrite(path, ERROR_ACCESS_DENIED);
 }
 
-bool sameFile(const std::string& first, const std::string& second)
-{
-    const FileHandle firstFile(openForQuestions(longName(wideName(first))));
-    const FileHandle secondFile(openForQuestions(longName(wideName(second))));
-    if (!firstFile.isOpen() || !secondFile.isOpen()) return false;
-    const std::optional<FileIdentity> one = identityOf(firstFile.get());
-    return one && one == identityOf(secondFile.get());
-}
-
-void writeWholeFile(const std::string& path, const std::string& text, const FileIdentity* spared)
+void writeWholeFile(const std::string& path, const std::string& text, const std::vector<SparedFile>& spared)
 {
     const std::wstring wide = wideNameOf(path, "cannot write");
     if (isDevice(wide)) return writeInPlace(path, wide, text);
@@ -319,7 +351,8 @@ void writeWholeFile(const std::string& path, const std::string& text, const File
     if (reason == ERROR_SUCCESS && !setRemovedAtClose(file.get(), false)) reason = GetLastError();
     if (!file.close() && reason == ERROR_SUCCESS) reason = GetLastError();
     try {
-        if (reason == ERROR_SUCCESS && !putInPlace(draft, target, spared)) reason = GetLastError();
+        if (reason == ERROR_SUCCESS) requireNotSpared(target, spared);
+        if (reason == ERROR_SUCCESS && !putInPlace(draft, target, nullptr)) reason = GetLastError();
     }
     catch (const SparedFileError&) {
         DeleteFileW(draft.c_str());

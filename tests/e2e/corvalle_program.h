@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "platform/file_names.h"
-#include "platform/program.h"
+#include "tests/support/running_program.h"
 
 namespace fs = std::filesystem;
 
@@ -63,18 +63,18 @@ protected:
     {
         fs::remove(folder / "out.txt");
         const int status =
-            platform::runProgram(program, words, platform::fileName(folder), output, "err.txt", limits);
+            runProgram(program, words, platform::fileName(folder), output, "err.txt", limits);
         return {status, readFile(folder / "out.txt"), readFile(folder / "err.txt")};
     }
     // The program started, to be finished by `finish` once the test has done what it does meanwhile.
-    std::unique_ptr<platform::RunningProgram> start(const std::vector<std::string>& words)
+    std::unique_ptr<RunningProgram> start(const std::vector<std::string>& words)
     {
         fs::remove(folder / "out.txt");
         fs::remove(folder / "err.txt");
-        return std::make_unique<platform::RunningProgram>(program, words, platform::fileName(folder), "out.txt",
+        return std::make_unique<RunningProgram>(program, words, platform::fileName(folder), "out.txt",
                                                           "err.txt", limits);
     }
-    Outcome finish(platform::RunningProgram& running)
+    Outcome finish(RunningProgram& running)
     {
         const int status = running.wait();
         return {status, readFile(folder / "out.txt"), readFile(folder / "err.txt")};
@@ -89,5 +89,5 @@ protected:
     // The program run: the one built, or a copy of it.
     std::string program = CORVALLE_PROGRAM;
     // What the program is held to, such as a largest file.
-    platform::ProgramLimits limits;
+    ProgramLimits limits;
 };

@@ -71,14 +71,16 @@ TEST_F(CorvalleProgram, CommandsShowWhatTheAddinShows)
     const std::string separator(1, static_cast<char>(fs::path::preferred_separator));
     EXPECT_NE(outcome.err.find("Help" + separator + "Corval.chm at topic 1234"), std::string::npos) << outcome.err;
 
-    write("book.csv", "=DaysInMonth(36557)\n");
-    fs::create_directory(folder / "values.csv");
-    outcome = run({"--trace", "run", "book.csv", "-o", "values.csv"});
-    EXPECT_EQ(outcome.status, 1);
-    EXPECT_NE(outcome.err.find("DaysInMonth Concluded"), std::string::npos)
-        << "the trace is shown though the values cannot be written\n"
-        << outcome.err;
-    EXPECT_NE(outcome.err.find("corvalle: cannot write values.csv"), std::string::npos) << outcome.err;
+    // A device that is always full fails the write only once the values are there to be written.
+    if (const char* full = fullDevice()) {
+        write("book.csv", "=DaysInMonth(36557)\n");
+        outcome = run({"--trace", "run", "book.csv", "-o", full});
+        EXPECT_EQ(outcome.status, 1);
+        EXPECT_NE(outcome.err.find("DaysInMonth Concluded"), std::string::npos)
+            << "the trace is shown though the values cannot be written\n"
+            << outcome.err;
+        EXPECT_NE(outcome.err.find("corvalle: cannot write " + std::string(full)), std::string::npos) << outcome.err;
+    }
 
     outcome = run({"--trace", "command", "CVCMD_RunObjects"});
     EXPECT_EQ(outcome.status, 0) << outcome.err;

@@ -100,7 +100,7 @@ TEST_F(CorvalleProgram, AFailedWriteEndsInAMessageAndStatusOne)
 {
     write("book.csv", "=DayName(36526)\n");
     Outcome outcome;
-    if (const char* full = platform::fullDevice()) {
+    if (const char* full = fullDevice()) {
         outcome = run({"run", "book.csv", "-o", full});
         EXPECT_EQ(outcome.status, 1);
         EXPECT_NE(outcome.err.find("corvalle: cannot write " + std::string(full) + ": No space left on device\n"),

@@ -1,7 +1,8 @@
 // The values of a workbook reach their file whole or not at all: a failed write leaves the file
-// that was there as it was, and the workbook itself is never the output.
+// that was there as it was, and no file the run reads is ever the output.
 #include <algorithm>
 #include <functional>
+#include <optional>
 
 #include "corvalle_program.h"
 
@@ -20,20 +21,42 @@ std::vector<std::string> filesIn(const fs::path& folder)
     return names;
 }
 
-TEST_F(CorvalleProgram, TheWorkbookItselfIsRefusedAsTheOutput)
+// Each file the run reads, by any name that leads to it, is refused as the output before anything
+// is calculated, and kept as it was.
+TEST_F(CorvalleProgram, AFileTheRunReadsIsRefusedAsTheOutput)
 {
+    struct Case {
+        std::vector<std::string> words;  // the output last
+        std::string refusal;
+    };
+    const std::string globals = "help topic,0\n";
+    const std::string addin = readFile(CORVALLE_ADDIN);
     write("book.csv", book);
+    write("globals.csv", globals);
+    write("addin.xll", addin);
     fs::create_hard_link(folder / "book.csv", folder / "linked.csv");
-    for (const std::string& output :
-         std::vector<std::string>{"book.csv", "./book.csv", "linked.csv", (folder / "book.csv").string()}) {
-        const Outcome outcome = run({"run", "book.csv", "-o", output});
+    const std::string absoluteBook = (folder / "book.csv").string();
+    const Case cases[] = {
+        {{"run", "book.csv", "-o", "book.csv"}, "the workbook book.csv itself, whose formulas"},
+        {{"run", "book.csv", "-o", "./book.csv"}, "the workbook book.csv itself"},
+        {{"run", "book.csv", "-o", "linked.csv"}, "the workbook book.csv itself"},
+        {{"run", "book.csv", "-o", absoluteBook}, "the workbook book.csv itself"},
+        {{"run", "book.csv", "--globals", "globals.csv", "--output", "globals.csv"},
+         "the --globals file globals.csv itself, which the run reads"},
+        {{"--addin", "addin.xll", "run", "book.csv", "-o", "addin.xll"},
+         "the add-in addin.xll itself, which the run loads"},
+    };
+    for (const Case& c : cases) {
+        const std::string& output = c.words.back();
+        const Outcome outcome = run(c.words);
         EXPECT_EQ(outcome.status, 2) << output;
-        EXPECT_NE(outcome.err.find("corvalle: the output " + output + " is the workbook book.csv itself"),
-                  std::string::npos)
+        EXPECT_NE(outcome.err.find("corvalle: the output " + output + " is " + c.refusal), std::string::npos)
             << output << ": " << outcome.err;
         EXPECT_EQ(outcome.err.find("formula cell"), std::string::npos) << "refused before calculating: " << outcome.err;
-        EXPECT_EQ(readFile(folder / "book.csv"), book) << output;
     }
+    EXPECT_EQ(readFile(folder / "book.csv"), book);
+    EXPECT_EQ(readFile(folder / "globals.csv"), globals);
+    EXPECT_EQ(readFile(folder / "addin.xll"), addin);
 }
 
 // What a write leaves behind when it does not finish: the host's drafts are hidden files.
@@ -45,15 +68,23 @@ std::vector<std::string> draftsIn(const fs::path& folder)
     return drafts;
 }
 
-// Whether a draft holds some of its values but not yet all: it is being written.
-bool writingADraft(const fs::path& folder, std::uintmax_t whole)
+// Whether a run is writing its values into `folder` and has not yet put them in place of the
+// former output: a file it holds open for writing holds some of them, as the system shows it
+// (Linux, also a file without a name), or else a draft seen by its name holds some but not all.
+bool writingValues(RunningProgram& running, const fs::path& folder, std::uintmax_t whole, const std::string& former)
 {
     std::error_code gone;
-    for (const std::string& name : draftsIn(folder)) {
-        const std::uintmax_t size = fs::file_size(folder / name, gone);
-        if (!gone && size > 0 && size < whole) return true;
+    bool writing = false;
+    if (const auto written = running.sizesOfFilesWritten(platform::fileName(folder))) {
+        writing = std::any_of(written->begin(), written->end(), [](std::uintmax_t size) { return size > 0; });
     }
-    return false;
+    else {
+        for (const std::string& name : draftsIn(folder)) {
+            const std::uintmax_t size = fs::file_size(folder / name, gone);
+            writing = writing || (!gone && size > 0 && size < whole);
+        }
+    }
+    return writing && readFile(folder / "out.csv") == former;
 }
 
 // A workbook that takes a while to calculate and says so at once: its first cell ends in an error
@@ -75,8 +106,9 @@ bool waitFor(const std::function<bool()>& condition)
 }
 
 // The output made the workbook while the workbook is calculated: a link to it where the output
-// was to be, or the output's folder made a link to the workbook's. The workbook is spared when
-// its values would replace it, whatever name led there.
+// was to be, or the output's folder made a link to the workbook's, or the workbook saved anew (a
+// new file under its name) and linked. The workbook is spared when its values would replace it,
+// whatever name led there.
 TEST_F(CorvalleProgram, TheWorkbookMadeTheOutputWhileItCalculatesIsKept)
 {
     struct Swap {
@@ -93,6 +125,12 @@ TEST_F(CorvalleProgram, TheWorkbookMadeTheOutputWhileItCalculatesIsKept)
          [](const fs::path& f) {
              fs::rename(f / "values", f / "values.old");
              fs::create_directory_symlink(".", f / "values");
+         }},
+        {"the workbook saved anew, then linked", "out.csv", true,
+         [](const fs::path& f) {
+             fs::copy_file(f / "book.csv", f / "book.new");
+             fs::rename(f / "book.new", f / "book.csv");
+             fs::create_hard_link(f / "book.csv", f / "out.csv");
          }},
     };
     const std::string book = slowBook();
@@ -127,7 +165,7 @@ TEST_F(CorvalleProgram, TheWorkbookMadeTheOutputWhileItCalculatesIsKept)
 
 TEST_F(CorvalleProgram, AWriteCutShortLeavesTheFormerOutputWhole)
 {
-    if (!platform::canLimitFileSize()) GTEST_SKIP() << "this system holds a program to no file size";
+    if (!canLimitFileSize()) GTEST_SKIP() << "this system holds a program to no file size";
     // Some 1.6 kB of values, beyond a limit of 512 bytes.
     std::string longBook;
     for (int row = 0; row < 200; ++row) longBook += "=DayName(36526)\n";
@@ -156,7 +194,7 @@ TEST_F(CorvalleProgram, AWriteCutShortLeavesTheFormerOutputWhole)
 TEST_F(CorvalleProgram, ADeviceIsWrittenInPlace)
 {
     write("book.csv", book);
-    for (const std::string& device : platform::nullDeviceNames()) {
+    for (const std::string& device : nullDeviceNames()) {
         const Outcome outcome = run({"run", "book.csv", "-o", device});
         EXPECT_EQ(outcome.status, 0) << device << ": " << outcome.err;
         EXPECT_EQ(filesIn(folder), (std::vector<std::string>{"book.csv", "err.txt", "out.txt"}))
@@ -181,30 +219,51 @@ TEST_F(CorvalleProgram, AnOutputOfAnyLengthOfNameIsWritten)
     EXPECT_GT(platform::fileName(fs::absolute(folder / longest)).size(), 260u);
 }
 
-// Stopped while it writes, by a request to end or without a say, a run leaves the former output
-// as it was and no draft: whenever a draft is seen half written, the program is stopped then.
-// Ended without a say, a run leaves none only where nothing of it has a name yet: on Linux where
-// the file system makes files without a name (those of the system's temporary folder do), and
-// on Windows, which removes the draft itself.
+// Stopped while it writes its values, asked to end in each way the system has or ended without a
+// say, a run leaves the former output as it was and no draft. Ended without a say, it leaves none
+// only where nothing of it has a name yet: on Linux where the file system makes files without a
+// name (those of the system's temporary folder do), and on Windows, which removes the draft itself.
+// The run is caught writing by the files it holds open, and held still while the test makes sure
+// of it, so that a stop that would come too late is not made: the run is made again instead.
+// Where the system shows neither (Windows), it is caught by its draft's name when it can be.
 TEST_F(CorvalleProgram, AStoppedRunLeavesNoDraft)
 {
+    // Some 4 MB of values: their draft is written and made safe on disk over some milliseconds.
     std::string bigBook;
     const std::string text(200, 't');
-    for (int row = 0; row < 100000; ++row) bigBook += text + "," + std::to_string(row) + "\n";
+    for (int row = 0; row < 20000; ++row) bigBook += text + "," + std::to_string(row) + "\n";
     write("book.csv", bigBook);
-    for (const bool askedToEnd : {true, false}) {
-        write("out.csv", "the values of yesterday\n");
-        const auto running = start({"run", "book.csv", "-o", "out.csv"});
-        waitFor([&] { return running->hasEnded() || writingADraft(folder, bigBook.size()); });
-        const bool stoppedWriting = !running->hasEnded();
-        if (stoppedWriting && !(askedToEnd && running->askToEnd())) running->kill();
-        const Outcome outcome = finish(*running);
-        // Under Wine the system lets go of what a stopped program held a moment after it ends.
-        waitFor([&] { return draftsIn(folder).empty(); });
-        EXPECT_EQ(draftsIn(folder), std::vector<std::string>{}) << "asked to end: " << askedToEnd;
-        const std::string output = readFile(folder / "out.csv");
-        if (stoppedWriting) EXPECT_EQ(output, "the values of yesterday\n");
-        else EXPECT_EQ(output.size(), bigBook.size()) << outcome.err;
+    const std::string former = "the values of yesterday\n";
+    std::vector<std::optional<EndRequest>> stops;
+    for (const EndRequest request : endRequests()) stops.push_back(request);
+    stops.push_back(std::nullopt);  // ended without a say
+    for (const std::optional<EndRequest>& stop : stops) {
+        const int label = stop ? static_cast<int>(*stop) : -1;
+        bool stoppedWriting = false;
+        bool seesItsFiles = true;
+        for (int attempt = 0; attempt < 5 && !stoppedWriting && seesItsFiles; ++attempt) {
+            write("out.csv", former);
+            const auto running = start({"run", "book.csv", "-o", "out.csv"});
+            seesItsFiles = running->sizesOfFilesWritten(platform::fileName(folder)).has_value();
+            const auto writing = [&] { return writingValues(*running, folder, bigBook.size(), former); };
+            bool caught = false;
+            for (int poll = 0; poll < 60000 && !caught && !running->hasEnded(); ++poll) {
+                caught = writing();
+                if (!caught) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+            stoppedWriting = caught && (!running->hold() || writing());
+            if (stoppedWriting && !(stop && running->askToEnd(*stop))) running->kill();
+            running->release();
+            const Outcome outcome = finish(*running);
+            // Under Wine the system lets go of what a stopped program held a moment after it ends.
+            waitFor([&] { return draftsIn(folder).empty(); });
+            EXPECT_EQ(draftsIn(folder), std::vector<std::string>{}) << "stop " << label;
+            const std::string output = readFile(folder / "out.csv");
+            if (stoppedWriting) EXPECT_EQ(output, former) << "stop " << label;
+            else EXPECT_EQ(output.size(), bigBook.size()) << "stop " << label << ": " << outcome.err;
+        }
+        EXPECT_TRUE(stoppedWriting || !seesItsFiles)
+            << "stop " << label << ": never seen writing its values beside the former output";
     }
 }
 
@@ -218,6 +277,7 @@ TEST_F(CorvalleProgram, AReadOnlyOutputIsRefusedAndKept)
     const Outcome outcome = run({"run", "book.csv", "-o", "out.csv"});
     EXPECT_EQ(outcome.status, 1) << outcome.err;
     EXPECT_NE(outcome.err.find("corvalle: cannot write out.csv: "), std::string::npos) << outcome.err;
+    EXPECT_EQ(outcome.err.find("formula cell"), std::string::npos) << "refused before calculating: " << outcome.err;
     EXPECT_EQ(readFile(folder / "out.csv"), "the values of yesterday\n");
     EXPECT_EQ(fs::status(folder / "out.csv").permissions() & fs::perms::owner_write, fs::perms::none);
     fs::permissions(folder / "out.csv", fs::perms::owner_write, fs::perm_options::add);
@@ -255,7 +315,7 @@ TEST_F(CorvalleProgram, ALinkAsTheOutputIsFollowed)
 
 TEST_F(CorvalleProgram, StandardOutputCutShortSaysWhy)
 {
-    if (!platform::canLimitFileSize()) GTEST_SKIP() << "this system holds a program to no file size";
+    if (!canLimitFileSize()) GTEST_SKIP() << "this system holds a program to no file size";
     std::string longBook;
     for (int row = 0; row < 200; ++row) longBook += "=DayName(36526)\n";
     write("book.csv", longBook);
@@ -280,26 +340,46 @@ TEST_F(CorvalleProgram, AWorkbookThatCannotBeReadIsReportedWithTheSystemsReason)
     EXPECT_TRUE(saysTheFileIsNotThere(missing.err, "corvalle: cannot read missing.csv: ")) << missing.err;
 }
 
-TEST_F(CorvalleProgram, AnOutputFolderThatIsNotThereIsRefusedBeforeCalculating)
+// An output that cannot be written is refused before anything is calculated, with the status of
+// a write that fails.
+TEST_F(CorvalleProgram, AnOutputThatCannotBeWrittenIsRefusedBeforeCalculating)
 {
     write("book.csv", book);
-    const Outcome refused = run({"run", "book.csv", "-o", "nowhere/values.csv"});
-    EXPECT_NE(refused.err.find("corvalle: cannot write nowhere/values.csv: "), std::string::npos) << refused.err;
-    EXPECT_EQ(refused.err.find("formula cell"), std::string::npos) << "refused before calculating: " << refused.err;
-    EXPECT_FALSE(fs::exists(folder / "nowhere"));
-
-    // The status is that of a write that fails once the workbook is calculated.
-    fs::create_directory(folder / "taken.csv");
-    const Outcome late = run({"run", "book.csv", "-o", "taken.csv"});
-    EXPECT_NE(late.err.find("formula cell"), std::string::npos) << "calculated first: " << late.err;
-    EXPECT_NE(late.err.find("corvalle: cannot write taken.csv: "), std::string::npos) << late.err;
-    EXPECT_EQ(late.status, 1);
-    EXPECT_EQ(refused.status, late.status);
-
     write("plain.csv", "a file, where a folder should be\n");
-    const Outcome notAFolder = run({"run", "book.csv", "-o", "plain.csv/values.csv"});
-    EXPECT_EQ(notAFolder.status, 1);
-    EXPECT_EQ(notAFolder.err.find("formula cell"), std::string::npos) << notAFolder.err;
+    fs::create_directory(folder / "taken.csv");
+    for (const std::string& output : {std::string("nowhere/values.csv"), std::string("plain.csv/values.csv"),
+                                      std::string("taken.csv"), std::string(252, 'v') + ".csv"}) {
+        const Outcome refused = run({"run", "book.csv", "-o", output});
+        EXPECT_EQ(refused.status, 1) << output << ": " << refused.err;
+        EXPECT_NE(refused.err.find("corvalle: cannot write " + output + ": "), std::string::npos) << refused.err;
+        EXPECT_EQ(refused.err.find("formula cell"), std::string::npos) << "refused before calculating: " << refused.err;
+    }
+    EXPECT_FALSE(fs::exists(folder / "nowhere"));
+    EXPECT_EQ(draftsIn(folder), std::vector<std::string>{});
+}
+
+// -o belongs to run alone, and is given once.
+TEST_F(CorvalleProgram, OutputOptionMistakesAreUsageErrors)
+{
+    struct Case {
+        std::vector<std::string> words;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"eval", "DayName(1)", "-o", "values.csv"}, "corvalle: -o is for run only"},
+        {{"--output", "values.csv", "functions"}, "corvalle: -o is for run only"},
+        {{"command", "CVCMD_RunObjects", "-o", "values.csv"}, "corvalle: -o is for run only"},
+        {{"run", "book.csv", "-o", "values.csv", "-o", "other.csv"}, "corvalle: -o is given twice"},
+        {{"run", "book.csv", "-o", "values.csv", "--output", "other.csv"}, "corvalle: --output is given twice"},
+        {{"--globals", "book.csv", "--globals", "book.csv", "functions"}, "corvalle: --globals is given twice"},
+    };
+    write("book.csv", book);
+    for (const Case& c : cases) {
+        const Outcome outcome = run(c.words);
+        EXPECT_EQ(outcome.status, 2) << c.message << ": " << outcome.err;
+        EXPECT_NE(outcome.err.find(c.message), std::string::npos) << outcome.err;
+    }
+    EXPECT_EQ(filesIn(folder), (std::vector<std::string>{"book.csv", "err.txt", "out.txt"})) << "nothing written";
 }
 
 TEST_F(CorvalleProgram, NonFiniteNumbersAreNoLiterals)

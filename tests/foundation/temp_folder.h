@@ -9,14 +9,14 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/program.h"
+#include "tests/support/running_program.h"
 
 // A step log's lines as the file holds them: written in text mode, so each ends in a line feed
 // on POSIX systems and in a carriage return and a line feed on Windows.
 inline std::string logText(std::initializer_list<std::string> lines)
 {
     std::string text;
-    for (const auto& line : lines) text += line + platform::textModeLineEnd();
+    for (const auto& line : lines) text += line + textModeLineEnd();
     return text;
 }
 

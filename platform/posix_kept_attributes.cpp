@@ -1,0 +1,100 @@
+#include "platform/posix_kept_attributes.h"
+
+#include <sys/stat.h>
+#include <sys/xattr.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <optional>
+#include <vector>
+
+namespace platform {
+namespace {
+
+// The extended attribute in which Linux keeps a file's POSIX access list.
+constexpr const char* accessList = "system.posix_acl_access";
+
+std::string notKept(const std::string& what) { return what + " cannot be kept: " + std::strerror(errno); }
+
+std::string described(const std::string& attribute)
+{
+    return attribute == accessList ? "its access list" : "its extended attribute " + attribute;
+}
+
+bool noAttributesHere() { return errno == ENOTSUP; }
+
+// What a list or a value of a file's extended attributes holds, asked twice since it may grow
+// between asking its size and reading it; nothing, with errno set, when the system refused.
+template <class Read>
+std::optional<std::string> readGrowing(Read read)
+{
+    for (;;) {
+        const ssize_t size = read(nullptr, 0);
+        if (size < 0) return std::nullopt;
+        std::string content(static_cast<std::size_t>(size), '\0');
+        const ssize_t got = read(content.data(), content.size());
+        if (got >= 0) {
+            content.resize(static_cast<std::size_t>(got));
+            return content;
+        }
+        if (errno != ERANGE) return std::nullopt;
+    }
+}
+
+// The names of a file's extended attributes, none where its file system keeps none; nothing,
+// with errno set, when they cannot be read.
+std::optional<std::vector<std::string>> attributeNames(int file)
+{
+    const auto list = readGrowing([file](char* buffer, std::size_t size) { return ::flistxattr(file, buffer, size); });
+    if (!list) return noAttributesHere() ? std::optional<std::vector<std::string>>(std::in_place) : std::nullopt;
+    std::vector<std::string> names;
+    for (std::size_t start = 0; start < list->size();) {
+        const std::size_t end = list->find('\0', start);
+        names.push_back(list->substr(start, end - start));
+        start = end == std::string::npos ? list->size() : end + 1;
+    }
+    return names;
+}
+
+std::optional<std::string> attributeValue(int file, const std::string& name)
+{
+    return readGrowing(
+        [file, &name](char* buffer, std::size_t size) { return ::fgetxattr(file, name.c_str(), buffer, size); });
+}
+
+// Where the successor has the attribute already with the same value (a security label the system
+// gave it), it is left alone: setting it may need a privilege that keeping it does not.
+std::string keepAttribute(int replaced, int successor, const std::string& name)
+{
+    const std::optional<std::string> value = attributeValue(replaced, name);
+    if (!value) return notKept(described(name));
+    if (attributeValue(successor, name) == value) return {};
+    if (::fsetxattr(successor, name.c_str(), value->data(), value->size(), 0) != 0) return notKept(described(name));
+    return {};
+}
+
+}  // namespace
+
+std::string keepAttributes(int replaced, int successor)
+{
+    struct stat was {};
+    struct stat is {};
+    if (::fstat(replaced, &was) != 0 || ::fstat(successor, &is) != 0) return notKept("its owner and permissions");
+    if ((was.st_uid != is.st_uid || was.st_gid != is.st_gid) && ::fchown(successor, was.st_uid, was.st_gid) != 0)
+        return notKept("its owner and group");
+    const std::optional<std::vector<std::string>> names = attributeNames(replaced);
+    if (!names) return notKept("its extended attributes");
+    if (std::find(names->begin(), names->end(), accessList) == names->end() &&
+        ::fremovexattr(successor, accessList) != 0 && errno != ENODATA && !noAttributesHere())
+        return std::string("the access list its folder gives a new file cannot be taken away: ") + std::strerror(errno);
+    // After the owner, whose change may take away the set-user-ID and set-group-ID bits, and
+    // before the access list, which the permissions would otherwise change.
+    if (::fchmod(successor, was.st_mode & 07777) != 0) return notKept("its permissions");
+    for (const std::string& name : *names)
+        if (std::string lost = keepAttribute(replaced, successor, name); !lost.empty()) return lost;
+    return {};
+}
+
+}  // namespace platform

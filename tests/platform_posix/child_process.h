@@ -1,0 +1,47 @@
+// A piece of a test run in a child process: for what changes the process for good, such as a
+// signal that ends it or a user it becomes.
+#pragma once
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <functional>
+#include <iostream>
+
+// How a child process ended: the status it exited with, or the signal that ended it.
+struct Ending {
+    bool signalled = false;
+    int number = 0;
+    friend bool operator==(const Ending&, const Ending&) = default;
+};
+
+inline std::ostream& operator<<(std::ostream& out, const Ending& ending)
+{
+    return out << (ending.signalled ? "signal " : "status ") << ending.number;
+}
+
+inline Ending exited(int status) { return {false, status}; }
+inline Ending signalled(int number) { return {true, number}; }
+
+// Runs `body` in a child process, which exits with 0 when it returns, with the status it gives
+// to _exit, or with 99 when it throws; nothing of the test's own output is written twice.
+inline Ending inChild(const std::function<void()>& body)
+{
+    std::cout.flush();
+    std::cerr.flush();
+    std::fflush(nullptr);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        try {
+            body();
+        }
+        catch (...) {
+            ::_exit(99);
+        }
+        ::_exit(0);
+    }
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child) return exited(-1);
+    return WIFSIGNALED(status) ? signalled(WTERMSIG(status)) : exited(WEXITSTATUS(status));
+}

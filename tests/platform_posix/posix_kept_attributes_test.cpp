@@ -1,0 +1,148 @@
+// What a replaced file hands on to the file that takes its place, and what keeps it from being
+// replaced: owner and group, permissions, the POSIX access list, extended attributes.
+#include <grp.h>
+#include <sys/stat.h>
+#include <sys/xattr.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
+#include <initializer_list>
+
+#include "platform/whole_file.h"
+#include "tests/foundation/temp_folder.h"
+#include "tests/platform_posix/child_process.h"
+
+namespace {
+
+// One entry of a POSIX access list as Linux keeps it in an extended attribute: after a version
+// number, each entry's tag, permissions and user or group number, in that order of tags.
+struct AccessEntry {
+    std::uint16_t tag;
+    std::uint16_t permissions;
+    std::uint32_t id;
+};
+constexpr std::uint16_t ownerEntry = 0x01, userEntry = 0x02, groupEntry = 0x04, maskEntry = 0x10, otherEntry = 0x20;
+constexpr std::uint32_t noId = 0xFFFFFFFF;
+constexpr std::uint16_t readOnly = 4, readWrite = 6;
+constexpr const char* accessListName = "system.posix_acl_access";
+constexpr const char* defaultAccessListName = "system.posix_acl_default";
+constexpr std::uint32_t nobody = 65534;
+constexpr std::uint32_t someoneElse = 1;
+
+std::string accessList(std::initializer_list<AccessEntry> entries)
+{
+    const std::uint32_t version = 2;
+    std::string list(reinterpret_cast<const char*>(&version), sizeof version);
+    for (const AccessEntry& entry : entries) list.append(reinterpret_cast<const char*>(&entry), sizeof entry);
+    return list;
+}
+
+// What the file system keeps as the attribute, or the reason it gives none.
+std::string attributeOf(const std::string& path, const char* name)
+{
+    char value[512];
+    const ssize_t size = ::getxattr(path.c_str(), name, value, sizeof value);
+    return size < 0 ? std::string("none: ") + std::strerror(errno) : std::string(value, static_cast<std::size_t>(size));
+}
+
+bool setAttribute(const std::string& path, const char* name, const std::string& value)
+{
+    return ::setxattr(path.c_str(), name, value.data(), value.size(), 0) == 0;
+}
+
+struct stat statusOf(const std::string& path)
+{
+    struct stat status {};
+    ::stat(path.c_str(), &status);
+    return status;
+}
+
+// The owner another user had, an access list that lets a further user write where the owning
+// group only reads (its mask shows as the group's permissions: rw-rw-r--+), and a user's own
+// attribute, all kept by the file that replaces it.
+TEST(PosixKeptAttributes, AReplacedFileKeepsItsOwnerAccessListAndAttributes)
+{
+    TempFolder folder;
+    const std::string out = folder.file("out.csv");
+    std::ofstream(out) << "the values of yesterday\n";
+    const std::string list = accessList({{ownerEntry, readWrite, noId},
+                                         {userEntry, readWrite, someoneElse},
+                                         {groupEntry, readOnly, noId},
+                                         {maskEntry, readWrite, noId},
+                                         {otherEntry, readOnly, noId}});
+    if (!setAttribute(out, "user.origin", "ledger") || !setAttribute(out, accessListName, list))
+        GTEST_SKIP() << "the file system of " << out << " keeps no access lists or attributes: "
+                     << std::strerror(errno);
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::chown(out.c_str(), nobody, nobody), 0) << std::strerror(errno);
+    }
+    const struct stat before = statusOf(out);
+
+    platform::writeWholeFile(out, "the values of today\n");
+
+    const struct stat after = statusOf(out);
+    EXPECT_EQ(folder.read("out.csv"), "the values of today\n");
+    EXPECT_NE(after.st_ino, before.st_ino) << "replaced, not written over";
+    EXPECT_EQ(after.st_uid, before.st_uid);
+    EXPECT_EQ(after.st_gid, before.st_gid);
+    EXPECT_EQ(after.st_mode, before.st_mode);
+    EXPECT_EQ(attributeOf(out, accessListName), list);
+    EXPECT_EQ(attributeOf(out, "user.origin"), "ledger");
+    EXPECT_EQ(folder.fileCount(), 1u);
+}
+
+// A file made in a folder takes the folder's default access list; the file that replaces one
+// without an access list does not, which would let more people at it.
+TEST(PosixKeptAttributes, AFolderDefaultAccessListDoesNotOpenAReplacedFile)
+{
+    TempFolder folder;
+    const std::string out = folder.file("out.csv");
+    std::ofstream(out) << "the values of yesterday\n";
+    ::chmod(out.c_str(), 0644);
+    const std::string someoneElseWrites = accessList({{ownerEntry, readWrite, noId},
+                                                {userEntry, readWrite, someoneElse},
+                                                {groupEntry, readOnly, noId},
+                                                {maskEntry, readWrite, noId},
+                                                {otherEntry, readOnly, noId}});
+    if (!setAttribute(folder.file(""), defaultAccessListName, someoneElseWrites))
+        GTEST_SKIP() << "the file system of the test's folder keeps no access lists: " << std::strerror(errno);
+
+    platform::writeWholeFile(out, "the values of today\n");
+
+    EXPECT_EQ(folder.read("out.csv"), "the values of today\n");
+    EXPECT_EQ(attributeOf(out, accessListName), std::string("none: ") + std::strerror(ENODATA));
+    EXPECT_EQ(statusOf(out).st_mode & 07777, 0644u);
+}
+
+// A user other than root who may write another user's file cannot give the replacement that
+// user as its owner: the file is not replaced, rather than become the writer's.
+TEST(PosixKeptAttributes, AFileWhoseOwnerCannotBeKeptIsNotReplaced)
+{
+    if (::geteuid() != 0) GTEST_SKIP() << "only root can hand a file to another user to set this up";
+    TempFolder folder;
+    const std::string out = folder.file("out.csv");
+    std::ofstream(out) << "the values of yesterday\n";
+    ASSERT_EQ(::chmod(folder.file("").c_str(), 0777), 0);
+    ASSERT_EQ(::chown(out.c_str(), someoneElse, someoneElse), 0);
+    ASSERT_EQ(::chmod(out.c_str(), 0666), 0);
+
+    const Ending ending = inChild([&] {
+        if (::setgroups(0, nullptr) != 0 || ::setgid(nobody) != 0 || ::setuid(nobody) != 0) ::_exit(3);
+        try {
+            platform::writeWholeFile(out, "the values of today\n");
+        }
+        catch (const std::runtime_error& error) {
+            const std::string expected = "cannot write " + out + ": its owner and group cannot be kept: ";
+            ::_exit(std::string(error.what()).rfind(expected, 0) == 0 ? 0 : 4);
+        }
+        ::_exit(5);
+    });
+
+    EXPECT_EQ(ending, exited(0)) << "3: no user nobody, 4: another message, 5: written";
+    EXPECT_EQ(folder.read("out.csv"), "the values of yesterday\n");
+    EXPECT_EQ(statusOf(out).st_uid, someoneElse);
+    EXPECT_EQ(folder.fileCount(), 1u) << "no draft is left";
+}
+
+}  // namespace
