@@ -51,8 +51,6 @@ double Compounding::factorLessOne(const double& t) const
     return logarithm_ == 0 ? 0.0 : std::expm1(t * logarithm_);
 }
 
-double growthFactor(const double& r, const double& t) { return Compounding::atRate(r).factor(t); }
-
 double growthLessOne(const double& r, const double& t) { return Compounding::atRate(r).factorLessOne(t); }
 
 double escalationRate(const double& r, const double& g) { return (g - r) / (1 + r); }

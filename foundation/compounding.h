@@ -41,8 +41,7 @@ private:
     BaseWithoutLogarithm without_;
 };
 
-// (1 + r)^t and (1 + r)^t - 1.
-double growthFactor(const double& r, const double& t);
+// (1 + r)^t - 1.
 double growthLessOne(const double& r, const double& t);
 // (1 + g) / (1 + r) - 1, the rate at which an amount growing at g grows against a discount at r,
 // formed from g - r: the quotient of 1 + g and 1 + r rounded to a double has lost the digits of

@@ -36,8 +36,9 @@ TEST(Compounding, PowersAndTheirRisesKeepTheDigitsOfTheRate)
         {"ten times over", 10, 100},
     };
     for (const Case& c : cases) {
-        EXPECT_TRUE(reference::agrees(growthLessOne(c.r, c.t), std::expm1(exponent(c.r, c.t)), 1e-13L)) << c.label;
-        EXPECT_TRUE(reference::agrees(growthFactor(c.r, c.t), std::exp(exponent(c.r, c.t)), 1e-13L)) << c.label;
+        const long double logarithm = exponent(c.r, c.t);
+        EXPECT_TRUE(reference::agrees(growthLessOne(c.r, c.t), std::expm1(logarithm), 1e-13L)) << c.label;
+        EXPECT_TRUE(reference::agrees(Compounding::atRate(c.r).factor(c.t), std::exp(logarithm), 1e-13L)) << c.label;
     }
 }
 
@@ -48,8 +49,8 @@ TEST(Compounding, ARatioOfTwoBasesKeepsTheDigitsOfTheirDifference)
     for (const auto& c : reference::discountAndGrowthRates) {
         const long double r = c.r, g = c.g;
         const long double logOfRatio = std::log1p((g - r) / (1 + r));
-        EXPECT_TRUE(reference::agrees(Compounding::ofRatio(c.r, c.g).factorLessOne(40), std::expm1(40 * logOfRatio), 1e-13L))
-            << c.label;
+        const double rise = Compounding::ofRatio(c.r, c.g).factorLessOne(40);
+        EXPECT_TRUE(reference::agrees(rise, std::expm1(40 * logOfRatio), 1e-13L)) << c.label;
     }
 }
 
@@ -86,7 +87,7 @@ TEST(Compounding, BasesWithoutALogarithmAreRaisedByTheirPower)
     const double nearlyAll = -1 + 1e-13;
     EXPECT_TRUE(reference::agrees(Compounding::atRate(nearlyAll).factor(-1), 1 / (1.0L + nearlyAll), 1e-14L))
         << "pow keeps a negligible base";
-    EXPECT_TRUE(std::isnan(growthFactor(-3, 0.5))) << "no real root of a negative base";
+    EXPECT_TRUE(std::isnan(Compounding::atRate(-3).factor(0.5))) << "no real root of a negative base";
     EXPECT_EQ(Compounding::ofBase(0, -infinity, bySafePow).factorLessOne(0.5), -1) << "a discount factor beyond range";
 }
 

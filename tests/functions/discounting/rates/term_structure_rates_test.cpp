@@ -130,7 +130,8 @@ TEST_F(TermStructureRatesTest, FarForwardsKeepTheirDigits)
     setStructure({y2400, Date(2500, 1, 1)}, {0.05, 0.06});
     EXPECT_TRUE(reference::agrees(spot(y2400, y2401), 0.06, 4e-16L)) << "SpotRate over the second forward's first year";
     const long double withinSecond = (years(612) - years(600)) * reference::logOfOnePlus(0.06) / years(12);
-    EXPECT_TRUE(reference::agrees(spot(Date(2450, 1, 1), Date(2451, 1, 1)), reference::expLessOne(withinSecond), 1e-15L))
+    const double spotWithinSecond = spot(Date(2450, 1, 1), Date(2451, 1, 1));
+    EXPECT_TRUE(reference::agrees(spotWithinSecond, reference::expLessOne(withinSecond), 1e-15L))
         << "SpotRate within the second forward";
     // Spot rates: 5% at 2400, 5.01% at 2401: (1 + s2)^t2 / (1 + s1)^t1 over the year between.
     setStructure({y2400, y2401}, {0.05, 0.0501});
