@@ -3,6 +3,7 @@
 // shows; the whole trace of a call with its future value omitted; and a rate one call leaves
 // behind failing the next.
 #include <cmath>
+#include <cstdlib>
 #include <string>
 
 #include "tests/support/long_double_references.h"
@@ -45,7 +46,7 @@ TEST_F(WorksheetCalls, TimeValueFunctionsAnswerAndFail)
 }
 
 // Rates too small to move 1 + rate far, or at all, against the payments added one by one and the
-// conversions' series, each to 1e-12 of itself: the values near 0 too.
+// conversions' series, each to 1e-12 of itself: the values near 0 too, none of them 0 or #NUM!.
 TEST_F(CorvalleProgram, RatesNearZeroKeepTheirDigits)
 {
     struct Case {
@@ -62,11 +63,17 @@ TEST_F(CorvalleProgram, RatesNearZeroKeepTheirDigits)
         {"SimpleToAPR(1e-15, -12)", reference::powerLessOne(1e-15 / 12.0L, 12)},
         {"SimpleToAPR(-1e-6, 12)", reference::powerLessOne(1e-6 / 12.0L, -12)},
         {"CorrectionM(1e-12, 12)", (1 + 1e-12L) * reference::instalments(1e-12, 1, 12)},
+        // The least rate moves no 1 + rate: the payments are those at no interest.
+        {"PmtM(1000, 5e-324, 1, 12)", -1000},
+        {"PmtM(1000, 5e-324, 1, -12)", -1000},
+        {"SimpleToAPR(5e-324, 12)", 5e-324},
     };
     for (const Case& c : cases) {
         const Outcome outcome = run({"eval", c.formula});
         EXPECT_EQ(outcome.status, 0) << c.formula << ": " << outcome.err;
-        EXPECT_TRUE(reference::agrees(std::stod(outcome.out), c.value)) << c.formula << " gave " << outcome.out;
+        // strtod, which reads a subnormal number where stod refuses it.
+        EXPECT_TRUE(reference::agrees(std::strtod(outcome.out.c_str(), nullptr), c.value))
+            << c.formula << " gave " << outcome.out;
     }
 }
 

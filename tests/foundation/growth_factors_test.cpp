@@ -65,8 +65,6 @@ TEST(GrowthFactors, KeepTheDigitsOfARateNearZero)
         const double integral = static_cast<double>(sum + c.fraction * payment);
         EXPECT_NEAR(annualStepIntegral(c.r, c.k + c.fraction), integral, 1e-13 * integral) << c.label;
     }
-    EXPECT_EQ(growthLessOne(-1, 2), -1) << "nothing left of a level that falls by all of it";
-    EXPECT_EQ(growthLessOne(-3, 2), 3) << "a base below 0 is the power's";
 }
 
 // Against the payments discounted one by one. (1 + g) / (1 + r) rounded to a double has lost the

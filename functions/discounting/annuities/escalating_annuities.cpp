@@ -1,11 +1,9 @@
 #include "functions/discounting/annuities/escalating_annuities.h"
 
-#include <cmath>
-
 #include "foundation/bound_checks.h"
+#include "foundation/compounding.h"
 #include "foundation/error_context.h"
 #include "foundation/errors.h"
-#include "foundation/growth_factors.h"
 #include "foundation/numeric_utils.h"
 #include "foundation/trace.h"
 #include "functions/common/finite_result.h"
@@ -44,9 +42,9 @@ void refuseTotalDiscount(ErrorContext& context, const double& discountRate)
 }
 
 // The sum over the years k = 1 to the term of (1 + g)^(k - 1) / (1 + r)^k, in closed form:
-// (1 - ((1 + g) / (1 + r))^term) / (r - g). At g = r each year adds 1 / (1 + r). Near 1 the
-// power's difference is formed from g - r (escalationRate), whose digits the quotient rounded to a
-// double has lost when the rates are near each other or both near 0.
+// (1 - ((1 + g) / (1 + r))^term) / (r - g). At g = r each year adds 1 / (1 + r). The power's
+// difference from 1 is formed from g - r (Compounding::ofRatio), whose digits the quotient rounded
+// to a double has lost when the rates are near each other or both near 0.
 double escalatingAnnuityValue(ErrorContext& context, const double& discountRate, const double& term,
                               const double& growthRate)
 {
@@ -54,11 +52,10 @@ double escalatingAnnuityValue(ErrorContext& context, const double& discountRate,
         return 0.0;
     if (growthRate == discountRate)
         return term / (1 + discountRate);
-    const double ratio = nonNegativeBase(context, "(1 + GrowthRate) / (1 + DiscountRateAPR)",
-                                         (1 + growthRate) / (1 + discountRate));
-    const double logOfRatio = std::log1p(escalationRate(discountRate, growthRate));
-    const double rise = powerLessOne(SafePow(ratio, term), term, logOfRatio);
-    return -rise * reciprocalOrZero(discountRate - growthRate);
+    nonNegativeBase(context, "(1 + GrowthRate) / (1 + DiscountRateAPR)", (1 + growthRate) / (1 + discountRate));
+    const Compounding escalation =
+        Compounding::ofRatio(discountRate, growthRate, BaseWithoutLogarithm::raisedBySafePow);
+    return -escalation.factorLessOne(term) * reciprocalOrZero(discountRate - growthRate);
 }
 
 }  // namespace

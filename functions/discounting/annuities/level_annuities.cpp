@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "foundation/bound_checks.h"
+#include "foundation/compounding.h"
 #include "foundation/error_context.h"
 #include "foundation/errors.h"
-#include "foundation/growth_factors.h"
 #include "foundation/numeric_utils.h"
 #include "foundation/trace.h"
 #include "foundation/util.h"
@@ -32,24 +32,33 @@ constexpr int termIterations = 100;
     throw errlibinfiniteresult(annuity);
 }
 
-// (1 + rate)^term. A power of 0 or one too small to invert, from a base that is not negligible,
-// has underflowed: the amount it discounts is beyond the range of numbers, not 0.
+// The powers of 1 + rate are the guarded power's where 1 + rate has no logarithm.
+Compounding growthAt(const double& rate) { return Compounding::atRate(rate, BaseWithoutLogarithm::raisedBySafePow); }
+
+// A power of 0 or one too small to invert, from a base that is not negligible, has underflowed:
+// the amount it discounts is beyond the range of numbers, not 0.
+void refuseBeyondRange(const double& rate)
+{
+    if (std::fabs(1 + rate) >= negligiblePowerBase)
+        refuseAnnuity("Annuity routine.  Discount factor too large to represent");
+}
+
+// (1 + rate)^term.
 double growthOver(const double& rate, const double& term)
 {
-    const double base = 1 + rate;
-    const double power = SafePow(base, term);
-    if ((power == 0 || !std::isfinite(1 / power)) && std::fabs(base) >= negligiblePowerBase)
-        refuseAnnuity("Annuity routine.  Discount factor too large to represent");
+    const double power = growthAt(rate).factor(term);
+    if (power == 0 || !std::isfinite(1 / power)) refuseBeyondRange(rate);
     return power;
 }
 
 // 1 - 1 / (1 + rate)^term, the share of an amount due at the end of the term that discounting
-// takes. 1 + rate rounded to a double has lost a small rate's last digits (1 + 1e-15 is
-// 1 + 1.11e-15), which the difference from 1 keeps and a division by the rate magnifies: near 1
-// the difference is formed from the rate itself (powerLessOne).
+// takes, formed from ln(1 + rate) (Compounding): a closed form that divides it by the rate would
+// magnify the digits that 1 + rate rounded to a double has lost.
 double discountTaken(const double& rate, const double& term)
 {
-    return -powerLessOne(reciprocalOrZero(growthOver(rate, term)), -term, std::log1p(rate));
+    const double rise = growthAt(rate).factorLessOne(-term);
+    if (std::isinf(rise)) refuseBeyondRange(rate);
+    return -rise;
 }
 
 void checkRateAndPayments(ErrorContext& context)
@@ -74,7 +83,7 @@ double AnnuityPV(const double& rate, const double& term, const double& annualPay
 {
     if (annualPayment == 0 || term == 0)
         return 0.0;
-    if (rate == 0)
+    if (growsNothingPerPayment(rate, pmtsPerYear))
         return term * annualPayment;
     // The adjustment first: its checks and its line come before the power's.
     const double adjustment = CorrectionM(rate, pmtsPerYear);
@@ -87,7 +96,7 @@ double AnnuityPayment(const double& presentValue, const double& rate, const doub
         return 0.0;
     if (term == 0)
         refuseAnnuity("Annuity routine.  Tried to determine required annuity payment for a zero term");
-    if (rate == 0)
+    if (growsNothingPerPayment(rate, pmtsPerYear))
         return presentValue / term;
     const double adjustment = CorrectionM(rate, pmtsPerYear);
     return divideOrZero(presentValue * rate, adjustment * discountTaken(rate, term));

@@ -4,6 +4,7 @@
 
 #include "foundation/bound_checks.h"
 #include "foundation/calendar/date_utils.h"
+#include "foundation/compounding.h"
 #include "foundation/errors.h"
 #include "foundation/numeric_utils.h"
 #include "foundation/range/range_utils.h"
@@ -29,6 +30,13 @@ void checkPayments(ErrorContext& context)
 {
     BoundChecks bounds(context);
     checkPmtsPerYear(bounds);
+}
+
+// 1 - (1 + r)^(-1/m), formed from ln(1 + r) (Compounding): from 1 + r rounded to a double it would
+// keep only the digits of a small rate that the rounding left, which the factor divides r by.
+double instalmentShortfall(const double& r, const double& m)
+{
+    return -Compounding::atRate(r, BaseWithoutLogarithm::raisedBySafePow).factorLessOne(-1 / m);
 }
 
 }  // namespace
@@ -80,13 +88,8 @@ double CorrectionM(const double& discountRateAPR, const double& pmtsPerYear)
     const double& r = discountRateAPR;
     if (r == 0) return 1.0;
     const double m = pmtsPerYear == 0 ? oneInArrears : pmtsPerYear;
-    const double base = 1 + r;
-    // r / ((1 - (1 + r)^(-1/m)) m). For small rates the difference in the denominator cancels
-    // to nothing (a rate of 1e-17 leaves 1 + r = 1 and the factor infinite), so it is taken
-    // through log1p and expm1, which keep its digits; a negligible base keeps the guarded power.
-    const double shortfall = base > 0 && base >= negligiblePowerBase ? -std::expm1(-std::log1p(r) / m)
-                                                                       : 1 - SafePow(base, -1 / m);
-    const double factor = r / (shortfall * m);
+    // A rate too small to move 1 + r, over a year or a payment, has the factor's limit at 0.
+    const double factor = growsNothingPerPayment(r, m) ? 1.0 : r / (instalmentShortfall(r, m) * m);
     traceResult(context, " : AdjustmentFactor=", factor, resultTraceLevel);
     return factor;
 }

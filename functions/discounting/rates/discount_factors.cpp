@@ -83,16 +83,17 @@ double PVOneQ(const Date& theDate, const Date& npvDate, const double& discountRa
 // Each rate holds up to its date, from the date before. The span from the earlier to the later
 // date is walked forward and each segment kept within the span: a date before the walk's
 // position (out of order, or before the span) gives an empty segment, never a negative one.
-FactorWithLogarithm TPVOneWithLogarithm(const Date& npvDate, const Date& theDate, const NumberRange& annualRates,
-                                        const DateRange& toDates, const int& dayCount, AnnSeq& periods)
+FactorWithYears TPVOneWithYears(const Date& npvDate, const Date& theDate, const NumberRange& annualRates,
+                                const DateRange& toDates, const int& dayCount, AnnSeq& periods)
 {
     ErrorContext context("TPVOne", "");
     checkDayCountVariable(context);
     const Date earlier = earlierDate(npvDate, theDate);
     const Date later = laterDate(npvDate, theDate);
+    const double logarithmSign = npvDate > theDate ? 1.0 : -1.0;
     Date cursor = earlier;
     double product = 1.0;
-    double logarithm = 0.0;
+    std::vector<double> yearsAtRate;
     for (int i = 1; i <= toDates.length(); ++i) {
         const double rate = annualRates.get(i);
         const Date segmentStart = cursor;
@@ -101,16 +102,16 @@ FactorWithLogarithm TPVOneWithLogarithm(const Date& npvDate, const Date& theDate
         const double years =
             signedMonthsBetween(segmentStart, cursor, dayCount, periods, negativeMonthsAllowed, context) * oneTwelfth;
         product *= std::pow(1 + rate, years);
-        if (years != 0) logarithm += years * std::log1p(rate);
+        yearsAtRate.push_back(logarithmSign * years);
     }
     const double factor = tracedFactor(context, termStructureFactor(context, npvDate, theDate, product));
-    return {factor, npvDate > theDate ? logarithm : -logarithm};
+    return {factor, yearsAtRate};
 }
 
 double TPVOne(const Date& npvDate, const Date& theDate, const NumberRange& annualRates,
               const DateRange& toDates, const int& dayCount, AnnSeq& periods)
 {
-    return TPVOneWithLogarithm(npvDate, theDate, annualRates, toDates, dayCount, periods).factor;
+    return TPVOneWithYears(npvDate, theDate, annualRates, toDates, dayCount, periods).factor;
 }
 
 // The mirror image: each rate holds from its date, and the span is walked back from its later end.

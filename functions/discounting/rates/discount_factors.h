@@ -4,6 +4,8 @@
 // before the valuation date is compounded forward instead.
 #pragma once
 
+#include <vector>
+
 #include "foundation/range/range_types.h"
 
 class AnnSeq;
@@ -15,14 +17,16 @@ double PVOneQ(const Date& theDate, const Date& npvDate, const double& discountRa
 // The term structures take the valuation date first.
 double TPVOne(const Date& npvDate, const Date& theDate, const NumberRange& annualRates,
               const DateRange& toDates, const int& dayCount, AnnSeq& periods);
-// A factor and its natural logarithm, the logarithm summed from the rates themselves (log1p): a
-// factor near 1, rounded to a double, has lost the last digits of the rates near 0 it comes from.
-struct FactorWithLogarithm {
+// A factor of a term structure and the years over which each of its rates compounds (position
+// i - 1 for rate i), signed as the factor's logarithm: ln factor is the sum of years times
+// ln(1 + rate). A factor near 1, rounded to a double, has lost the last digits of the rates near 0
+// it comes from; the years keep what a logarithm taken from the rates themselves needs.
+struct FactorWithYears {
     double factor;
-    double logarithm;
+    std::vector<double> yearsAtRate;
 };
-// TPVOne, its checks and its line included, with the logarithm of its factor.
-FactorWithLogarithm TPVOneWithLogarithm(const Date& npvDate, const Date& theDate, const NumberRange& annualRates,
-                                        const DateRange& toDates, const int& dayCount, AnnSeq& periods);
+// TPVOne, its checks and its line included, with the years at each rate.
+FactorWithYears TPVOneWithYears(const Date& npvDate, const Date& theDate, const NumberRange& annualRates,
+                                const DateRange& toDates, const int& dayCount, AnnSeq& periods);
 double FPVOne(const Date& npvDate, const Date& theDate, const NumberRange& annualRates,
               const DateRange& fromDates, const int& dayCount, AnnSeq& periods);

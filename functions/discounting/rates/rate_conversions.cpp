@@ -7,7 +7,7 @@
 #include "foundation/calendar/annual_sequence.h"
 #include "foundation/calendar/date.h"
 #include "foundation/calendar/day_count.h"
-#include "foundation/growth_factors.h"
+#include "foundation/compounding.h"
 #include "foundation/numeric_utils.h"
 #include "foundation/trace.h"
 #include "functions/common/finite_result.h"
@@ -46,18 +46,26 @@ double simpleBase(ErrorContext& context, const double& interestSimple, const dou
 }
 
 // The rate of a payment period's factor, -s/m, whose digits the factor rounded to a double has
-// lost when it is small: its logarithm and the difference of its powers from 1 are formed from it.
+// lost when it is small: the powers of the factor are formed from it (Compounding).
 double simplePeriodRate(const double& interestSimple, const double& m) { return -interestSimple / m; }
 
-// The logarithm of the growth 1 / D that a discount factor stands for, taken from D itself: 1 / D
-// rounded to a double has lost the last digits of the rate of a factor near 1.
-double logOfGrowth(const double& discountFactor) { return -std::log(discountFactor); }
-
-// A rate of 0 is 0 in every convention, whatever the formula would make of it.
-template <class Formula>
-double zeroOr(const double& rate, Formula formula)
+// The growth 1 / D that a discount factor stands for, its powers formed from the logarithm of D
+// itself: 1 / D rounded to a double has lost the last digits of the rate of a factor near 1. A
+// factor of 0, or one so large that its growth is negligible, has a growth of 0 (SafePow).
+Compounding growthOfDiscountFactor(ErrorContext& context, const double& discountFactor)
 {
-    return rate == 0 ? 0.0 : formula();
+    const double growth = reciprocalOrZero(nonNegativeBase(context, "DiscountFactor", discountFactor));
+    return Compounding::ofBase(growth, -std::log(discountFactor), BaseWithoutLogarithm::raisedBySafePow);
+}
+
+// A rate of 0 is 0 in every convention, whatever the formula would make of it; a rate too small to
+// move 1 + rate, over a year or a payment, is the same rate in every convention (the limit of each
+// conversion at 0), where the formulas would divide it by the payments a year to nothing sound.
+template <class Formula>
+double limitNearZeroOr(const double& rate, const double& m, Formula formula)
+{
+    if (rate == 0) return 0.0;
+    return growsNothingPerPayment(rate, m) ? rate : formula();
 }
 
 // What each routine converts to: the label of its result line and the name of its result.
@@ -83,7 +91,8 @@ double ContToSimple(const double& interestCont, const double& pmtsPerYear)
     ErrorContext context("ContToSimple", "");
     runChecks(context, {checkInterestCont, checkInterestSimple, checkPmtsPerYear});
     const double m = paymentsPerYear(pmtsPerYear);
-    return converted(context, toSimple, zeroOr(interestCont, [&] { return -m * std::expm1(-interestCont / m); }));
+    return converted(context, toSimple,
+                     limitNearZeroOr(interestCont, m, [&] { return -m * std::expm1(-interestCont / m); }));
 }
 
 double SimpleToCont(const double& interestSimple, const double& pmtsPerYear)
@@ -91,7 +100,7 @@ double SimpleToCont(const double& interestSimple, const double& pmtsPerYear)
     ErrorContext context("SimpleToCont", "");
     runChecks(context, {checkInterestCont, checkInterestSimple, checkPmtsPerYear});
     const double m = paymentsPerYear(pmtsPerYear);
-    return converted(context, toContinuous, zeroOr(interestSimple, [&] {
+    return converted(context, toContinuous, limitNearZeroOr(interestSimple, m, [&] {
                          simpleBase(context, interestSimple, m);
                          return -m * std::log1p(simplePeriodRate(interestSimple, m));
                      }));
@@ -104,7 +113,10 @@ double SimpleToDF(const double& interestSimple, const double& pmtsPerYear, const
     runChecks(context, {checkDayCount, checkInterestSimple, checkPmtsPerYear});
     const double m = paymentsPerYear(pmtsPerYear);
     const double years = spanYears(context, date1, date2, dayCount, periods);
-    return converted(context, toFactor, SafePow(simpleBase(context, interestSimple, m), m * years));
+    simpleBase(context, interestSimple, m);
+    const Compounding perPayment =
+        Compounding::atRate(simplePeriodRate(interestSimple, m), BaseWithoutLogarithm::raisedBySafePow);
+    return converted(context, toFactor, perPayment.factor(m * years));
 }
 
 double DFToSimple(const double& discountFactor, const double& pmtsPerYear, const Date& date1, const Date& date2,
@@ -114,10 +126,8 @@ double DFToSimple(const double& discountFactor, const double& pmtsPerYear, const
     runChecks(context, {checkDayCount, checkInterestSimple, checkPmtsPerYear});
     const double m = paymentsPerYear(pmtsPerYear);
     const double payments = m * spanYears(context, date1, date2, dayCount, periods);
-    const double growth = reciprocalOrZero(nonNegativeBase(context, "DiscountFactor", discountFactor));
-    const double perPayment = -reciprocalOrZero(payments);
-    const double power = SafePow(growth, perPayment);
-    return converted(context, toSimple, -m * powerLessOne(power, perPayment, logOfGrowth(discountFactor)));
+    const Compounding growth = growthOfDiscountFactor(context, discountFactor);
+    return converted(context, toSimple, -m * growth.factorLessOne(-reciprocalOrZero(payments)));
 }
 
 double APRToCont(const double& interestAPR)
@@ -133,9 +143,9 @@ double APRToSimple(const double& interestAPR, const double& pmtsPerYear)
     ErrorContext context("APRToSimple", "");
     runChecks(context, {checkInterestAPR, checkInterestSimple, checkPmtsPerYear});
     const double m = paymentsPerYear(pmtsPerYear);
-    return converted(context, toSimple, zeroOr(interestAPR, [&] {
-                         const double growth = nonNegativeBase(context, "1 + InterestAPR", 1 + interestAPR);
-                         return -m * powerLessOne(std::pow(growth, -1 / m), -1 / m, std::log1p(interestAPR));
+    return converted(context, toSimple, limitNearZeroOr(interestAPR, m, [&] {
+                         nonNegativeBase(context, "1 + InterestAPR", 1 + interestAPR);
+                         return -m * growthLessOne(interestAPR, -1 / m);
                      }));
 }
 
@@ -151,9 +161,9 @@ double SimpleToAPR(const double& interestSimple, const double& pmtsPerYear)
     ErrorContext context("SimpleToAPR", "");
     runChecks(context, {checkInterestAPR, checkInterestSimple, checkPmtsPerYear});
     const double m = paymentsPerYear(pmtsPerYear);
-    return converted(context, toAPR, zeroOr(interestSimple, [&] {
-                         const double power = std::pow(simpleBase(context, interestSimple, m), -m);
-                         return powerLessOne(power, -m, std::log1p(simplePeriodRate(interestSimple, m)));
+    return converted(context, toAPR, limitNearZeroOr(interestSimple, m, [&] {
+                         simpleBase(context, interestSimple, m);
+                         return growthLessOne(simplePeriodRate(interestSimple, m), -m);
                      }));
 }
 
@@ -162,8 +172,9 @@ double APRToDF(const double& interestAPR, const Date& date1, const Date& date2, 
     ErrorContext context("APRToDF", "");
     runChecks(context, {checkDayCount, checkInterestAPR});
     const double years = spanYears(context, date1, date2, dayCount, periods);
-    const double growth = nonNegativeBase(context, "1 + InterestAPR", 1 + interestAPR);
-    return converted(context, toFactor, reciprocalOrZero(SafePow(growth, years)));
+    nonNegativeBase(context, "1 + InterestAPR", 1 + interestAPR);
+    const Compounding growth = Compounding::atRate(interestAPR, BaseWithoutLogarithm::raisedBySafePow);
+    return converted(context, toFactor, reciprocalOrZero(growth.factor(years)));
 }
 
 double ContToDF(const double& interestCont, const Date& date1, const Date& date2, const int& dayCount,
@@ -181,10 +192,8 @@ double DFToAPR(const double& discountFactor, const Date& date1, const Date& date
     ErrorContext context("DFToAPR", "");
     runChecks(context, {checkDayCount, checkInterestAPR});
     const double years = spanYears(context, date1, date2, dayCount, periods);
-    const double growth = reciprocalOrZero(nonNegativeBase(context, "DiscountFactor", discountFactor));
-    const double perYear = reciprocalOrZero(years);
-    const double power = SafePow(growth, perYear);
-    return converted(context, toAPR, powerLessOne(power, perYear, logOfGrowth(discountFactor)));
+    const Compounding growth = growthOfDiscountFactor(context, discountFactor);
+    return converted(context, toAPR, growth.factorLessOne(reciprocalOrZero(years)));
 }
 
 double DFToCont(const double& discountFactor, const Date& date1, const Date& date2, const int& dayCount,

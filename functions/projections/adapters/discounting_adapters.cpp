@@ -4,10 +4,9 @@
 
 #include "foundation/bound_checks.h"
 #include "foundation/calendar/date.h"
+#include "foundation/compounding.h"
 #include "foundation/error_context.h"
 #include "foundation/errors.h"
-#include "foundation/growth_factors.h"
-#include "foundation/numeric_utils.h"
 #include "foundation/range/range_utils.h"
 #include "functions/common/finite_result.h"
 #include "functions/common/variable_checks.h"
@@ -47,14 +46,18 @@ Date lastDateOf(ErrorContext& context, const DateRange& dates)
 
 // 1 less the unrepaid share discounted from the last date at the loan's rate: zero when what is
 // left unrepaid is worth the whole loan, and no loan balances the payments. Written as the repaid
-// share less the unrepaid share times the discount's difference from 1, which for a loan rate
-// near 0 is formed from the rate itself (powerLessOne).
+// share less the unrepaid share times the discount's difference from 1, formed from ln(1 + rate)
+// (Compounding), which keeps the digits of a loan rate near 0. A growth of 0 over the term (a
+// rate of -100%, or one so near it that the guarded power takes its base as 0) discounts the
+// unrepaid share beyond any amount.
 double loanDenominator(ErrorContext& context, const double& repaidShare, const double& loanRate, const double& years)
 {
-    const double discount = 1 / SafePow(1 + loanRate, years);
-    const double denominator = repaidShare - (1 - repaidShare) * powerLessOne(discount, -years, std::log1p(loanRate));
-    if (denominator != 0.0 && std::isfinite(denominator))
-        return denominator;
+    const Compounding growth = Compounding::atRate(loanRate, BaseWithoutLogarithm::raisedBySafePow);
+    if (growth.factor(years) != 0) {
+        const double denominator = repaidShare - (1 - repaidShare) * growth.factorLessOne(-years);
+        if (denominator != 0.0 && std::isfinite(denominator))
+            return denominator;
+    }
     context.setMessage("The unrepaid share discounted over the term is the whole loan");
     throw errlibinfiniteresult(context);
 }

@@ -5,9 +5,8 @@
 #include "foundation/calendar/annual_sequence.h"
 #include "foundation/calendar/date.h"
 #include "foundation/calendar/day_count.h"
+#include "foundation/compounding.h"
 #include "foundation/error_context.h"
-#include "foundation/growth_factors.h"
-#include "foundation/numeric_utils.h"
 #include "foundation/trace.h"
 #include "functions/common/finite_result.h"
 #include "functions/common/result_trace.h"
@@ -18,38 +17,35 @@ namespace {
 const char* const growthRateName = "GrowthRate";
 const char* const integralName = "Growth integral";
 
-// A rate too small to move 1 + rate grows nothing; the closed forms would divide the 0 it gives
-// by the rate, or by the logarithm of 1 + rate, which is 0.
-bool growsNothing(const double& growthRate) { return 1 + growthRate == 1; }
+// The closed forms of the growth sums, ((1 + g)^n - 1) / g for yearly payments and
+// ((1 + g)^t - 1) / ln(1 + g) for the integral, their rises formed from ln(1 + g) (Compounding):
+// from 1 + g rounded to a double they would keep only the digits of a small rate that the
+// rounding left, which the division by g or its logarithm magnifies. A base of 0 (g = -1), or
+// one within 1e-12 of it, is raised by the guarded power.
+Compounding sumGrowth(const double& g) { return Compounding::atRate(g, BaseWithoutLogarithm::raisedBySafePow); }
 
-// (1 + g)^t - 1 over `per`, the closed form of the growth sums: `per` is g for a sum of yearly
-// payments, the logarithm of 1 + g for the integral. The rise keeps a small rate's digits
-// (growthLessOne); a base the guarded power sets to 0 (1 + g below 1e-12) is left to it, as before.
-double grownOver(const double& t, const double& g, const double& per)
+double yearlyGrowthSum(const double& n, const double& g) { return sumGrowth(g).factorLessOne(n) / g; }
+
+double continuousGrowthSum(const double& t, const double& g)
 {
-    const double base = 1 + g;
-    if (base < negligiblePowerBase)
-        return (SafePow(base, t) - 1) / per;
-    return growthLessOne(g, t) / per;
+    const Compounding growth = sumGrowth(g);
+    return growth.factorLessOne(t) / growth.logarithm();
 }
 
-double logOfGrowth(const double& g)
+// The integral, in review intervals of s months, of a level that starts at 1 and steps by the
+// interval's growth 1 + z = (1 + g)^(s / 12) at each whole interval, over x intervals: the whole
+// intervals at 1, 1 + z, ..., and the fraction of the next. The sum of the whole intervals,
+// ((1 + z)^n - 1) / z, divides two differences from 1, each formed from ln(1 + g) (Compounding):
+// from 1 + g and 1 + z rounded to doubles both would keep only the digits of a small rate that
+// the roundings left.
+double steppedIntervals(const double& g, const int& s, const double& x)
 {
-    const double base = 1 + g;
-    return base < negligiblePowerBase ? std::log(base) : std::log1p(g);
-}
-
-// The growth of one review interval of s months at the annual rate g.
-double stepGrowth(const double& g, const int& s) { return std::pow(1 + g, s / 12.0) - 1; }
-
-// The integral, in review intervals, of a level that starts at 1 and steps by 1 + z at each whole
-// interval, over x intervals: the whole intervals at 1, 1 + z, ..., and the fraction of the next.
-double steppedIntervals(const double& z, const double& x)
-{
+    const Compounding growth = Compounding::atRate(g);
     const double whole = std::trunc(x);
     const double fraction = x - whole;
-    const double grown = std::pow(1 + z, whole);
-    return (grown - 1) / z + grown * fraction;
+    const double wholeYears = whole * s / 12;
+    const double stepGrowth = growth.factorLessOne(s / 12.0);
+    return growth.factorLessOne(wholeYears) / stepGrowth + growth.factor(wholeYears) * fraction;
 }
 
 // Months from the base to the date by the day count; 0 for a date on or before the base.
@@ -69,10 +65,9 @@ double growthIntegralOf(const double& g, const double& m, const int& s, const do
         return m / 12;
     if (s == 0)
         return r / 12 + SumEGAnnC((m - r) / 12, g);
-    const double z = stepGrowth(g, s);
-    if (z == 0)
+    if (growsNothing(g))
         return m / 12;
-    return (s * steppedIntervals(z, (m - r) / s) + r) / 12;
+    return (s * steppedIntervals(g, s, (m - r) / s) + r) / 12;
 }
 
 double reviewGrowthIntegralOf(const double& g, const double& q, const int& s, const double& p,
@@ -83,10 +78,9 @@ double reviewGrowthIntegralOf(const double& g, const double& q, const int& s, co
     const double beforeReview = p * rateBefore / 12;
     if (s == 0)
         return beforeReview + rateAfter * SumEGAnnC((q - p) / 12, g);
-    const double z = stepGrowth(g, s);
-    if (z == 0)
+    if (growsNothing(g))
         return beforeReview + (q - p) * rateAfter / 12;
-    return beforeReview + rateAfter * (s / 12.0) * steppedIntervals(z, (q - p) / s);
+    return beforeReview + rateAfter * (s / 12.0) * steppedIntervals(g, s, (q - p) / s);
 }
 
 // The forms between dates keep no context of their own: an integral beyond the range of numbers
@@ -152,7 +146,7 @@ double SumEGAnn(const double& term, const double& growthRate)
     else if (growsNothing(growthRate))
         sum = term;
     else
-        sum = finiteResult(context, grownOver(term, growthRate, growthRate), "Sum");
+        sum = finiteResult(context, yearlyGrowthSum(term, growthRate), "Sum");
     traceResult(context, " : AmtCalcd=", sum, resultTraceLevel);
     return sum;
 }
@@ -167,7 +161,7 @@ double SumEGAnnC(const double& t, const double& growthRate)
     else if (growsNothing(growthRate))
         sum = t;
     else
-        sum = finiteResult(context, grownOver(t, growthRate, logOfGrowth(growthRate)), "Sum");
+        sum = finiteResult(context, continuousGrowthSum(t, growthRate), "Sum");
     traceResult(context, " : AmtCalcdC=", sum, resultTraceLevel);
     return sum;
 }

@@ -94,6 +94,39 @@ TEST_F(LevelAnnuitiesTest, PresentValuesAndPaymentsAgreeWithTheInstalmentsAtEver
                 }
 }
 
+// The rate stepped one unit in the last place at a time through the points where (1 + rate)^Term
+// crosses 2 and 1/2: the payment never shrinks and the present value never grows as the rate rises,
+// beyond 1e-14 of themselves. Two formulas switched at those powers made steps of 2.2e-13. Near
+// 7e-4 a rate has some 2,000 units in the last place to each of 1 + rate, which the power of the
+// rounded base crossed at: the sweep spans 5,000.
+TEST_F(LevelAnnuitiesTest, PaymentsAndPresentValuesAreMonotoneInTheRate)
+{
+    TraceWindow::switchOff();
+    struct Case {
+        double term, pmtsPerYear;
+    };
+    const Case cases[] = {{1000, 365}, {1000, -12}, {30, 12}, {10, -1e6}, {1, 0}};
+    const double noise = 1e-14;
+    for (const Case& c : cases)
+        for (const double power : {2.0, 0.5}) {
+            double rate = std::pow(power, 1 / c.term) - 1;
+            for (int step = 0; step < 2500; ++step) rate = std::nextafter(rate, -1.0);
+            double payment = PmtM(1000, rate, c.term, c.pmtsPerYear, 0);
+            double presentValue = PVM(100, rate, c.term, c.pmtsPerYear, 0);
+            for (int step = 0; step < 5000; ++step) {
+                rate = std::nextafter(rate, 2.0);
+                const double nextPayment = PmtM(1000, rate, c.term, c.pmtsPerYear, 0);
+                const double nextPresentValue = PVM(100, rate, c.term, c.pmtsPerYear, 0);
+                EXPECT_LE(nextPayment, payment * (1 - noise))
+                    << "PmtM at " << rate << " over " << c.term << " years, " << c.pmtsPerYear << " a year";
+                EXPECT_LE(presentValue, nextPresentValue * (1 - noise))
+                    << "PVM at " << rate << " over " << c.term << " years, " << c.pmtsPerYear << " a year";
+                payment = nextPayment;
+                presentValue = nextPresentValue;
+            }
+        }
+}
+
 TEST_F(LevelAnnuitiesTest, ZeroRatesAndZeroTerms)
 {
     struct Case {

@@ -118,6 +118,29 @@ TEST_F(TermStructureRatesTest, StructuresOfRatesNearZero)
     }
 }
 
+// A year four hundred years on: the logarithms of the two accumulations are some 20 and nearly
+// equal, and their difference kept only their last digits (a thousand units in the last place of
+// the rate). The references take the years as the day count gives them, months times the double
+// nearest 1/12, and the logarithms of the rates in long double.
+TEST_F(TermStructureRatesTest, FarForwardsKeepTheirDigits)
+{
+    const auto years = [](int months) { return static_cast<long double>(months * (1.0 / 12)); };
+    const Date y2400(2400, 1, 1), y2401(2401, 1, 1);
+    // Forward rates: 5% up to 2400, 6% to 2500; each rate compounds over its own years.
+    setStructure({y2400, Date(2500, 1, 1)}, {0.05, 0.06});
+    EXPECT_TRUE(reference::agrees(spot(y2400, y2401), 0.06, 4e-16L)) << "SpotRate over the second forward's first year";
+    const long double withinSecond = (years(612) - years(600)) * reference::logOfOnePlus(0.06) / years(12);
+    const double spotWithinSecond = spot(Date(2450, 1, 1), Date(2451, 1, 1));
+    EXPECT_TRUE(reference::agrees(spotWithinSecond, reference::expLessOne(withinSecond), 1e-15L))
+        << "SpotRate within the second forward";
+    // Spot rates: 5% at 2400, 5.01% at 2401: (1 + s2)^t2 / (1 + s1)^t1 over the year between.
+    setStructure({y2400, y2401}, {0.05, 0.0501});
+    const long double logOfRatio =
+        years(4800) * reference::logOfOnePlus(0.0501) - years(4788) * reference::logOfOnePlus(0.05);
+    EXPECT_TRUE(reference::agrees(forward(y2400, y2401), reference::expLessOne(logOfRatio / years(12)), 1e-15L))
+        << "FutureRate";
+}
+
 TEST_F(TermStructureRatesTest, Refusals)
 {
     setStructure({y2002, y2004}, {0.04, -1.5});

@@ -5,6 +5,7 @@
 #include "functions/projections/constant_rate/constant_rate.h"
 #include "tests/functions/projections/schedule_fixture.h"
 #include "tests/functions/day_count_codes.h"
+#include "tests/support/long_double_references.h"
 
 namespace {
 
@@ -125,6 +126,33 @@ TEST_F(AnnualGrowthTest, CashFormsPayWhatFallsDueInThePeriod)
                 1100, 1e-9)
         << "annually in arrears, the last quarter pays the year";
     EXPECT_TRUE(tracedLast("ConGrowQC:  : AmtCalcdC=1100")) << traceText();
+}
+
+// 1200 a year from Start, growing at g from Start and reviewed every year, over whole years: the
+// yearly amounts 1200, 1200 (1 + g), ... added one by one in long double. The growth of a year's
+// review interval and the sum of the intervals, (1 + g) - 1 and ((1 + g)^n - 1) / g, kept only the
+// digits of a small g that 1 + g rounded to a double left: at 1e-8 over three years a third of
+// the growth was lost. Annually in advance, the cash form pays the same years.
+TEST_F(AnnualGrowthTest, WholeYearsOfGrowthAreTheYearlyAmountsAddedUp)
+{
+    TraceWindow::switchOff();
+    const Date farFinish(2100, 1, 1);
+    for (const double g : {1e-12, 1e-10, 1e-8, 1e-6, 1e-3, 0.05, 0.5, 2.0})
+        for (const int years : {3, 10, 40}) {
+            schedule({jan2002}, {g});
+            long double sum = 0, amount = 1200;
+            for (int k = 0; k < years; ++k, amount *= 1 + static_cast<long double>(g)) sum += amount;
+            const TimePeriod span = between(jan2002, Date(2002 + years, 1, 1));
+            EXPECT_TRUE(reference::agrees(
+                AnnGrow(span, jan2002, farFinish, 1200, growthDates, growthRates, decimalMonths, periods), sum))
+                << "AnnGrow, " << years << " years at " << g;
+            AnnSeq annuallyInAdvance;
+            usePreset(annuallyInAdvance, 1);
+            EXPECT_TRUE(reference::agrees(
+                AnnGrowC(span, jan2002, farFinish, 1200, growthDates, growthRates, decimalMonths, annuallyInAdvance),
+                sum))
+                << "AnnGrowC, " << years << " years at " << g;
+        }
 }
 
 TEST_F(AnnualGrowthTest, LinearGrowthIsAPlaceholder)

@@ -36,6 +36,9 @@ TEST_F(GrowthIntegralsTest, GrowthIntegralOfALevelThatGrowsFromMonthR)
         {"ends before growth starts", 0.1, 6, 12, 9, 0.5},
         {"ends as growth starts", 0.5, 9, 0, 9, 0.75},
         {"step growth of nothing", 0.0, 30, 6, 6, 2.5},
+        {"a year at 1 and a year at 1 + 1e-8", 1e-8, 24, 12, 0, 2 + 1e-8},
+        {"half-yearly steps of a rate too small to move 1 + g", 1e-17, 24, 6, 0, 2},
+        {"half-yearly steps of the least rate", 5e-324, 30, 6, 6, 2.5},
     };
     for (const Case& c : cases)
         EXPECT_NEAR(growthIntegral(c.g, c.m, c.s, c.r), c.integral, 1e-12) << c.label;
@@ -59,6 +62,7 @@ TEST_F(GrowthIntegralsTest, ReviewGrowthIntegralOfTwoRatesAroundAReview)
         {"ends at the review", 0.1, 6, 12, 6, 50},
         {"ends before the review", 0.1, 3, 12, 6, 25},
         {"continuous", 0.1, 30, 0, 6, 50 + 110 * 0.21 / std::log(1.1)},
+        {"stepped at a hundred-millionth", 1e-8, 30, 12, 6, 50 + 110 * (2 + 1e-8)},
     };
     for (const Case& c : cases)
         EXPECT_NEAR(reviewGrowthIntegral(c.g, c.q, c.s, c.p, 100, 110), c.integral, 1e-10) << c.label;
