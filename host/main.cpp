@@ -16,6 +16,7 @@
 #include "host/workbook_hints.h"
 #include "platform/file_names.h"
 #include "platform/program.h"
+#include "platform/stop_requests.h"
 #include "platform/whole_file.h"
 
 namespace {
@@ -334,6 +335,7 @@ int main(int argc, char** argv)
     // The values, reports and trace text (whose lines end in "\r\n" already) are the same bytes
     // on every system.
     platform::prepareStandardStreams();
+    platform::endWhenAskedToStop();
     try {
         bool helpAsked = false;
         const Options options = parseOptions(platform::commandLineArguments(argc, argv), helpAsked);

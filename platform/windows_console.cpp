@@ -40,11 +40,24 @@ protected:
         // Bytes that are not UTF-8 show as the replacement character rather than stop the output.
         const std::wstring text = wideText(pending_.substr(0, whole));
         pending_.erase(0, whole);
-        DWORD written = 0;
-        return text.empty() || WriteConsoleW(console_, text.data(), static_cast<DWORD>(text.size()), &written, nullptr) ? 0 : -1;
+        return writeAll(text) ? 0 : -1;
     }
 
 private:
+    // A console may take fewer characters than it is given, and says how many: the rest follows.
+    // One that takes none is refusing, whatever it answers.
+    bool writeAll(const std::wstring& text)
+    {
+        for (std::size_t done = 0; done < text.size();) {
+            DWORD written = 0;
+            if (!WriteConsoleW(console_, text.data() + done, static_cast<DWORD>(text.size() - done), &written, nullptr) ||
+                written == 0)
+                return false;
+            done += written;
+        }
+        return true;
+    }
+
     HANDLE console_;
     std::string pending_;
 };
