@@ -16,7 +16,6 @@
 #include "host/workbook_hints.h"
 #include "platform/file_names.h"
 #include "platform/program.h"
-#include "platform/stop_requests.h"
 #include "platform/whole_file.h"
 
 namespace {

@@ -27,6 +27,8 @@ std::vector<std::string> commandLineArguments(int argc, char** argv)
 
 void prepareStandardStreams() { std::signal(SIGXFSZ, SIG_IGN); }
 
+void endWhenAskedToStop() {}
+
 namespace {
 
 // In the child: only async-signal-safe calls until exec.

@@ -49,6 +49,8 @@ void prepareStandardStreams()
     prepareCallbackLibraryStreams();
 }
 
+void endWhenAskedToStop() { endOnConsoleStop(); }
+
 namespace {
 
 // One argument as the runtime's command-line parser reads it back: in quotes, with the

@@ -15,7 +15,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/stop_requests.h"
+#include "platform/windows_console.h"
 #include "platform/windows_text.h"
 
 namespace platform {
@@ -285,7 +285,7 @@ class Draft {
 public:
     explicit Draft(const std::wstring& target) : file_(INVALID_HANDLE_VALUE)
     {
-        std::mt19937 names(newSeed());
+        std::random_device names;
         const std::wstring folder = folderOf(target);
         for (int attempt = 0; attempt < 100 && !file_.isOpen(); ++attempt) {
             wchar_t name[16];
@@ -333,13 +333,6 @@ public:
     }
 
 private:
-    static std::seed_seq::result_type newSeed()
-    {
-        LARGE_INTEGER now{};
-        QueryPerformanceCounter(&now);
-        return static_cast<std::seed_seq::result_type>(now.QuadPart) ^ (GetCurrentProcessId() << 16);
-    }
-
     // Gives the draft the name of a file that is not there; the system's reason when it cannot. A
     // second name for the file takes the name with nothing else changed: the draft's own still
     // goes when it is closed. Where the volume gives a file no second name, the draft is renamed.

@@ -62,7 +62,35 @@ private:
     std::string pending_;
 };
 
+// Taken by each step a stop must not cut, and by the stop, which keeps it until the end.
+SRWLOCK uncutSteps = SRWLOCK_INIT;
+
+// Windows calls it on a thread of its own. The program ends as a stop from outside ends it:
+// nothing of its own runs on the way out, which could meet the other thread's work half done.
+BOOL WINAPI endWhenStepIsDone(DWORD)
+{
+    AcquireSRWLockExclusive(&uncutSteps);
+    TerminateProcess(GetCurrentProcess(), STATUS_CONTROL_C_EXIT);
+    return TRUE;
+}
+
+class StepUnderway {
+public:
+    StepUnderway() { AcquireSRWLockExclusive(&uncutSteps); }
+    ~StepUnderway() { ReleaseSRWLockExclusive(&uncutSteps); }
+    StepUnderway(const StepUnderway&) = delete;
+    StepUnderway& operator=(const StepUnderway&) = delete;
+};
+
 }  // namespace
+
+void endOnConsoleStop() { SetConsoleCtrlHandler(endWhenStepIsDone, TRUE); }
+
+void runUncut(const std::function<void()>& step)
+{
+    const StepUnderway underway;
+    step();
+}
 
 // The buffer lives as long as the process: the runtime flushes the streams after every static
 // object is gone.

@@ -60,14 +60,17 @@ check()
 {
     local label=$1 status=$2
     awaitNoDraft
-    if drafts > /dev/null; then fail "$label: drafts left: $(drafts | tr '\n' ' ')"; fi
+    if drafts > /dev/null; then
+        fail "$label: drafts left: $(drafts | tr '\n' ' ')"
+        rm -f .cv*
+    fi
     if cmp -s out.csv book.csv; then
         written=$((written + 1))
     elif cmp -s out.csv former.csv; then
         kept=$((kept + 1))
         [ "$status" -ne 0 ] || fail "$label: status 0 while the values were not written"
     else
-        fail "$label: out.csv is neither the former file nor the new one ($(wc -c < out.csv 2> /dev/null) bytes)"
+        fail "$label: out.csv is neither the former file nor the new one: $(wc -c out.csv 2>&1)"
     fi
 }
 
