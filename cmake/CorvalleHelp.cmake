@@ -8,10 +8,10 @@
 #
 # adds the target TARGET, built with ALL, that writes FOLDER/Help/Corval.chm, and a test that the
 # file holds every page and topic, links them from its start page, opens in a window with its
-# contents, index and search, has one topic per page titled as the page and names no build
-# folder; with INSTALL_COMPONENT, the install of COMPONENT puts the file in Help/ of the
-# prefix, beside an add-in installed at its top. Without chmcmd and chmls it says so and adds none
-# of these.
+# contents, index and search, has one topic per page titled as the page, names no build folder
+# and speaks to Excel users only (no page tells of the host program `corvalle`); with
+# INSTALL_COMPONENT, the install of COMPONENT puts the file in Help/ of the prefix, beside an
+# add-in installed at its top. Without chmcmd and chmls it says so and adds none of these.
 # A native build writes the help project with docs/'s generate_functions; a cross build builds
 # that generator for the build machine beside it (CorvalleNativeTools.cmake): a Windows generator
 # would name the pages by a Windows path that chmcmd, a Linux program, cannot follow.

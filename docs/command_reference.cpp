@@ -62,9 +62,8 @@ constexpr CommandReference references[] = {
      "draws from it. It writes its steps to `cv_SetSemiRandom.txt` beside the add-in.",
      seedRow, "the seed, a whole number; a fraction is cut off toward zero (-7.5 is -7)", ""},
     {"CVCMD_SplashMess", 212,
-     "Reads the splash text of the companion workbook and shows the splash dialog. In Excel the dialog shows its "
-     "edition label, \" Tessel Edition\", where the text would go, so the text itself is not seen there; "
-     "`corvalle` writes the label and the text.",
+     "Reads the splash text of the companion workbook and shows the splash dialog. The dialog shows its edition "
+     "label, \" Tessel Edition\", where the text would go, so the text itself is not seen.",
      splashTextRow, "the splash text", "[splash] Tessel Edition - Cash-flow modelling functions"},
 };
 
@@ -85,7 +84,7 @@ const CommandReference* findCommandReference(std::string_view name)
     return nullptr;
 }
 
-std::string commandEntryText(const CommandReference& entry, int headingLevel)
+std::string commandEntryText(const CommandReference& entry, int headingLevel, EntryReaders readers)
 {
     const std::string name(entry.name);
     std::string text = std::string(static_cast<std::size_t>(headingLevel), '#') + " " + name + "\n\n";
@@ -98,8 +97,8 @@ std::string commandEntryText(const CommandReference& entry, int headingLevel)
                 " of its sheet Globals (`[Corval.xla]Globals`), " + std::string(entry.settingMeaning) + ".\n\n";
     text += "Run it from Excel: View, Macros (Alt+F8), type `" + name + "` as the macro name and choose Run; from "
             "a VBA macro, `Application.Run \"" + name + "\"`. It takes no arguments and returns 0.";
-    if (!entry.hostWrites.empty())
-        text += " `corvalle command " + name + "` opens no window: it writes on standard error `" +
+    if (readers == EntryReaders::excelAndHostUsers && !entry.hostWrites.empty())
+        text += "\n\nThe host `corvalle` opens no window: `corvalle command " + name + "` writes on standard error `" +
                 std::string(entry.hostWrites) + "`" +
                 (entry.settingsRow == 0 ? "" : ", with its default companion sheet") + ".";
     return text + "\n";

@@ -22,8 +22,11 @@ std::span<const CommandReference> commandReferences();
 // By name, letter case ignored; null when no entry has it.
 const CommandReference* findCommandReference(std::string_view name);
 
-// The entry as docs/functions.md and `corvalle functions NAME` show it (Markdown), under a
-// heading of the given level.
-std::string commandEntryText(const CommandReference& entry, int headingLevel);
+// Who reads an entry: the help file speaks to Excel users, who have no `corvalle`;
+// docs/functions.md and `corvalle functions NAME` also say what the host shows.
+enum class EntryReaders { excelUsers, excelAndHostUsers };
+
+// The entry (Markdown) under a heading of the given level.
+std::string commandEntryText(const CommandReference& entry, int headingLevel, EntryReaders readers);
 // The file name of the entry's page in the help file.
 std::string helpPageName(const CommandReference& entry);

@@ -1,6 +1,6 @@
 // The reference's prose, one entry per worksheet function in the order of the registration list.
-// Every meaning, unit and default here is what the library does; the worked examples are
-// calculated by a test through the add-in.
+// Every meaning, unit and default here is what the library does; what the worked examples give
+// is calculated by the worksheet functions wherever an entry is shown.
 #include "docs/function_reference.h"
 
 #include <array>
@@ -392,12 +392,12 @@ constexpr FunctionReference references[] = {
     {"IRRA", 101,
      "The internal rate of return of cash flows one year apart: the annual rate at which their present value at the "
      "first flow is 0.",
-     irraArguments, irrResult, "IRRA({-100, 110})", "0.1", "A payment of 100 returning 110 a year later earns 10%."},
+     irraArguments, irrResult, "IRRA({-100, 110})", "A payment of 100 returning 110 a year later earns 10%."},
     {"PVA", 102,
      "The present value at `NPVDate` of cash flows one year apart, the first falling on `StartAnnDate`: each flow "
      "is discounted over whole years to the first flow's date, and that sum over the time from `StartAnnDate` to "
      "`NPVDate`.",
-     pvaArguments, "The present value, in the cash flows' currency.", "PVA(2001.0, 0.1, {110}, 2002.0)", "100",
+     pvaArguments, "The present value, in the cash flows' currency.", "PVA(2001.0, 0.1, {110}, 2002.0)",
      "110 on 1 Jan 2002, the first flow's date, is worth 100 a year earlier."},
     {"PmtM", 103,
      "The level payment that repays a present value over a term at an annual rate, paid `PmtsPerYear` times a "
@@ -410,7 +410,7 @@ constexpr FunctionReference references[] = {
      pmtMArguments,
      "The total payment of one year (all its instalments together), negative for a positive `PresentValue`; "
      "divide by the number of payments for one instalment.",
-     "PmtM(1000000, 0.06, 10, -12, -200000)", "-117497.186452",
+     "PmtM(1000000, 0.06, 10, -12, -200000)",
      "A loan of 1,000,000 at 6% over 10 years, repaid monthly in arrears with 200,000 still owed at the end: "
      "-9,791.43 a month. Without the balloon the year's payments are -132,268.83, and with `FVOpt` 200000, the "
      "loan's own sign, -147,040.48."},
@@ -422,170 +422,166 @@ constexpr FunctionReference references[] = {
      "90,724.32, `PV(0.06/12, 120, -1000)` 90,073.45. To match the spreadsheet, give `PVM` the annual rate "
      "`SimpleToAPR(0.06, -12)`, 6.1678% ([Where the library differs](arguments.md#where-the-library-differs-from-the-usual-spreadsheet-functions)).",
      pvMArguments, "The present value at the start of the term, negative for a positive `AnnPmt`.",
-     "PVM(100, 0.1, 10, -1)", "-614.456711", "100 a year for 10 years in arrears at 10%."},
+     "PVM(100, 0.1, 10, -1)", "100 a year for 10 years in arrears at 10%."},
     {"DpMBD", 105,
      "A date moved by a number of months and then rolled forward to the next business day under the "
      "business-day switch (at most 30 days on).",
-     dpMBDArguments, stepDateResult, "DpMBD(38316, 1, 10)", "38348",
+     dpMBDArguments, stepDateResult, "DpMBD(38316, 1, 10)",
      "25 Nov 2004 plus one month is Saturday 25 Dec 2004; excluding weekends it rolls to Monday 27 Dec 2004."},
     {"DpMBDX", 106,
      "As `DpMBD`, also skipping the user's own holidays, those that recur every year and single dates. With "
      "`BusDaySwitch` 0 no day is skipped, the user's holidays included.",
-     dpMBDXArguments, stepDateResult, "DpMBDX(38316, 1, 10, , {38348})", "38349",
+     dpMBDXArguments, stepDateResult, "DpMBDX(38316, 1, 10, , {38348})",
      "Monday 27 Dec 2004 is a holiday of the user's, so the date rolls on to Tuesday 28 Dec 2004."},
     {"AnnGrow", 107,
      "The amount that accrues in a time period at an annual rate that grows by a schedule of growth rates, "
      "reviewed every 12 months: at each review the rate steps to the rate grown to that date, and stays flat until "
      "the next. The reviews fall every 12 months from the first growth date, the first one after `Start`.",
      annGrowArguments, "The amount accrued within the time period.",
-     "AnnGrow(2003.0, 12, 2002.0, 2010.0, 1000, {2002.0}, {0.1}, 0)", "1100",
+     "AnnGrow(2003.0, 12, 2002.0, 2010.0, 1000, {2002.0}, {0.1}, 0)",
      "The second year's amount: the review of 1 Jan 2003 raises the rate by 10%."},
     {"AnnGrowC", 108,
      "As `AnnGrow`, on a cash basis: the amount paid within the time period when the amounts accrued in each "
      "period of `CashBasis` are paid on its first day (in advance) or its last day (in arrears).",
      annGrowCArguments, "The amount paid within the time period.",
-     "AnnGrowC(2002.0, 1, 2002.0, 2010.0, 1200, {2002.0}, {0.1}, 0, 4)", "300",
+     "AnnGrowC(2002.0, 1, 2002.0, 2010.0, 1200, {2002.0}, {0.1}, 0, 4)",
      "January's payment is the quarter's rent paid in advance on 1 January."},
     {"Con", 109,
      "The amount that accrues in a time period at a constant annual rate running from `Start` to `Finish`: the "
      "years of the period inside that window, measured by the day count, times the rate.",
-     conArguments, "The amount accrued within the time period.", "Con(2002.0, 3, 2000.0, 2010.0, 1200, 0)", "300",
+     conArguments, "The amount accrued within the time period.", "Con(2002.0, 3, 2000.0, 2010.0, 1200, 0)",
      "Three months of a rent of 1200 a year."},
     {"ConC", 110,
      "As `Con`, on a cash basis: the amount paid within the time period when the amounts accrued in each period "
      "of `CashBasis` are paid on its first day (in advance) or its last day (in arrears).",
      conCArguments, "The amount paid within the time period.", "ConC(2002.0, 1, 2000.0, 2010.0, 1200, 0, 4)",
-     "300", "In January a quarter's rent falls due in advance; with `CashBasis` -4 January pays nothing."},
+     "In January a quarter's rent falls due in advance; with `CashBasis` -4 January pays nothing."},
     {"DayName", 111, "The name of the day of the week of a date.", oneDateArguments,
-     "A text: Sunday, Monday, ... Saturday.", "DayName(37257)", "Tuesday", "1 Jan 2002 was a Tuesday."},
+     "A text: Sunday, Monday, ... Saturday.", "DayName(37257)", "1 Jan 2002 was a Tuesday."},
     {"DaysInMonth", 112, "The number of days in the month of a date.", oneDateArguments,
-     "A whole number from 28 to 31.", "DaysInMonth(36557)", "29", "February 2000 had 29 days."},
+     "A whole number from 28 to 31.", "DaysInMonth(36557)", "February 2000 had 29 days."},
     {"MonthName", 113, "The name of the month of a date.", oneDateArguments, "A text: January ... December.",
-     "MonthName(37257)", "January", ""},
+     "MonthName(37257)", ""},
     {"DiffM", 114,
      "The calendar months from one date to another, each date's day counted as a fraction of its own month (1 Jan "
      "to 16 Jan is 15/31 of a month), as day count 5 measures them. It takes no day count: a `DayCount` given to "
      "another function does not change it (`DiffMX` takes one).",
-     twoDatesArguments, "Months, a number (negative when `Date2` is before `Date1`).", "DiffM(2002.0, 2003.0)",
-     "12", ""},
+     twoDatesArguments, "Months, a number (negative when `Date2` is before `Date1`).", "DiffM(2002.0, 2003.0)", ""},
     {"DiffMX", 115, "The months from one date to another, measured by a day count.", twoDatesDayCountArguments,
-     "Months, a number.", "DiffMX(37287, 37346, 0)", "2",
+     "Months, a number.", "DiffMX(37287, 37346, 0)",
      "31 Jan 2002 to 31 Mar 2002 under 30/360 ([Day counts](arguments.md#day-counts-daycount))."},
     {"DiffY", 116, "The years from one date to another, from calendar months divided by 12.", twoDatesArguments,
-     "Years, a number.", "DiffY(2002.0, 2002.5)", "0.5", ""},
+     "Years, a number.", "DiffY(2002.0, 2002.5)", ""},
     {"DiffYX", 117, "The years from one date to another, measured by a day count.", twoDatesDayCountArguments,
-     "Years, a number.", "DiffYX(37438, 37622, 3)", "0.504110",
+     "Years, a number.", "DiffYX(37438, 37622, 3)",
      "1 Jul 2002 to 1 Jan 2003 is 184 days, 184/365 years under actual/365."},
     {"DpM", 118,
      "A date moved by a number of calendar months: the last day of a month goes to the last day of the month "
      "reached, another day is cut to the length of that month (30 Apr plus one month is 31 May, 31 Jan plus one "
      "is 28 or 29 Feb).",
-     dpMArguments, stepDateResult, "DpM(37315, 1)", "37346", "28 Feb 2002 plus one month is 31 Mar 2002."},
+     dpMArguments, stepDateResult, "DpM(37315, 1)", "28 Feb 2002 plus one month is 31 Mar 2002."},
     {"DpMX", 119, "A date moved by a number of months measured by a day count.", dpMXArguments, stepDateResult,
-     "DpMX(37257, 3, 0)", "37347", "1 Jan 2002 plus three months is 1 Apr 2002."},
+     "DpMX(37257, 3, 0)", "1 Jan 2002 plus three months is 1 Apr 2002."},
     {"DpY", 120,
      "A date moved by a number of years, keeping month and day (29 Feb 2000 plus one year is 28 Feb 2001); a "
      "fraction of a year moves it by the matching calendar months, as `DpM`.",
-     dpYArguments, stepDateResult, "DpY(37257, 1)", "37622", "1 Jan 2002 plus a year is 1 Jan 2003."},
+     dpYArguments, stepDateResult, "DpY(37257, 1)", "1 Jan 2002 plus a year is 1 Jan 2003."},
     {"DpYX", 121, "A date moved by a number of years measured by a day count.", dpYXArguments, stepDateResult,
-     "DpYX(37257, 1, 0)", "37622", ""},
+     "DpYX(37257, 1, 0)", ""},
     {"NextDateSeq", 122, "The first date of an annual sequence after a date.", nextDateSeqArguments,
-     stepDateResult, "NextDateSeq(37258, 4)", "37347",
+     stepDateResult, "NextDateSeq(37258, 4)",
      "The first quarter day after 2 Jan 2002 is 1 Apr 2002."},
     {"CorrectionM", 123,
      "The factor that turns an amount paid once at the end of a year into the same amount paid in instalments "
      "through the year: r / (m (1 - (1 + r)^(-1/m))), m being "
      "`PmtsPerYear` with its sign (-12 for monthly in arrears; 0 is -1).",
      correctionMArguments, "A factor, 1 for a zero rate or one payment a year in arrears.",
-     "CorrectionM(0.1, 1)", "1.1", "One payment at the start of the year is worth 1 + r of one at its end."},
+     "CorrectionM(0.1, 1)", "One payment at the start of the year is worth 1 + r of one at its end."},
     {"IRRM", 124,
      "The internal rate of return of yearly cash flows each paid in instalments through its year: the rate at "
      "which their value is 0, each year discounted to its end and adjusted by `CorrectionM`.",
-     irrMArguments, irrResult, "IRRM({-100, 110}, -1)", "0.1", ""},
+     irrMArguments, irrResult, "IRRM({-100, 110}, -1)", ""},
     {"NPVM", 125,
      "The present value at `NPVDate` of yearly cash flows each paid in instalments through its year, the first "
      "year starting on `StartAnnDate`: the i-th flow is discounted i years to the start of the first year, "
      "adjusted by `CorrectionM`, and the sum moved from `StartAnnDate` to `NPVDate` in calendar-month years.",
-     npvMArguments, "The present value, in the cash flows' currency.", "NPVM(2002.0, 0.1, {110}, 2002.0, -1)", "100",
+     npvMArguments, "The present value, in the cash flows' currency.", "NPVM(2002.0, 0.1, {110}, 2002.0, -1)",
      "110 paid at the end of the first year, which starts on 1 Jan 2002, is worth 100 at its start; `PVA` with the "
      "same arguments would take 110 as paid on 1 Jan 2002."},
     {"PVOne", 126,
      "The discount factor at `NPVDate` of an amount of 1 due at `TheDate`, the time between them measured by a "
      "day count: 1 / (1 + rate)^years.",
-     pvOneArguments, "A factor: the present value of 1.", "PVOne(2003.0, 2002.0, 0.1)", "0.909091", ""},
+     pvOneArguments, "A factor: the present value of 1.", "PVOne(2003.0, 2002.0, 0.1)", ""},
     {"PVOneQ", 127,
      "The discount factor at `NPVDate` of an amount of 1 due at `TheDate`, the time between them in calendar "
      "months divided by 12 (each date's day a fraction of its own month, as day count 5 measures it). It takes no "
      "day count: a `DayCount` given to another function does not change it.",
-     pvOneQArguments, "A factor: the present value of 1.", "PVOneQ(2002.5, 2002.0, 0.21)", "0.909091",
+     pvOneQArguments, "A factor: the present value of 1.", "PVOneQ(2002.5, 2002.0, 0.21)",
      "Half a year at 21% a year is a factor of 1/1.1."},
     {"IRRE", 128,
      "The internal rate of return of cash flows a whole number of months apart: the annual rate at which their "
      "present value at the first flow is 0.",
-     irrEArguments, irrResult, "IRRE({-100, 110}, 6)", "0.21", "10% in half a year is 21% a year."},
+     irrEArguments, irrResult, "IRRE({-100, 110}, 6)", "10% in half a year is 21% a year."},
     {"PVE", 129,
      "The present value at `NPVDate` of cash flows a whole number of months apart, the first on `EvenTimeStart`; "
      "the sum is moved from `EvenTimeStart` to `NPVDate` in calendar-month years.",
-     pvEArguments, "The present value, in the cash flows' currency.", "PVE(2002.0, 0.21, {0, 110}, 2002.0, 6)",
-     "100", ""},
+     pvEArguments, "The present value, in the cash flows' currency.", "PVE(2002.0, 0.21, {0, 110}, 2002.0, 6)", ""},
     {"Fcst", 130,
      "The value at a date of a forecast whose values each hold for `FcstBase` months from `StartFcst`: the value of "
      "the interval that holds the date, or interpolated towards the next value. Before `StartFcst` it is 0; after "
      "the last interval, the last value.",
-     fcstArguments, "A forecast value.", "Fcst(2002.5, {100, 110}, 2002.0, 12, 1)", "105",
+     fcstArguments, "A forecast value.", "Fcst(2002.5, {100, 110}, 2002.0, 12, 1)",
      "Half-way through the first year, interpolated; omit the switch and it is 100."},
     {"Grow", 131,
      "A starting value grown by a schedule of annual growth rates up to a date, each rate compounding over the "
      "calendar months it was in force. With reviews the growth is recognised only at review dates every "
      "`ReviewMonthsOpt` months from the first growth date, so the value steps at each review.",
-     growArguments, "The grown value.", "Grow(2002.5, 100, {2002.0}, {0.1}, 0)", "104.880885",
+     growArguments, "The grown value.", "Grow(2002.5, 100, {2002.0}, {0.1}, 0)",
      "Grown continuously for half a year; with `ReviewMonthsOpt` omitted (yearly reviews) it is still 100 until "
      "1 Jan 2003."},
     {"GrowQ", 132, "A starting value grown continuously by a schedule of annual growth rates, without reviews.",
-     growQArguments, "The grown value.", "GrowQ(2003.0, 100, {2002.0}, {0.1})", "110", ""},
+     growQArguments, "The grown value.", "GrowQ(2003.0, 100, {2002.0}, {0.1})", ""},
     {"APRToSimple", 133,
      "The simple (nominal) annual rate of a payment made `PmtsPerYear` times a year that is equivalent to an "
      "annual percentage rate: m (1 - (1 + a)^(-1/m)), m being `PmtsPerYear` with its sign (-12 for monthly in "
      "arrears; 0 is -1).",
-     aprToSimpleArguments, "A rate, a fraction.", "APRToSimple(0.1, -12)", "0.0956897",
+     aprToSimpleArguments, "A rate, a fraction.", "APRToSimple(0.1, -12)",
      "10% a year is 9.57% a year paid monthly in arrears."},
     {"SimpleToAPR", 134,
      "The annual percentage rate equivalent to a simple (nominal) rate of a payment made `PmtsPerYear` times a "
      "year: (1 - s/m)^(-m) - 1, m being `PmtsPerYear` with its sign (-12 for monthly in arrears; 0 is -1); the "
      "inverse of `APRToSimple`.",
-     simpleToAPRArguments, "A rate, a fraction.", "SimpleToAPR(0.12, -12)", "0.126825",
+     simpleToAPRArguments, "A rate, a fraction.", "SimpleToAPR(0.12, -12)",
      "12% a year paid monthly in arrears is 1% a month, 12.68% a year."},
     {"FLevels", 135,
      "The level in force at a date, of levels that each hold from their date until the next, the last until "
      "`Finish`.",
      fLevelsArguments, "A level; 0 before the first date and from `Finish` on.",
-     "FLevels(2003.5, 2010.0, {2002.0, 2003.0}, {100, 120})", "120", ""},
+     "FLevels(2003.5, 2010.0, {2002.0, 2003.0}, {100, 120})", ""},
     {"Level", 136, "A level that holds from `Start` up to `Finish`: the level at a date, or 0 outside.",
-     levelArguments, "The level, or 0.", "Level(2002.5, 2002.0, 2003.0, 100)", "100", ""},
+     levelArguments, "The level, or 0.", "Level(2002.5, 2002.0, 2003.0, 100)", ""},
     {"DescribeBD", 137, "The words for a business-day switch and the user's own holidays.", describeBDArguments,
-     "A text.", "DescribeBD(10)", "Exclude Weekends", ""},
+     "A text.", "DescribeBD(10)", ""},
     {"DescribeCashBasis", 138, "The words for an annual sequence of payment dates, with its timing.",
-     describeCashBasisArguments, "A text.", "DescribeCashBasis(-4)",
-     "Quarterly in arrear (31 Mar,30 Jun,31 Sep,31 Dec)", "The library's own text, its spelling included."},
+     describeCashBasisArguments, "A text.", "DescribeCashBasis(-4)", "The library's own text, its spelling included."},
     {"DescribeDayCount", 139, "The words for a day-count code.", describeDayCountArguments, "A text.",
-     "DescribeDayCount(0)", "30/360", ""},
+     "DescribeDayCount(0)", ""},
     {"DescribePeriods", 140, "The words for an annual sequence.", describePeriodsArguments, "A text.",
-     "DescribePeriods(12)", "Monthly in advance (first day of month)", ""},
+     "DescribePeriods(12)", ""},
     {"DescribePmtsPerYear", 141, "The words for a number of payments per year.", describePmtsPerYearArguments,
-     "A text.", "DescribePmtsPerYear(-12)", "12 payments per year  in arrear", ""},
+     "A text.", "DescribePmtsPerYear(-12)", ""},
     {"MatchPmts", 142, "The sum of the payments of a list that fall due on one date.", matchPmtsArguments,
-     "The sum of the payments dated `TheDate`, or 0.", "MatchPmts(2002.5, {2002.0, 2002.5, 2002.5}, {10, 20, 30})",
-     "50", ""},
+     "The sum of the payments dated `TheDate`, or 0.", "MatchPmts(2002.5, {2002.0, 2002.5, 2002.5}, {10, 20, 30})", ""},
     {"MkPmt", 143,
      "A payment if it falls due within the time period: on or after its start and before its end.", mkPmtArguments,
-     "`Pmt`, or 0.", "MkPmt(2002.0, 12, 2002.5, 100)", "100", ""},
+     "`Pmt`, or 0.", "MkPmt(2002.0, 12, 2002.5, 100)", ""},
     {"MkPmts", 144,
      "The sum of the payments of a list that fall due within the time period: on or after its start and before "
      "its end, so a payment on the period's end counts in the next period.",
-     mkPmtsArguments, "The sum, or 0.", "MkPmts(2002.0, 12, {2002.0, 2002.5, 2003.0}, {10, 20, 30})", "30", ""},
+     mkPmtsArguments, "The sum, or 0.", "MkPmts(2002.0, 12, {2002.0, 2002.5, 2003.0}, {10, 20, 30})", ""},
     {"WeightAv", 145,
      "The weighted average of values: the sum of each value times its weight, over the sum of the weights.",
-     weightAvArguments, "A number; 0 when the weights add up to 0.", "WeightAv({10, 20}, {1, 3})", "17.5", ""},
+     weightAvArguments, "A number; 0 when the weights add up to 0.", "WeightAv({10, 20}, {1, 3})", ""},
     {"IRRT", 146,
      "The internal rate of return of cash flows on given dates: the annual rate at which their present value at "
      "the first cell's date is 0, the time to each date measured by the day count. Under day counts 1 to 9 the "
@@ -594,7 +590,7 @@ constexpr FunctionReference references[] = {
      "another order can give another rate: flows of -1000, 200, 400 and 700 on 1 Jan 2002, 15 Mar 2002, 31 Aug "
      "2003 and 1 Feb 2005 give 13.0845% under day count 0 in that order, 13.0906% with 1 Feb 2005 and its 700 "
      "first. Give the dates in ascending order.",
-     irrTArguments, irrResult, "IRRT({2002.0, 2003.0}, {-100, 110})", "0.1", ""},
+     irrTArguments, irrResult, "IRRT({2002.0, 2003.0}, {-100, 110})", ""},
     {"PVT", 147,
      "The present value at `NPVDate` of cash flows on given dates: each flow is discounted to the date of the "
      "first cell (not the earliest date) by the day count, and the sum moved from that date to `NPVDate` in "
@@ -607,42 +603,42 @@ constexpr FunctionReference references[] = {
      "differs](arguments.md#where-the-library-differs-from-the-usual-spreadsheet-functions) compares `PVT` with a "
      "spreadsheet's XNPV.",
      pvTArguments, "The present value, in the cash flows' currency.",
-     "PVT(2002.0, 0.1, {2002.0, 2003.0}, {0, 110})", "100", ""},
+     "PVT(2002.0, 0.1, {2002.0, 2003.0}, {0, 110})", ""},
     {"FStep", 148,
      "The amount that accrues in a time period at an annual rate that steps on given dates: each rate holds from "
      "its date until the next date, the last until `Finish`.",
      fStepArguments, "The amount accrued within the time period.",
-     "FStep(2002.0, 12, 2010.0, {2002.0, 2002.5}, {100, 200}, 0)", "150", "Half a year at 100 and half at 200."},
+     "FStep(2002.0, 12, 2010.0, {2002.0, 2002.5}, {100, 200}, 0)", "Half a year at 100 and half at 200."},
     {"FStepC", 149, "As `FStep`, on a cash basis: the amount paid within the time period.", fStepCArguments,
-     "The amount paid within the time period.", "FStepC(2002.0, 1, 2010.0, {2002.0}, {1200}, 0, 4)", "300",
+     "The amount paid within the time period.", "FStepC(2002.0, 1, 2010.0, {2002.0}, {1200}, 0, 4)",
      "A quarter's amount paid in advance on 1 January."},
     {"FStepGrow", 150,
      "As `FStep`, with the rate of each step the initial rate grown by the growth schedule to the step's date, "
      "continuously.",
      fStepGrowArguments, "The amount accrued within the time period.",
-     "FStepGrow(2003.0, 12, 2010.0, 100, {2002.0, 2003.0}, {2002.0}, {0.1}, 0)", "110", ""},
+     "FStepGrow(2003.0, 12, 2010.0, 100, {2002.0, 2003.0}, {2002.0}, {0.1}, 0)", ""},
     {"FStepGrowC", 151, "As `FStepGrow`, on a cash basis: the amount paid within the time period.",
      fStepGrowCArguments, "The amount paid within the time period.",
-     "FStepGrowC(2003.0, 1, 2010.0, 1200, {2002.0, 2003.0}, {2002.0}, {0.1}, 0, 4)", "330", ""},
+     "FStepGrowC(2003.0, 1, 2010.0, 1200, {2002.0, 2003.0}, {2002.0}, {0.1}, 0, 4)", ""},
     {"TStep", 152,
      "The amount that accrues in a time period at an annual rate that holds up to given dates: the first rate "
      "from `Start` up to the first date, each next rate up to its date; after the last date nothing.",
      tStepArguments, "The amount accrued within the time period.",
-     "TStep(2002.0, 12, 2002.0, {2002.5, 2003.0}, {100, 200}, 0)", "150", ""},
+     "TStep(2002.0, 12, 2002.0, {2002.5, 2003.0}, {100, 200}, 0)", ""},
     {"TStepC", 153, "As `TStep`, on a cash basis: the amount paid within the time period.", tStepCArguments,
-     "The amount paid within the time period.", "TStepC(2002.0, 1, 2002.0, {2010.0}, {1200}, 0, 4)", "300", ""},
+     "The amount paid within the time period.", "TStepC(2002.0, 1, 2002.0, {2010.0}, {1200}, 0, 4)", ""},
     {"SumCat", 154, "The sum of the values whose category code is the one chosen.", sumCatArguments, "A number.",
-     "SumCat({10, 20, 30}, {1, 2, 1}, 1)", "40", ""},
+     "SumCat({10, 20, 30}, {1, 2, 1}, 1)", ""},
     {"SumCats", 155, "The sum of the values whose category codes are among those chosen.", sumCatsArguments,
-     "A number.", "SumCats({10, 20, 30}, {1, 2, 3}, {1, 3})", "40", ""},
+     "A number.", "SumCats({10, 20, 30}, {1, 2, 3}, {1, 3})", ""},
     {"UniSpread", 156,
      "The part of a total, spread evenly over the time from `Start` to `Finish` (measured by the day count), that "
      "accrues in the time period.",
      uniSpreadArguments, "The part of the total accrued within the time period.",
-     "UniSpread(2002.0, 3, 2002.0, 2003.0, 1200, 0)", "300", ""},
+     "UniSpread(2002.0, 3, 2002.0, 2003.0, 1200, 0)", ""},
     {"UniSpreadC", 157, "As `UniSpread`, on a cash basis: the part paid within the time period.",
      uniSpreadCArguments, "The part of the total paid within the time period.",
-     "UniSpreadC(2002.0, 1, 2002.0, 2003.0, 1200, 0, 4)", "300", ""},
+     "UniSpreadC(2002.0, 1, 2002.0, 2003.0, 1200, 0, 4)", ""},
 };
 
 }  // namespace

@@ -1,7 +1,9 @@
 // The modeller's reference of every worksheet function: what it computes, what each argument
-// means and what an omitted one stands for, its result, its help topic and a worked example
-// that a test calculates through the add-in. The names, argument texts and categories are the
-// registration table's; a test checks that each entry's arguments are the registered ones.
+// means and what an omitted one stands for, its result, its help topic and a worked example.
+// The names, argument texts and categories are the registration table's; a test checks that each
+// entry's arguments are the registered ones. What an example gives is not written here: wherever
+// an entry is shown, the worksheet function calculates it, so the entry shows its value to the
+// last digit.
 #pragma once
 
 #include <span>
@@ -19,9 +21,8 @@ struct FunctionReference {
     std::string_view summary;
     std::span<const ArgumentReference> arguments;
     std::string_view result;
-    std::string_view example;       // a call `corvalle eval` reads
-    std::string_view exampleValue;  // what it gives: a text, or a number to within a millionth
-    std::string_view exampleNote;   // how to read the example; may be empty
+    std::string_view example;      // a call `corvalle eval` reads
+    std::string_view exampleNote;  // how to read the example; may be empty
 };
 
 // The help topic of the help file's start page, which the help opens for the topic a companion
@@ -36,9 +37,10 @@ const FunctionReference* findFunctionReference(std::string_view name);
 // Whether two names are the same, letter case ignored, as Excel matches names.
 bool sameNameIgnoringCase(std::string_view a, std::string_view b);
 
-// The entry as docs/functions.md and `corvalle functions NAME` show it (Markdown), under a
-// heading of the given level.
-std::string functionEntryText(const FunctionReference& entry, std::string_view category, int headingLevel);
+// The entry as docs/functions.md, the help file and `corvalle functions NAME` show it (Markdown),
+// under a heading of the given level, with the value its example gives as `corvalle eval` prints it.
+std::string functionEntryText(const FunctionReference& entry, std::string_view category, int headingLevel,
+                              std::string_view exampleValue);
 // An entry as a terminal shows it to a reader: each Markdown link becomes its text and the file
 // it leads to, "[Day counts](arguments.md#day-counts-daycount)" is "Day counts, docs/arguments.md"
 // (a link to a heading of the same page leads to docs/functions.md, the page of the entries).

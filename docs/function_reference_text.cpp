@@ -65,7 +65,8 @@ const FunctionReference* findFunctionReference(std::string_view name)
     return nullptr;
 }
 
-std::string functionEntryText(const FunctionReference& entry, std::string_view category, int headingLevel)
+std::string functionEntryText(const FunctionReference& entry, std::string_view category, int headingLevel,
+                              std::string_view exampleValue)
 {
     std::string text = std::string(static_cast<std::size_t>(headingLevel), '#') + " ";
     text += std::string(entry.name) + "\n\n";
@@ -79,7 +80,7 @@ std::string functionEntryText(const FunctionReference& entry, std::string_view c
         text += "\n";
     }
     text += "Result: " + std::string(entry.result) + "\n\n";
-    text += "Example: `" + std::string(entry.example) + "` gives `" + std::string(entry.exampleValue) + "`.";
+    text += "Example: `" + std::string(entry.example) + "` gives `" + std::string(exampleValue) + "`.";
     if (!entry.exampleNote.empty()) text += " " + std::string(entry.exampleNote);
     return text + "\n";
 }

@@ -1,6 +1,8 @@
 // Writes the tables of docs/arguments.md from the library itself: the texts its description
 // routines give each code, the dates its numbers become, the periods its bases make and the
-// results its date functions give, so that the page and the library cannot drift apart.
+// results its date functions give, so that the page and the library cannot drift apart. The
+// texts of annual sequences and payments per year are what the worksheet functions return,
+// called through the host's Excel as a cell calls them (docs/linked_worksheet.h).
 // (docs/generated_parts.h says how the page is written and checked.)
 #include <cmath>
 #include <cstdio>
@@ -10,12 +12,14 @@
 #include <iostream>
 #include <map>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "addin/converters.h"
 #include "addin/converters_annual_sequence.h"
 #include "docs/generated_parts.h"
+#include "docs/linked_worksheet.h"
 #include "docs/spreadsheet_comparisons.h"
 #include "foundation/calendar/annual_sequence.h"
 #include "foundation/calendar/date.h"
@@ -122,8 +126,8 @@ XLOPER cellValue(double x)
     return blank;
 }
 
-// The row of a sequence given as `value` to the optional converter: its dates and its text.
-std::vector<std::string> sequenceRow(const std::string& given, const XLOPER& value)
+// The dates in each year of a sequence given as `value` to the optional converter.
+std::string sequenceDatesOf(const XLOPER& value)
 {
     ArrayExcel excel;
     AnnSeq sequence;
@@ -131,9 +135,36 @@ std::vector<std::string> sequenceRow(const std::string& given, const XLOPER& val
     try {
         AssignannseqOpt(value, sequence, context);
     } catch (const cls_exception& error) {
-        return {given, "refused: " + codeText(errorTitle(error.fullText())), ""};
+        return "refused: " + codeText(errorTitle(error.fullText()));
     }
-    return {given, sequenceDates(sequence), sequence.describe(true)};
+    return sequenceDates(sequence);
+}
+
+// The worksheet functions that describe a sequence: without its timing, and with it.
+constexpr const char* sequenceDescriptions[] = {"DescribePeriods", "DescribeCashBasis"};
+
+std::string sequenceTableHeader(const std::string& given)
+{
+    std::vector<std::string> titles = {given, "dates in each year"};
+    for (const char* function : sequenceDescriptions) titles.push_back(codeText(function) + " gives");
+    return tableHeader(titles);
+}
+
+// The row of a sequence: as it is given, its dates, and the texts the worksheet functions return
+// for it, set as code so that a blank at a text's end is seen.
+std::string sequenceRow(const std::string& shown, const XLOPER& value,
+                        const std::function<std::string(const std::string&)>& describedBy)
+{
+    std::vector<std::string> row = {shown, sequenceDatesOf(value)};
+    for (const char* function : sequenceDescriptions) row.push_back(codeText(describedBy(function)));
+    return tableRow(row);
+}
+
+// The row of a sequence given as the number `given`.
+std::string sequenceRow(LinkedWorksheet& worksheet, const std::string& given, const XLOPER& value)
+{
+    return sequenceRow(given, value,
+                       [&](const std::string& function) { return worksheet.value(function + "(" + given + ")"); });
 }
 
 std::string dayCountCodes()
@@ -162,35 +193,44 @@ std::string argumentDefaults()
     return text;
 }
 
-std::string annualSequencePresets()
+// A preset's text holds its timing, so both functions give it: one column shows it.
+std::string annualSequencePresets(LinkedWorksheet& worksheet)
 {
-    std::string text = tableHeader({"code", "dates in each year", "the library's own text"});
-    for (double preset : {1, 2, 4, 12, 13, -1, -2, -4, -12})
-        text += tableRow(sequenceRow(number(preset), numberValue(preset)));
+    std::string text = tableHeader({"code", "dates in each year", "`DescribePeriods` and `DescribeCashBasis` give"});
+    auto row = [&](const std::string& shown, const std::string& arguments, const XLOPER& value) {
+        const std::string described = worksheet.value("DescribePeriods(" + arguments + ")");
+        if (worksheet.value("DescribeCashBasis(" + arguments + ")") != described)
+            throw std::runtime_error("DescribePeriods and DescribeCashBasis describe the preset " + shown + " apart");
+        text += tableRow({shown, sequenceDatesOf(value), codeText(described)});
+    };
+    for (double preset : {1, 2, 4, 12, 13, -1, -2, -4, -12}) row(number(preset), number(preset), numberValue(preset));
     XLOPER omitted{};
     omitted.xltype = xltypeMissing;
-    return text + tableRow(sequenceRow("omitted", omitted));
-}
-
-std::string annualSequenceNumbers()
-{
-    std::string text = tableHeader({"number given", "dates in each year", "the library's own text"});
-    for (double given : {0.0, 17.0, 3.0, 11.0, -13.0, 20.0, 25.0, 51.0, 3.25, -6.3, 12.31, 0.5, 12.32})
-        text += tableRow(sequenceRow(number(given), numberValue(given)));
+    row("omitted", "", omitted);
     return text;
 }
 
-std::string annualSequenceLists()
+std::string annualSequenceNumbers(LinkedWorksheet& worksheet)
+{
+    std::string text = sequenceTableHeader("number given");
+    for (double given : {0.0, 17.0, 3.0, 11.0, -13.0, 20.0, 25.0, 51.0, 3.25, -6.3, 12.31, 0.5, 12.32})
+        text += sequenceRow(worksheet, number(given), numberValue(given));
+    return text;
+}
+
+std::string annualSequenceLists(LinkedWorksheet& worksheet)
 {
     constexpr double blank = std::numeric_limits<double>::quiet_NaN();
-    std::string text = tableHeader({"cells of the range", "dates in each year", "the library's own text"});
+    std::string text = sequenceTableHeader("cells of the range");
     const std::vector<std::vector<double>> lists = {
         {3.25, 6.24, 9.29, 12.25}, {-6.3, 12.31}, {13, 3.25, 9.29}, {3.25, 9.29, blank, 6.24}, {9.29, 3.25}, {2.29}};
     for (const auto& list : lists) {
         std::vector<XLOPER> cells;
+        std::vector<std::string> typed;
         std::string shown;
         for (double entry : list) {
             cells.push_back(cellValue(entry));
+            typed.push_back(entry == entry ? number(entry) : "");
             shown += (shown.empty() ? "" : ", ") + (entry == entry ? number(entry) : "(blank)");
         }
         XLOPER column{};
@@ -198,7 +238,8 @@ std::string annualSequenceLists()
         column.val.array.lparray = cells.data();
         column.val.array.rows = static_cast<XlWord>(cells.size());
         column.val.array.columns = 1;
-        text += tableRow(sequenceRow(shown, column));
+        text += sequenceRow(shown, column,
+                            [&](const std::string& function) { return worksheet.valueOnColumn(function, typed); });
     }
     return text;
 }
@@ -261,11 +302,11 @@ std::string bankHolidays()
     return text;
 }
 
-std::string paymentsPerYear()
+std::string paymentsPerYear(LinkedWorksheet& worksheet)
 {
-    std::string text = tableHeader({"payments per year", "the library's own text"});
+    std::string text = tableHeader({"payments per year", "`DescribePmtsPerYear` gives"});
     for (double count : {1.0, 4.0, 12.0, -1.0, -2.0, -12.0, 0.0})
-        text += tableRow({number(count), DescribePmtsPerYear(count)});
+        text += tableRow({number(count), codeText(worksheet.value("DescribePmtsPerYear(" + number(count) + ")"))});
     return text;
 }
 
@@ -493,28 +534,43 @@ std::string instalmentRates()
     return text;
 }
 
-const GeneratedParts sections = {
-    {"day-count-codes", dayCountCodes},
-    {"day-count-composites", dayCountComposites},
-    {"argument-defaults", argumentDefaults},
-    {"annual-sequence-presets", annualSequencePresets},
-    {"annual-sequence-numbers", annualSequenceNumbers},
-    {"annual-sequence-lists", annualSequenceLists},
-    {"business-day-switches", businessDaySwitches},
-    {"bank-holidays", bankHolidays},
-    {"payments-per-year", paymentsPerYear},
-    {"numbers-as-dates", numbersAsDates},
-    {"bases", bases},
-    {"month-ends", monthEnds},
-    {"thirty-day-months", thirtyDayMonths},
-    {"actual-years", actualYears},
-    {"leap-centuries", leapCenturies},
-    {"dated-discounting", datedDiscounting},
-    {"month-steps", monthSteps},
-    {"quarter-day-rent", quarterDayRent},
-    {"instalment-rates", instalmentRates},
-};
+GeneratedParts sections(LinkedWorksheet& worksheet)
+{
+    auto calculating = [&worksheet](std::string (*part)(LinkedWorksheet&)) {
+        return [&worksheet, part] { return part(worksheet); };
+    };
+    return {
+        {"day-count-codes", dayCountCodes},
+        {"day-count-composites", dayCountComposites},
+        {"argument-defaults", argumentDefaults},
+        {"annual-sequence-presets", calculating(annualSequencePresets)},
+        {"annual-sequence-numbers", calculating(annualSequenceNumbers)},
+        {"annual-sequence-lists", calculating(annualSequenceLists)},
+        {"business-day-switches", businessDaySwitches},
+        {"bank-holidays", bankHolidays},
+        {"payments-per-year", calculating(paymentsPerYear)},
+        {"numbers-as-dates", numbersAsDates},
+        {"bases", bases},
+        {"month-ends", monthEnds},
+        {"thirty-day-months", thirtyDayMonths},
+        {"actual-years", actualYears},
+        {"leap-centuries", leapCenturies},
+        {"dated-discounting", datedDiscounting},
+        {"month-steps", monthSteps},
+        {"quarter-day-rent", quarterDayRent},
+        {"instalment-rates", instalmentRates},
+    };
+}
 
 }  // namespace
 
-int main(int argc, char** argv) { return runPageGenerator("generate_arguments", argc, argv, sections, regenerate); }
+int main(int argc, char** argv)
+{
+    try {
+        LinkedWorksheet worksheet;
+        return runPageGenerator("generate_arguments", argc, argv, sections(worksheet), regenerate);
+    } catch (const std::exception& error) {
+        std::cerr << "generate_arguments: " << error.what() << '\n';
+        return 2;
+    }
+}

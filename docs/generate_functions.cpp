@@ -3,7 +3,8 @@
 // add-in's registration table, which gives each function's name, argument text and category.
 // Writing refuses a registered function or command without an entry, an entry the table does not
 // register and an entry whose arguments are not the registered ones, so the page and the help
-// cannot drift from the add-in.
+// cannot drift from the add-in. What each worked example gives is calculated by the worksheet
+// functions linked into it, through the host's Excel (docs/linked_worksheet.h).
 //
 //   generate_functions [--check] FILE                        the page (docs/generated_parts.h)
 //   generate_functions --help-project FOLDER FUNCTIONS ARGUMENTS
@@ -15,8 +16,9 @@
 //                                                            holds every page and topic, links
 //                                                            every page from its start, shows
 //                                                            its index and search, has one
-//                                                            topic per page and names no build
+//                                                            topic per page, names no build
 //                                                            folder (nor FOLDER, where compiled)
+//                                                            and speaks to Excel users only
 #include <algorithm>
 #include <iostream>
 #include <map>
@@ -33,6 +35,7 @@
 #include "docs/help_file_check.h"
 #include "docs/help_links.h"
 #include "docs/help_pages.h"
+#include "docs/linked_worksheet.h"
 
 namespace {
 
@@ -125,9 +128,16 @@ FunctionsByCategory entriesByCategory()
     return chapters;
 }
 
-std::string functionsPart()
+// What the entry's example gives, calculated by the worksheet function.
+ExampleValue calculatedBy(LinkedWorksheet& worksheet)
+{
+    return [&worksheet](const FunctionReference& entry) { return worksheet.value(std::string(entry.example)); };
+}
+
+std::string functionsPart(LinkedWorksheet& worksheet)
 {
     const auto chapters = entriesByCategory();
+    const ExampleValue exampleValue = calculatedBy(worksheet);
     std::string text;
     for (const auto& [category, entries] : chapters) {
         text += "- " + headingLink(category) + ":";
@@ -137,7 +147,8 @@ std::string functionsPart()
     }
     for (const auto& [category, entries] : chapters) {
         text += "\n## " + category + "\n";
-        for (const auto* entry : entries) text += "\n" + functionEntryText(*entry, headingLink(category), 3);
+        for (const auto* entry : entries)
+            text += "\n" + functionEntryText(*entry, headingLink(category), 3, exampleValue(*entry));
     }
     return text;
 }
@@ -148,7 +159,8 @@ std::string commandsPart()
     std::string text;
     for (const auto& entry : commandReferences()) text += std::string(text.empty() ? "" : ", ") + headingLink(entry.name);
     text += "\n";
-    for (const auto& entry : commandReferences()) text += "\n" + commandEntryText(entry, 3);
+    for (const auto& entry : commandReferences())
+        text += "\n" + commandEntryText(entry, 3, EntryReaders::excelAndHostUsers);
     return text;
 }
 
@@ -158,14 +170,19 @@ int main(int argc, char** argv)
 {
     try {
         const std::string mode = argc > 1 ? argv[1] : "";
-        if (mode == "--help-project" && argc == 5)
-            return writeHelpPages(argv[2], readTextFile(argv[3]), readTextFile(argv[4]), entriesByCategory());
+        if (mode == "--help-project" && argc == 5) {
+            LinkedWorksheet worksheet;
+            return writeHelpPages(argv[2], readTextFile(argv[3]), readTextFile(argv[4]), entriesByCategory(),
+                                  calculatedBy(worksheet));
+        }
         if (mode == "--finish-help" && argc == 3) return finishHelpFile(argv[2]);
         if (mode == "--check-help" && (argc == 3 || argc == 4)) return checkHelpFile(argv[2], argc == 4 ? argv[3] : "");
+        LinkedWorksheet worksheet;
+        return runPageGenerator(
+            "generate_functions", argc, argv,
+            {{"functions", [&worksheet] { return functionsPart(worksheet); }}, {"commands", commandsPart}}, regenerate);
     } catch (const std::exception& error) {
         std::cerr << "generate_functions: " << error.what() << '\n';
         return 2;
     }
-    return runPageGenerator("generate_functions", argc, argv,
-                            {{"functions", functionsPart}, {"commands", commandsPart}}, regenerate);
 }

@@ -11,6 +11,23 @@ namespace {
 constexpr std::string_view beginMarkerEnd = " -->";
 constexpr std::string_view endMarker = "<!-- end of generated text -->";
 
+// The first line on which the page differs from what the library gives now, both ways.
+std::string firstDifference(const std::string& page, const std::string& current)
+{
+    std::istringstream pageLines(page);
+    std::istringstream currentLines(current);
+    std::string was;
+    std::string now;
+    for (int number = 1;; ++number) {
+        const bool morePage = static_cast<bool>(std::getline(pageLines, was));
+        const bool moreCurrent = static_cast<bool>(std::getline(currentLines, now));
+        if (!morePage && !moreCurrent) return "";
+        if (was != now || morePage != moreCurrent)
+            return "line " + std::to_string(number) + " reads\n  " + (morePage ? was : "(nothing)") +
+                   "\nwhere the library gives\n  " + (moreCurrent ? now : "(nothing)") + "\n";
+    }
+}
+
 }  // namespace
 
 std::string regenerated(const std::string& content, const GeneratedParts& parts)
@@ -69,7 +86,7 @@ int runPageGenerator(const char* program, int argc, char** argv, const Generated
         }
         if (current == content) return 0;
         std::cerr << path << " does not say what the library gives now; regenerate it with " << regenerateCommand
-                  << '\n';
+                  << '\n' << firstDifference(content, current);
         return 1;
     } catch (const std::exception& error) {
         std::cerr << program << ": " << error.what() << '\n';

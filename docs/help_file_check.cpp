@@ -201,6 +201,17 @@ void checkNoBuildFolder(const ReadBack& file, const std::string& builtIn, Faults
             fault(name + " holds the folder the file was built in, " + builtIn);
 }
 
+// The help file speaks to Excel users: no page tells of the host program that plays Excel here,
+// of what it writes on standard error, or of Linux.
+void checkSpeaksToExcelUsers(const ReadBack& file, Faults& fault)
+{
+    for (const auto& [name, content] : file.files) {
+        if (!name.ends_with(".htm")) continue;
+        for (const char* word : {"corvalle", "standard error", "Linux"})
+            if (content.find(word) != std::string::npos) fault("the page " + name + " speaks of " + word);
+    }
+}
+
 }  // namespace
 
 int finishHelpFile(const std::string& folder)
@@ -230,6 +241,7 @@ int checkHelpFile(const std::string& chm, const std::string& builtIn)
     checkPagesAndTopicNumbers(file, fault);
     checkWindow(file, fault);
     checkTopics(file, fault);
+    checkSpeaksToExcelUsers(file, fault);
     checkNoBuildFolder(file, builtIn.empty() ? builtIn : fs::weakly_canonical(builtIn).string(), fault);
     return fault.count() == 0 ? 0 : 1;
 }

@@ -66,7 +66,7 @@ std::vector<std::string> codeNames(const std::string& heading)
 }
 
 // The last cell of each row of the tables whose first column is "code": the library's words for
-// each code, an index entry of the page.
+// each code, an index entry of the page, without the marks that set it as code.
 std::vector<std::string> codeDescriptions(const std::string& markdown)
 {
     std::vector<std::string> descriptions;
@@ -84,7 +84,10 @@ std::vector<std::string> codeDescriptions(const std::string& markdown)
         const auto last = line.rfind(" |");
         const auto before = last == std::string::npos || last == 0 ? std::string::npos : line.rfind("| ", last - 1);
         if (!inCodeTable || line.starts_with("|---") || before == std::string::npos) continue;
-        descriptions.push_back(line.substr(before + 2, last - before - 2));
+        std::string description = line.substr(before + 2, last - before - 2);
+        std::erase(description, '`');
+        description.erase(description.find_last_not_of(' ') + 1);
+        descriptions.push_back(description);
     }
     return descriptions;
 }
@@ -134,7 +137,8 @@ std::vector<std::string> argumentNames(const FunctionReference& entry)
 }
 
 // A chapter per category, its heading opening a page that lists its functions.
-std::vector<HelpChapter> functionChapters(HelpLinks& links, const FunctionsByCategory& categories)
+std::vector<HelpChapter> functionChapters(HelpLinks& links, const FunctionsByCategory& categories,
+                                         const ExampleValue& exampleValue)
 {
     std::vector<HelpChapter> chapters;
     int number = 0;
@@ -148,7 +152,8 @@ std::vector<HelpChapter> functionChapters(HelpLinks& links, const FunctionsByCat
             listing += "- `" + name + "`: " + std::string(entry->summary) + "\n";
             auto keywords = argumentNames(*entry);
             keywords.insert(keywords.begin(), {name, category});
-            chapter.pages.push_back({helpPageName(*entry), name, functionEntryText(*entry, headingLink(category), 1),
+            chapter.pages.push_back({helpPageName(*entry), name,
+                                     functionEntryText(*entry, headingLink(category), 1, exampleValue(*entry)),
                                      "functions.md", entry->helpTopic, keywords});
             links.addTarget("functions.md#" + headingAnchor(name), helpPageName(*entry));
             links.addName(name, helpPageName(*entry));
@@ -182,8 +187,8 @@ HelpChapter commandChapter(HelpLinks& links, const std::string& functionsPage)
     chapter.pages.push_back({chapter.file, chapter.title, listing, "functions.md", 0, {"command macros"}});
     for (const auto& entry : commandReferences()) {
         const std::string name(entry.name);
-        chapter.pages.push_back({helpPageName(entry), name, commandEntryText(entry, 1), "functions.md", entry.helpTopic,
-                                 {name}});
+        chapter.pages.push_back({helpPageName(entry), name, commandEntryText(entry, 1, EntryReaders::excelUsers),
+                                 "functions.md", entry.helpTopic, {name}});
         links.addTarget("functions.md#" + headingAnchor(name), helpPageName(entry));
         links.addName(name, helpPageName(entry));
     }
@@ -202,10 +207,10 @@ void addHeadingTargets(const std::string& markdown, const std::string& document,
 }  // namespace
 
 int writeHelpPages(const std::string& folder, const std::string& functionsPage, const std::string& argumentsPage,
-                   const FunctionsByCategory& categories)
+                   const FunctionsByCategory& categories, const ExampleValue& exampleValue)
 {
     HelpLinks links;
-    std::vector<HelpChapter> chapters = functionChapters(links, categories);
+    std::vector<HelpChapter> chapters = functionChapters(links, categories, exampleValue);
     chapters.push_back(commandChapter(links, functionsPage));
     chapters.push_back(argumentChapter(argumentsPage, links));
 

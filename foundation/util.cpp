@@ -12,7 +12,8 @@ constexpr int fractionDigits = 3;
 constexpr int smallNumberDigits = 6;
 // Beyond this a double holds no further decimal information; the cap also bounds the text.
 constexpr int maximumDigits = 36;
-// Exponents are written with at least this many digits ("1e-005"), as the add-in always has.
+// Exponents are written with at least this many digits ("1e-005"), so that a trace reads the same
+// on every build, whatever digits its runtime would give.
 constexpr std::size_t exponentDigits = 3;
 
 std::string widenExponent(std::string text)

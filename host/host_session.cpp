@@ -42,14 +42,20 @@ CsvRows defaultGlobals()
 }
 
 HostSession::HostSession(const std::string& addinPath, const CsvRows& globals, std::ostream& diagnostics)
-    : diagnostics_(diagnostics), library_(loadAddin(addinPath))
+    : HostSession(loadAddin(addinPath), addinPath, globals, diagnostics)
 {
-    platform::LoadedModule& library = *library_;
+}
+
+HostSession::HostSession(std::unique_ptr<platform::LoadedModule> library, const std::string& addinPath,
+                         const CsvRows& globals, std::ostream& diagnostics)
+    : diagnostics_(diagnostics), library_(std::move(library))
+{
+    platform::LoadedModule& addin = *library_;
     excel_ = std::make_unique<HostExcel>(
-        addinPath, [&library](const std::string& name) { return library.symbol(name); }, diagnostics);
+        addinPath, [&addin](const std::string& name) { return addin.symbol(name); }, diagnostics);
     globals_ = std::make_unique<Sheet>(globalsSheetName, globals);
     excel_->addSheet(*globals_);
-    callEntryPoint(library, "xlAutoOpen");
+    callEntryPoint(addin, "xlAutoOpen");
     Calculator(*excel_, diagnostics_).calculate(*globals_);
 }
 

@@ -20,6 +20,10 @@ class HostSession {
 public:
     // Throws std::runtime_error when the add-in cannot be loaded or has no xlAutoOpen.
     HostSession(const std::string& addinPath, const CsvRows& globals, std::ostream& diagnostics);
+    // The add-in `library`, a file loaded or the running program itself, which Excel gives the
+    // path `addinPath`; throws std::runtime_error when it has no xlAutoOpen.
+    HostSession(std::unique_ptr<platform::LoadedModule> library, const std::string& addinPath, const CsvRows& globals,
+                std::ostream& diagnostics);
     ~HostSession();
 
     HostExcel& excel() { return *excel_; }

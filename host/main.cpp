@@ -233,13 +233,13 @@ void runWorkbook(HostSession& session, const Options& options, const CsvRows& bo
     writeValues(values, options, workbook);
 }
 
-// The reference entry of a registered worksheet function, under the category it is registered in,
-// or of a registered command macro.
+// The reference entry of a registered worksheet function, under the category it is registered in
+// and with what the add-in gives for its example, or of a registered command macro.
 int printReferenceEntry(HostSession& session, const std::string& name)
 {
     const CommandReference* command = findCommandReference(name);
     if (command != nullptr && session.excel().command(std::string(command->name)) != nullptr) {
-        std::cout << terminalText(commandEntryText(*command, 1));
+        std::cout << terminalText(commandEntryText(*command, 1, EntryReaders::excelAndHostUsers));
         return 0;
     }
     const RegisteredProcedure* function = session.excel().function(name);
@@ -248,7 +248,8 @@ int printReferenceEntry(HostSession& session, const std::string& name)
         std::cerr << "corvalle: no worksheet function is called " << name << "\n";
         return 1;
     }
-    std::cout << terminalText(functionEntryText(*entry, function->category, 1));
+    const std::string exampleValue = session.evaluate(std::string(entry->example)).display();
+    std::cout << terminalText(functionEntryText(*entry, function->category, 1, exampleValue));
     return 0;
 }
 

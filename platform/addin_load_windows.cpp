@@ -8,10 +8,10 @@
 namespace {
 
 #if defined(__i386__)
-// The x87 unit's precision is set to a 64-bit mantissa at load, as the add-in always has in
-// 32-bit Excel. The add-in's own arithmetic is SSE2 doubles (the toolchain's flags); what still
-// runs on the x87 unit is the runtime's maths routines (pow, exp, log ...), whose results are
-// rounded to a double on return. The 64-bit add-in has no such setting.
+// In 32-bit Excel the x87 unit's precision is set to a 64-bit mantissa at load and left so: what
+// still runs on the x87 unit, the runtime's maths routines (pow, exp, log ...), computes at that
+// precision and rounds its results to a double on return. The add-in's own arithmetic is SSE2
+// doubles (the toolchain's flags). The 64-bit add-in has no such setting.
 struct ExtendedPrecision {
     ExtendedPrecision() { _controlfp(_PC_64, _MCW_PC); }
 } const extendedPrecision;

@@ -32,7 +32,7 @@ TEST(TerminalText, NoEntryKeepsALink)
 {
     int linked = 0;
     for (const auto& entry : functionReferences()) {
-        const std::string markdown = functionEntryText(entry, "a category", 1);
+        const std::string markdown = functionEntryText(entry, "a category", 1, "1");
         const std::string shown = terminalText(markdown);
         EXPECT_EQ(shown.find("]("), std::string::npos) << entry.name << ": " << shown;
         if (markdown.find("](arguments.md") != std::string::npos) {

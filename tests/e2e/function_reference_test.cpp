@@ -1,16 +1,20 @@
 // The reference of every worksheet function and command macro, as a person reads it: each worked
-// example gives what its entry says when the add-in calculates it, each command does what its
-// entry says, and `corvalle functions NAME` prints the entry. The differences from a
-// spreadsheet's own functions that docs/arguments.md shows hold against the spreadsheet's formulas.
+// example of docs/functions.md gives what the page says when the add-in calculates it, each
+// command does what its entry says, and `corvalle functions NAME` prints the entry. The
+// differences from a spreadsheet's own functions that docs/arguments.md shows hold against the
+// spreadsheet's formulas.
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <sstream>
 #include <vector>
 
 #include "docs/command_reference.h"
 #include "docs/function_reference.h"
 #include "docs/spreadsheet_comparisons.h"
+#include "host/cell_value.h"
+#include "host/csv.h"
 #include "tests/e2e/corvalle_program.h"
 
 namespace {
@@ -89,26 +93,47 @@ protected:
     }
 };
 
-TEST_F(FunctionReferenceTest, EveryWorkedExampleGivesTheValueItsEntryStates)
+// What docs/functions.md says the entry's example gives: the text between "Example: `CALL` gives `"
+// and the next "`.", or nothing when the page has no such line.
+std::optional<std::string> statedExampleValue(const std::string& page, const FunctionReference& entry)
 {
+    const std::string lead = "Example: `" + std::string(entry.example) + "` gives `";
+    const auto at = page.find(lead);
+    if (at == std::string::npos) return std::nullopt;
+    const auto from = at + lead.size();
+    const auto to = page.find("`.", from);
+    if (to == std::string::npos) return std::nullopt;
+    return page.substr(from, to - from);
+}
+
+// Each worked example of the page, calculated as a cell of one workbook, gives what the page
+// states: a text to the character, a number to the last digits (a Windows build may differ from
+// the page, written on Linux, by a few units in the last place: docs/windows32.md).
+TEST_F(FunctionReferenceTest, EveryWorkedExampleOfThePageGivesTheValueItStates)
+{
+    const std::string page = readFile(fs::path(CORVALLE_SOURCE_DIR) / "docs" / "functions.md");
+    CsvRows book;
+    std::vector<std::string> stated;
     for (const auto& entry : functionReferences()) {
         const std::string example(entry.example);
-        SCOPED_TRACE(example);
-        ASSERT_TRUE(example.starts_with(std::string(entry.name) + "(")) << "the example calls its own function";
-        const Outcome outcome = run({"-q", "eval", example});
-        ASSERT_EQ(outcome.status, 0) << outcome.err;
-        std::string shown = outcome.out;
-        if (!shown.empty() && shown.back() == '\n') shown.pop_back();
-        const std::string stated(entry.exampleValue);
-        double expected = 0;
-        double actual = 0;
-        if (readNumber(stated, expected)) {
-            ASSERT_TRUE(readNumber(shown, actual)) << "gave " << shown;
-            EXPECT_NEAR(actual, expected, 1e-6 * std::max(1.0, std::fabs(expected)));
-        }
-        else {
-            EXPECT_EQ(shown, stated);
-        }
+        ASSERT_TRUE(example.starts_with(std::string(entry.name) + "(")) << example << ": calls its own function";
+        const auto value = statedExampleValue(page, entry);
+        ASSERT_TRUE(value.has_value()) << "docs/functions.md shows no example of " << entry.name;
+        book.push_back({"=" + example});
+        stated.push_back(*value);
+    }
+    write("examples.csv", writeCsv(book));
+    const Outcome outcome = run({"-q", "run", "examples.csv"});
+    ASSERT_EQ(outcome.status, 0) << outcome.err;
+    const CsvRows values = parseCsv(outcome.out);
+    ASSERT_EQ(values.size(), book.size()) << outcome.out;
+    for (std::size_t i = 0; i < book.size(); ++i) {
+        const CellValue value = parseTypedValue(values[i].at(0));
+        const CellValue expected = parseTypedValue(stated[i]);
+        if (value.kind == CellValue::Kind::number && expected.kind == CellValue::Kind::number)
+            EXPECT_NEAR(value.number, expected.number, 1e-12 * std::fabs(expected.number)) << book[i][0];
+        else
+            EXPECT_EQ(value.display(), stated[i]) << book[i][0];
     }
 }
 
@@ -154,7 +179,7 @@ TEST_F(FunctionReferenceTest, EveryCommandHasAnEntryAndShowsWhatItSays)
         SCOPED_TRACE(name);
         const Outcome printed = run({"--addin", addinFile, "functions", name});
         EXPECT_EQ(printed.status, 0) << printed.err;
-        EXPECT_EQ(printed.out, terminalText(commandEntryText(entry, 1)));
+        EXPECT_EQ(printed.out, terminalText(commandEntryText(entry, 1, EntryReaders::excelAndHostUsers)));
 
         const Outcome ran = run({"--addin", addinFile, "command", name});
         EXPECT_EQ(ran.status, 0) << ran.err;

@@ -28,7 +28,7 @@ constexpr double highestClipTailLevel = 0.5;
 
 void warnWhenAsymmetric(const double& min, const double& mid, const double& max, const ErrorContext& context)
 {
-    // The difference of the sides counts in whole units, as the warning always has.
+    // The difference of the sides counts in whole units: a skew of less than one unit never warns.
     const double asymmetry = std::fabs(std::trunc(min + max - 2.0 * mid));
     if (asymmetryTolerance * (max - min) < asymmetry)
         traceNote(context, resultTraceLevel,
@@ -37,7 +37,8 @@ void warnWhenAsymmetric(const double& min, const double& mid, const double& max,
 }
 
 // A negative level would draw random deviates, and one of 0.5 or more leaves nothing between
-// the clip points. A level of 0 fails in the inverse normal, as it always has.
+// the clip points. A level of 0 passes here and is refused by the inverse normal, which takes no
+// probability of 0 or 1.
 void checkClipTailLevel(const double& clipTailLevel, ErrorContext& context)
 {
     if (clipTailLevel < 0.0 || clipTailLevel >= highestClipTailLevel)
