@@ -283,7 +283,7 @@ bool isTaken(DWORD reason) { return reason == ERROR_ALREADY_EXISTS || reason == 
 // whole former file (or none) or the whole new one.
 class Draft {
 public:
-    explicit Draft(const std::wstring& target) : file_(INVALID_HANDLE_VALUE)
+    explicit Draft(const std::wstring& target) : file_(INVALID_HANDLE_VALUE), guard_(INVALID_HANDLE_VALUE)
     {
         std::random_device names;
         const std::wstring folder = folderOf(target);
@@ -302,6 +302,9 @@ public:
             DeleteFileW(name_.c_str());
             SetLastError(reason);
         }
+        // Windows opens a file marked to go no more, and needs no guard.
+        if (file_.isOpen()) guard_.reset(CreateFileW(name_.c_str(), DELETE, shareAll, nullptr, OPEN_EXISTING, 0, nullptr));
+        if (guard_.isOpen()) setRemovedAtClose(guard_.get(), true);
     }
     Draft(const Draft&) = delete;
     Draft& operator=(const Draft&) = delete;
@@ -393,6 +396,11 @@ private:
 
     std::wstring name_;
     FileHandle file_;
+    // Under Wine a handle's mark is its own, where on Windows it is the file's, and it removes the
+    // file by the name the handle knew: this second handle's mark removes the draft if the
+    // program ends between the moment the first one's is lifted and the rename, and after the
+    // rename finds no file of that name. Windows has no such guard, and that moment remains.
+    FileHandle guard_;
 };
 
 }  // namespace

@@ -2,8 +2,9 @@
 # The output of `corvalle run -o` when the run is stopped, as a person or the system stops it:
 # - stopped by SIGINT, SIGTERM or SIGKILL at a random moment after its draft appears (while the
 #   values are written and put in place), OUT.csv is the whole former file or the whole new one,
-#   no draft is left, and a run that did not write its values does not end with status 0;
-# - stopped before its values are ready, it ends with a status that is not 0 and leaves OUT.csv;
+#   no draft with values is left, and a run that did not write its values does not end with
+#   status 0;
+# - stopped while it calculates, it ends with a status that is not 0 and leaves OUT.csv as it was;
 # - ended by a file-size limit while it writes to a link that leads to no file yet, it leaves no
 #   file through the link.
 # Run as: check_stopped_output.sh WORK ROWS RUNS PROGRAM [RUNNER...], with WORK a folder of the
@@ -35,6 +36,12 @@ cd "$work" || exit 1
 printf -v text '%01000d' 0
 for ((row = 0; row < rows; row++)); do echo "$row,t$text"; done > book.csv
 echo "the values of yesterday" > former.csv
+# A workbook that takes a while to calculate and says so at once: its first cell ends in an error
+# value, which is reported as soon as it is calculated, and many formula cells follow.
+{
+    echo '"=DiffMX(37287, 37346, 100)"'
+    for ((row = 0; row < 20000; row++)); do echo '"=IRRT({36526,36891,37257,37622},{-100,30,40,50})"'; done
+} > slow.csv
 
 drafts() { compgen -G '.cv*'; }
 
@@ -55,15 +62,22 @@ start()
     running=$!
 }
 
-# What a run ended with status $1 left: out.csv whole, old or new, and no draft.
+# What a run ended with status $2 left: out.csv whole, old or new, and no draft with anything in
+# it. A stop in the instant a draft is made, before the system is told to remove it, leaves it
+# empty.
 check()
 {
     local label=$1 status=$2
     awaitNoDraft
-    if drafts > /dev/null; then
-        fail "$label: drafts left: $(drafts | tr '\n' ' ')"
-        rm -f .cv*
-    fi
+    local draft
+    for draft in $(drafts); do
+        if [ -s "$draft" ]; then
+            fail "$label: a draft is left: $draft, $(wc -c < "$draft") bytes"
+        else
+            echo "$label: an empty draft is left: $draft"
+        fi
+        rm -f "$draft"
+    done
     if cmp -s out.csv book.csv; then
         written=$((written + 1))
     elif cmp -s out.csv former.csv; then
@@ -75,15 +89,18 @@ check()
 }
 
 for signal in INT TERM KILL; do
-    written=0 kept=0
-    # Stopped before its values are ready.
-    start
-    pause 0.3
+    cp former.csv out.csv
+    "${runner[@]}" "$program" run slow.csv -o out.csv 2> err.txt &
+    running=$!
+    while kill -0 "$running" 2> /dev/null && ! grep -q "A1: #NUM!" err.txt; do pause 0.01; done
     kill -s "$signal" "$running"
     wait "$running"
     status=$?
-    check "SIG$signal before the values" "$status"
-    [ "$status" -ne 0 ] || fail "SIG$signal before the values: status 0"
+    awaitNoDraft
+    [ "$status" -ne 0 ] || fail "SIG$signal while calculating: status 0"
+    cmp -s out.csv former.csv || fail "SIG$signal while calculating: out.csv is not the former file"
+
+    written=0 kept=0
 
     for ((run = 0; run < runs; run++)); do
         start
