@@ -12,7 +12,6 @@
 #include <optional>
 #include <random>
 #include <stdexcept>
-#include <utility>
 #include <vector>
 
 #include "platform/windows_console.h"
@@ -162,8 +161,8 @@ std::wstring folderOf(const std::wstring& path)
     return end == std::wstring::npos ? std::wstring() : path.substr(0, end + 1);
 }
 
-// Wine makes a file's access list up from its POSIX permissions and, given one, turns it back
-// into other permissions (rw-r----- comes back as rwxrwxr-x): there a new file keeps its own.
+// Whether the program runs under Wine, whose files answer some questions unlike Windows' (noted
+// where they are asked).
 bool underWine()
 {
     const HMODULE system = GetModuleHandleW(L"ntdll.dll");
@@ -239,6 +238,8 @@ std::optional<Replaced> lookAt(const std::wstring& name)
         !GetFileInformationByHandleEx(file.get(), FileBasicInfo, &replaced.basics, sizeof replaced.basics))
         return std::nullopt;
     replaced.identity = *identity;
+    // Wine makes a file's access list up from its POSIX permissions and, given one, turns it back
+    // into other permissions (rw-r----- comes back as rwxrwxr-x): there a new file keeps its own.
     PSECURITY_DESCRIPTOR security = nullptr;
     if (securityReadable && !underWine() &&
         GetSecurityInfo(file.get(), SE_FILE_OBJECT,
