@@ -376,6 +376,7 @@ int main(int argc, char** argv)
     // The values, reports and trace text (whose lines end in "\r\n" already) are the same bytes
     // on every system.
     platform::prepareStandardStreams();
+    platform::endWhenAskedToStop();
     try {
         bool helpAsked = false;
         const Options options = parseOptions(platform::commandLineArguments(argc, argv), helpAsked);

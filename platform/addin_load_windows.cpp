@@ -3,6 +3,8 @@
 #include <float.h>
 #include <windows.h>
 
+#include "platform/wrapped_imports.h"
+
 namespace {
 
 #if defined(__i386__)
@@ -31,21 +33,6 @@ struct ExtendedPrecision {
 // and whatever is still held once the C runtime has finished unloading is given back then (the
 // add-in's entry point below). Not at process exit: the system takes everything back then, and
 // other threads may have been stopped holding the runtime's locks.
-
-// The names --wrap gives an import (__imp_TlsAlloc; on 32-bit, where every C name starts with an
-// underscore and a standard call's name ends with the size of its arguments, __imp__TlsAlloc@0,
-// which the link option names without the first underscore) and a C function.
-#if defined(__i386__)
-#define CORVALLE_REAL_IMPORT(name, argumentBytes) "___real__imp__" #name "@" #argumentBytes
-#define CORVALLE_WRAPPED_IMPORT(name, argumentBytes) "___wrap__imp__" #name "@" #argumentBytes
-#define CORVALLE_REAL_FUNCTION(name) "___real_" #name
-#define CORVALLE_WRAPPED_FUNCTION(name) "___wrap_" #name
-#else
-#define CORVALLE_REAL_IMPORT(name, argumentBytes) "__real___imp_" #name
-#define CORVALLE_WRAPPED_IMPORT(name, argumentBytes) "__wrap___imp_" #name
-#define CORVALLE_REAL_FUNCTION(name) "__real_" #name
-#define CORVALLE_WRAPPED_FUNCTION(name) "__wrap_" #name
-#endif
 
 // The system's functions, as the link names them for the runtime's calls.
 extern "C" DWORD(WINAPI* realTlsAlloc)() asm(CORVALLE_REAL_IMPORT(TlsAlloc, 0));

@@ -25,4 +25,11 @@ std::vector<std::string> commandLineArguments(int argc, char** argv);
 // callback library, whose console back end writes what the add-in shows.
 void prepareStandardStreams();
 
+// From now on a request to stop the program ends it with a status that is not 0, once a file
+// being put in place is in place. On Windows the requests are the console's (Ctrl+C, Ctrl+Break,
+// the console closed, the user logging off, the system shutting down) and the status
+// STATUS_CONTROL_C_EXIT; a POSIX system ends a program stopped by a signal with the signal's
+// status already.
+void endWhenAskedToStop();
+
 }  // namespace platform

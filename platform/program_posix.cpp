@@ -20,4 +20,6 @@ std::vector<std::string> commandLineArguments(int argc, char** argv)
 
 void prepareStandardStreams() { std::signal(SIGXFSZ, SIG_IGN); }
 
+void endWhenAskedToStop() {}
+
 }  // namespace platform

@@ -46,4 +46,6 @@ void prepareStandardStreams()
     prepareCallbackLibraryStreams();
 }
 
+void endWhenAskedToStop() { endOnConsoleStop(); }
+
 }  // namespace platform

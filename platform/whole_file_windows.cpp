@@ -2,14 +2,19 @@
 
 #include <windows.h>
 
+#include <aclapi.h>
+
 #include <algorithm>
+#include <cstddef>
 #include <cwchar>
 #include <iterator>
+#include <memory>
 #include <optional>
 #include <random>
 #include <stdexcept>
-#include <utility>
+#include <vector>
 
+#include "platform/windows_console.h"
 #include "platform/windows_text.h"
 
 namespace platform {
@@ -43,7 +48,11 @@ public:
     FileHandle(const FileHandle&) = delete;
     FileHandle& operator=(const FileHandle&) = delete;
     HANDLE get() const { return handle_; }
-    HANDLE release() { return std::exchange(handle_, INVALID_HANDLE_VALUE); }
+    void reset(HANDLE handle)
+    {
+        close();
+        handle_ = handle;
+    }
     bool isOpen() const { return handle_ != INVALID_HANDLE_VALUE; }
     // False, with the system's last error set, when what was written could not be kept.
     bool close()
@@ -63,11 +72,12 @@ constexpr DWORD shareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELET
 constexpr DWORD keptAttributes = FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM |
                                  FILE_ATTRIBUTE_NOT_CONTENT_INDEXED | FILE_ATTRIBUTE_TEMPORARY;
 
-// The file itself, following links, opened for no access: enough to ask what it is. A folder
-// opens too (FILE_FLAG_BACKUP_SEMANTICS).
+// The file itself, following links, opened to read its attributes, which whoever may list its
+// folder may: enough to ask what it is. A folder opens too (FILE_FLAG_BACKUP_SEMANTICS).
 HANDLE openForQuestions(const std::wstring& path)
 {
-    return CreateFileW(path.c_str(), 0, shareAll, nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    return CreateFileW(path.c_str(), FILE_READ_ATTRIBUTES, shareAll, nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS,
+                       nullptr);
 }
 
 // A write goes in pieces a DWORD counts, small enough that a draft grows as it is written: how
@@ -151,46 +161,12 @@ std::wstring folderOf(const std::wstring& path)
     return end == std::wstring::npos ? std::wstring() : path.substr(0, end + 1);
 }
 
-// Whether a name that opens to no file is taken all the same: a link that leads to no file yet,
-// which Wine shows as no file at all. A trial file, made only where the name is free, goes again
-// when it is closed, also if the program ends first.
-bool leadsToNoFileYet(const std::wstring& name)
+// Whether the program runs under Wine, whose files answer some questions unlike Windows' (noted
+// where they are asked).
+bool underWine()
 {
-    const DWORD attributes = GetFileAttributesW(name.c_str());
-    if (attributes != INVALID_FILE_ATTRIBUTES) return (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
-    const FileHandle trial(CreateFileW(name.c_str(), GENERIC_WRITE | DELETE, shareAll, nullptr, CREATE_NEW,
-                                       FILE_FLAG_DELETE_ON_CLOSE, nullptr));
-    return !trial.isOpen() && GetLastError() == ERROR_FILE_EXISTS;
-}
-
-// Where a path's file is written: the full name of the file it leads to through any links (Wine
-// shows a POSIX link as a plain file, so every existing file is asked). A link that leads to no
-// file yet gets its file made through it, empty, so that the link stays; the file made goes
-// again if nothing takes its place. Throws what the system says when the file cannot be made.
-struct Place {
-    std::wstring name;
-    std::optional<FileIdentity> made;
-};
-
-Place placeWritten(const std::string& given, const std::wstring& path)
-{
-    const std::wstring name = longName(path);
-    if (const FileHandle file(openForQuestions(name)); file.isOpen()) return {finalName(file.get(), name), {}};
-    if (!leadsToNoFileYet(name)) return {name, {}};
-    const FileHandle file(CreateFileW(name.c_str(), GENERIC_WRITE, shareAll, nullptr, OPEN_ALWAYS, 0, nullptr));
-    if (!file.isOpen()) throw cannotWrite(given, GetLastError());
-    return {finalName(file.get(), name), identityOf(file.get())};
-}
-
-// Removes the file made for a link, if it is still that file.
-void removeMade(const Place& place)
-{
-    if (!place.made) return;
-    {
-        const FileHandle file(openForQuestions(place.name));
-        if (!file.isOpen() || identityOf(file.get()) != place.made) return;
-    }
-    DeleteFileW(place.name.c_str());
+    const HMODULE system = GetModuleHandleW(L"ntdll.dll");
+    return system != nullptr && GetProcAddress(system, "wine_get_version") != nullptr;
 }
 
 // Whether the system is to remove a file when its last handle closes, however the program ends.
@@ -200,48 +176,262 @@ bool setRemovedAtClose(HANDLE file, bool removed)
     return SetFileInformationByHandle(file, FileDispositionInfo, &disposition, sizeof disposition);
 }
 
-// A new file of a short name nobody else holds, beside the target, which the system removes
-// if the program ends before it takes the target's place: CREATE_NEW never opens one that is there.
-HANDLE createDraft(const std::wstring& target, std::wstring& draft)
+// Where a link that leads to no file yet leads: the name of the file made through it, which goes
+// again as it is closed (the system removes it however the program ends), so that nothing made
+// through the link is left before the values are in place. Throws what the system says when no
+// file can be made there.
+std::wstring whereLinkLeads(const std::string& given, const std::wstring& link)
 {
-    std::random_device seed;
-    const std::wstring folder = folderOf(target);
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        wchar_t name[16];
-        std::swprintf(name, std::size(name), L".cv%08x", static_cast<unsigned>(seed()));
-        draft = folder + name;
-        FileHandle file(CreateFileW(draft.c_str(), GENERIC_WRITE | DELETE, FILE_SHARE_DELETE, nullptr, CREATE_NEW,
-                                    FILE_ATTRIBUTE_NORMAL, nullptr));
-        if (!file.isOpen() && GetLastError() == ERROR_FILE_EXISTS) continue;
-        if (!file.isOpen()) return INVALID_HANDLE_VALUE;
-        if (setRemovedAtClose(file.get(), true)) return file.release();
-        const DWORD reason = GetLastError();
+    FileHandle file(CreateFileW(link.c_str(), DELETE, shareAll, nullptr, OPEN_ALWAYS, 0, nullptr));
+    if (!file.isOpen()) throw cannotWrite(given, GetLastError());
+    // A file that came there since the name was seen to open to none stays. Wine counts the link
+    // itself as the file that was there: there the file is taken as made here.
+    const bool made = GetLastError() != ERROR_ALREADY_EXISTS || underWine();
+    const std::wstring name = finalName(file.get(), link);
+    if (made && !setRemovedAtClose(file.get(), true)) {
         file.close();
-        DeleteFileW(draft.c_str());
-        SetLastError(reason);
-        return INVALID_HANDLE_VALUE;
+        DeleteFileW(name.c_str());
     }
-    return INVALID_HANDLE_VALUE;
+    return name;
 }
 
-// The draft, closed and kept, in the target's place: a file there is replaced as the system
-// replaces one (keeping its access list, owner, streams and creation time, which a move would
-// drop); where none is, the
-// draft takes the name without replacing what may have come meanwhile. Unless the file there is
-// `spared`. False, with the system's last error set, when the system refused.
-bool putInPlace(const std::wstring& draft, const std::wstring& target, const FileIdentity* spared)
+// Where a path's file is written: the full name of the file it leads to through any links (Wine
+// shows a POSIX link as a plain file, so every existing file is asked), or of a link's file not
+// there yet, which Windows shows as a link. Throws what the system says when a link's file cannot
+// be made.
+std::wstring placeWritten(const std::string& given, const std::wstring& path)
 {
-    bool exists = false;
-    {
-        const FileHandle present(openForQuestions(target));
-        exists = present.isOpen();
-        if (exists && spared != nullptr && identityOf(present.get()) == *spared)
-            throw SparedFileError("the file to be replaced is the one spared");
-    }
-    if (!exists) return MoveFileExW(draft.c_str(), target.c_str(), MOVEFILE_WRITE_THROUGH);
-    // What cannot be carried over (an access list on a volume without them) does not stop the replacing.
-    return ReplaceFileW(target.c_str(), draft.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr);
+    const std::wstring name = longName(path);
+    if (const FileHandle file(openForQuestions(name)); file.isOpen()) return finalName(file.get(), name);
+    const DWORD attributes = GetFileAttributesW(name.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_REPARSE_POINT)) return name;
+    return whereLinkLeads(given, name);
 }
+
+// The memory the security functions hand out.
+struct LocalMemoryFree {
+    void operator()(void* memory) const { LocalFree(memory); }
+};
+
+// The file a draft replaces, as it is just before: what the system knows it by, its marks and
+// creation time, and its security descriptor (null where it cannot be read or, under Wine, kept).
+struct Replaced {
+    FileIdentity identity;
+    FILE_BASIC_INFO basics{};
+    std::unique_ptr<void, LocalMemoryFree> security;
+    PSID owner = nullptr;
+    PSID group = nullptr;
+    PACL accessList = nullptr;
+};
+
+// The file at `name` now, or nothing when none opens there.
+std::optional<Replaced> lookAt(const std::wstring& name)
+{
+    FileHandle file(CreateFileW(name.c_str(), FILE_READ_ATTRIBUTES | READ_CONTROL, shareAll, nullptr, OPEN_EXISTING,
+                                FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    const bool securityReadable = file.isOpen();
+    if (!file.isOpen()) file.reset(openForQuestions(name));
+    if (!file.isOpen()) return std::nullopt;
+    Replaced replaced;
+    const std::optional<FileIdentity> identity = identityOf(file.get());
+    if (!identity ||
+        !GetFileInformationByHandleEx(file.get(), FileBasicInfo, &replaced.basics, sizeof replaced.basics))
+        return std::nullopt;
+    replaced.identity = *identity;
+    // Wine makes a file's access list up from its POSIX permissions and, given one, turns it back
+    // into other permissions (rw-r----- comes back as rwxrwxr-x): there a new file keeps its own.
+    PSECURITY_DESCRIPTOR security = nullptr;
+    if (securityReadable && !underWine() &&
+        GetSecurityInfo(file.get(), SE_FILE_OBJECT,
+                        OWNER_SECURITY_INFORMATION | GROUP_SECURITY_INFORMATION | DACL_SECURITY_INFORMATION,
+                        &replaced.owner, &replaced.group, &replaced.accessList, nullptr,
+                        &security) == ERROR_SUCCESS)
+        replaced.security.reset(security);
+    return replaced;
+}
+
+// Hands on to `file` what the system keeps of a file it replaces: its marks (hidden), its
+// creation time, its access list and, where this program may give it, its owner. What cannot be
+// carried over (an access list on a volume without them, an owner only an administrator gives)
+// does not stop the replacing; a mark that cannot be kept does. False, with the system's last
+// error set, when it does.
+bool carryOver(const Replaced& replaced, HANDLE file)
+{
+    FILE_BASIC_INFO basics{};
+    basics.CreationTime = replaced.basics.CreationTime;
+    basics.FileAttributes = replaced.basics.FileAttributes & keptAttributes;
+    if (!SetFileInformationByHandle(file, FileBasicInfo, &basics, sizeof basics)) return false;
+    if (!replaced.security) return true;
+    SECURITY_DESCRIPTOR_CONTROL control = 0;
+    DWORD revision = 0;
+    GetSecurityDescriptorControl(replaced.security.get(), &control, &revision);
+    // An access list the file inherits is the folder's, as the new file's own is already.
+    const SECURITY_INFORMATION inheritance =
+        (control & SE_DACL_PROTECTED) ? PROTECTED_DACL_SECURITY_INFORMATION : UNPROTECTED_DACL_SECURITY_INFORMATION;
+    if (replaced.accessList != nullptr)
+        SetSecurityInfo(file, SE_FILE_OBJECT, DACL_SECURITY_INFORMATION | inheritance, nullptr, nullptr,
+                        replaced.accessList, nullptr);
+    SetSecurityInfo(file, SE_FILE_OBJECT, OWNER_SECURITY_INFORMATION | GROUP_SECURITY_INFORMATION, replaced.owner,
+                    replaced.group, nullptr, nullptr);
+    return true;
+}
+
+// Throws SparedFileError when `identity` is that of one of the files spared, as the program read
+// it or as its name leads now.
+void requireNotSpared(const FileIdentity& identity, const std::vector<SparedFile>& spared)
+{
+    for (std::size_t i = 0; i < spared.size(); ++i) {
+        const FileHandle now(openForQuestions(longName(wideNameOf(spared[i].name, "cannot read"))));
+        if (spared[i].read == identity || (now.isOpen() && identityOf(now.get()) == identity))
+            throw SparedFileError("the file to be written is one the program reads", i);
+    }
+}
+
+// The same for the file a name leads to; a device is no file an input can be read back from.
+void requireNotSpared(const std::wstring& target, const std::vector<SparedFile>& spared)
+{
+    const FileHandle file(openForQuestions(target));
+    if (!file.isOpen() || GetFileType(file.get()) != FILE_TYPE_DISK) return;
+    if (const std::optional<FileIdentity> identity = identityOf(file.get())) requireNotSpared(*identity, spared);
+}
+
+// The longest name of a file the volume of `folder` takes.
+DWORD longestNameIn(const std::wstring& folder)
+{
+    std::wstring volume(folder.size() + 2, L'\0');
+    DWORD longest = 0;
+    if (!GetVolumePathNameW(folder.c_str(), volume.data(), static_cast<DWORD>(volume.size())) ||
+        !GetVolumeInformationW(volume.c_str(), nullptr, 0, nullptr, &longest, nullptr, nullptr, 0))
+        return MAX_PATH;
+    return longest;
+}
+
+bool isTaken(DWORD reason) { return reason == ERROR_ALREADY_EXISTS || reason == ERROR_FILE_EXISTS; }
+
+// The new content of a file, written beside it to a new file of a short name nobody else holds,
+// which the system removes when it is closed, however the program ends, until it is in the
+// file's place. There it takes the file's name in one step: at every moment the name holds the
+// whole former file (or none) or the whole new one.
+class Draft {
+public:
+    explicit Draft(const std::wstring& target) : file_(INVALID_HANDLE_VALUE), guard_(INVALID_HANDLE_VALUE)
+    {
+        std::random_device names;
+        const std::wstring folder = folderOf(target);
+        for (int attempt = 0; attempt < 100 && !file_.isOpen(); ++attempt) {
+            wchar_t name[16];
+            std::swprintf(name, std::size(name), L".cv%08x", static_cast<unsigned>(names()));
+            name_ = folder + name;
+            // CREATE_NEW never opens a file that is there, nor one a link leads to.
+            file_.reset(CreateFileW(name_.c_str(), GENERIC_WRITE | DELETE | WRITE_DAC | WRITE_OWNER, FILE_SHARE_DELETE,
+                                    nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
+            if (!file_.isOpen() && GetLastError() != ERROR_FILE_EXISTS) return;
+        }
+        if (file_.isOpen() && !setRemovedAtClose(file_.get(), true)) {
+            const DWORD reason = GetLastError();
+            file_.close();
+            DeleteFileW(name_.c_str());
+            SetLastError(reason);
+        }
+        // Windows opens a file marked to go no more, and needs no guard.
+        if (file_.isOpen()) guard_.reset(CreateFileW(name_.c_str(), DELETE, shareAll, nullptr, OPEN_EXISTING, 0, nullptr));
+        if (guard_.isOpen()) setRemovedAtClose(guard_.get(), true);
+    }
+    Draft(const Draft&) = delete;
+    Draft& operator=(const Draft&) = delete;
+
+    bool isOpen() const { return file_.isOpen(); }
+    // False, with the system's last error set, when not all of it reached the disk.
+    bool write(const std::string& text) { return writeAll(file_.get(), text) && FlushFileBuffers(file_.get()); }
+
+    // Puts the draft in the place of the file at `target` (an existing file, or none), unless the
+    // file there is one of `spared`; throws when the system refuses, the file there as it was.
+    void putInPlace(const std::string& path, const std::wstring& target, const std::vector<SparedFile>& spared)
+    {
+        std::optional<Replaced> replaced = lookAt(target);
+        if (!replaced) {
+            const DWORD reason = takeFreeName(target);
+            if (reason == ERROR_SUCCESS) return;
+            if (!isTaken(reason)) throw notPlaced(path, reason, false);
+            replaced = lookAt(target);
+            // A name taken by what opens to no file: a link that leads to no file yet, which Wine
+            // shows as no file at all, not as Windows shows it (placeWritten).
+            if (!replaced) return takeLinkedName(path, whereLinkLeads(path, target));
+        }
+        requireNotSpared(replaced->identity, spared);
+        // Replacing the file must not get round its being read-only.
+        if (replaced->basics.FileAttributes & FILE_ATTRIBUTE_READONLY) throw cannotWrite(path, ERROR_ACCESS_DENIED);
+        if (!carryOver(*replaced, file_.get())) throw notPlaced(path, GetLastError(), true);
+        replace(path, target);
+    }
+
+private:
+    // Gives the draft the name of a file that is not there; the system's reason when it cannot. A
+    // second name for the file takes the name with nothing else changed: the draft's own still
+    // goes when it is closed. Where the volume gives a file no second name, the draft is renamed.
+    DWORD takeFreeName(const std::wstring& name)
+    {
+        if (CreateHardLinkW(name.c_str(), name_.c_str(), nullptr)) return ERROR_SUCCESS;
+        const DWORD reason = GetLastError();
+        return isTaken(reason) ? reason : rename(name, false);
+    }
+
+    void takeLinkedName(const std::string& path, const std::wstring& name)
+    {
+        const DWORD reason = takeFreeName(name);
+        if (reason != ERROR_SUCCESS) throw notPlaced(path, reason, false);
+    }
+
+    // The draft, kept from now on, renamed to `name` in one step; the system's reason when it
+    // refused, the draft then marked to go again. A stop waits for the step to be done.
+    DWORD rename(const std::wstring& name, bool replacing)
+    {
+        std::vector<char> request(offsetof(FILE_RENAME_INFO, FileName) + (name.size() + 1) * sizeof(wchar_t));
+        request.resize(std::max(request.size(), sizeof(FILE_RENAME_INFO)));
+        auto* renaming = reinterpret_cast<FILE_RENAME_INFO*>(request.data());
+        renaming->ReplaceIfExists = replacing;
+        renaming->RootDirectory = nullptr;
+        renaming->FileNameLength = static_cast<DWORD>(name.size() * sizeof(wchar_t));
+        std::copy(name.c_str(), name.c_str() + name.size() + 1, renaming->FileName);
+        DWORD reason = ERROR_SUCCESS;
+        runUncut([&] {
+            if (setRemovedAtClose(file_.get(), false) &&
+                SetFileInformationByHandle(file_.get(), FileRenameInfo, renaming, static_cast<DWORD>(request.size())))
+                return;
+            reason = GetLastError();
+            if (!setRemovedAtClose(file_.get(), true)) {
+                file_.close();
+                DeleteFileW(name_.c_str());
+            }
+        });
+        return reason;
+    }
+
+    void replace(const std::string& path, const std::wstring& target)
+    {
+        const DWORD reason = rename(target, true);
+        if (reason != ERROR_SUCCESS) throw notPlaced(path, reason, true);
+    }
+
+    // The draft refused its place: the file there, if any, is as it was, and the draft is gone
+    // unless the system kept it, when the message says where it is.
+    std::runtime_error notPlaced(const std::string& path, DWORD reason, bool replacing) const
+    {
+        std::string message = cannotWrite(path, reason).what();
+        if (replacing) message += " " + path + " is as it was.";
+        if (GetFileAttributesW(name_.c_str()) != INVALID_FILE_ATTRIBUTES && !file_.isOpen())
+            message += " The values are in " + utf8Text(name_) + ".";
+        return std::runtime_error(message);
+    }
+
+    std::wstring name_;
+    FileHandle file_;
+    // Under Wine a handle's mark is its own, where on Windows it is the file's, and it removes the
+    // file by the name the handle knew: this second handle's mark removes the draft if the
+    // program ends between the moment the first one's is lifted and the rename, and after the
+    // rename finds no file of that name. Windows has no such guard, and that moment remains.
+    FileHandle guard_;
+};
 
 }  // namespace
 
@@ -272,36 +462,6 @@ std::string readWholeFile(const std::string& path, FileIdentity* identity)
     }
 }
 
-namespace {
-
-// Throws SparedFileError when the file a name leads to is one of those spared, as the program
-// read it or as its name leads now; a device is no file an input can be read back from.
-void requireNotSpared(const std::wstring& target, const std::vector<SparedFile>& spared)
-{
-    const FileHandle file(openForQuestions(target));
-    if (!file.isOpen() || GetFileType(file.get()) != FILE_TYPE_DISK) return;
-    const std::optional<FileIdentity> identity = identityOf(file.get());
-    if (!identity) return;
-    for (std::size_t i = 0; i < spared.size(); ++i) {
-        const FileHandle now(openForQuestions(longName(wideNameOf(spared[i].name, "cannot read"))));
-        if (spared[i].read == identity || (now.isOpen() && identityOf(now.get()) == identity))
-            throw SparedFileError("the file to be written is one the program reads", i);
-    }
-}
-
-// The longest name of a file the volume of `folder` takes.
-DWORD longestNameIn(const std::wstring& folder)
-{
-    std::wstring volume(folder.size() + 2, L'\0');
-    DWORD longest = 0;
-    if (!GetVolumePathNameW(folder.c_str(), volume.data(), static_cast<DWORD>(volume.size())) ||
-        !GetVolumeInformationW(volume.c_str(), nullptr, 0, nullptr, &longest, nullptr, nullptr, 0))
-        return MAX_PATH;
-    return longest;
-}
-
-}  // namespace
-
 void requireWritable(const std::string& path, const std::vector<SparedFile>& spared)
 {
     const std::wstring wide = wideNameOf(path, "cannot write");
@@ -329,40 +489,15 @@ void writeWholeFile(const std::string& path, const std::string& text, const std:
     const std::wstring wide = wideNameOf(path, "cannot write");
     if (isDevice(wide)) return writeInPlace(path, wide, text);
     // A link is followed, as on other systems: the file it leads to is replaced and the link stays.
-    const Place place = placeWritten(path, wide);
-    const std::wstring& target = place.name;
-    const DWORD attributes = place.made ? INVALID_FILE_ATTRIBUTES : GetFileAttributesW(target.c_str());
+    const std::wstring target = placeWritten(path, wide);
+    const DWORD attributes = GetFileAttributesW(target.c_str());
     const bool exists = attributes != INVALID_FILE_ATTRIBUTES;
     if (exists && (attributes & FILE_ATTRIBUTE_DIRECTORY)) throw cannotWrite(path, ERROR_DIRECTORY);
-    // Replacing the file must not get round its being read-only.
     if (exists && (attributes & FILE_ATTRIBUTE_READONLY)) throw cannotWrite(path, ERROR_ACCESS_DENIED);
 
-    std::wstring draft;
-    FileHandle file(createDraft(target, draft));
-    DWORD reason = file.isOpen() ? ERROR_SUCCESS : GetLastError();
-    if (reason == ERROR_SUCCESS && (!writeAll(file.get(), text) || !FlushFileBuffers(file.get())))
-        reason = GetLastError();
-    // The file replaced keeps what marks it, such as being hidden.
-    FILE_BASIC_INFO marks{};
-    marks.FileAttributes = exists ? attributes & keptAttributes : 0;
-    if (reason == ERROR_SUCCESS && marks.FileAttributes != 0 &&
-        !SetFileInformationByHandle(file.get(), FileBasicInfo, &marks, sizeof marks))
-        reason = GetLastError();
-    if (reason == ERROR_SUCCESS && !setRemovedAtClose(file.get(), false)) reason = GetLastError();
-    if (!file.close() && reason == ERROR_SUCCESS) reason = GetLastError();
-    try {
-        if (reason == ERROR_SUCCESS) requireNotSpared(target, spared);
-        if (reason == ERROR_SUCCESS && !putInPlace(draft, target, nullptr)) reason = GetLastError();
-    }
-    catch (const SparedFileError&) {
-        DeleteFileW(draft.c_str());
-        removeMade(place);
-        throw;
-    }
-    if (reason == ERROR_SUCCESS) return;
-    DeleteFileW(draft.c_str());
-    removeMade(place);
-    throw cannotWrite(path, reason);
+    Draft draft(target);
+    if (!draft.isOpen() || !draft.write(text)) throw cannotWrite(path, GetLastError());
+    draft.putInPlace(path, target, spared);
 }
 
 }  // namespace platform

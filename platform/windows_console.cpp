@@ -40,16 +40,57 @@ protected:
         // Bytes that are not UTF-8 show as the replacement character rather than stop the output.
         const std::wstring text = wideText(pending_.substr(0, whole));
         pending_.erase(0, whole);
-        DWORD written = 0;
-        return text.empty() || WriteConsoleW(console_, text.data(), static_cast<DWORD>(text.size()), &written, nullptr) ? 0 : -1;
+        return writeAll(text) ? 0 : -1;
     }
 
 private:
+    // A console may take fewer characters than it is given, and says how many: the rest follows.
+    // One that takes none is refusing, whatever it answers.
+    bool writeAll(const std::wstring& text)
+    {
+        for (std::size_t done = 0; done < text.size();) {
+            DWORD written = 0;
+            if (!WriteConsoleW(console_, text.data() + done, static_cast<DWORD>(text.size() - done), &written, nullptr) ||
+                written == 0)
+                return false;
+            done += written;
+        }
+        return true;
+    }
+
     HANDLE console_;
     std::string pending_;
 };
 
+// Taken by each step a stop must not cut, and by the stop, which keeps it until the end.
+SRWLOCK uncutSteps = SRWLOCK_INIT;
+
+// Windows calls it on a thread of its own. The program ends as a stop from outside ends it:
+// nothing of its own runs on the way out, which could meet the other thread's work half done.
+BOOL WINAPI endWhenStepIsDone(DWORD)
+{
+    AcquireSRWLockExclusive(&uncutSteps);
+    TerminateProcess(GetCurrentProcess(), STATUS_CONTROL_C_EXIT);
+    return TRUE;
+}
+
+class StepUnderway {
+public:
+    StepUnderway() { AcquireSRWLockExclusive(&uncutSteps); }
+    ~StepUnderway() { ReleaseSRWLockExclusive(&uncutSteps); }
+    StepUnderway(const StepUnderway&) = delete;
+    StepUnderway& operator=(const StepUnderway&) = delete;
+};
+
 }  // namespace
+
+void endOnConsoleStop() { SetConsoleCtrlHandler(endWhenStepIsDone, TRUE); }
+
+void runUncut(const std::function<void()>& step)
+{
+    const StepUnderway underway;
+    step();
+}
 
 // The buffer lives as long as the process: the runtime flushes the streams after every static
 // object is gone.

@@ -1,10 +1,11 @@
 // A Windows console shows UTF-16 text: a stream that writes to one is given the program's UTF-8
 // (names among it) as such, where its bytes would otherwise be read in the console's code page.
-// For the Windows implementations of platform/ only.
+// And a console asks the program to stop. For the Windows implementations of platform/ only.
 #pragma once
 
 #include <windows.h>
 
+#include <functional>
 #include <iosfwd>
 
 namespace platform {
@@ -13,6 +14,15 @@ namespace platform {
 // to it as text from now on; otherwise it stays as it is. Each module that links a C++ runtime of
 // its own has streams of its own, and each prepares its own.
 void writeToConsoleAsText(std::ostream& stream, DWORD handleName);
+
+// Has a console's request to stop the program (Ctrl+C, Ctrl+Break, the console closed, the user
+// logging off, the system shutting down) end it at once with STATUS_CONTROL_C_EXIT, once a step
+// under way (runUncut) is done. The system then closes the program's handles, and the files
+// marked to go when closed go.
+void endOnConsoleStop();
+
+// Runs `step`; a console's request to stop that comes meanwhile waits until it is done.
+void runUncut(const std::function<void()>& step);
 
 // Prepares the stand-in callback library's own std::cout and std::cerr, to which its console
 // back end writes, as a program prepares its own. Defined in XLCALL32.DLL.

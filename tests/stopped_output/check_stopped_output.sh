@@ -1,0 +1,135 @@
+#!/usr/bin/env bash
+# The output of `corvalle run -o` when the run is stopped, as a person or the system stops it:
+# - stopped by SIGINT, SIGTERM or SIGKILL at a random moment after its draft appears (while the
+#   values are written and put in place), OUT.csv is the whole former file or the whole new one,
+#   no draft with values is left, and a run that did not write its values does not end with
+#   status 0;
+# - stopped while it calculates, it ends with a status that is not 0 and leaves OUT.csv as it was;
+# - ended by a file-size limit while it writes to a link that leads to no file yet, it leaves no
+#   file through the link.
+# Run as: check_stopped_output.sh WORK ROWS RUNS PROGRAM [RUNNER...], with WORK a folder of the
+# test's own, ROWS the rows of the workbook, RUNS the stops per signal, and the command that
+# runs the program (for a Windows program, Wine) before it.
+set -u
+# Jobs of their own, which take SIGINT: a shell without job control has its jobs ignore it.
+set -m
+work=$1 rows=$2 runs=$3 program=$4
+shift 4
+runner=("$@")
+
+failures=0
+fail()
+{
+    echo "FAILED: $*"
+    failures=$((failures + 1))
+}
+
+# A pause of some seconds without starting a program: a read from a pipe that no one writes.
+exec {idle}<> <(:)
+pause() { read -r -t "$1" -u "$idle" || true; }
+
+rm -rf "$work"
+mkdir -p "$work"
+cd "$work" || exit 1
+# Plain values, rows of a long text: a large output for little calculation. Written as read, so
+# the values are the book.
+printf -v text '%01000d' 0
+for ((row = 0; row < rows; row++)); do echo "$row,t$text"; done > book.csv
+echo "the values of yesterday" > former.csv
+# A workbook that takes a while to calculate and says so at once: its first cell ends in an error
+# value, which is reported as soon as it is calculated, and many formula cells follow.
+{
+    echo '"=DiffMX(37287, 37346, 100)"'
+    for ((row = 0; row < 20000; row++)); do echo '"=IRRT({36526,36891,37257,37622},{-100,30,40,50})"'; done
+} > slow.csv
+
+drafts() { compgen -G '.cv*'; }
+
+# Under Wine the system lets go of what a stopped program held a moment after it ends.
+awaitNoDraft()
+{
+    for ((wait = 0; wait < 200; wait++)); do
+        drafts > /dev/null || return 0
+        pause 0.05
+    done
+}
+
+# Starts a run writing out.csv over the former values; its process is $running.
+start()
+{
+    cp former.csv out.csv
+    "${runner[@]}" "$program" run -q book.csv -o out.csv 2> err.txt &
+    running=$!
+}
+
+# What a run ended with status $2 left: out.csv whole, old or new, and no draft with anything in
+# it. A stop in the instant a draft is made, before the system is told to remove it, leaves it
+# empty.
+check()
+{
+    local label=$1 status=$2
+    awaitNoDraft
+    local draft
+    for draft in $(drafts); do
+        if [ -s "$draft" ]; then
+            fail "$label: a draft is left: $draft, $(wc -c < "$draft") bytes"
+        else
+            echo "$label: an empty draft is left: $draft"
+        fi
+        rm -f "$draft"
+    done
+    if cmp -s out.csv book.csv; then
+        written=$((written + 1))
+    elif cmp -s out.csv former.csv; then
+        kept=$((kept + 1))
+        [ "$status" -ne 0 ] || fail "$label: status 0 while the values were not written"
+    else
+        fail "$label: out.csv is neither the former file nor the new one: $(wc -c out.csv 2>&1)"
+    fi
+}
+
+for signal in INT TERM KILL; do
+    cp former.csv out.csv
+    "${runner[@]}" "$program" run slow.csv -o out.csv 2> err.txt &
+    running=$!
+    while kill -0 "$running" 2> /dev/null && ! grep -q "A1: #NUM!" err.txt; do pause 0.01; done
+    kill -s "$signal" "$running"
+    wait "$running"
+    status=$?
+    awaitNoDraft
+    [ "$status" -ne 0 ] || fail "SIG$signal while calculating: status 0"
+    cmp -s out.csv former.csv || fail "SIG$signal while calculating: out.csv is not the former file"
+
+    written=0 kept=0
+
+    for ((run = 0; run < runs; run++)); do
+        start
+        while kill -0 "$running" 2> /dev/null && ! drafts > /dev/null; do pause 0.001; done
+        printf -v delay '0.%03d' $((RANDOM % 26))
+        pause "$delay"
+        kill -s "$signal" "$running" 2> /dev/null
+        wait "$running"
+        check "SIG$signal ${delay}s after the draft appeared" $?
+    done
+    echo "SIG$signal: $runs stops; the new values written by $written, the former kept by $kept"
+done
+
+# A link to a file not there yet, the run ended by the system at a file-size limit (SIGXFSZ)
+# while its draft is written: nothing is made through the link.
+ln -s new.csv link.csv
+(ulimit -f 16 && exec "${runner[@]}" "$program" run -q book.csv -o link.csv 2> err.txt)
+status=$?
+awaitNoDraft
+[ "$status" -ne 0 ] || fail "past the file-size limit: status 0"
+[ ! -e new.csv ] || fail "past the file-size limit: a file made through the link is left ($(wc -c < new.csv) bytes)"
+[ -L link.csv ] || fail "past the file-size limit: the link is gone"
+if drafts > /dev/null; then fail "past the file-size limit: drafts left: $(drafts | tr '\n' ' ')"; fi
+
+"${runner[@]}" "$program" run -q book.csv -o link.csv 2> err.txt
+status=$?
+[ "$status" -eq 0 ] || fail "through the link: status $status: $(cat err.txt)"
+cmp -s new.csv book.csv || fail "through the link: the file it leads to does not hold the values"
+[ -L link.csv ] || fail "through the link: the link is gone"
+
+cd / && [ "$failures" -ne 0 ] || rm -rf "$work"
+[ "$failures" -eq 0 ]
