@@ -1,6 +1,5 @@
-// A two-line message shown without stopping Excel, and a progress bar for long operations.
-// Nothing in the add-in opens either yet; they are kept for operations that will report to
-// the user.
+// A two-line message shown without stopping Excel, and a progress bar for long operations,
+// offered to routines called from C++: no command or worksheet function opens either.
 #pragma once
 
 #include <string>

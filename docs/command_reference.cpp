@@ -10,7 +10,8 @@ namespace {
 
 constexpr std::string_view doesNothing =
     "Does nothing: the add-in keeps no settings or objects of its own (the few it needs are cells of the "
-    "companion workbook). It is registered so that the macros that run it by name still work.";
+    "companion workbook). It is registered as a command all the same, and Excel runs it by name as it runs the "
+    "others.";
 
 constexpr CommandReference references[] = {
     {"CVCMD_xlAutoClose", 201,

@@ -564,7 +564,11 @@ constexpr FunctionReference references[] = {
      "A text.", "DescribeBD(10)", ""},
     {"DescribeCashBasis", 138, "The words for an annual sequence of payment dates, with its timing.",
      describeCashBasisArguments, "A text.", "DescribeCashBasis(-4)", "The library's own text, its spelling included."},
-    {"DescribeDayCount", 139, "The words for a day-count code.", describeDayCountArguments, "A text.",
+    {"DescribeDayCount", 139,
+     "The words for a day-count code. Of a composite code (10 and above) they name the convention of the main "
+     "periods and that of the stub periods, as the trace does, but of 10 only its main convention, code 1 "
+     "([Day counts](arguments.md#day-counts-daycount)).",
+     describeDayCountArguments, "A text.",
      "DescribeDayCount(0)", ""},
     {"DescribePeriods", 140, "The words for an annual sequence.", describePeriodsArguments, "A text.",
      "DescribePeriods(12)", ""},

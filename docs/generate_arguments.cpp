@@ -175,10 +175,17 @@ std::string dayCountCodes()
     return text + tableRow({"7, 8, 9", describeDayCount(7)});
 }
 
-std::string dayCountComposites()
+std::string dayCountComposites(LinkedWorksheet& worksheet)
 {
-    std::string text = tableHeader({"code", "main periods, stub periods (the library's own text)"});
-    for (int dayCount : {10, 15, 51, 56, 65}) text += tableRow({std::to_string(dayCount), describeDayCount(dayCount)});
+    std::string text =
+        tableHeader({"code", "main periods, stub periods (the library's own text, as the trace shows it)",
+                     "`DescribeDayCount` gives"});
+    for (int dayCount : {10, 15, 51, 56, 65}) {
+        const std::string code = std::to_string(dayCount);
+        const std::string traced = describeDayCount(dayCount);
+        const std::string described = worksheet.value("DescribeDayCount(" + code + ")");
+        text += tableRow({code, traced, described == traced ? "the same" : described});
+    }
     return text;
 }
 
@@ -541,7 +548,7 @@ GeneratedParts sections(LinkedWorksheet& worksheet)
     };
     return {
         {"day-count-codes", dayCountCodes},
-        {"day-count-composites", dayCountComposites},
+        {"day-count-composites", calculating(dayCountComposites)},
         {"argument-defaults", argumentDefaults},
         {"annual-sequence-presets", calculating(annualSequencePresets)},
         {"annual-sequence-numbers", calculating(annualSequenceNumbers)},

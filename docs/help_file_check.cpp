@@ -212,6 +212,24 @@ void checkSpeaksToExcelUsers(const ReadBack& file, Faults& fault)
     }
 }
 
+// Every blank of a text set as code shows: none at either end of a <code> element, none next to
+// another, where HTML would drop or merge it (the texts of annual sequences and payments per year
+// end in one, or hold two).
+void checkCodeKeepsItsBlanks(const ReadBack& file, Faults& fault)
+{
+    const std::string open = "<code>";
+    const std::string close = "</code>";
+    for (const auto& [name, content] : file.files) {
+        if (!name.ends_with(".htm")) continue;
+        for (auto at = content.find(open); at != std::string::npos; at = content.find(open, at + 1)) {
+            const auto end = content.find(close, at);
+            const std::string code = content.substr(at + open.size(), end - at - open.size());
+            if (code.starts_with(' ') || code.ends_with(' ') || code.find("  ") != std::string::npos)
+                fault("the page " + name + " drops a blank of the code \"" + code + "\"");
+        }
+    }
+}
+
 }  // namespace
 
 int finishHelpFile(const std::string& folder)
@@ -242,6 +260,7 @@ int checkHelpFile(const std::string& chm, const std::string& builtIn)
     checkWindow(file, fault);
     checkTopics(file, fault);
     checkSpeaksToExcelUsers(file, fault);
+    checkCodeKeepsItsBlanks(file, fault);
     checkNoBuildFolder(file, builtIn.empty() ? builtIn : fs::weakly_canonical(builtIn).string(), fault);
     return fault.count() == 0 ? 0 : 1;
 }

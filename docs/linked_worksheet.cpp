@@ -7,8 +7,8 @@
 #include "platform/loaded_module.h"
 #include "platform/program.h"
 
-// Excel gives the add-in this program's own path: not an add-in file's name, so the functions
-// write no step log beside it.
+// Excel gives the add-in this program's own path. The worksheet functions keep no step log: only
+// the commands, which are not run here, and a failed freeing of a value write one beside it.
 LinkedWorksheet::LinkedWorksheet()
     : session_(std::make_unique<HostSession>(std::make_unique<platform::LoadedModule>(), platform::programPath(),
                                              defaultGlobals(), std::cerr))

@@ -30,6 +30,20 @@ void markBold(std::vector<std::string>& plainParts)
         }
 }
 
+// A code span as HTML: a blank HTML would drop (at either end) or merge (before another blank)
+// is a non-breaking space, so that a text set as code shows each of its blanks, and one blank
+// in each run stays a place where a line may break.
+std::string codeSpanHtml(const std::string& code)
+{
+    const std::string escaped = htmlEscaped(code);
+    std::string html;
+    for (std::size_t i = 0; i < escaped.size(); ++i) {
+        const bool shownAsItIs = escaped[i] != ' ' || (i > 0 && i + 1 < escaped.size() && escaped[i + 1] != ' ');
+        html += shownAsItIs ? std::string(1, escaped[i]) : "&nbsp;";
+    }
+    return "<code>" + html + "</code>";
+}
+
 std::string anchorTag(const std::string& address, const std::string& label)
 {
     return "<a href=\"" + htmlEscaped(address) + "\">" + label + "</a>";
@@ -70,7 +84,7 @@ std::string inlineHtml(const std::string& text, const LinkAddresses& links)
     for (std::size_t i = 0; i < plainParts.size(); ++i) {
         result += linked(plainParts[i], links);
         if (i == codes.size()) break;
-        const std::string codeHtml = "<code>" + htmlEscaped(codes[i]) + "</code>";
+        const std::string codeHtml = codeSpanHtml(codes[i]);
         const std::string address = links.name(codes[i]);
         result += address.empty() ? codeHtml : anchorTag(address, codeHtml);
     }

@@ -8,8 +8,6 @@
 
 namespace {
 
-// The add-in file's name as it is installed, in the two spellings it ships under.
-constexpr const char* addinFileNames[] = {"CorvalLb.XLL", "CorvalLb.xll"};
 constexpr const char* firstLinePrefix = "Corvalle Log File ";
 
 // Excel's path of the add-in file, or empty when Excel does not give it whole.
@@ -36,11 +34,11 @@ LogFile::~LogFile() { close(); }
 std::string LogFile::pathBeside(const std::string& addinPath, const std::string& operation)
 {
     const std::size_t folderEnd = addinPath.find_last_of("\\/") + 1;  // 0 when there is no folder
-    std::string fileName = addinPath.substr(folderEnd);
-    const std::string original = fileName;
-    for (const char* addinName : addinFileNames) replaceAll(fileName, addinName, "cv_" + operation + ".txt");
-    if (fileName == original) return "";
-    return addinPath.substr(0, folderEnd) + fileName;
+    const std::string addinName = addinPath.substr(folderEnd);
+    const std::string logName = "cv_" + operation + ".txt";
+    // Letter case aside, as Windows compares names.
+    if (addinName.empty() || toUpperText(addinName) == toUpperText(logName)) return "";
+    return addinPath.substr(0, folderEnd) + logName;
 }
 
 void LogFile::open(const std::string& operation)

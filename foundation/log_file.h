@@ -23,9 +23,9 @@ public:
     void close();
     bool isOpen() const { return file_ != nullptr; }
 
-    // The log's path: the add-in's file name with "CorvalLb.XLL" or "CorvalLb.xll" replaced,
-    // the folders untouched; empty when the file name holds neither, so the add-in itself is
-    // never opened for writing.
+    // The log's path: "cv_" + operation + ".txt" in the add-in's folder, whatever the add-in's
+    // file is called; empty when the path names no file, or names the log itself, so that the
+    // add-in is never opened for writing.
     static std::string pathBeside(const std::string& addinPath, const std::string& operation);
 
 private:

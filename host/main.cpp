@@ -57,7 +57,10 @@ Options:
                     of the CELLS named (B17 or B17,C2:C9), as each is calculated, headed by its
                     address; eval: the trace of its call; command: switches tracing on
                     (CVCMD_TraceOn) first and shows the trace at the end
-  -q, --quiet       no reasons, warnings, count or hints on standard error
+  -q, --quiet       run, eval: no reason for an error value, no warnings, count or hints
+                    on standard error; a formula the host cannot calculate (one it cannot
+                    read, an unknown function, a circular reference), the --trace output
+                    and why a command failed are still written
   -o, --output FILE run: where the values go (default: standard output): a new file that
                     takes FILE's place once complete, keeping its owner, permissions and
                     attributes; never a file the run reads (the workbook, the --globals file,

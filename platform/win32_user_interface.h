@@ -1,6 +1,5 @@
-// The add-in's windows in Excel: dialogs built from the templates in the add-in's own resources,
-// message boxes, and the HTML Help viewer. MFC is not available, so plain Win32 dialogs stand in
-// for its dialog classes, with the same templates and the same behaviour.
+// The add-in's windows in Excel: Win32 dialogs built from the templates in the add-in's own
+// resources, message boxes, and the HTML Help viewer, with nothing but Windows' own libraries.
 #pragma once
 
 #include <string>

@@ -246,13 +246,17 @@ TEST_F(HelpAndSettingsTest, SplashTextComesFromTheGlobalsSheet)
     EXPECT_EQ(excel.outstandingTexts(), 0u) << "the cell's text is given back";
 }
 
-TEST_F(HelpAndSettingsTest, AnAddinUnderAnotherNameWritesNoLogs)
+TEST_F(HelpAndSettingsTest, AnAddinUnderAnotherNameWritesItsLogsBesideIt)
 {
-    excel.addinPath = (folder / "corvallb.xll").string();
-    EXPECT_EQ(CVCMD_Help(), 0);
-    EXPECT_EQ(ui.eventsOf(Kind::help).at(0).text, helpFile());
-    for (const auto& entry : std::filesystem::directory_iterator(folder))
-        EXPECT_EQ(entry.path().filename(), "Help") << "no step log beside the add-in";
+    for (const char* name : {"corvallb.xll", "CorvalLb64.xll"}) {
+        excel.addinPath = (folder / name).string();
+        EXPECT_EQ(CVCMD_Help(), 0);
+        EXPECT_EQ(ui.eventsOf(Kind::help).back().text, helpFile()) << name;
+        const auto lines = log("Help");
+        ASSERT_EQ(lines.size(), 5u) << name;
+        EXPECT_EQ(lines[0], logHeader("Help"));
+        EXPECT_EQ(lines[2], "2. XLL name converted to standard string=" + excel.addinPath);
+    }
 }
 
 }  // namespace

@@ -27,6 +27,9 @@ TEST(MarkdownHtml, InlineMarksBecomeTheirTags)
          "<p><b>See <a href=\"PmtM.htm\"><code>PmtM</code></a></b></p>\n"},
         {"stars inside code stay", "`a**b` and **c**", "<p><code>a**b</code> and <b>c</b></p>\n"},
         {"an odd count stays as typed", "2 ** 3 is `pow`", "<p>2 ** 3 is <code>pow</code></p>\n"},
+        {"blanks of code that HTML would drop or merge", "`12 payments per year  in arrear` and `Mar 25 `",
+         "<p><code>12 payments per year&nbsp; in arrear</code> and <code>Mar 25&nbsp;</code></p>\n"},
+        {"a leading run and a trailing run", "`   a b  `", "<p><code>&nbsp;&nbsp; a b&nbsp;&nbsp;</code></p>\n"},
         {"a link", "[Day counts](arguments.md#day-counts) & more",
          "<p><a href=\"to/arguments.md#day-counts\">Day counts</a> &amp; more</p>\n"},
     };

@@ -116,6 +116,31 @@ TEST_F(CorvalleProgram, TheProgramAndItsAddinWorkFromAFolderOfAnyName)
     }
 }
 
+// The 64-bit add-in kept beside the 32-bit one under a name of its own writes its step logs
+// beside itself all the same, as it finds its help file there.
+TEST_F(CorvalleProgram, AnAddinOfAnotherNameWritesItsStepLogsBesideIt)
+{
+    const fs::path installed = folder / "addins";
+    fs::create_directories(installed / "Help");
+    std::ofstream(installed / "Help" / "Corval.chm") << "a help file\n";
+    const fs::path addin = installed / "CorvalLb64.xll";
+    fs::copy_file(fs::path(CORVALLE_PROGRAM).parent_path() / "CorvalLb.xll", addin);
+
+    const Outcome help = run({"--addin", platform::fileName(addin), "command", "CVCMD_Help"});
+    EXPECT_EQ(help.status, 0) << help.err;
+    std::istringstream log(readFile(installed / "cv_Help.txt"));
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(log, line);) lines.push_back(line.substr(0, line.find('\r')));
+    ASSERT_EQ(lines.size(), 5u) << log.str();
+    const std::string header = "Corvalle Log File ";
+    ASSERT_EQ(lines[0].rfind(header, 0), 0u) << lines[0];
+    std::error_code unknown;
+    EXPECT_TRUE(fs::equivalent(platform::filePath(lines[0].substr(header.size())), installed / "cv_Help.txt", unknown))
+        << lines[0];
+    EXPECT_TRUE(lines[2].ends_with("CorvalLb64.xll")) << lines[2];
+    EXPECT_EQ(lines[4], "4. HTML help called and returned");
+}
+
 // Excel gives the add-in's path in at most 255 bytes. From a folder so deep that the cut falls
 // inside a folder's name, the cut path names the folder above (T, holding a planted help file) and
 // a log "cv_Help.txt ..." there: the help command reports its failure, as without a path, and

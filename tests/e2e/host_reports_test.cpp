@@ -29,9 +29,11 @@ TEST_F(CorvalleProgram, EachFailingCellIsNamedWithItsReason)
               "(AnnualRate)\n"
               "corvalle: 4 formula cells, 1 with an error value, 2 with warnings\n");
 
+    // Quiet leaves out what is said of the values, not a formula the host cannot calculate.
+    write("book.csv", std::string(failingBook) + "unknown,=Nope(1)\n");
     outcome = run({"--quiet", "run", "book.csv"});
     EXPECT_EQ(outcome.status, 0);
-    EXPECT_EQ(outcome.err, "") << "quiet as before";
+    EXPECT_EQ(outcome.err, "B6: no worksheet function is called Nope\n");
 
     outcome = run({"eval", "DayName(\"Monday\")"});
     EXPECT_EQ(outcome.out, "#NUM!\n");

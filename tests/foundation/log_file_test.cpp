@@ -8,7 +8,7 @@
 
 namespace {
 
-TEST(LogFilePath, ReplacesTheAddinsNameInTheFileNameOnly)
+TEST(LogFilePath, TheLogLiesInTheAddinsFolderWhateverItsName)
 {
     struct Case {
         const char* label;
@@ -18,11 +18,14 @@ TEST(LogFilePath, ReplacesTheAddinsNameInTheFileNameOnly)
     const Case cases[] = {
         {"windows folder", "C:\\Addins\\CorvalLb.xll", "C:\\Addins\\cv_Help.txt"},
         {"upper-case extension", "C:\\Addins\\CorvalLb.XLL", "C:\\Addins\\cv_Help.txt"},
+        {"name in another case", "C:\\Addins\\corvallb.xll", "C:\\Addins\\cv_Help.txt"},
+        {"the 64-bit add-in kept beside the 32-bit one", "C:\\Addins\\CorvalLb64.xll", "C:\\Addins\\cv_Help.txt"},
         {"posix folder", "/opt/corvalle/CorvalLb.xll", "/opt/corvalle/cv_Help.txt"},
-        {"folder named like the add-in", "/x/CorvalLb.xll/CorvalLb.xll", "/x/CorvalLb.xll/cv_Help.txt"},
+        {"folder named like the add-in", "/x/CorvalLb.xll/Other.xll", "/x/CorvalLb.xll/cv_Help.txt"},
         {"no folder", "CorvalLb.xll", "cv_Help.txt"},
-        {"name in another case", "C:\\Addins\\corvallb.xll", ""},
-        {"another add-in", "C:\\CorvalLb.xll\\Other.xll", ""},
+        {"a folder, no file", "C:\\Addins\\", ""},
+        {"the add-in named as its log", "/opt/corvalle/cv_Help.txt", ""},
+        {"the same, in capitals", "C:\\Addins\\CV_HELP.TXT", ""},
         {"no path", "", ""},
     };
     for (const auto& c : cases) EXPECT_EQ(LogFile::pathBeside(c.addinPath, "Help"), c.expected) << c.label;
@@ -59,9 +62,9 @@ TEST_F(LogFileTest, ASecondRunLeavesOnlyItsOwnLines)
               logText({"Corvalle Log File " + folder.file("cv_SetSemiRandom.txt"), "second run"}));
 }
 
-TEST_F(LogFileTest, NoFileWithoutTheAddinsName)
+TEST_F(LogFileTest, NoFileWhenThePathNamesNoAddin)
 {
-    for (const std::string& path : {std::string(), folder.file("corvallb.xll"), folder.file("Other.xll")}) {
+    for (const std::string& path : {std::string(), folder.file("")}) {
         LogFile log;
         log.openBeside(path, "Help");
         EXPECT_FALSE(log.isOpen()) << path;

@@ -133,8 +133,8 @@ void printUnknownArguments(const std::vector<Target>& targets)
     list("worksheet_fuzz: arguments drawn as plain numbers of their type:", noMeaning);
 }
 
-// The run's own folder for the shipped add-in, made afresh and private so that no one can plant
-// a file or a link where the add-in's commands write their step logs. It is removed however the
+// The run's own folder, made afresh and private so that no one can plant a file or a link where
+// the add-in's commands write their step logs. It is removed however the
 // run ends: at its end, at a failed check, at a sanitizer's report, or when the run is stopped
 // (Ctrl+C, a request to end).
 std::filesystem::path runFolder;
@@ -145,16 +145,13 @@ void removeRunFolder()
     if (!runFolder.empty()) std::filesystem::remove_all(runFolder, ignored);
 }
 
-// Where the host says the add-in lives: for the shipped add-in, inside the run's folder, so that
-// the step logs its commands write beside it stay out of the build.
+// Where the host says the add-in lives: inside the run's folder, so that the step logs its
+// commands write beside it stay out of the build and the working folder. The linked functions
+// come from no add-in file and are given a name of none there.
 class AddinFolder {
 public:
     explicit AddinFolder(const std::string& xll)
     {
-        if (xll.empty()) {
-            path_ = "worksheet_fuzz";
-            return;
-        }
         try {
             runFolder = platform::filePath(platform::makePrivateFolder("worksheet_fuzz"));
         } catch (const std::runtime_error& failure) {
@@ -165,7 +162,8 @@ public:
 #if defined(__SANITIZE_ADDRESS__)
         __sanitizer_set_death_callback(removeRunFolder);
 #endif
-        path_ = platform::fileName(runFolder / platform::filePath(xll).filename());
+        path_ = platform::fileName(runFolder / (xll.empty() ? platform::filePath("worksheet_fuzz")
+                                                            : platform::filePath(xll).filename()));
     }
     ~AddinFolder() { removeRunFolder(); }
     AddinFolder(const AddinFolder&) = delete;
