@@ -68,7 +68,7 @@ double PVA(const Date& npvDate, const double& discountRateAPR, CashFlows& annual
     const double years =
         signedMonthsBetween(npvDate, startAnnDate, dayCount, periods, negativeMonthsAllowed, context) * oneTwelfth;
     const double value = finitePresentValue(
-        context, divideOrZero(npv.presentValue(discountRateAPR), SafePow(1 + discountRateAPR, years)),
+        context, divideOrZero(npv.presentValue(discountRateAPR), discountGrowth(discountRateAPR).factor(years)),
         discountRateAPR);
     traceResult(context, " : NPV=", value, resultTraceLevel);
     return value;

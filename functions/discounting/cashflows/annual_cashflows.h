@@ -18,7 +18,7 @@ public:
     double value(const double& rate) override;
     // Cuts the caller's range after its last non-zero flow, for good.
     void prepare() override;
-    // The present value at the first flow, each flow divided by SafePow(1 + rate, i - 1).
+    // The present value at the first flow, each flow divided by (1 + rate)^(i - 1) (discountGrowth).
     double presentValue(const double& rate) const;
 
 private:

@@ -1,6 +1,7 @@
 // Sums of cash flows discounted at an annual rate, each flow over its own number of years, in
 // the forms the discounting routines need. The present value is summed as the routines define
-// it, flow / SafePow(1 + rate, years). The root finder is given the same present value, summed
+// it, flow / (1 + rate)^years, the power from ln(1 + rate) (Compounding) and by SafePow for a
+// base near 0 (discountGrowth). The root finder is given the same present value, summed
 // faster (in Horner's form for flows evenly spaced), for every list whose sum cannot pass the
 // largest double wherever the program searches for a rate: its steps, and on a list of
 // several rates the rate they settle on, are then those of the routines' own sum. A list whose
@@ -12,7 +13,7 @@
 
 #include <vector>
 
-#include "foundation/numeric_utils.h"
+#include "foundation/compounding.h"
 #include "foundation/range/range_types.h"
 
 class ErrorContext;
@@ -22,15 +23,23 @@ using CashFlows = NumberRange;
 // Below a rate of -100% the factors have no single sign, and nothing is scaled.
 inline bool isBelowMinusOne(const double& rate) { return 1 + rate < 0; }
 
+// The growth by which the routines divide a flow to discount it: (1 + rate)^years from
+// ln(1 + rate), a base near 0 by SafePow, whose 0 leaves a flow beyond the range of numbers.
+inline Compounding discountGrowth(const double& rate)
+{
+    return Compounding::atRate(rate, BaseWithoutLogarithm::raisedBySafePow);
+}
+
 // Flows 1 to count of the range, flow i due yearsOf(i) years out, summed as the routines define
-// the present value: each non-zero flow divided by SafePow(1 + rate, years).
+// the present value: each non-zero flow divided by its discountGrowth.
 template <class YearsOf>
 double termByTermSum(const CashFlows& flows, const int& count, const double& rate, YearsOf yearsOf)
 {
+    const Compounding growth = discountGrowth(rate);
     double sum = 0.0;
     for (int i = 1; i <= count; ++i) {
         const double flow = flows.get(i);
-        if (flow != 0) sum += flow / SafePow(1 + rate, yearsOf(i));
+        if (flow != 0) sum += flow / growth.factor(yearsOf(i));
     }
     return sum;
 }

@@ -93,7 +93,7 @@ double PVE(const Date& npvDate, const double& discountRateAPR, CashFlows& evenCa
     npv.prepare();
     const double years = yearsBetween(npvDate, evenTimeStart);
     const double value = finitePresentValue(
-        context, npv.presentValue(discountRateAPR) / SafePow(1 + discountRateAPR, years), discountRateAPR);
+        context, npv.presentValue(discountRateAPR) / discountGrowth(discountRateAPR).factor(years), discountRateAPR);
     traceResult(context, " : NPV=", value, resultTraceLevel);
     return value;
 }

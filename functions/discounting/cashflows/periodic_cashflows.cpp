@@ -59,12 +59,13 @@ void PeriodicNpvFunction::prepare()
 
 double PeriodicNpvFunction::presentValue(const double& rate) const
 {
+    const Compounding growth = discountGrowth(rate);
     double sum = 0.0;
     for (int i = 1; i <= count_; ++i) {
         const double flow = flows_->get(i);
         if (flow == 0) continue;
         // The power before the factor: each may write its line, and the trace keeps their order.
-        const double discounted = flow / SafePow(1 + rate, i);
+        const double discounted = flow / growth.factor(i);
         sum += discounted * CorrectionM(rate, *pmtsPerYear_);
     }
     return sum;
@@ -148,7 +149,7 @@ double NPVM(const Date& npvDate, const double& discountRateAPR, CashFlows& annua
     npv.prepare();
     const double years = yearsBetween(npvDate, startAnnDate);
     const double value = finitePresentValue(
-        context, npv.presentValue(discountRateAPR) / SafePow(1 + discountRateAPR, years), discountRateAPR);
+        context, npv.presentValue(discountRateAPR) / discountGrowth(discountRateAPR).factor(years), discountRateAPR);
     traceResult(context, " : NPV=", value, resultTraceLevel);
     return value;
 }
