@@ -22,7 +22,7 @@ const bool negativeMonthsAllowed = true;
 
 double AnnualNpvFunction::value(const double& rate)
 {
-    if (isBelowMinusOne(rate)) return presentValue(rate);
+    if (isBelowMinusOne(rate)) return presentValue(rate, DiscountPower::byPow);
     return solvableEvenlySpacedSum(*flows_, count_, rate, 0.0, 1.0);
 }
 
@@ -32,9 +32,9 @@ void AnnualNpvFunction::prepare()
     count_ = flows_->length();
 }
 
-double AnnualNpvFunction::presentValue(const double& rate) const
+double AnnualNpvFunction::presentValue(const double& rate, DiscountPower power) const
 {
-    return termByTermSum(*flows_, count_, rate, [](const int& i) { return i - 1.0; });
+    return termByTermSum(*flows_, count_, FlowGrowth(rate, power), [](const int& i) { return i - 1.0; });
 }
 
 double IRRA(CashFlows& annualCashFlows)

@@ -53,17 +53,17 @@ const SolvableDatedSum& DatedNpvFunction::solvableSum()
 
 double DatedNpvFunction::value(const double& rate)
 {
-    if (isBelowMinusOne(rate)) return presentValue(rate);
+    if (isBelowMinusOne(rate)) return presentValue(rate, DiscountPower::byPow);
     return solvableSum().at(rate);
 }
 
 void DatedNpvFunction::prepare() { count_ = dates_->length(); }
 
-double DatedNpvFunction::presentValue(const double& rate)
+double DatedNpvFunction::presentValue(const double& rate, DiscountPower power)
 {
-    const Compounding growth = discountGrowth(rate);
+    const FlowGrowth growth(rate, power);
     double sum = 0.0;
-    for (const DatedTerm& term : terms()) sum += term.flow / growth.factor(term.years);
+    for (const DatedTerm& term : terms()) sum += term.flow / growth.over(term.years);
     return sum;
 }
 

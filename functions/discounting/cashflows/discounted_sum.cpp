@@ -18,8 +18,8 @@ namespace {
 const double largestSum = std::numeric_limits<double>::max() / 2;
 
 // The logarithms of 1 + rate at the ends of the program's search for a rate of return.
-const double logLowestBase = std::log1p(programRateSearch.low);
-const double logHighestBase = std::log1p(programRateSearch.high);
+const double logLowestBase = std::log(1 + programRateSearch.low);
+const double logHighestBase = std::log(1 + programRateSearch.high);
 
 // The logarithm of the largest discount factor the flows may have before the magnitudes of their
 // terms could pass that sum, given those magnitudes over the largest factor at an end of the
@@ -78,11 +78,11 @@ double sumAtMinusOneHundredPercent(const std::vector<DatedTerm>& terms)
 double evenlySpacedSum(const CashFlows& flows, const int& count, const double& rate, const double& first,
                        const double& step)
 {
-    const Compounding growth = Compounding::atRate(rate);
-    const double stepFactor = growth.factor(-step);
+    const double base = 1 + rate;
+    const double stepFactor = std::pow(base, -step);
     double sum = 0.0;
     for (int i = count; i >= 1; --i) sum = sum * stepFactor + flows.get(i);
-    return first == 0 ? sum : sum * growth.factor(-first);
+    return first == 0 ? sum : sum * std::pow(base, -first);
 }
 
 double scaledEvenlySpacedSum(const CashFlows& flows, const int& count, const double& rate, const double& first,
@@ -93,7 +93,7 @@ double scaledEvenlySpacedSum(const CashFlows& flows, const int& count, const dou
     if (base >= 1) return evenlySpacedSum(flows, count, rate, first, step);
     // The last flow's factor is the largest: each flow is discounted by the years it falls
     // before the last, from the first flow on. At -100% only the last flow remains.
-    return fromTheFirstFlow(flows, count, Compounding::atRate(rate).factor(step), itself);
+    return fromTheFirstFlow(flows, count, std::pow(base, step), itself);
 }
 
 // Below a rate of 0 the last flow's factor, (1 + rate)^-(first + (count - 1) step), is the
@@ -110,14 +110,15 @@ double solvableEvenlySpacedSum(const CashFlows& flows, const int& count, const d
         logarithmOfRoom(fromTheFirstFlow(flows, count, std::exp(step * logLowestBase), magnitude));
     const double lastYears = first + step * (count - 1);
     if (-lastYears * logLowestBase > logRoom) return scaledEvenlySpacedSum(flows, count, rate, first, step);
-    if (-lastYears * std::log1p(rate) <= logRoom) return evenlySpacedSum(flows, count, rate, first, step);
+    if (-lastYears * std::log(base) <= logRoom) return evenlySpacedSum(flows, count, rate, first, step);
     return scaledEvenlySpacedSum(flows, count, rate, first, step) * std::exp(logRoom);
 }
 
 double scaledDatedSum(const std::vector<DatedTerm>& terms, const double& rate)
 {
-    if (1 + rate == 0) return sumAtMinusOneHundredPercent(terms);
-    return overLargestFactor(terms, std::log1p(rate), itself);
+    const double base = 1 + rate;
+    if (base == 0) return sumAtMinusOneHundredPercent(terms);
+    return overLargestFactor(terms, std::log(base), itself);
 }
 
 // A flow dated before the first has the largest factor at rates above 0, one dated after it
@@ -136,12 +137,12 @@ double SolvableDatedSum::at(const double& rate) const
 {
     const std::vector<DatedTerm>& terms = *terms_;
     if (scaledThroughout_) return scaledDatedSum(terms, rate);
-    const Compounding growth = Compounding::atRate(rate);
-    const double logRoom = 1 + rate < 1 ? roomBelow_ : roomAbove_;
-    if (!growth.raisedByLogarithm() || logarithmOfLargestFactor(terms, growth.logarithm()) > logRoom)
+    const double base = 1 + rate;
+    const double logRoom = base < 1 ? roomBelow_ : roomAbove_;
+    if (base == 0 || logarithmOfLargestFactor(terms, std::log(base)) > logRoom)
         return scaledDatedSum(terms, rate) * std::exp(logRoom);
     double sum = 0.0;
-    for (const DatedTerm& term : terms) sum += term.flow / growth.factor(term.years);
+    for (const DatedTerm& term : terms) sum += term.flow / std::pow(base, term.years);
     return sum;
 }
 

@@ -59,9 +59,10 @@ Compounding growthOfDiscountFactor(ErrorContext& context, const double& discount
     return Compounding::ofBase(growth, -std::log(discountFactor), BaseWithoutLogarithm::raisedBySafePow);
 }
 
-// A rate of 0 is 0 in every convention, whatever the formula would make of it; a rate too small to
-// move 1 + rate, over a year or a payment, is the same rate in every convention (the limit of each
-// conversion at 0), where the formulas would divide it by the payments a year to nothing sound.
+// A rate of 0 is 0 in every convention, whatever the formula would make of it; a rate too small for
+// the formulas, over a year or a payment (growsNothingPerPayment), is the same rate in every
+// convention (the limit of each conversion at 0), where they would divide it by the payments a
+// year to nothing sound.
 template <class Formula>
 double limitNearZeroOr(const double& rate, const double& m, Formula formula)
 {
