@@ -61,10 +61,6 @@ double discountTaken(const double& rate, const double& term)
     return -rise;
 }
 
-// The same over the rate, near the term for a rate near 0: divided first, so that an amount is
-// never divided by a rate near 0 alone, which would pass the largest double.
-double discountTakenPerRate(const double& rate, const double& term) { return discountTaken(rate, term) / rate; }
-
 void checkRateAndPayments(ErrorContext& context)
 {
     BoundChecks bounds(context);
@@ -91,7 +87,7 @@ double AnnuityPV(const double& rate, const double& term, const double& annualPay
         return term * annualPayment;
     // The adjustment first: its checks and its line come before the power's.
     const double adjustment = CorrectionM(rate, pmtsPerYear);
-    return adjustment * annualPayment * discountTakenPerRate(rate, term);
+    return adjustment * annualPayment / rate * discountTaken(rate, term);
 }
 
 double AnnuityPayment(const double& presentValue, const double& rate, const double& term, const double& pmtsPerYear)
@@ -103,7 +99,7 @@ double AnnuityPayment(const double& presentValue, const double& rate, const doub
     if (growsNothingPerPayment(rate, pmtsPerYear))
         return presentValue / term;
     const double adjustment = CorrectionM(rate, pmtsPerYear);
-    return divideOrZero(presentValue, adjustment * discountTakenPerRate(rate, term));
+    return divideOrZero(presentValue * rate, adjustment * discountTaken(rate, term));
 }
 
 double PmtM(const double& presentValue, const double& interestAPR, const double& term, const double& pmtsPerYear,
