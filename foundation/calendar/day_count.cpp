@@ -6,6 +6,7 @@
 
 #include "foundation/calendar/annual_sequence.h"
 #include "foundation/calendar/date_helpers.h"
+#include "foundation/compounding.h"
 #include "foundation/day_count_codes.h"
 #include "foundation/errors.h"
 #include "foundation/numeric_utils.h"
@@ -235,7 +236,7 @@ double discountFactorBetween(const double& rate, const Date& d1, const Date& d2,
                              ErrorContext& context)
 {
     const double years = signedMonthsBetween(d1, d2, code, seq, true, context) * oneTwelfth;
-    return reciprocalOrZero(SafePow(1 + rate, years));
+    return reciprocalOrZero(Compounding::atRate(rate, BaseWithoutLogarithm::raisedBySafePow).factor(years));
 }
 
 double sequenceMonthsBetween(const Date& d1, const Date& d2, AnnSeq& seq, ErrorContext& context)

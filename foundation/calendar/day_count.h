@@ -26,7 +26,8 @@ double signedMonthsBetween(const Date& d1, const Date& d2, const int& code, AnnS
 // The same by a single code, with no sequence: codes 10 and above count as code 5.
 double signedSimpleMonthsBetween(const Date& d1, const Date& d2, const int& code, const bool& allowNegative,
                                  ErrorContext& context);
-// 1 / (1 + rate) ^ years from d1 to d2; above 1 for a positive rate when d2 comes first.
+// 1 / (1 + rate) ^ years from d1 to d2; above 1 for a positive rate when d2 comes first. The
+// power comes from ln(1 + rate) (Compounding), a base near 0 by SafePow.
 double discountFactorBetween(const double& rate, const Date& d1, const Date& d2, const int& code, AnnSeq& seq,
                              ErrorContext& context);
 double sequenceMonthsBetween(const Date& d1, const Date& d2, AnnSeq& seq, ErrorContext& context);

@@ -7,10 +7,10 @@ namespace {
 // Serials: 36526 is 1 January 2000, 36708 1 July 2000, 36892 1 January 2001, 37257 1 January
 // 2002, 37437 30 June 2002, 37438 1 July 2002, 37622 1 January 2003, 40179 1 January 2010.
 const CallPair growthCalls[] = {
-    {"Grow without reviews", "Grow(37437, 100, 36526, 0.1, 0)", "126.87227668315913",
+    {"Grow without reviews", "Grow(37437, 100, 36526, 0.1, 0)", "126.8722766831591",
      "Grow(37437, 100, 36526, 0.1, 1001)",
      "Error LIB16: Value greater than maximum allowed value MaxMin: Variable ReviewMonthsOpt. "},
-    {"Grow, ReviewMonthsOpt omitted: yearly reviews", "Grow(37437, 100, 36526, 0.1)", "121.00000000000001",
+    {"Grow, ReviewMonthsOpt omitted: yearly reviews", "Grow(37437, 100, 36526, 0.1)", "121",
      "Grow(37437, 100, 36526, -1.5)", "Error LIB17: Value less than minimum allowed value Grow: Variable GrowthRates. "},
     {"GrowQ in two pieces", "GrowQ(37438, 100, {36526,36892}, {0.1,0.05})", "118.35228134683338",
      "GrowQ(37438, 100, {36526,36892})",
@@ -41,7 +41,7 @@ TEST_F(WorksheetCalls, GrowthAndForecastFunctionsAnswerAndFail)
 TEST_F(CorvalleProgram, GrowTracesItsDefaultAndItsFactor)
 {
     const Outcome outcome = run({"--trace", "eval", "Grow(37437, 100, 36526, 0.1)"});
-    EXPECT_EQ(outcome.out, "121.00000000000001\n");
+    EXPECT_EQ(outcome.out, "121\n");
     EXPECT_EQ(outcome.err, "---- Trace ----\n"
                            "-------------------- Grow Initialised    -------------------------\n"
                            "AssignCellOpt: Variable ReviewMonthsOpt.  : ReviewMonthsOpt set to default value of 12 "
@@ -114,7 +114,7 @@ TEST_F(CorvalleProgram, ARefusedReviewIntervalFailsEveryGrowthUntilRefilled)
                       "\"=Grow(37437, 100, 36526, 0.1, 0)\"\n"
                       "\"=GrowQ(37437, 100, 36526, 0.1)\"\n");
     const Outcome outcome = run({"run", "book.csv"});
-    EXPECT_EQ(outcome.out, "#NUM!\n#NUM!\n126.87227668315913\n126.87227668315913\n");
+    EXPECT_EQ(outcome.out, "#NUM!\n#NUM!\n126.8722766831591\n126.8722766831591\n");
 }
 
 TEST_F(CorvalleProgram, GrowthFunctionsAreListedUnderTheirCategories)

@@ -91,6 +91,46 @@ TEST(Compounding, BasesWithoutALogarithmAreRaisedByTheirPower)
     EXPECT_EQ(Compounding::ofBase(0, -infinity, bySafePow).factorLessOne(0.5), -1) << "a discount factor beyond range";
 }
 
+// A base given with its logarithm is raised by the logarithm whenever it is finite, whatever the
+// base rounded to: 0 or infinity (a ratio of accumulations beyond a double), or below SafePow's
+// 1e-12 (the growth of a discount factor above 1e12).
+TEST(Compounding, AKnownLogarithmRaisesABaseWhateverItRoundedTo)
+{
+    const double infinity = std::numeric_limits<double>::infinity();
+    const BaseWithoutLogarithm bySafePow = BaseWithoutLogarithm::raisedBySafePow;
+    struct Case {
+        const char* label;
+        double base, logarithm, t;
+        long double rise;
+    };
+    const Case cases[] = {
+        {"e^-1000 rounded to 0, its 1000th root", 0, -1000, 1.0 / 1000, std::expm1(-1.0L)},
+        {"e^1000 rounded to infinity, its 1000th root", infinity, 1000, 1.0 / 1000, std::expm1(1.0L)},
+        {"e^-30 below 1e-12, its 100th root", std::exp(-30.0), -30, 1.0 / 100, std::expm1(-0.3L)},
+    };
+    for (const Case& c : cases) {
+        const Compounding growth = Compounding::ofBase(c.base, c.logarithm, bySafePow);
+        EXPECT_TRUE(growth.raisedByLogarithm()) << c.label;
+        EXPECT_TRUE(reference::agrees(growth.factorLessOne(c.t), c.rise, 1e-15L)) << c.label;
+    }
+    EXPECT_FALSE(Compounding::ofBase(0, -infinity, bySafePow).raisedByLogarithm()) << "no logarithm";
+}
+
+// A product of powers taken as one: 11^400 and 0.1^400 each leave the range of a double, their
+// product 1.1^400 does not; a power of 0 makes the product 0.
+TEST(Compounding, APowerProductPassesBeyondADoubleOnlyWhereItIsItself)
+{
+    CompoundedProduct product;
+    product.multiplyBy(Compounding::atRate(10), 400);
+    product.multiplyBy(Compounding::atRate(-0.9), 400);
+    EXPECT_TRUE(reference::agrees(product.factor(), std::exp(400 * std::log1p(0.1L)), 1e-13L));
+    product.multiplyBy(Compounding::atRate(10), 1000);
+    EXPECT_EQ(product.factor(), std::numeric_limits<double>::infinity()) << "11^1000 more";
+    product.multiplyBy(Compounding::atRate(-1), 1);
+    EXPECT_EQ(product.factor(), 0) << "a year at -100%";
+    EXPECT_EQ(CompoundedProduct().factor(), 1) << "no powers";
+}
+
 class CompoundingTrace : public TraceFixture {};
 
 TEST_F(CompoundingTrace, ANegligibleBaseRaisedBySafePowIsTracedAsSafePowTracesIt)
@@ -103,6 +143,9 @@ TEST_F(CompoundingTrace, ANegligibleBaseRaisedBySafePowIsTracedAsSafePowTracesIt
     EXPECT_EQ(traceText(), "");
 }
 
+// Only a rate whose products with spans and shares of payments could fall below the normal doubles
+// takes the forms' limit at 0; one too small to move 1 + rate goes through the forms, which keep
+// its digits.
 TEST(Compounding, RatesThatGrowNothing)
 {
     struct Case {
@@ -113,13 +156,14 @@ TEST(Compounding, RatesThatGrowNothing)
     const Case cases[] = {
         {"none", 0, 12, true, true},
         {"the least rate", 5e-324, 12, true, true},
-        {"half a unit in the last place of 1", 1.1102230246251565e-16, 1, true, true},
-        {"just above it", 1.1102230246251568e-16, 1, false, false},
-        {"a quarter unit below 1", -5.551115123125783e-17, -12, true, true},
-        {"just below it", -5.551115123125784e-17, -12, false, false},
-        {"once a year in arrears", 1e-17, 0, true, true},
-        {"once in two years", 1e-17, 0.5, true, true},
-        {"once in a century", 1e-17, -0.01, true, false},
+        {"the least normal rate", -2.2250738585072014e-308, -12, true, true},
+        {"just below 1e-280", 9.999999999999998e-281, 1, true, true},
+        {"1e-280", 1e-280, 1, false, false},
+        {"1e-280 once a year in arrears", 1e-280, 0, false, false},
+        {"a share of a payment below 1e-280", -1e-276, 1e6, false, true},
+        {"once in a century, the rate below 1e-280, its share above", 1e-281, -0.01, true, true},
+        {"half a unit in the last place of 1", 1.1102230246251565e-16, 1, false, false},
+        {"a quarter unit below 1", -5.551115123125783e-17, -12, false, false},
         {"an ordinary rate", 0.05, 12, false, false},
     };
     for (const Case& c : cases) {

@@ -4,6 +4,7 @@
 #include "foundation/calendar/annual_sequence.h"
 #include "foundation/calendar/date.h"
 #include "foundation/calendar/time_period.h"
+#include "foundation/compounding.h"
 #include "foundation/error_context.h"
 #include "foundation/numeric_utils.h"
 #include "foundation/trace.h"
@@ -75,7 +76,8 @@ double CorrectionDC(const Date& date, const double& discountRateAPR, const int& 
     const double atDate =
         PVCon(date, discountRateAPR, date, yearOn, unitAYear, dayCount, periods, decimalYearDayCount, periods);
     // Carried to the end of the year: times 1 + rate, by the guarded division of the reciprocal.
-    const double factor = divideOrZero(atDate, reciprocalOrZero(SafePow(1 + discountRateAPR, oneYear)));
+    const Compounding growth = Compounding::atRate(discountRateAPR, BaseWithoutLogarithm::raisedBySafePow);
+    const double factor = divideOrZero(atDate, reciprocalOrZero(growth.factor(oneYear)));
     traceResult(context, " : AdjustmentFactor=", factor, resultTraceLevel);
     return factor;
 }

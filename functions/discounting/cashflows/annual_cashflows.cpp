@@ -22,7 +22,7 @@ const bool negativeMonthsAllowed = true;
 
 double AnnualNpvFunction::value(const double& rate)
 {
-    if (isBelowMinusOne(rate)) return presentValue(rate);
+    if (isBelowMinusOne(rate)) return presentValue(rate, DiscountPower::byPow);
     return solvableEvenlySpacedSum(*flows_, count_, rate, 0.0, 1.0);
 }
 
@@ -32,9 +32,9 @@ void AnnualNpvFunction::prepare()
     count_ = flows_->length();
 }
 
-double AnnualNpvFunction::presentValue(const double& rate) const
+double AnnualNpvFunction::presentValue(const double& rate, DiscountPower power) const
 {
-    return termByTermSum(*flows_, count_, rate, [](const int& i) { return i - 1.0; });
+    return termByTermSum(*flows_, count_, FlowGrowth(rate, power), [](const int& i) { return i - 1.0; });
 }
 
 double IRRA(CashFlows& annualCashFlows)
@@ -68,7 +68,7 @@ double PVA(const Date& npvDate, const double& discountRateAPR, CashFlows& annual
     const double years =
         signedMonthsBetween(npvDate, startAnnDate, dayCount, periods, negativeMonthsAllowed, context) * oneTwelfth;
     const double value = finitePresentValue(
-        context, divideOrZero(npv.presentValue(discountRateAPR), SafePow(1 + discountRateAPR, years)),
+        context, divideOrZero(npv.presentValue(discountRateAPR), discountGrowth(discountRateAPR).factor(years)),
         discountRateAPR);
     traceResult(context, " : NPV=", value, resultTraceLevel);
     return value;

@@ -18,8 +18,8 @@ public:
     double value(const double& rate) override;
     // Cuts the caller's range after its last non-zero flow, for good.
     void prepare() override;
-    // The present value at the first flow, each flow divided by SafePow(1 + rate, i - 1).
-    double presentValue(const double& rate) const;
+    // The present value at the first flow, each flow divided by (1 + rate)^(i - 1).
+    double presentValue(const double& rate, DiscountPower power = DiscountPower::byLogarithm) const;
 
 private:
     int count_ = 0;

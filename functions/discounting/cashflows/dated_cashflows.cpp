@@ -53,16 +53,17 @@ const SolvableDatedSum& DatedNpvFunction::solvableSum()
 
 double DatedNpvFunction::value(const double& rate)
 {
-    if (isBelowMinusOne(rate)) return presentValue(rate);
+    if (isBelowMinusOne(rate)) return presentValue(rate, DiscountPower::byPow);
     return solvableSum().at(rate);
 }
 
 void DatedNpvFunction::prepare() { count_ = dates_->length(); }
 
-double DatedNpvFunction::presentValue(const double& rate)
+double DatedNpvFunction::presentValue(const double& rate, DiscountPower power)
 {
+    const FlowGrowth growth(rate, power);
     double sum = 0.0;
-    for (const DatedTerm& term : terms()) sum += term.flow / SafePow(1 + rate, term.years);
+    for (const DatedTerm& term : terms()) sum += term.flow / growth.over(term.years);
     return sum;
 }
 
@@ -98,7 +99,7 @@ double PVT(const Date& npvDate, const double& discountRateAPR, const CashFlowDat
     const double atFirstDate = npv.presentValue(discountRateAPR);
     const double years = yearsBetween(npvDate, dates.get(1));
     const double value =
-        finitePresentValue(context, atFirstDate / SafePow(1 + discountRateAPR, years), discountRateAPR);
+        finitePresentValue(context, atFirstDate / discountGrowth(discountRateAPR).factor(years), discountRateAPR);
     traceResult(context, " : NPV=", value, resultTraceLevel);
     return value;
 }

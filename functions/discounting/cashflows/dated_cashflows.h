@@ -31,7 +31,7 @@ public:
     // Sums as many flows as there are dates.
     void prepare() override;
     // The present value at the first date, flow by flow.
-    double presentValue(const double& rate);
+    double presentValue(const double& rate, DiscountPower power = DiscountPower::byLogarithm);
 
 private:
     // The non-zero flows and their years from the first date. Every date is measured, also

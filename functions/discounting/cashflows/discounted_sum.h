@@ -1,9 +1,14 @@
 // Sums of cash flows discounted at an annual rate, each flow over its own number of years, in
 // the forms the discounting routines need. The present value is summed as the routines define
-// it, flow / SafePow(1 + rate, years). The root finder is given the same present value, summed
-// faster (in Horner's form for flows evenly spaced), for every list whose sum cannot pass the
-// largest double wherever the program searches for a rate: its steps, and on a list of
-// several rates the rate they settle on, are then those of the routines' own sum. A list whose
+// it, flow / (1 + rate)^years. The value they return raises 1 + rate from ln(1 + rate)
+// (Compounding), which keeps the digits of a rate near 0. The root finder is given the present
+// value with the maths library's pow of 1 + rate, which the systems give alike at whole years
+// where their exp and log1p may differ in a last bit: where two rates of return tie, which one
+// the search finds, or whether it finds one, must not differ between builds; its result is
+// only as exact as its accuracy of 1e-12 anyway. It is given that sum, summed faster (in
+// Horner's form for flows evenly spaced), for every list whose sum cannot pass the largest
+// double wherever the program searches for a rate: its steps, and on a list of several rates
+// the rate they settle on, are then those of the sum itself. A list whose
 // sum could pass it, as a long list does near a rate of -100% (a rate of -0.99999 makes the
 // factor of a flow 999 years out 1e4995), is given instead its present value divided by the
 // largest discount factor of its flows whenever that exceeds 1: the same sign and the same roots,
@@ -12,6 +17,7 @@
 
 #include <vector>
 
+#include "foundation/compounding.h"
 #include "foundation/numeric_utils.h"
 #include "foundation/range/range_types.h"
 
@@ -22,15 +28,41 @@ using CashFlows = NumberRange;
 // Below a rate of -100% the factors have no single sign, and nothing is scaled.
 inline bool isBelowMinusOne(const double& rate) { return 1 + rate < 0; }
 
+// The growth by which the routines divide a flow to discount it: (1 + rate)^years from
+// ln(1 + rate), a base near 0 by SafePow, whose 0 leaves a flow beyond the range of numbers.
+inline Compounding discountGrowth(const double& rate)
+{
+    return Compounding::atRate(rate, BaseWithoutLogarithm::raisedBySafePow);
+}
+
+// How a present value raises 1 + rate: from its logarithm for the value returned, by SafePow for
+// the root finder.
+enum class DiscountPower { byLogarithm, byPow };
+
+// (1 + rate)^years, raised as the sum asks.
+class FlowGrowth {
+public:
+    FlowGrowth(const double& rate, DiscountPower power) : rate_(rate), power_(power), growth_(discountGrowth(rate)) {}
+    double over(const double& years) const
+    {
+        return power_ == DiscountPower::byPow ? SafePow(1 + rate_, years) : growth_.factor(years);
+    }
+
+private:
+    double rate_;
+    DiscountPower power_;
+    Compounding growth_;
+};
+
 // Flows 1 to count of the range, flow i due yearsOf(i) years out, summed as the routines define
-// the present value: each non-zero flow divided by SafePow(1 + rate, years).
+// the present value: each non-zero flow divided by its growth.
 template <class YearsOf>
-double termByTermSum(const CashFlows& flows, const int& count, const double& rate, YearsOf yearsOf)
+double termByTermSum(const CashFlows& flows, const int& count, const FlowGrowth& growth, YearsOf yearsOf)
 {
     double sum = 0.0;
     for (int i = 1; i <= count; ++i) {
         const double flow = flows.get(i);
-        if (flow != 0) sum += flow / SafePow(1 + rate, yearsOf(i));
+        if (flow != 0) sum += flow / growth.over(yearsOf(i));
     }
     return sum;
 }

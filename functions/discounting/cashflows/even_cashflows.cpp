@@ -40,7 +40,7 @@ void takeZeroIntervalAsOne(const ErrorContext& context, int& evenTimeInterval)
 
 double EvenNpvFunction::value(const double& rate)
 {
-    if (isBelowMinusOne(rate)) return presentValue(rate);
+    if (isBelowMinusOne(rate)) return presentValue(rate, DiscountPower::byPow);
     return solvableEvenlySpacedSum(*flows_, count_, rate, 0.0, *interval_ * oneTwelfth);
 }
 
@@ -50,10 +50,10 @@ void EvenNpvFunction::prepare()
     count_ = flows_->length();
 }
 
-double EvenNpvFunction::presentValue(const double& rate) const
+double EvenNpvFunction::presentValue(const double& rate, DiscountPower power) const
 {
     const int interval = *interval_;
-    return termByTermSum(*flows_, count_, rate,
+    return termByTermSum(*flows_, count_, FlowGrowth(rate, power),
                          [&](const int& i) { return monthsAfterStart(interval, i - 1) * oneTwelfth; });
 }
 
@@ -93,7 +93,7 @@ double PVE(const Date& npvDate, const double& discountRateAPR, CashFlows& evenCa
     npv.prepare();
     const double years = yearsBetween(npvDate, evenTimeStart);
     const double value = finitePresentValue(
-        context, npv.presentValue(discountRateAPR) / SafePow(1 + discountRateAPR, years), discountRateAPR);
+        context, npv.presentValue(discountRateAPR) / discountGrowth(discountRateAPR).factor(years), discountRateAPR);
     traceResult(context, " : NPV=", value, resultTraceLevel);
     return value;
 }

@@ -21,7 +21,7 @@ public:
     // Cuts the caller's range after its last non-zero flow, for good.
     void prepare() override;
     // The present value at the first flow, flow by flow.
-    double presentValue(const double& rate) const;
+    double presentValue(const double& rate, DiscountPower power = DiscountPower::byLogarithm) const;
 
 private:
     int count_ = 0;

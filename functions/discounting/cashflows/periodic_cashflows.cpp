@@ -44,7 +44,7 @@ double instalmentShortfall(const double& r, const double& m)
 double PeriodicNpvFunction::value(const double& rate)
 {
     if (count_ == 0) return 0.0;
-    if (isBelowMinusOne(rate)) return presentValue(rate);
+    if (isBelowMinusOne(rate)) return presentValue(rate, DiscountPower::byPow);
     return solvableEvenlySpacedSum(*flows_, count_, rate, 1.0, 1.0) * adjustmentFactor(rate);
 }
 
@@ -57,14 +57,15 @@ void PeriodicNpvFunction::prepare()
         if (flows_->get(i) != 0) ++nonZeroCount_;
 }
 
-double PeriodicNpvFunction::presentValue(const double& rate) const
+double PeriodicNpvFunction::presentValue(const double& rate, DiscountPower power) const
 {
+    const FlowGrowth growth(rate, power);
     double sum = 0.0;
     for (int i = 1; i <= count_; ++i) {
         const double flow = flows_->get(i);
         if (flow == 0) continue;
         // The power before the factor: each may write its line, and the trace keeps their order.
-        const double discounted = flow / SafePow(1 + rate, i);
+        const double discounted = flow / growth.over(i);
         sum += discounted * CorrectionM(rate, *pmtsPerYear_);
     }
     return sum;
@@ -88,7 +89,7 @@ double CorrectionM(const double& discountRateAPR, const double& pmtsPerYear)
     const double& r = discountRateAPR;
     if (r == 0) return 1.0;
     const double m = pmtsPerYear == 0 ? oneInArrears : pmtsPerYear;
-    // A rate too small to move 1 + r, over a year or a payment, has the factor's limit at 0.
+    // A rate too small for the form, over a year or a payment, has the factor's limit at 0.
     const double factor = growsNothingPerPayment(r, m) ? 1.0 : r / (instalmentShortfall(r, m) * m);
     traceResult(context, " : AdjustmentFactor=", factor, resultTraceLevel);
     return factor;
@@ -148,7 +149,7 @@ double NPVM(const Date& npvDate, const double& discountRateAPR, CashFlows& annua
     npv.prepare();
     const double years = yearsBetween(npvDate, startAnnDate);
     const double value = finitePresentValue(
-        context, npv.presentValue(discountRateAPR) / SafePow(1 + discountRateAPR, years), discountRateAPR);
+        context, npv.presentValue(discountRateAPR) / discountGrowth(discountRateAPR).factor(years), discountRateAPR);
     traceResult(context, " : NPV=", value, resultTraceLevel);
     return value;
 }

@@ -20,7 +20,7 @@ public:
     // Cuts the caller's range after its last non-zero flow, for good.
     void prepare() override;
     // The present value a year before the first flow falls due, flow by flow.
-    double presentValue(const double& rate) const;
+    double presentValue(const double& rate, DiscountPower power = DiscountPower::byLogarithm) const;
 
 private:
     double adjustmentFactor(const double& rate) const;

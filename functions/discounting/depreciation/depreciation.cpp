@@ -8,6 +8,7 @@
 #include "foundation/calendar/date_helpers.h"
 #include "foundation/calendar/day_count.h"
 #include "foundation/calendar/time_period.h"
+#include "foundation/compounding.h"
 #include "foundation/errors.h"
 #include "foundation/numeric_utils.h"
 #include "foundation/trace.h"
@@ -73,7 +74,9 @@ double straightLineValue(const ErrorContext& context, Schedule& schedule, const 
 
 // The balance falls by the rate each year until the life, when it has reached the final value.
 // At a rate of 1 the whole balance goes at once (0, floored at the final value); above 1 it would
-// be gone within the first year and beyond, negative: no power of 1 - rate describes it.
+// be gone within the first year and beyond, negative: no power of 1 - rate describes it. The
+// power comes from ln(1 - rate) (Compounding at -rate): 1 - rate rounded to a double has lost the
+// last digits of a slow decline.
 double decliningTail(ErrorContext& context, const Schedule& schedule, const double& years, const Asset& asset)
 {
     if (schedule.rate > 1) {
@@ -82,7 +85,7 @@ double decliningTail(ErrorContext& context, const Schedule& schedule, const doub
     }
     if (years >= schedule.life)
         return asset.finalValue;
-    return asset.initialValue * std::pow(1 - schedule.rate, years);
+    return asset.initialValue * Compounding::atRate(-schedule.rate).factor(years);
 }
 
 // The rate that takes the initial value to the final one in the life, or the life a rate takes.
@@ -96,7 +99,7 @@ double decliningBalanceValue(ErrorContext& context, Schedule& schedule, const do
         throw errlibnonsenseinputs(context);
     }
     if (schedule.givenAsRate)
-        schedule.life = divideOrZero(std::log(ratio), std::log(1 - schedule.rate));
+        schedule.life = divideOrZero(std::log(ratio), std::log1p(-schedule.rate));
     else
         schedule.rate = 1 - SafePow(ratio, 1 / schedule.life);
     note(context, "Declining Balance Depreciation,");

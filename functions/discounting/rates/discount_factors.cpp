@@ -8,6 +8,7 @@
 #include "foundation/calendar/date.h"
 #include "foundation/calendar/date_utils.h"
 #include "foundation/calendar/day_count.h"
+#include "foundation/compounding.h"
 #include "foundation/error_context.h"
 #include "foundation/errors.h"
 #include "foundation/numeric_utils.h"
@@ -42,17 +43,48 @@ double factorOfPower(ErrorContext& context, const double& power, const double& b
     return finiteFactor(context, reciprocalOrZero(power));
 }
 
+// 1 / (1 + rate)^years, the power from ln(1 + rate) (Compounding) and, as the routines define it,
+// by SafePow for a base near 0.
+double factorAtRate(ErrorContext& context, const double& rate, const double& years)
+{
+    const Compounding growth = Compounding::atRate(rate, BaseWithoutLogarithm::raisedBySafePow);
+    return factorOfPower(context, growth.factor(years), 1 + rate);
+}
+
 double tracedFactor(const ErrorContext& context, const double& factor)
 {
     traceResult(context, " : NPV=", factor, resultTraceLevel);
     return factor;
 }
 
-// The factor of a term structure: the segments' growth itself when the amount is due before the
-// valuation date, its reciprocal when after.
-double termStructureFactor(ErrorContext& context, const Date& npvDate, const Date& theDate, const double& product)
+// Each rate holds up to its date, from the date before. The span from the earlier to the later
+// date is walked forward and each segment kept within the span: a date before the walk's
+// position (out of order, or before the span) gives an empty segment, never a negative one. The
+// factor is the segments' growth itself when the amount is due before the valuation date, its
+// reciprocal when after: each segment's power is taken with the sign of the factor's logarithm,
+// and the powers multiplied as one (CompoundedProduct), so that the factor is beyond a double only
+// where it is itself.
+FactorWithYears walkToDates(ErrorContext& context, const Date& npvDate, const Date& theDate,
+                            const NumberRange& annualRates, const DateRange& toDates, const int& dayCount,
+                            AnnSeq& periods)
 {
-    return finiteFactor(context, npvDate > theDate ? product : reciprocalOrZero(product));
+    const Date earlier = earlierDate(npvDate, theDate);
+    const Date later = laterDate(npvDate, theDate);
+    const double logarithmSign = npvDate > theDate ? 1.0 : -1.0;
+    Date cursor = earlier;
+    CompoundedProduct product;
+    std::vector<double> yearsAtRate;
+    for (int i = 1; i <= toDates.length(); ++i) {
+        const double rate = annualRates.get(i);
+        const Date segmentStart = cursor;
+        if (later <= segmentStart) break;
+        cursor = std::max(segmentStart, std::min(toDates.get(i), later));
+        const double years =
+            signedMonthsBetween(segmentStart, cursor, dayCount, periods, negativeMonthsAllowed, context) * oneTwelfth;
+        product.multiplyBy(Compounding::atRate(rate), logarithmSign * years);
+        yearsAtRate.push_back(logarithmSign * years);
+    }
+    return {product.factor(), yearsAtRate};
 }
 
 }  // namespace
@@ -66,8 +98,7 @@ double PVOne(const Date& theDate, const Date& npvDate, const double& discountRat
     checkDiscountRate(bounds);
     const double years = signedMonthsBetween(npvDate, theDate, dayCount, periods, negativeMonthsAllowed, context) *
                          oneTwelfth;
-    const double base = 1 + discountRateAPR;
-    return tracedFactor(context, factorOfPower(context, SafePow(base, years), base));
+    return tracedFactor(context, factorAtRate(context, discountRateAPR, years));
 }
 
 double PVOneQ(const Date& theDate, const Date& npvDate, const double& discountRateAPR)
@@ -76,42 +107,26 @@ double PVOneQ(const Date& theDate, const Date& npvDate, const double& discountRa
     BoundChecks bounds(context);
     checkDiscountRate(bounds);
     const double years = (theDate.decimalMonths() - npvDate.decimalMonths()) * oneTwelfth;
-    const double base = 1 + discountRateAPR;
-    return tracedFactor(context, factorOfPower(context, SafePow(base, years), base));
+    return tracedFactor(context, factorAtRate(context, discountRateAPR, years));
 }
 
-// Each rate holds up to its date, from the date before. The span from the earlier to the later
-// date is walked forward and each segment kept within the span: a date before the walk's
-// position (out of order, or before the span) gives an empty segment, never a negative one.
 FactorWithYears TPVOneWithYears(const Date& npvDate, const Date& theDate, const NumberRange& annualRates,
                                 const DateRange& toDates, const int& dayCount, AnnSeq& periods)
 {
     ErrorContext context("TPVOne", "");
     checkDayCountVariable(context);
-    const Date earlier = earlierDate(npvDate, theDate);
-    const Date later = laterDate(npvDate, theDate);
-    const double logarithmSign = npvDate > theDate ? 1.0 : -1.0;
-    Date cursor = earlier;
-    double product = 1.0;
-    std::vector<double> yearsAtRate;
-    for (int i = 1; i <= toDates.length(); ++i) {
-        const double rate = annualRates.get(i);
-        const Date segmentStart = cursor;
-        if (later <= segmentStart) break;
-        cursor = std::max(segmentStart, std::min(toDates.get(i), later));
-        const double years =
-            signedMonthsBetween(segmentStart, cursor, dayCount, periods, negativeMonthsAllowed, context) * oneTwelfth;
-        product *= std::pow(1 + rate, years);
-        yearsAtRate.push_back(logarithmSign * years);
-    }
-    const double factor = tracedFactor(context, termStructureFactor(context, npvDate, theDate, product));
-    return {factor, yearsAtRate};
+    const FactorWithYears walked = walkToDates(context, npvDate, theDate, annualRates, toDates, dayCount, periods);
+    tracedFactor(context, walked.factor);
+    return walked;
 }
 
 double TPVOne(const Date& npvDate, const Date& theDate, const NumberRange& annualRates,
               const DateRange& toDates, const int& dayCount, AnnSeq& periods)
 {
-    return TPVOneWithYears(npvDate, theDate, annualRates, toDates, dayCount, periods).factor;
+    ErrorContext context("TPVOne", "");
+    checkDayCountVariable(context);
+    const FactorWithYears walked = walkToDates(context, npvDate, theDate, annualRates, toDates, dayCount, periods);
+    return tracedFactor(context, finiteFactor(context, walked.factor));
 }
 
 // The mirror image: each rate holds from its date, and the span is walked back from its later end.
@@ -122,15 +137,17 @@ double FPVOne(const Date& npvDate, const Date& theDate, const NumberRange& annua
     checkDayCountVariable(context);
     const Date earlier = earlierDate(npvDate, theDate);
     const Date later = laterDate(npvDate, theDate);
+    const double logarithmSign = npvDate > theDate ? 1.0 : -1.0;
     Date cursor = later;
-    double product = 1.0;
+    CompoundedProduct product;
     for (int i = fromDates.length(); i >= 1; --i) {
         const double rate = annualRates.get(i);
         const Date segmentEnd = cursor;
         if (earlier >= segmentEnd) break;
         cursor = std::min(segmentEnd, std::max(fromDates.get(i), earlier));
-        product *= std::pow(1 + rate, signedMonthsBetween(cursor, segmentEnd, dayCount, periods,
-                                                          negativeMonthsAllowed, context) * oneTwelfth);
+        const double years =
+            signedMonthsBetween(cursor, segmentEnd, dayCount, periods, negativeMonthsAllowed, context) * oneTwelfth;
+        product.multiplyBy(Compounding::atRate(rate), logarithmSign * years);
     }
-    return tracedFactor(context, termStructureFactor(context, npvDate, theDate, product));
+    return tracedFactor(context, finiteFactor(context, product.factor()));
 }

@@ -25,7 +25,9 @@ struct FactorWithYears {
     double factor;
     std::vector<double> yearsAtRate;
 };
-// TPVOne, its checks and its line included, with the years at each rate.
+// TPVOne, its checks and its line included, with the years at each rate. A factor beyond a double
+// is not refused here but given as infinity or 0: a caller that takes its rate from the years
+// needs the factor only for its trace.
 FactorWithYears TPVOneWithYears(const Date& npvDate, const Date& theDate, const NumberRange& annualRates,
                                 const DateRange& toDates, const int& dayCount, AnnSeq& periods);
 double FPVOne(const Date& npvDate, const Date& theDate, const NumberRange& annualRates,

@@ -50,17 +50,19 @@ double simpleBase(ErrorContext& context, const double& interestSimple, const dou
 double simplePeriodRate(const double& interestSimple, const double& m) { return -interestSimple / m; }
 
 // The growth 1 / D that a discount factor stands for, its powers formed from the logarithm of D
-// itself: 1 / D rounded to a double has lost the last digits of the rate of a factor near 1. A
-// factor of 0, or one so large that its growth is negligible, has a growth of 0 (SafePow).
+// itself: 1 / D rounded to a double has lost the last digits of the rate of a factor near 1, and
+// beyond 1e12 SafePow would take it for 0. A factor of 0 has no logarithm and a growth of 0
+// (SafePow).
 Compounding growthOfDiscountFactor(ErrorContext& context, const double& discountFactor)
 {
     const double growth = reciprocalOrZero(nonNegativeBase(context, "DiscountFactor", discountFactor));
     return Compounding::ofBase(growth, -std::log(discountFactor), BaseWithoutLogarithm::raisedBySafePow);
 }
 
-// A rate of 0 is 0 in every convention, whatever the formula would make of it; a rate too small to
-// move 1 + rate, over a year or a payment, is the same rate in every convention (the limit of each
-// conversion at 0), where the formulas would divide it by the payments a year to nothing sound.
+// A rate of 0 is 0 in every convention, whatever the formula would make of it; a rate too small for
+// the formulas, over a year or a payment (growsNothingPerPayment), is the same rate in every
+// convention (the limit of each conversion at 0), where they would divide it by the payments a
+// year to nothing sound.
 template <class Formula>
 double limitNearZeroOr(const double& rate, const double& m, Formula formula)
 {
@@ -106,6 +108,8 @@ double SimpleToCont(const double& interestSimple, const double& pmtsPerYear)
                      }));
 }
 
+// The factors of SimpleToDF and APRToDF are powers of a base near 0 as of any other: one beyond the
+// range of numbers is refused (converted), never taken for 0 as SafePow would.
 double SimpleToDF(const double& interestSimple, const double& pmtsPerYear, const Date& date1, const Date& date2,
                   const int& dayCount, AnnSeq& periods)
 {
@@ -114,8 +118,7 @@ double SimpleToDF(const double& interestSimple, const double& pmtsPerYear, const
     const double m = paymentsPerYear(pmtsPerYear);
     const double years = spanYears(context, date1, date2, dayCount, periods);
     simpleBase(context, interestSimple, m);
-    const Compounding perPayment =
-        Compounding::atRate(simplePeriodRate(interestSimple, m), BaseWithoutLogarithm::raisedBySafePow);
+    const Compounding perPayment = Compounding::atRate(simplePeriodRate(interestSimple, m));
     return converted(context, toFactor, perPayment.factor(m * years));
 }
 
@@ -173,8 +176,7 @@ double APRToDF(const double& interestAPR, const Date& date1, const Date& date2, 
     runChecks(context, {checkDayCount, checkInterestAPR});
     const double years = spanYears(context, date1, date2, dayCount, periods);
     nonNegativeBase(context, "1 + InterestAPR", 1 + interestAPR);
-    const Compounding growth = Compounding::atRate(interestAPR, BaseWithoutLogarithm::raisedBySafePow);
-    return converted(context, toFactor, reciprocalOrZero(growth.factor(years)));
+    return converted(context, toFactor, Compounding::atRate(interestAPR).factor(-years));
 }
 
 double ContToDF(const double& interestCont, const Date& date1, const Date& date2, const int& dayCount,

@@ -36,7 +36,9 @@ double compounded(const double& years, const double& rate) { return years == 0 ?
 // The annual rate that grows the first accumulation into the second over the span; no span has
 // no rate, 0. It is formed from the logarithm of FV2 / FV1, taken apart from the accumulations
 // themselves (Compounding): rounded to doubles near 1 they have lost the last digits of rates near
-// 0, which (FV2 / FV1)^(1 / span) - 1 would need.
+// 0, which (FV2 / FV1)^(1 / span) - 1 would need, and far from the valuation date either may lie
+// beyond a double (0 or infinity, shown as such in the trace) where the rate between them does
+// not. Only a rate beyond a double is refused.
 double rateOverSpan(ErrorContext& context, const double& fv1, const double& fv2, const double& logOfRatio,
                     const double& span)
 {
@@ -73,7 +75,8 @@ double logOfRatio(const double& spot1, const double& years1, const double& spot2
 // (1 + spot)^years, an accumulation the trace shows and whose ratio is checked.
 double grownAtSpot(ErrorContext& context, const char* name, const double& spot, const double& years)
 {
-    return std::pow(nonNegativeBase(context, name, 1 + spot), years);
+    nonNegativeBase(context, name, 1 + spot);
+    return Compounding::atRate(spot).factor(years);
 }
 
 double spotRateAt(const Date& date, const DateRange& dates, const NumberRange& spotRatesAPR, const int& dayCount,

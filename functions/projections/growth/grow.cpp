@@ -1,9 +1,9 @@
 #include "functions/projections/growth/grow.h"
 
+#include "foundation/compounding.h"
 #include "foundation/constants.h"
 #include "foundation/error_context.h"
 #include "foundation/errors.h"
-#include "foundation/numeric_utils.h"
 #include "foundation/trace.h"
 #include "foundation/util.h"
 #include "functions/common/finite_result.h"
@@ -89,7 +89,7 @@ double growthFactorBetween(const Date& from, const Date& to, const double& rate)
     const double months = to.decimalMonths() - from.decimalMonths();
     if (months <= 0)
         return 1.0;
-    return SafePow(1 + rate, months / 12);
+    return Compounding::atRate(rate, BaseWithoutLogarithm::raisedBySafePow).factor(months / 12);
 }
 
 double Grow(const Date& theDate, const double& startingValue, const DateRange& growthDates,

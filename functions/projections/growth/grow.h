@@ -10,7 +10,8 @@
 inline constexpr int noReviews = 0;
 
 // (1 + rate) to the power of the decimal months from `from` to `to` over 12; 1 when `to` is not
-// after `from`. A rate below -1 is refused.
+// after `from`. A rate below -1 is refused. The power comes from ln(1 + rate) (Compounding), a
+// base near 0 by SafePow.
 double growthFactorBetween(const Date& from, const Date& to, const double& rate);
 
 // StartingValue grown to TheDate; with reviewMonths N above 0 the growth is recognised at the

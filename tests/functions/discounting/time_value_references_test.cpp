@@ -208,6 +208,33 @@ const Reference references[] = {
     {pvM, {100.0, 0.07177346253629313, 10.0, -1000000.0, 0.0}, -7.213474954444820911260e2L},
 };
 
+// A thousand years at 2^-53, below which 1 + rate rounds to 1, one unit in the last place either
+// side of it, and below: no step where 1 + rate stops moving, each within a few units in the last
+// place of its reference, computed in 60-digit decimal arithmetic on the exact arguments (Python's
+// decimal module, the powers from exact logarithms and exponentials).
+const Reference whereOnePlusRateStopsMoving[] = {
+    {pmtM, {1000.0, 1.1102230246251564e-16, 1000.0, 12.0, 0.0}, -1.000000000000055506525e+0L},
+    {pvM, {1.0, 1.1102230246251564e-16, 1000.0, 12.0, 0.0}, -9.999999999999444934747e+2L},
+    {pmtM, {1000.0, 1.1102230246251564e-16, 1000.0, -1.0, 0.0}, -1.000000000000055566662e+0L},
+    {pvM, {1.0, 1.1102230246251564e-16, 1000.0, -1.0, 0.0}, -9.999999999999444333376e+2L},
+    {pmtM, {1000.0, 1.1102230246251565e-16, 1000.0, 12.0, 0.0}, -1.000000000000055506525e+0L},
+    {pvM, {1.0, 1.1102230246251565e-16, 1000.0, 12.0, 0.0}, -9.999999999999444934747e+2L},
+    {pmtM, {1000.0, 1.1102230246251565e-16, 1000.0, -1.0, 0.0}, -1.000000000000055566662e+0L},
+    {pvM, {1.0, 1.1102230246251565e-16, 1000.0, -1.0, 0.0}, -9.999999999999444333376e+2L},
+    {pmtM, {1000.0, 1.1102230246251568e-16, 1000.0, 12.0, 0.0}, -1.000000000000055506525e+0L},
+    {pvM, {1.0, 1.1102230246251568e-16, 1000.0, 12.0, 0.0}, -9.999999999999444934747e+2L},
+    {pmtM, {1000.0, 1.1102230246251568e-16, 1000.0, -1.0, 0.0}, -1.000000000000055566662e+0L},
+    {pvM, {1.0, 1.1102230246251568e-16, 1000.0, -1.0, 0.0}, -9.999999999999444333376e+2L},
+    {pmtM, {1000.0, 1e-17, 1000.0, 12.0, 0.0}, -1.000000000000004999583e+0L},
+    {pvM, {1.0, 1e-17, 1000.0, 12.0, 0.0}, -9.999999999999950004167e+2L},
+    {pmtM, {1000.0, 1e-17, 1000.0, -1.0, 0.0}, -1.000000000000005005000e+0L},
+    {pvM, {1.0, 1e-17, 1000.0, -1.0, 0.0}, -9.999999999999949950000e+2L},
+    {pmtM, {1000.0, 1e-20, 1000.0, 12.0, 0.0}, -1.000000000000000005000e+0L},
+    {pvM, {1.0, 1e-20, 1000.0, 12.0, 0.0}, -9.999999999999999950004e+2L},
+    {pmtM, {1000.0, 1e-20, 1000.0, -1.0, 0.0}, -1.000000000000000005005e+0L},
+    {pvM, {1.0, 1e-20, 1000.0, -1.0, 0.0}, -9.999999999999999949950e+2L},
+};
+
 class TimeValueReferencesTest : public WorksheetCallTest {
 protected:
     double call(const Reference& r)
@@ -238,6 +265,13 @@ TEST_F(TimeValueReferencesTest, EveryRateAgreesWithItsReference)
     TraceWindow::switchOff();
     for (const Reference& r : references)
         EXPECT_TRUE(reference::agrees(call(r), r.value)) << callText(r);
+}
+
+TEST_F(TimeValueReferencesTest, NoStepWhereOnePlusRateStopsMoving)
+{
+    TraceWindow::switchOff();
+    for (const Reference& r : whereOnePlusRateStopsMoving)
+        EXPECT_TRUE(reference::agrees(call(r), r.value, 1e-15L)) << callText(r);
 }
 
 }  // namespace

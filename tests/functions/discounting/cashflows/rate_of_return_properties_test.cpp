@@ -208,12 +208,13 @@ TEST_F(RateOfReturnPropertiesTest, DatedFlowsFollowTheDaysOver365Definition)
     }
 }
 
-// The root finder on a routine's own present value, summed term by term as the routine defines it.
+// The root finder on a routine's own present value, summed term by term as the routine defines it
+// and raised as its search raises it.
 template <class Npv>
 class TermByTermNpv : public SolveBase {
 public:
     explicit TermByTermNpv(Npv& npv) : npv_(npv) {}
-    double value(const double& rate) override { return npv_.presentValue(rate); }
+    double value(const double& rate) override { return npv_.presentValue(rate, DiscountPower::byPow); }
     void prepare() override {}
 
 private:

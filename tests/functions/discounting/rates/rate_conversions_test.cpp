@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -22,8 +23,20 @@ protected:
     // Two years apart exactly under day count 5.
     const Date date1{2001, 1, 1};
     const Date date2{2003, 1, 1};
+    // Centuries apart, for factors far from 1.
+    const Date y1901{1901, 1, 1}, y2000{2000, 1, 1}, y2001{2001, 1, 1}, y2401{2401, 1, 1}, y2900{2900, 1, 1};
     AnnSeq periods;
 };
+
+// A conversion over a span of centuries: a factor or a rate, the payments a year of a simple rate
+// or, marking the annual rate, anAPR, and what the conversion gives.
+struct OverCenturies {
+    const char* label;
+    double value, pmtsPerYear;
+    Date from, to;
+    long double expected;
+};
+constexpr double anAPR = 1e300;
 
 TEST_F(RateConversionsTest, StatedConversionsBetweenAnnualAndSimpleRates)
 {
@@ -160,6 +173,77 @@ TEST_F(RateConversionsTest, RatesFromDiscountFactorsNearOne)
                     << "DFToSimple " << factor << " over " << span.years << ", " << pmtsPerYear;
             }
         }
+}
+
+// A discount factor beyond 1e12, or below 1e-12, over a long span: the rate comes from the
+// factor's logarithm, never from 1 / D, which a guarded power would take for 0 below 1e-12 (an
+// APR of -1, a simple rate of PmtsPerYear). The references were computed in 60-digit decimal
+// arithmetic on the exact arguments (Python's decimal module: D^(-1/t) - 1 and m (1 - D^(1/(m t)))
+// from exact logarithms and exponentials), t being the span's months / 12.
+TEST_F(RateConversionsTest, RatesFromFactorsFarFromOne)
+{
+    const OverCenturies cases[] = {
+        {"just above 1e12 over a century", 2.1e12, anAPR, y1901, y2001, -2.470297680801038946894e-1L},
+        {"just below 1e12 over a century", 9.9e11, anAPR, y1901, y2001, -2.413461815455204746030e-1L},
+        {"above 1e13 over 999 years", 1.6458e13, anAPR, y1901, y2900, -3.000299497464720044643e-2L},
+        {"1e300 over a century", 1e300, anAPR, y1901, y2001, -9.990000000000000000005e-1L},
+        {"1e300 over 999 years back", 1e300, anAPR, y2900, y1901, 9.966424501097938697072e-1L},
+        {"1e15 over a century back", 1e15, anAPR, y2001, y1901, 4.125375446227543021556e-1L},
+        {"1e-280 over a century", 1e-280, anAPR, y1901, y2001, 6.299573444801932497034e+2L},
+        {"1e-280 over a century back", 1e-280, anAPR, y2001, y1901, -9.984151068075388865155e-1L},
+        {"simple, monthly, above 1e12", 2.1e12, 12, y1901, y2001, -2.871104477633205375972e-1L},
+        {"simple, every two years, above 1e13", 1.6458e13, 0.5, y1901, y2900, -3.140938209908499034362e-2L},
+        {"simple, quarterly in arrear, 1e300", 1e300, -4, y1901, y2001, -3.288688235984430879603e+0L},
+        {"simple, once a year in arrears, 1e13", 1e13, 0, y1901, y2001, -2.586897586990824850866e-1L},
+        {"simple, a million a year, 1e200", 1e200, 1e6, y1901, y2001, -4.605180789800589772008e+0L},
+        {"simple, every two years in arrear, 1e-280 back", 1e-280, -0.5, y2001, y1901, -4.999987440567842452099e-1L},
+    };
+    for (const OverCenturies& c : cases) {
+        const double rate = c.pmtsPerYear == anAPR
+                                ? DFToAPR(c.value, c.from, c.to, decimalMonths, periods)
+                                : DFToSimple(c.value, c.pmtsPerYear, c.from, c.to, decimalMonths, periods);
+        EXPECT_TRUE(reference::agrees(rate, c.expected)) << c.label;
+    }
+}
+
+// A factor beyond the range of a double is refused, never given as 0; one below the least double
+// is 0. The references were computed in 60-digit decimal arithmetic on the exact arguments
+// ((1 + a)^-t and (1 - s/m)^(m t) from exact logarithms and exponentials), t being months / 12.
+TEST_F(RateConversionsTest, FactorsBeyondADoubleAreRefused)
+{
+    const long double refused = std::numeric_limits<long double>::infinity();
+    const OverCenturies cases[] = {
+        {"-90% over 999 years: 1e999", -0.9, anAPR, y1901, y2900, refused},
+        {"-99.9% over 999 years", -0.999, anAPR, y1901, y2900, refused},
+        {"-60% over 999 years: 3.5e397", -0.6, anAPR, y1901, y2900, refused},
+        {"1000% over 999 years back", 10, anAPR, y2900, y1901, refused},
+        {"-99% over a century", -0.99, anAPR, y1901, y2001, 9.999999999999111821580e+199L},
+        {"-99.9% over a century", -0.999, anAPR, y1901, y2001, 9.999999999999111821580e+299L},
+        {"-50% over 999 years", -0.5, anAPR, y1901, y2900, 5.357543035931336604742e+300L},
+        {"-75% over 500 years", -0.75, anAPR, y1901, y2401, 1.071508607186267320948e+301L},
+        {"-90% over 999 years back: below the least double", -0.9, anAPR, y2900, y1901, 0},
+        {"1000% over 999 years: below the least double", 10, anAPR, y1901, y2900, 0},
+        {"in arrear, a loss of the whole payment", -0.5, -0.5, y1901, y2001, refused},
+        {"in advance, a discount of the whole payment, back", 12, 12, y2001, y1901, refused},
+        {"in arrear, a loss of 90% a year over 999 years", -0.9, -1, y1901, y2900, refused},
+        {"a discount of all but 2.5e-14 of a payment, back", 3.9999999999999, 4, y2001, y2000,
+         2.568200985668213667378e+54L},
+        {"once a year in arrears, -99% over a century", -0.99, 0, y1901, y2001, 9.999999999999111821580e+199L},
+        {"half-yearly 50% over 999 years", 0.5, 2, y1901, y2900, 2.357242467394858134899e-250L},
+    };
+    for (const OverCenturies& c : cases) {
+        const bool fromAPR = c.pmtsPerYear == anAPR;
+        const auto factor = [&] {
+            return fromAPR ? APRToDF(c.value, c.from, c.to, decimalMonths, periods)
+                           : SimpleToDF(c.value, c.pmtsPerYear, c.from, c.to, decimalMonths, periods);
+        };
+        if (c.expected == refused)
+            EXPECT_EQ(failureText(factor), infiniteResult + (fromAPR ? "APRToDF" : "SimpleToDF") +
+                                               ": Message: Discount factor too large to represent. ")
+                << c.label;
+        else
+            EXPECT_TRUE(reference::agrees(factor(), c.expected)) << c.label;
+    }
 }
 
 // Each routine checks the argument variables of its row in order, whatever its own arguments:

@@ -1,12 +1,14 @@
 #include "functions/discounting/rates/term_structure_rates.h"
 
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
 #include "foundation/calendar/annual_sequence.h"
 #include "foundation/calendar/date.h"
 #include "foundation/errors.h"
+#include "tests/functions/discounting/refusals.h"
 #include "tests/functions/routine_fixture.h"
 #include "tests/functions/day_count_codes.h"
 #include "tests/support/long_double_references.h"
@@ -141,14 +143,74 @@ TEST_F(TermStructureRatesTest, FarForwardsKeepTheirDigits)
         << "FutureRate";
 }
 
+// Accumulations from a valuation date centuries back leave the range of a double, above or below,
+// where the rate between two of them is an ordinary one: the rate comes from the logarithms of the
+// accumulations, summed rate by rate, and is refused only when it is itself beyond a double. The
+// references were computed in 60-digit decimal arithmetic (Python's decimal module: e to the sum
+// of years times ln(1 + rate), over the span, less 1), the years being months / 12.
+TEST_F(TermStructureRatesTest, AccumulationsBeyondADouble)
+{
+    const long double refused = std::numeric_limits<long double>::infinity();
+    const Date y1901(1901, 1, 1), y2100(2100, 1, 1), y2200(2200, 1, 1), y2300(2300, 1, 1), y2400(2400, 1, 1),
+        y2500(2500, 1, 1), y2600(2600, 1, 1), y2901(2901, 1, 1);
+    const Date oct1992(1992, 10, 1), nov2675(2675, 11, 1), sep2159(2159, 9, 1), dec2572(2572, 12, 1);
+    struct Case {
+        const char* label;
+        bool fromForwards;  // SpotRate over forward rates, else FutureRate over spot rates
+        Date npv;
+        std::vector<Date> dates;
+        std::vector<double> rates;
+        Date date1, date2;
+        long double expected;
+    };
+    const Case cases[] = {
+        {"spot, flat -82.588%, both below the least double", true, y1901, {y2901}, {-0.82588}, oct1992, nov2675,
+         -8.258799999999999474909e-1L},
+        {"spot, the same back", true, y1901, {y2901}, {-0.82588}, nov2675, oct1992, -8.258799999999999474909e-1L},
+        {"spot, -90% then -50%", true, y1901, {y2400, y2901}, {-0.9, -0.5}, y2300, y2600,
+         -7.075982261787134150914e-1L},
+        {"spot, flat 200%, the second above the largest double", true, y1901, {y2901}, {2.0}, y2500, y2600, 2.0L},
+        {"spot, flat 1000%", true, y1901, {y2901}, {10.0}, y2100, y2400, 10.0L},
+        {"spot, 1000% then 5%", true, y1901, {y2200, y2901}, {10.0, 0.05}, y2100, y2500, 8.890356132886828102277e-1L},
+        {"forward, spot rates a hundred-billionth apart near -76%", false, y1901, {sep2159, dec2572},
+         {-0.76120144876, -0.76120144875}, sep2159, dec2572, -7.612014487437406267737e-1L},
+        {"forward, the same back", false, y1901, {sep2159, dec2572}, {-0.76120144876, -0.76120144875}, dec2572,
+         sep2159, -7.612014487437406267737e-1L},
+        {"forward, flat -90%", false, y1901, {y2400, y2500}, {-0.9, -0.9}, y2400, y2500, -9.000000000000000222045e-1L},
+        {"forward, 200% then 250%", false, y1901, {y2400, y2500}, {2.0, 2.5}, y2400, y2500,
+         6.553226786021845237592e+0L},
+        {"forward, both above the largest double", false, y1901, {y2300, y2400}, {10.0, 10.000000001}, y2300, y2400,
+         1.000000000499000041378e+1L},
+        {"forward over a day, from 0 to 1e12: beyond a double", false, Date(2001, 1, 1),
+         {Date(2002, 1, 1), Date(2002, 1, 2)}, {0.0, 1e12}, Date(2002, 1, 1), Date(2002, 1, 2), refused},
+    };
+    for (const Case& c : cases) {
+        setStructure(c.dates, c.rates);
+        const auto rate = [&] {
+            return c.fromForwards ? SpotRate(c.date1, c.date2, c.npv, dates, rates, decimalMonths, periods)
+                                  : FutureRate(c.date1, c.date2, c.npv, dates, rates, decimalMonths, periods);
+        };
+        if (c.expected == refused)
+            EXPECT_EQ(failureText(rate), infiniteResult + "FutureRate: Message: Rate too large to represent. ")
+                << c.label;
+        else {
+            double value = 0;
+            EXPECT_EQ(failureText([&] { value = rate(); }), noErrorText) << c.label;
+            EXPECT_TRUE(reference::agrees(value, c.expected)) << c.label;
+        }
+    }
+}
+
 TEST_F(TermStructureRatesTest, Refusals)
 {
     setStructure({y2002, y2004}, {0.04, -1.5});
     EXPECT_EQ(failureText<errlibnonsenseinputs>([&] { forward(npvDate, y2004); }),
               "Error LIB42: Nonsensical inputs FutureRate: Message: 1 + spot rate at Date2 = -0.5 is below 0. ");
+    // Both accumulations are 0 after a year at -100%, but the rate between them is that of the
+    // second year's forward; -100% within the span is the rate's own -100%.
     setStructure({y2002, y2004}, {-1, 0.05});
-    const std::string failure = failureText<errlibinfiniteresult>([&] { spot(y2002, y2003); });
-    EXPECT_EQ(failure.substr(failure.find("SpotRate")), "SpotRate: Message: Rate too large to represent. ");
+    EXPECT_NEAR(spot(y2002, y2003), 0.05, 1e-15);
+    EXPECT_EQ(spot(npvDate, y2003), -1);
     args::DayCount() = -1;
     EXPECT_EQ(failureText<errlibmin>([&] { spot(npvDate, y2003); }),
               "Error LIB17: Value less than minimum allowed value SpotRate: Variable DayCount. ");
