@@ -61,8 +61,8 @@ Options:
   -o, --output FILE run: where the values go (default: standard output): a new file that
                     takes FILE's place once complete, keeping its owner, permissions and
                     attributes; never a file the run reads (the workbook, the --globals file,
-                    the add-in). A device, or a name of an open descriptor such as
-                    /dev/stdout, is written in place
+                    the add-in) or the program's own. A device, or a name of an open
+                    descriptor such as /dev/stdout, is written in place
   -h, --help        this text
 
 What each function computes and what its arguments mean is in docs/functions.md of the

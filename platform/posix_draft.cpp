@@ -5,30 +5,30 @@
 #include <sys/xattr.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <random>
 
 namespace platform {
 namespace {
 
-// Whether a signal ends the program by default and comes from outside it: from another
-// program, a terminal (SIGINT, SIGQUIT, SIGHUP), a timer or a limit (SIGALRM, SIGXCPU, SIGXFSZ),
-// a pipe (SIGPIPE), as signal(7) lists them, and every real-time signal. Not SIGKILL, which no
-// program catches, nor the signals of a fault of the program itself (SIGSEGV, SIGBUS, SIGILL,
-// SIGFPE, SIGABRT, SIGSYS, SIGTRAP): a crash, after which nothing more is done.
+// The signals that end a program by default and come from outside it, as signal(7) lists them:
+// from a terminal (SIGINT, SIGQUIT, SIGHUP), another program, a timer or a limit (SIGALRM,
+// SIGXCPU, SIGXFSZ), a pipe (SIGPIPE); and every real-time signal. Not SIGKILL, which no program
+// catches, nor the signals of a fault of the program itself (SIGSEGV, SIGBUS, SIGILL, SIGFPE,
+// SIGABRT, SIGSYS, SIGTRAP): a crash, after which nothing more is done.
+constexpr int namedStopSignals[] = {SIGINT,  SIGTERM, SIGHUP,  SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM,  SIGVTALRM,
+                                    SIGPROF, SIGXCPU, SIGXFSZ, SIGPIPE, SIGPOLL, SIGPWR,  SIGSTKFLT};
+
 bool isStopSignal(int signalNumber)
 {
-    switch (signalNumber) {
-    case SIGINT: case SIGTERM: case SIGHUP: case SIGQUIT: case SIGUSR1: case SIGUSR2: case SIGALRM:
-    case SIGVTALRM: case SIGPROF: case SIGXCPU: case SIGXFSZ: case SIGPIPE: case SIGPOLL: case SIGPWR:
-    case SIGSTKFLT:
-        return true;
-    default:
-        return signalNumber >= SIGRTMIN && signalNumber <= SIGRTMAX;
-    }
+    return std::find(std::begin(namedStopSignals), std::end(namedStopSignals), signalNumber) !=
+               std::end(namedStopSignals) ||
+           (signalNumber >= SIGRTMIN && signalNumber <= SIGRTMAX);
 }
 
 sigset_t stopSignals()
@@ -109,7 +109,7 @@ private:
 };
 
 // Whether the open folder has a default access list, which then gives a file made there its
-// permissions in place of the umask.
+// permissions in place of the umask; where that cannot be asked, it is taken to have one.
 bool hasDefaultAccessList(int folder)
 {
     char self[32];

@@ -92,8 +92,8 @@ PathPlace placeWritten(const std::string& path)
     }
 }
 
-// The flags (FS_APPEND_FL, FS_IMMUTABLE_FL) of a file or folder of the open folder, 0 where they
-// cannot be read (a file system without them, a file that cannot be opened to read).
+// The flags chattr sets (FS_APPEND_FL among them) of a file or folder of the open folder, 0 where
+// they cannot be read (a file system without them, a file that cannot be opened to read).
 int flagsOf(int folder, const char* name)
 {
     const Descriptor file(::openat(folder, name, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC));
@@ -155,7 +155,7 @@ void Destination::requireWritableEntry(const std::string& path, const std::vecto
     if (::fstat(folder, &folderStatus) != 0) throw cannotWrite(path, errno);
     if (isAnotherUsersInASharedFolder(folderStatus, status))
         throw cannotWrite(path, "it is another user's, in a folder all users share (sticky and writable by all, as "
-                                "/tmp is), and only they may replace it");
+                                "/tmp is), and only they may replace or write it");
     if (S_ISSOCK(status.st_mode)) throw cannotWrite(path, "it is a socket, not a file");
     if (refusesWriting(folder, place.name, status)) throw cannotWrite(path, errno);
     if (isOwnTerminal(status)) {
@@ -184,7 +184,8 @@ void writeInPlace(const std::string& path, const PathPlace& place, const std::st
     if (!file.isOpen()) throw cannotWrite(path, errno);
     struct stat status {};
     if (::fstat(file.get(), &status) != 0) throw cannotWrite(path, errno);
-    if (identityOf(status) != identityOf(place.status)) throw cannotWrite(path, "it was replaced while the values were made");
+    if (identityOf(status) != identityOf(place.status))
+        throw cannotWrite(path, "it was replaced while the values were made");
     if (!writeAll(file.get(), text)) throw cannotWrite(path, errno);
 }
 

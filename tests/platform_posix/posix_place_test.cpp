@@ -98,7 +98,7 @@ std::string refusal(const Case& c, const SharedFolders& folders)
                   " is a link another user made in a folder all users share (sticky and writable by all, as /tmp is), "
                   "which is not followed"
             : "it is another user's, in a folder all users share (sticky and writable by all, as /tmp is), and only "
-              "they may replace it";
+              "they may replace or write it";
     return "cannot write " + folders.shared(c.output) + ": " + reason;
 }
 
