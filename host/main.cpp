@@ -113,8 +113,8 @@ Options parseOptions(const std::vector<std::string>& arguments, bool& helpAsked)
     const std::size_t count = arguments.size();
     for (std::size_t i = 0; i < count; ++i) {
         const std::string& word = arguments[i];
-        // A second value would silently take the first one's place.
-        // Each value names a file, and an empty name names none.
+        // A second value would silently take the first one's place; each value names a file, and
+        // an empty name names none.
         auto setOnce = [&](std::string& option) {
             if (!given.insert(&option).second) throw UsageError(word + " is given twice");
             if (i + 1 >= count) throw UsageError(word + " needs a value");
