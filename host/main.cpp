@@ -64,8 +64,8 @@ Options:
   -o, --output FILE run: where the values go (default: standard output): a new file that
                     takes FILE's place once complete, keeping its owner, permissions and
                     attributes; never a file the run reads (the workbook, the --globals file,
-                    the add-in). A device, or a name of an open descriptor such as
-                    /dev/stdout, is written in place
+                    the add-in) or the program's own. A device, or a name of an open
+                    descriptor such as /dev/stdout, is written in place
   -h, --help        this text
 
 What each function computes and what its arguments mean is in docs/functions.md of the
@@ -116,11 +116,13 @@ Options parseOptions(const std::vector<std::string>& arguments, bool& helpAsked)
     const std::size_t count = arguments.size();
     for (std::size_t i = 0; i < count; ++i) {
         const std::string& word = arguments[i];
-        // A second value would silently take the first one's place.
+        // A second value would silently take the first one's place; each value names a file, and
+        // an empty name names none.
         auto setOnce = [&](std::string& option) {
             if (!given.insert(&option).second) throw UsageError(word + " is given twice");
             if (i + 1 >= count) throw UsageError(word + " needs a value");
             option = arguments[++i];
+            if (option.empty()) throw UsageError(word + " is given an empty name");
         };
         if (word == "-h" || word == "--help") helpAsked = true;
         else if (word == "--addin") setOnce(options.addin);
@@ -151,7 +153,7 @@ CsvRows readCsvFile(const std::string& path, platform::FileIdentity* identity = 
         return parseCsv(content);
     }
     catch (const CsvError& error) {
-        throw std::runtime_error("cannot read " + path + ": " + error.what());
+        throw std::runtime_error("cannot read " + platform::shownName(path) + ": " + error.what());
     }
 }
 
@@ -206,17 +208,25 @@ Inputs readInputs(const Options& options, const std::string& addin)
     if (options.words[0] == "run") {
         inputs.book = readCsvFile(options.words[1], &read);
         spare(options.words[1], read,
-              "the workbook " + options.words[1] + " itself, whose formulas its values would replace");
+              "the workbook " + platform::shownName(options.words[1]) +
+                  " itself, whose formulas its values would replace");
     }
     if (options.globals.empty()) {
         inputs.globals = defaultGlobals();
     }
     else {
         inputs.globals = readCsvFile(options.globals, &read);
-        spare(options.globals, read, "the --globals file " + options.globals + " itself, which the run reads");
+        spare(options.globals, read,
+              "the --globals file " + platform::shownName(options.globals) + " itself, which the run reads");
     }
     const std::string& addinNamed = options.addin.empty() ? addin : options.addin;
-    spare(addin, std::nullopt, "the add-in " + addinNamed + " itself, which the run loads");
+    spare(addin, std::nullopt, "the add-in " + platform::shownName(addinNamed) + " itself, which the run loads");
+    // Written over, the program would not start again.
+    if (const std::string program = platform::programPath(); !program.empty())
+        spare(program, std::nullopt, "the program " + platform::shownName(program) + " itself, which is running");
+    if (const std::string library = platform::callbackLibraryPath(); !library.empty())
+        spare(library, std::nullopt,
+              "the library " + platform::shownName(library) + " itself, which the program runs with");
     return inputs;
 }
 
@@ -229,8 +239,8 @@ void sparingInputs(const Options& options, const Inputs& inputs, Call&& call)
         call();
     }
     catch (const platform::SparedFileError& spared) {
-        throw UsageError("the output " + options.output + " is " + inputs.sparedAs[spared.index] +
-                         ": name another file");
+        throw UsageError("the output " + platform::shownName(options.output) + " is " +
+                         inputs.sparedAs[spared.index] + ": name another file");
     }
 }
 
@@ -347,7 +357,8 @@ int runCommandLine(const Options& options)
 
     const std::string addin = platform::fileName(
         std::filesystem::absolute(platform::filePath(options.addin.empty() ? defaultAddinPath() : options.addin)));
-    if (!std::filesystem::exists(platform::filePath(addin))) throw std::runtime_error("there is no add-in at " + addin);
+    if (!std::filesystem::exists(platform::filePath(addin)))
+        throw std::runtime_error("there is no add-in at " + platform::shownName(addin));
     const Inputs inputs = readInputs(options, addin);
     if (command == "run") checkOutput(options, inputs);
 

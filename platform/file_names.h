@@ -5,6 +5,7 @@
 // file_names_windows.cpp).
 #pragma once
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
@@ -31,6 +32,36 @@ inline std::string fileName(const std::filesystem::path& path)
 {
     const std::u8string name = path.u8string();
     return std::string(name.begin(), name.end());
+}
+
+// A name as a message shows it: as it is, unless it holds a control character (a line feed, an
+// escape), which would break the message's line or act on the terminal; then quoted as a POSIX
+// shell quotes such a name ($'a\nb.csv'), which a person can paste back.
+inline std::string shownName(const std::string& name)
+{
+    const auto isControl = [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; };
+    if (std::none_of(name.begin(), name.end(), isControl)) return name;
+    std::string shown = "$'";
+    for (const char c : name) {
+        switch (c) {
+        case '\n': shown += "\\n"; break;
+        case '\t': shown += "\\t"; break;
+        case '\r': shown += "\\r"; break;
+        case '\x1b': shown += "\\e"; break;
+        case '\'': shown += "\\'"; break;
+        case '\\': shown += "\\\\"; break;
+        default:
+            if (isControl(c)) {
+                char escaped[8];
+                std::snprintf(escaped, sizeof escaped, "\\x%02x", static_cast<unsigned>(static_cast<unsigned char>(c)));
+                shown += escaped;
+            }
+            else {
+                shown += c;
+            }
+        }
+    }
+    return shown + "'";
 }
 
 }  // namespace platform

@@ -2,20 +2,43 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <random>
 
 namespace platform {
 namespace {
 
-// The signals that end a program with a say: an interrupt, a request to end, a closed terminal.
-constexpr int stopSignals[] = {SIGINT, SIGTERM, SIGHUP};
-constexpr int stopSignalCount = sizeof stopSignals / sizeof stopSignals[0];
+// The signals that end a program by default and come from outside it, as signal(7) lists them:
+// from a terminal (SIGINT, SIGQUIT, SIGHUP), another program, a timer or a limit (SIGALRM,
+// SIGXCPU, SIGXFSZ), a pipe (SIGPIPE); and every real-time signal. Not SIGKILL, which no program
+// catches, nor the signals of a fault of the program itself (SIGSEGV, SIGBUS, SIGILL, SIGFPE,
+// SIGABRT, SIGSYS, SIGTRAP): a crash, after which nothing more is done.
+constexpr int namedStopSignals[] = {SIGINT,  SIGTERM, SIGHUP,  SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM,  SIGVTALRM,
+                                    SIGPROF, SIGXCPU, SIGXFSZ, SIGPIPE, SIGPOLL, SIGPWR,  SIGSTKFLT};
+
+bool isStopSignal(int signalNumber)
+{
+    return std::find(std::begin(namedStopSignals), std::end(namedStopSignals), signalNumber) !=
+               std::end(namedStopSignals) ||
+           (signalNumber >= SIGRTMIN && signalNumber <= SIGRTMAX);
+}
+
+sigset_t stopSignals()
+{
+    sigset_t stops;
+    sigemptyset(&stops);
+    for (int signalNumber = 1; signalNumber < NSIG; ++signalNumber)
+        if (isStopSignal(signalNumber)) sigaddset(&stops, signalNumber);
+    return stops;
+}
 
 // The named draft a stop removes. Set only while the stop signals are held back, and read only
 // by the handler, which may make only async-signal-safe calls.
@@ -23,44 +46,44 @@ volatile std::sig_atomic_t draftArmed = 0;
 int draftFolder = -1;
 char draftName[16];
 // What the program did with each stop signal before the draft, and whether the draft took it.
-struct sigaction previousActions[stopSignalCount];
-bool caught[stopSignalCount];
+struct sigaction previousActions[NSIG];
+bool caught[NSIG];
 
 void removeDraftAndStop(int signalNumber)
 {
     if (draftArmed) ::unlinkat(draftFolder, draftName, 0);
     // What the program would have done without the draft, now that the signal is blocked: it
     // comes again once this handler returns.
-    for (int i = 0; i < stopSignalCount; ++i)
-        if (stopSignals[i] == signalNumber) ::sigaction(signalNumber, &previousActions[i], nullptr);
+    ::sigaction(signalNumber, &previousActions[signalNumber], nullptr);
     ::raise(signalNumber);
 }
 
-bool isIgnored(const struct sigaction& action)
+bool endsTheProgram(const struct sigaction& action)
 {
-    return (action.sa_flags & SA_SIGINFO) == 0 && action.sa_handler == SIG_IGN;
+    return (action.sa_flags & SA_SIGINFO) == 0 && action.sa_handler == SIG_DFL;
 }
 
-// A signal the program ignores, as a script ignores SIGINT for its background jobs, stays
-// ignored: the draft is then never stopped by it.
+// Only a stop that would end the program is taken: one it ignores, as a script ignores SIGINT
+// for its background jobs, stays ignored, and one it handles itself stays its own; the draft is
+// then never stopped by it.
 void catchStops()
 {
-    for (int i = 0; i < stopSignalCount; ++i) {
+    for (int signalNumber = 1; signalNumber < NSIG; ++signalNumber) {
+        caught[signalNumber] = false;
+        if (!isStopSignal(signalNumber)) continue;
         struct sigaction current {};
-        ::sigaction(stopSignals[i], nullptr, &current);
-        caught[i] = !isIgnored(current);
-        if (!caught[i]) continue;
+        if (::sigaction(signalNumber, nullptr, &current) != 0 || !endsTheProgram(current)) continue;
         struct sigaction action {};
         action.sa_handler = removeDraftAndStop;
         sigemptyset(&action.sa_mask);
-        ::sigaction(stopSignals[i], &action, &previousActions[i]);
+        caught[signalNumber] = ::sigaction(signalNumber, &action, &previousActions[signalNumber]) == 0;
     }
 }
 
 void releaseStops()
 {
-    for (int i = 0; i < stopSignalCount; ++i)
-        if (caught[i]) ::sigaction(stopSignals[i], &previousActions[i], nullptr);
+    for (int signalNumber = 1; signalNumber < NSIG; ++signalNumber)
+        if (caught[signalNumber]) ::sigaction(signalNumber, &previousActions[signalNumber], nullptr);
 }
 
 // The stop signals held back over steps that must not be parted, such as giving the draft a name
@@ -69,9 +92,7 @@ class StopsHeld {
 public:
     StopsHeld()
     {
-        sigset_t stops;
-        sigemptyset(&stops);
-        for (const int signalNumber : stopSignals) sigaddset(&stops, signalNumber);
+        const sigset_t stops = stopSignals();
         ::sigprocmask(SIG_BLOCK, &stops, &previous_);
     }
     ~StopsHeld()
@@ -87,44 +108,60 @@ private:
     sigset_t previous_;
 };
 
-int openUnnamed(int folder, mode_t permissions)
+// Whether the open folder has a default access list, which then gives a file made there its
+// permissions in place of the umask; where that cannot be asked, it is taken to have one.
+bool hasDefaultAccessList(int folder)
+{
+    char self[32];
+    std::snprintf(self, sizeof self, "/proc/self/fd/%d", folder);
+    return ::getxattr(self, "system.posix_acl_default", nullptr, 0) >= 0 || (errno != ENODATA && errno != ENOTSUP);
+}
+
+int openUnnamed(int folder, mode_t mode)
 {
     // Linking a file without a name into a folder goes through /proc, or needs privilege.
     if (::access("/proc/self/fd", X_OK) != 0 && ::geteuid() != 0) return -1;
-    return ::openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, permissions);
+    const int file = ::openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
+    // Systems before Linux 6.0 made such a file without the umask where the file system keeps no
+    // access lists.
+    if (file >= 0 && !hasDefaultAccessList(folder)) {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        ::fchmod(file, mode & ~mask);
+    }
+    return file;
 }
 
 }  // namespace
 
-Draft::Draft(int folder, mode_t permissions, Kind kind) : folder_(folder)
+Draft::Draft(int folder, mode_t mode, Kind kind) : folder_(folder)
 {
     catchStops();
-    if (kind == Kind::unnamedWherePossible) file_.reset(openUnnamed(folder, permissions));
+    if (kind == Kind::unnamedWherePossible) file_.reset(openUnnamed(folder, mode));
     for (int attempt = 0; attempt < 100 && !file_.isOpen(); ++attempt) {
         newName();
         const StopsHeld held;
         // O_EXCL makes the file afresh, never one a link or another program put there first.
-        file_.reset(::openat(folder_, name_, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
+        file_.reset(::openat(folder_, name_, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode));
         if (file_.isOpen()) arm();
         else if (errno != EEXIST) break;
-    }
-    // Exactly the permissions given, which the mask of a file's making would cut.
-    if (file_.isOpen() && ::fchmod(file_.get(), permissions) != 0) {
-        const int reason = errno;
-        file_.close();
-        errno = reason;
     }
 }
 
 Draft::~Draft()
 {
-    file_.close();
-    if (named_) {
-        const StopsHeld held;
-        ::unlinkat(folder_, name_, 0);
-        disarm();
-    }
+    remove();
     releaseStops();
+}
+
+bool Draft::remove()
+{
+    file_.close();
+    if (!named_) return true;
+    const StopsHeld held;
+    const bool removed = ::unlinkat(folder_, name_, 0) == 0;
+    disarm();
+    return removed;
 }
 
 bool Draft::putInPlace(const std::string& name, const std::function<void()>& lastLook)

@@ -15,15 +15,19 @@ namespace platform {
 // be linked into a folder), the draft has none while it is written, and nothing is left of it
 // however the program ends; only for the moment of replacing an existing file is it given a
 // short hidden name (".cv" and eight hex digits), which the replacing takes away. Elsewhere it
-// has such a name from the start. While it has a name, SIGINT, SIGTERM and SIGHUP remove it
-// before they end the program as they would have, and a signal the program ignores stays
-// ignored: only an end without a say (SIGKILL, a crash) leaves it behind. One draft at a time.
+// has such a name from the start. While it has a name, a signal that would end the program and
+// comes from outside it (SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGUSR1, SIGALRM, SIGXCPU, a real-time
+// signal and the like) removes it before it ends the program as it would have; a signal the
+// program ignores or handles itself is left to it. Only an end without a say (SIGKILL) or a crash
+// (SIGSEGV, SIGABRT and the other signals of a fault) leaves the draft behind. One draft at a time.
 class Draft {
 public:
     enum class Kind { unnamedWherePossible, named };
 
-    // A new draft in the folder open as `folder`, with exactly the permissions given.
-    Draft(int folder, mode_t permissions, Kind kind = Kind::unnamedWherePossible);
+    // A new draft in the folder open as `folder`, made as any file is made with the permissions
+    // `mode`: the folder's default access list, or else the umask, takes from them what it takes
+    // from any new file.
+    Draft(int folder, mode_t mode, Kind kind = Kind::unnamedWherePossible);
     // Removes the draft unless it is in place.
     ~Draft();
     Draft(const Draft&) = delete;
@@ -40,6 +44,10 @@ public:
     // just before an existing file is replaced and may throw, which keeps that file. False, with
     // errno set, when the system refused.
     bool putInPlace(const std::string& name, const std::function<void()>& lastLook);
+
+    // Closes the draft and removes its name, if it has one; false, with errno set, when its folder
+    // keeps it (an append-only folder): it then stays where name() says.
+    bool remove();
 
 private:
     bool linkUnnamed(const char* name);

@@ -11,6 +11,10 @@ namespace platform {
 // cannot hold is refused with an exception.
 std::string programPath();
 
+// The file of the library of Excel's callbacks the program runs with (this project's stand-in:
+// libcorvalle_platform.so, XLCALL32.DLL); empty when the system does not tell.
+std::string callbackLibraryPath();
+
 // The program's arguments after its name, as UTF-8: on Windows read from the wide command line,
 // since `argv` holds them in the ANSI code page, where a name outside it is lost or replaced by
 // a look-alike; an argument UTF-8 cannot hold (a lone half of a UTF-16 pair, which a Windows

@@ -15,16 +15,29 @@
 
 namespace platform {
 
-std::string programPath()
+namespace {
+
+std::string moduleFile(HMODULE module)
 {
     // The buffer grows until the whole name fits: a folder may be deeper than MAX_PATH.
     std::wstring path(MAX_PATH, L'\0');
     for (;;) {
-        const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+        const DWORD length = GetModuleFileNameW(module, path.data(), static_cast<DWORD>(path.size()));
         if (length == 0) return std::string();
         if (length < path.size()) return utf8Name(path.substr(0, length));
         path.resize(2 * path.size());
     }
+}
+
+}  // namespace
+
+std::string programPath() { return moduleFile(nullptr); }
+
+// The program imports the callbacks from it, so it is loaded before the program's own code runs.
+std::string callbackLibraryPath()
+{
+    const HMODULE library = GetModuleHandleW(L"XLCALL32.DLL");
+    return library == nullptr ? std::string() : moduleFile(library);
 }
 
 std::vector<std::string> commandLineArguments(int, char**)

@@ -47,10 +47,14 @@ public:
 // is a name that stands for one of the program's open descriptors (/dev/stdout, /dev/fd/N):
 // through the descriptor itself, so that the text goes where the descriptor is, appended where
 // it appends. A symbolic link is followed, also one that leads to no file yet, and the file it
-// leads to is written. A file replaced hands on its permissions and what else of its owner and
-// attributes the system carries over; on POSIX systems its owner and group, access list and
-// extended attributes, all of them or the file is not replaced, since a file that kept only some
-// could be open to more people. A file without write permission is refused, whoever runs the
+// leads to is written; on POSIX systems not one another user put in a folder all users share
+// (sticky and writable by all, as /tmp is), nor such a user's file there, which are refused
+// whatever the machine's settings. A new file gets what any file made in its folder gets (the
+// folder's default access list, or the umask). A file replaced hands on its permissions and what
+// else of its owner and attributes the system carries over; on POSIX systems its owner and group,
+// set-user-ID and set-group-ID bits, access list and extended attributes (capabilities among
+// them), all of them or the file is not replaced, since a file that kept only some could be open
+// to more people. A file, device or pipe without write permission is refused, whoever runs the
 // program. When the file about to be written is one of `spared` (looked at just before it would
 // be replaced, through every link), nothing is written and SparedFileError is thrown.
 void writeWholeFile(const std::string& path, const std::string& text, const std::vector<SparedFile>& spared = {});
@@ -58,7 +62,8 @@ void writeWholeFile(const std::string& path, const std::string& text, const std:
 // Throws what writeWholeFile would throw as things stand for the reasons that can be known before
 // anything is written (a folder that is not there or cannot be written in, a folder where the
 // file would be, a file without write permission, a name longer than the folder takes, a
-// descriptor that is not open, a file of `spared`), so that the mistake is found before the work
+// descriptor that is not open or open only for reading, a socket, a link or file another user
+// put in a shared folder, a file of `spared`), so that the mistake is found before the work
 // whose result would be written.
 void requireWritable(const std::string& path, const std::vector<SparedFile>& spared = {});
 

@@ -1,24 +1,28 @@
 #include "platform/whole_file.h"
 
 #include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <csignal>
 #include <cstring>
-#include <filesystem>
 
+#include "platform/file_names.h"
 #include "platform/posix_descriptor.h"
 #include "platform/posix_draft.h"
 #include "platform/posix_kept_attributes.h"
+#include "platform/posix_place.h"
 
 namespace platform {
 namespace {
 
 std::runtime_error cannotWrite(const std::string& path, const std::string& reason)
 {
-    return std::runtime_error("cannot write " + path + ": " + reason);
+    return std::runtime_error("cannot write " + shownName(path) + ": " + reason);
 }
 
 std::runtime_error cannotWrite(const std::string& path, int reason)
@@ -28,7 +32,7 @@ std::runtime_error cannotWrite(const std::string& path, int reason)
 
 std::runtime_error cannotRead(const std::string& path, const std::string& reason)
 {
-    return std::runtime_error("cannot read " + path + ": " + reason);
+    return std::runtime_error("cannot read " + shownName(path) + ": " + reason);
 }
 
 FileIdentity identityOf(const struct stat& status)
@@ -52,72 +56,8 @@ bool writeAll(int file, const std::string& text)
     return true;
 }
 
-// The permissions a file made afresh would get, or those of the file it replaces.
-mode_t permissionsFor(const struct stat* replaced)
-{
-    if (replaced != nullptr) return replaced->st_mode & 07777;
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
-}
-
-// Where a path's file is written: its folder and its own name there, a link in the last place
-// followed to the name it leads to, also when no file is there yet; or one of the program's open
-// descriptors, where the path names one. Links among the folders are followed by the system when
-// the folder is opened.
-struct Place {
-    std::filesystem::path folder;
-    std::string name;
-    int descriptor = -1;
-};
-
-// As many links in a row as the system itself follows before it gives up (ELOOP).
-constexpr int linksFollowed = 40;
-
-// Whether a folder is the one in which the system shows this program's open descriptors
-// (/proc/self/fd, to which /dev/fd, /dev/stdout and /dev/stderr lead).
-bool isOwnDescriptorFolder(const std::filesystem::path& folder)
-{
-    struct stat status {};
-    if (::stat(folder.c_str(), &status) != 0) return false;
-    for (const char* descriptors : {"/proc/self/fd", "/proc/thread-self/fd"}) {
-        struct stat own {};
-        if (::stat(descriptors, &own) == 0 && identityOf(own) == identityOf(status)) return true;
-    }
-    return false;
-}
-
-// The descriptor a name of that folder stands for; -1 for a name that is not a number.
-int descriptorNamed(const std::string& name)
-{
-    if (name.empty() || name.size() > 9 || name.find_first_not_of("0123456789") != std::string::npos) return -1;
-    return std::stoi(name);
-}
-
-Place placeWritten(const std::string& path)
-{
-    std::filesystem::path current(path);
-    // The system follows `linksFollowed` links and then looks at what the last one leads to.
-    for (int hop = 0; hop <= linksFollowed; ++hop) {
-        const std::filesystem::path folder = current.has_parent_path() ? current.parent_path() : ".";
-        const std::string name = current.filename().string();
-        if (const int descriptor = descriptorNamed(name); descriptor >= 0 && isOwnDescriptorFolder(folder))
-            return {folder, name, descriptor};
-        struct stat status {};
-        if (::lstat(current.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) {
-            if (name.empty() || name == "." || name == "..") throw cannotWrite(path, EISDIR);
-            return {folder, name};
-        }
-        std::error_code error;
-        const std::filesystem::path target = std::filesystem::read_symlink(current, error);
-        if (error) throw cannotWrite(path, error.value());
-        current = target.is_absolute() ? target : current.parent_path() / target;
-    }
-    throw cannotWrite(path, ELOOP);
-}
-
 // A file without write permission is read-only to the person too, whoever runs the program:
-// replacing it would get round that.
+// replacing it, or writing a device or a pipe of that mode, would get round that.
 bool refusesWriting(int folder, const std::string& name, const struct stat& status)
 {
     if ((status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
@@ -142,42 +82,91 @@ void requireNotSpared(const struct stat& written, const std::vector<SparedFile>&
     }
 }
 
+PathPlace placeWritten(const std::string& path)
+{
+    try {
+        return placeOf(path);
+    }
+    catch (const PlaceRefused& refusal) {
+        throw cannotWrite(path, std::string(refusal.what()));
+    }
+}
+
+// The flags chattr sets (FS_APPEND_FL among them) of a file or folder of the open folder, 0 where
+// they cannot be read (a file system without them, a file that cannot be opened to read).
+int flagsOf(int folder, const char* name)
+{
+    const Descriptor file(::openat(folder, name, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC));
+    int flags = 0;
+    if (!file.isOpen() || ::ioctl(file.get(), FS_IOC_GETFLAGS, &flags) != 0) return 0;
+    return flags;
+}
+
+// The terminal of the program, whichever it is (/dev/tty): a program without one cannot open it.
+bool isOwnTerminal(const struct stat& status)
+{
+    constexpr unsigned ownTerminalMajor = 5, ownTerminalMinor = 0;
+    return S_ISCHR(status.st_mode) && major(status.st_rdev) == ownTerminalMajor &&
+           minor(status.st_rdev) == ownTerminalMinor;
+}
+
 // What is where a path's file would be written, its folder held open from here on (a folder link
 // changed later does not move the file), once the checks that can be made before writing have
 // passed: each failed check throws what the write would.
 struct Destination {
     Destination(const std::string& path, const std::vector<SparedFile>& spared);
 
-    Place place;
-    Descriptor folder;
-    bool exists = false;
-    struct stat existing {};
+    PathPlace place;
+
+private:
+    void requireWritableDescriptor(const std::string& path, const std::vector<SparedFile>& spared) const;
+    void requireWritableEntry(const std::string& path, const std::vector<SparedFile>& spared) const;
 };
 
 Destination::Destination(const std::string& path, const std::vector<SparedFile>& spared) : place(placeWritten(path))
 {
     if (place.descriptor >= 0) {
-        if (::fstat(place.descriptor, &existing) != 0) throw cannotWrite(path, errno);
-        exists = true;
-        requireNotSpared(existing, spared);
+        requireWritableDescriptor(path, spared);
         return;
     }
-    folder.reset(::open(place.folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
-    if (!folder.isOpen()) throw cannotWrite(path, errno);
-    if (::fstatat(folder.get(), place.name.c_str(), &existing, 0) == 0) {
-        exists = true;
-        if (S_ISDIR(existing.st_mode)) throw cannotWrite(path, EISDIR);
-        // A device is written in place.
-        if (!S_ISREG(existing.st_mode)) return;
-        requireNotSpared(existing, spared);
-        if (refusesWriting(folder.get(), place.name, existing)) throw cannotWrite(path, errno);
+    if (place.exists) requireWritableEntry(path, spared);
+    // A device is written in place; a file's draft is made in the folder and takes the name there.
+    if (place.exists && !S_ISREG(place.status.st_mode)) return;
+    if (::faccessat(place.folder.get(), ".", W_OK | X_OK, 0) != 0) throw cannotWrite(path, errno);
+}
+
+void Destination::requireWritableDescriptor(const std::string& path, const std::vector<SparedFile>& spared) const
+{
+    struct stat status {};
+    if (::fstat(place.descriptor, &status) != 0) throw cannotWrite(path, errno);
+    if ((::fcntl(place.descriptor, F_GETFL) & O_ACCMODE) == O_RDONLY)
+        throw cannotWrite(path, "it is open only for reading");
+    requireNotSpared(status, spared);
+}
+
+void Destination::requireWritableEntry(const std::string& path, const std::vector<SparedFile>& spared) const
+{
+    const struct stat& status = place.status;
+    const int folder = place.folder.get();
+    const char* name = place.name.c_str();
+    if (S_ISDIR(status.st_mode)) throw cannotWrite(path, EISDIR);
+    requireNotSpared(status, spared);
+    struct stat folderStatus {};
+    if (::fstat(folder, &folderStatus) != 0) throw cannotWrite(path, errno);
+    if (isAnotherUsersInASharedFolder(folderStatus, status))
+        throw cannotWrite(path, "it is another user's, in a folder all users share (sticky and writable by all, as "
+                                "/tmp is), and only they may replace or write it");
+    if (S_ISSOCK(status.st_mode)) throw cannotWrite(path, "it is a socket, not a file");
+    if (refusesWriting(folder, place.name, status)) throw cannotWrite(path, errno);
+    if (isOwnTerminal(status)) {
+        const Descriptor terminal(::openat(folder, name, O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+        if (!terminal.isOpen() && errno == ENXIO) throw cannotWrite(path, "the run has no terminal");
     }
-    // Among the reasons: a name longer than the folder takes.
-    else if (errno != ENOENT) {
-        throw cannotWrite(path, errno);
-    }
-    // The draft is made in the folder and takes the name there.
-    if (::faccessat(folder.get(), ".", W_OK | X_OK, 0) != 0) throw cannotWrite(path, errno);
+    if (!S_ISREG(status.st_mode)) return;
+    if (flagsOf(folder, ".") & FS_APPEND_FL)
+        throw cannotWrite(path, "its folder is append-only (chattr +a): a file in it can be added, never replaced");
+    if (flagsOf(folder, name) & FS_APPEND_FL)
+        throw cannotWrite(path, "it is append-only (chattr +a): it can be added to, never replaced");
 }
 
 // The text goes where the descriptor is: after what was written to it before (the caller's, where
@@ -187,10 +176,16 @@ void writeToDescriptor(const std::string& path, int descriptor, const std::strin
     if (!writeAll(descriptor, text)) throw cannotWrite(path, errno);
 }
 
-void writeInPlace(const std::string& path, const std::string& text)
+// A device or a pipe, opened where the place was found and only if it is still what was found
+// there: never a link or a file put there since.
+void writeInPlace(const std::string& path, const PathPlace& place, const std::string& text)
 {
-    Descriptor file(::open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC));
+    Descriptor file(::openat(place.folder.get(), place.name.c_str(), O_WRONLY | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC));
     if (!file.isOpen()) throw cannotWrite(path, errno);
+    struct stat status {};
+    if (::fstat(file.get(), &status) != 0) throw cannotWrite(path, errno);
+    if (identityOf(status) != identityOf(place.status))
+        throw cannotWrite(path, "it was replaced while the values were made");
     if (!writeAll(file.get(), text)) throw cannotWrite(path, errno);
 }
 
@@ -198,10 +193,19 @@ void writeInPlace(const std::string& path, const std::string& text)
 // allowed (the write permission having been checked), for writing, which changes nothing.
 int openReplaced(int folder, const std::string& name)
 {
-    constexpr int flags = O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+    constexpr int flags = O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC;
     const int file = ::openat(folder, name.c_str(), O_RDONLY | flags);
     if (file >= 0 || errno != EACCES) return file;
     return ::openat(folder, name.c_str(), O_WRONLY | flags);
+}
+
+// A write that failed once its draft was made: the draft goes, or, where its folder keeps it (an
+// append-only folder), the message says where the values are.
+std::runtime_error notWritten(const std::string& path, const PathPlace& place, Draft& draft)
+{
+    const std::string reason = std::strerror(errno);
+    if (draft.remove()) return cannotWrite(path, reason);
+    return cannotWrite(path, reason + "; the values are left in " + shownName(place.folderShown + draft.name()));
 }
 
 }  // namespace
@@ -234,18 +238,23 @@ void requireWritable(const std::string& path, const std::vector<SparedFile>& spa
 void writeWholeFile(const std::string& path, const std::string& text, const std::vector<SparedFile>& spared)
 {
     const Destination destination(path, spared);
-    const Place& place = destination.place;
+    const PathPlace& place = destination.place;
     if (place.descriptor >= 0) return writeToDescriptor(path, place.descriptor, text);
-    if (destination.exists && !S_ISREG(destination.existing.st_mode)) return writeInPlace(path, text);
+    if (place.exists && !S_ISREG(place.status.st_mode)) return writeInPlace(path, place, text);
     // Past a file-size limit the system would end the program; this way the write fails and
     // the reason is said.
     std::signal(SIGXFSZ, SIG_IGN);
 
-    const int folder = destination.folder.get();
-    const Descriptor replaced(destination.exists ? openReplaced(folder, place.name) : -1);
-    if (destination.exists && !replaced.isOpen()) throw cannotWrite(path, errno);
-    Draft draft(folder, permissionsFor(destination.exists ? &destination.existing : nullptr));
+    const int folder = place.folder.get();
+    const Descriptor replaced(place.exists ? openReplaced(folder, place.name) : -1);
+    if (place.exists && !replaced.isOpen()) throw cannotWrite(path, errno);
+    // A new file gets what any file made in its folder gets (the folder's default access list, or
+    // else the umask); a replaced one's successor is its owner's alone until it takes what the
+    // replaced file hands on.
+    Draft draft(folder, replaced.isOpen() ? 0600 : 0666);
     if (!draft.isOpen()) throw cannotWrite(path, errno);
+    if (!writeAll(draft.file(), text)) throw notWritten(path, place, draft);
+    // After the last write, which takes away set-user-ID and set-group-ID bits and file capabilities.
     if (replaced.isOpen())
         if (const std::string lost = keepAttributes(replaced.get(), draft.file()); !lost.empty())
             throw cannotWrite(path, lost);
@@ -254,8 +263,7 @@ void writeWholeFile(const std::string& path, const std::string& text, const std:
         struct stat now {};
         if (::fstatat(folder, place.name.c_str(), &now, 0) == 0) requireNotSpared(now, spared);
     };
-    if (!writeAll(draft.file(), text) || ::fsync(draft.file()) != 0 || !draft.putInPlace(place.name, lastLook))
-        throw cannotWrite(path, errno);
+    if (::fsync(draft.file()) != 0 || !draft.putInPlace(place.name, lastLook)) throw notWritten(path, place, draft);
 }
 
 }  // namespace platform

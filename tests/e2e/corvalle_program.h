@@ -79,6 +79,22 @@ protected:
         const int status = running.wait();
         return {status, readFile(folder / "out.txt"), readFile(folder / "err.txt")};
     }
+    // The program, the add-in and the libraries they load from their own folder, copied to
+    // `installed` and run from there from now on; the names of the files copied.
+    std::vector<std::string> useACopyOfTheBuild(const fs::path& installed)
+    {
+        const fs::path built = platform::filePath(CORVALLE_PROGRAM);
+        std::vector<std::string> copied;
+        for (const auto& entry : fs::directory_iterator(built.parent_path())) {
+            const std::string extension = entry.path().extension().string();
+            if (entry.path() == built || extension == ".xll" || extension == ".dll" || extension == ".so") {
+                fs::copy_file(entry.path(), installed / entry.path().filename());
+                copied.push_back(platform::fileName(entry.path().filename()));
+            }
+        }
+        program = platform::fileName(installed / built.filename());
+        return copied;
+    }
     // Byte for byte, so that a workbook holds the same line ends on every system.
     void write(const std::string& name, const std::string& content)
     {

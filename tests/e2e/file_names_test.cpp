@@ -85,15 +85,8 @@ TEST_F(CorvalleProgram, TheProgramAndItsAddinWorkFromAFolderOfAnyName)
     for (const char* name : {"café dir", "Jos€ – ł Ω книга"}) {
         const fs::path installed = folder / platform::filePath(name);
         fs::create_directories(installed / "Help");
-        const fs::path built = platform::filePath(CORVALLE_PROGRAM);
-        // The program, the add-in and the libraries they load from their own folder.
-        for (const auto& entry : fs::directory_iterator(built.parent_path())) {
-            const std::string extension = entry.path().extension().string();
-            if (entry.path() == built || extension == ".xll" || extension == ".dll" || extension == ".so")
-                fs::copy_file(entry.path(), installed / entry.path().filename());
-        }
+        useACopyOfTheBuild(installed);
         std::ofstream(installed / "Help" / "Corval.chm") << "a help file\n";
-        program = platform::fileName(installed / built.filename());
 
         const Outcome started = run({"eval", "DaysInMonth(36557)"});
         EXPECT_EQ(started.status, 0) << name << ": " << started.err;

@@ -59,6 +59,33 @@ TEST_F(CorvalleProgram, AFileTheRunReadsIsRefusedAsTheOutput)
     EXPECT_EQ(readFile(folder / "addin.xll"), addin);
 }
 
+// The program and the library it runs with are spared like the inputs, by any name: written
+// over, the program would not start again. They are refused before anything is calculated.
+TEST_F(CorvalleProgram, TheProgramItselfIsRefusedAsTheOutput)
+{
+    const fs::path installed = folder / "installed";
+    fs::create_directory(installed);
+    const std::string programName = platform::fileName(platform::filePath(CORVALLE_PROGRAM).filename());
+    std::vector<std::pair<std::string, std::string>> outputs;  // and what each is said to be
+    for (const std::string& name : useACopyOfTheBuild(installed)) {
+        if (fs::path(name).extension() == ".xll") continue;  // the add-in, spared as such
+        outputs.emplace_back("installed/" + name, name == programName ? "the program " : "the library ");
+    }
+    for (const std::string& name : ownProgramNames()) outputs.emplace_back(name, "the program ");
+    ASSERT_GE(outputs.size(), 2u) << "the program and its library";
+    write("book.csv", book);
+    for (const auto& [output, itself] : outputs) {
+        const Outcome outcome = run({"run", "book.csv", "-o", output});
+        EXPECT_EQ(outcome.status, 2) << output << ": " << outcome.err;
+        EXPECT_NE(outcome.err.find("corvalle: the output " + output + " is " + itself), std::string::npos)
+            << output << ": " << outcome.err;
+        EXPECT_EQ(outcome.err.find("formula cell"), std::string::npos) << "refused before calculating: " << outcome.err;
+    }
+    const Outcome started = run({"eval", "DayName(36526)"});
+    EXPECT_EQ(started.status, 0) << "the copy still starts: " << started.err;
+    EXPECT_EQ(started.out, "Saturday\n");
+}
+
 // What a write leaves behind when it does not finish: the host's drafts are hidden files.
 std::vector<std::string> draftsIn(const fs::path& folder)
 {
@@ -358,7 +385,7 @@ TEST_F(CorvalleProgram, AnOutputThatCannotBeWrittenIsRefusedBeforeCalculating)
     EXPECT_EQ(draftsIn(folder), std::vector<std::string>{});
 }
 
-// -o belongs to run alone, and is given once.
+// -o belongs to run alone, and is given once, with a name.
 TEST_F(CorvalleProgram, OutputOptionMistakesAreUsageErrors)
 {
     struct Case {
@@ -372,6 +399,8 @@ TEST_F(CorvalleProgram, OutputOptionMistakesAreUsageErrors)
         {{"run", "book.csv", "-o", "values.csv", "-o", "other.csv"}, "corvalle: -o is given twice"},
         {{"run", "book.csv", "-o", "values.csv", "--output", "other.csv"}, "corvalle: --output is given twice"},
         {{"--globals", "book.csv", "--globals", "book.csv", "functions"}, "corvalle: --globals is given twice"},
+        {{"run", "book.csv", "-o", ""}, "corvalle: -o is given an empty name"},
+        {{"eval", "DayName(1)", "--output", ""}, "corvalle: --output is given an empty name"},
     };
     write("book.csv", book);
     for (const Case& c : cases) {

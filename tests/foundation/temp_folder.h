@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include "tests/support/running_program.h"
 
 // A step log's lines as the file holds them: written in text mode, so each ends in a line feed
@@ -24,9 +26,11 @@ class TempFolder {
 public:
     TempFolder()
     {
+        // Of this process too: a suite and its shuffled run may run the same test at once.
         const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
         path_ = std::filesystem::temp_directory_path() /
-                ("corvalle_" + std::string(test->test_suite_name()) + "_" + test->name());
+                ("corvalle_" + std::string(test->test_suite_name()) + "_" + test->name() + "_" +
+                 std::to_string(::getpid()));
         std::filesystem::remove_all(path_);
         std::filesystem::create_directories(path_);
     }

@@ -2,6 +2,7 @@
 // signal that ends it or a user it becomes.
 #pragma once
 
+#include <grp.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -44,4 +45,16 @@ inline Ending inChild(const std::function<void()>& body)
     int status = 0;
     if (child < 0 || ::waitpid(child, &status, 0) != child) return exited(-1);
     return WIFSIGNALED(status) ? signalled(WTERMSIG(status)) : exited(WEXITSTATUS(status));
+}
+
+// Users a child may run as, besides root: one every system has, and one more.
+constexpr uid_t root = 0;
+constexpr uid_t nobody = 65534;
+constexpr uid_t someoneElse = 1;
+
+// Makes the child `user` (and of the group of that number), for good; false where it cannot.
+inline bool becomeUser(uid_t user)
+{
+    if (user == ::geteuid()) return true;
+    return ::setgroups(0, nullptr) == 0 && ::setgid(user) == 0 && ::setuid(user) == 0;
 }

@@ -1,64 +1,166 @@
 // A named draft and the signals that stop a program while it has one: the draft of a file system
-// that makes no files without a name, and of every file system for the moment of replacing.
+// that makes no files without a name, the name an unnamed draft takes for the moment of
+// replacing, and that moment itself.
 #include "platform/posix_draft.h"
 
 #include <fcntl.h>
+#include <sys/resource.h>
 
 #include <csignal>
 #include <cstring>
+#include <functional>
+#include <vector>
 
+#include "platform/whole_file.h"
 #include "tests/foundation/temp_folder.h"
 #include "tests/platform_posix/child_process.h"
+#include "tests/platform_posix/system_calls.h"
 
 namespace {
 
-constexpr int draftStopSignals[] = {SIGINT, SIGTERM, SIGHUP};
 constexpr const char* formerText = "the values of yesterday\n";
 constexpr const char* newText = "the values of today\n";
 
-// In a child: a named draft beside out.csv holding the new text, seen to be there by its name,
-// then `stop` raised, then the draft put in place of out.csv. Exits with 3 when the draft is not
-// there as it should be, 4 when it cannot be put in place.
-void writeNamedDraftAndRaise(const TempFolder& folder, int stop)
+// Every signal that ends a program by default and comes from outside it (signal(7)): a person
+// at a terminal, another program, a timer, a limit, a closed pipe, a real-time signal.
+std::vector<int> stopSignals()
 {
-    const platform::Descriptor place(::open(folder.file("").c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
-    platform::Draft draft(place.get(), 0644, platform::Draft::Kind::named);
+    return {SIGINT,   SIGTERM, SIGHUP,  SIGQUIT, SIGUSR1, SIGUSR2,  SIGALRM,  SIGVTALRM,
+            SIGPROF,  SIGXCPU, SIGXFSZ, SIGPIPE, SIGPOLL, SIGPWR,   SIGRTMIN, SIGRTMAX};
+}
+
+std::string stopLabel(int stop) { return std::to_string(stop) + " " + strsignal(stop); }
+
+// In a child, `stop` as a program finds it, which an earlier write of this process may have
+// ignored (SIGXFSZ); and where its default action dumps the program's memory, no file for that.
+void defaultAction(int stop)
+{
+    std::signal(stop, SIG_DFL);
+    const rlimit none{0, 0};
+    ::setrlimit(RLIMIT_CORE, &none);
+}
+
+platform::Descriptor openFolder(const TempFolder& folder)
+{
+    return platform::Descriptor(::open(folder.file("").c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+}
+
+bool writeNewText(const platform::Draft& draft)
+{
     const std::size_t length = std::strlen(newText);
-    if (!draft.isNamed() || ::faccessat(place.get(), draft.name(), F_OK, 0) != 0 ||
-        ::write(draft.file(), newText, length) != static_cast<ssize_t>(length))
-        ::_exit(3);
+    return ::write(draft.file(), newText, length) == static_cast<ssize_t>(length);
+}
+
+// Whether the draft has its name in the folder now.
+bool seenByName(const platform::Descriptor& place, const platform::Draft& draft)
+{
+    return draft.isNamed() && ::faccessat(place.get(), draft.name(), F_OK, 0) == 0;
+}
+
+// In a child: a draft beside out.csv holding the new text, `stop` raised while the draft has a
+// name, then the draft put in place of out.csv. Exits with 3 when the draft is not there by its
+// name as it should be, 4 when it cannot be put in place.
+using RaiseWhileNamed = void (*)(const TempFolder& folder, int stop);
+
+// A draft named from the start, as where the file system makes no files without a name.
+void raiseWhileNamedFromTheStart(const TempFolder& folder, int stop)
+{
+    const platform::Descriptor place = openFolder(folder);
+    platform::Draft draft(place.get(), 0600, platform::Draft::Kind::named);
+    if (!seenByName(place, draft) || !writeNewText(draft)) ::_exit(3);
     ::raise(stop);
     if (!draft.putInPlace("out.csv", [] {})) ::_exit(4);
 }
 
-std::string draftStopLabel(int stop) { return strsignal(stop); }
+// A draft without a name that takes one to replace out.csv, stopped at the last look before it
+// does.
+void raiseAtTheLastLook(const TempFolder& folder, int stop)
+{
+    const platform::Descriptor place = openFolder(folder);
+    platform::Draft draft(place.get(), 0600);
+    if (draft.isNamed() || !writeNewText(draft)) ::_exit(3);
+    const auto lastLook = [&] {
+        if (!seenByName(place, draft)) ::_exit(3);
+        ::raise(stop);
+    };
+    if (!draft.putInPlace("out.csv", lastLook)) ::_exit(4);
+}
+
+struct Moment {
+    const char* label;
+    RaiseWhileNamed raise;
+};
+
+const Moment namedMoments[] = {
+    {"named from the start", raiseWhileNamedFromTheStart},
+    {"named at the last look", raiseAtTheLastLook},
+};
 
 TEST(PosixDraft, AStopRemovesANamedDraftAndEndsTheProgramAsItWould)
 {
-    for (const int stop : draftStopSignals) {
-        TempFolder folder;
-        std::ofstream(folder.file("out.csv")) << formerText;
-        const Ending ending = inChild([&] { writeNamedDraftAndRaise(folder, stop); });
-        EXPECT_EQ(ending, signalled(stop)) << draftStopLabel(stop);
-        EXPECT_EQ(folder.fileCount(), 1u) << draftStopLabel(stop) << ": no draft is left";
-        EXPECT_EQ(folder.read("out.csv"), formerText) << draftStopLabel(stop);
+    for (const Moment& moment : namedMoments) {
+        for (const int stop : stopSignals()) {
+            TempFolder folder;
+            std::ofstream(folder.file("out.csv")) << formerText;
+            const Ending ending = inChild([&] {
+                defaultAction(stop);
+                moment.raise(folder, stop);
+            });
+            EXPECT_EQ(ending, signalled(stop)) << moment.label << ", " << stopLabel(stop);
+            EXPECT_EQ(folder.fileCount(), 1u) << moment.label << ", " << stopLabel(stop) << ": no draft is left";
+            EXPECT_EQ(folder.read("out.csv"), formerText) << moment.label << ", " << stopLabel(stop);
+        }
     }
 }
 
 // A program that ignores a stop signal, as a script's background job ignores SIGINT, is not
-// stopped by it, and its draft is not taken away from under it.
-TEST(PosixDraft, AStopTheProgramIgnoresStaysIgnored)
+// stopped by it, and one that handles it itself is left to its handler: neither has its draft
+// taken away from under it.
+void handleStop(int) {}
+
+TEST(PosixDraft, AStopTheProgramIgnoresOrHandlesStaysItsOwn)
 {
-    for (const int stop : draftStopSignals) {
+    for (const auto action : {SIG_IGN, handleStop}) {
+        const char* label = action == SIG_IGN ? "ignored" : "handled";
+        for (const Moment& moment : namedMoments) {
+            for (const int stop : stopSignals()) {
+                TempFolder folder;
+                std::ofstream(folder.file("out.csv")) << formerText;
+                const Ending ending = inChild([&] {
+                    std::signal(stop, action);
+                    moment.raise(folder, stop);
+                    struct sigaction after {};
+                    ::sigaction(stop, nullptr, &after);
+                    if (after.sa_handler != action) ::_exit(5);
+                });
+                const std::string where = std::string(label) + ", " + moment.label + ", " + stopLabel(stop);
+                EXPECT_EQ(ending, exited(0)) << where << " (5: the program's action was not given back)";
+                EXPECT_EQ(folder.fileCount(), 1u) << where << ": no draft is left";
+                EXPECT_EQ(folder.read("out.csv"), newText) << where;
+            }
+        }
+    }
+}
+
+// A stop that comes at the very moment the draft takes the file's place waits for it: the file
+// is then the new one, whole, and no draft is left. (The write ignores SIGXFSZ, to say why it
+// fails instead.)
+class PosixDraftReplacing : public system_calls::StandIns {};
+
+TEST_F(PosixDraftReplacing, AStopAtTheMomentOfReplacingComesOnceTheNewFileIsInPlace)
+{
+    for (const int stop : stopSignals()) {
+        if (stop == SIGXFSZ) continue;
         TempFolder folder;
         std::ofstream(folder.file("out.csv")) << formerText;
         const Ending ending = inChild([&] {
-            std::signal(stop, SIG_IGN);
-            writeNamedDraftAndRaise(folder, stop);
+            defaultAction(stop);
+            system_calls::renaming = [stop](int, const char*) { ::raise(stop); };
+            platform::writeWholeFile(folder.file("out.csv"), newText);
         });
-        EXPECT_EQ(ending, exited(0)) << draftStopLabel(stop);
-        EXPECT_EQ(folder.fileCount(), 1u) << draftStopLabel(stop) << ": no draft is left";
-        EXPECT_EQ(folder.read("out.csv"), newText) << draftStopLabel(stop);
+        EXPECT_EQ(ending, signalled(stop)) << stopLabel(stop);
+        EXPECT_EQ(folder.fileCount(), 1u) << stopLabel(stop) << ": no draft is left";
+        EXPECT_EQ(folder.read("out.csv"), newText) << stopLabel(stop);
     }
 }
 

@@ -1,6 +1,7 @@
 // What a replaced file hands on to the file that takes its place, and what keeps it from being
-// replaced: owner and group, permissions, the POSIX access list, extended attributes.
-#include <grp.h>
+// replaced: owner and group, permissions, the POSIX access list, extended attributes; and what a
+// new file gets.
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 
@@ -9,6 +10,8 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "platform/posix_descriptor.h"
+#include "platform/posix_draft.h"
 #include "platform/whole_file.h"
 #include "tests/foundation/temp_folder.h"
 #include "tests/platform_posix/child_process.h"
@@ -24,11 +27,9 @@ struct AccessEntry {
 };
 constexpr std::uint16_t ownerEntry = 0x01, userEntry = 0x02, groupEntry = 0x04, maskEntry = 0x10, otherEntry = 0x20;
 constexpr std::uint32_t noId = 0xFFFFFFFF;
-constexpr std::uint16_t readOnly = 4, readWrite = 6;
+constexpr std::uint16_t noAccess = 0, readOnly = 4, readWrite = 6;
 constexpr const char* accessListName = "system.posix_acl_access";
 constexpr const char* defaultAccessListName = "system.posix_acl_default";
-constexpr std::uint32_t nobody = 65534;
-constexpr std::uint32_t someoneElse = 1;
 
 std::string accessList(std::initializer_list<AccessEntry> entries)
 {
@@ -128,7 +129,7 @@ TEST(PosixKeptAttributes, AFileWhoseOwnerCannotBeKeptIsNotReplaced)
     ASSERT_EQ(::chmod(out.c_str(), 0666), 0);
 
     const Ending ending = inChild([&] {
-        if (::setgroups(0, nullptr) != 0 || ::setgid(nobody) != 0 || ::setuid(nobody) != 0) ::_exit(3);
+        if (!becomeUser(nobody)) ::_exit(3);
         try {
             platform::writeWholeFile(out, "the values of today\n");
         }
@@ -143,6 +144,109 @@ TEST(PosixKeptAttributes, AFileWhoseOwnerCannotBeKeptIsNotReplaced)
     EXPECT_EQ(folder.read("out.csv"), "the values of yesterday\n");
     EXPECT_EQ(statusOf(out).st_uid, someoneElse);
     EXPECT_EQ(folder.fileCount(), 1u) << "no draft is left";
+}
+
+// A file's capabilities as Linux keeps them (struct vfs_cap_data of revision 2): binding to a
+// port below 1024 permitted.
+std::string bindServiceCapability()
+{
+    const std::uint32_t revision2 = 0x02000000, bindService = 1u << 10;
+    const std::uint32_t words[5] = {revision2, bindService, 0, 0, 0};
+    return std::string(reinterpret_cast<const char*>(words), sizeof words);
+}
+
+// What a write takes away from a file it writes is given back once the last value is written:
+// the set-user-ID and set-group-ID bits, which a writer without the privilege to keep them loses
+// (another user writing their own file), and the file's capabilities, which every write loses
+// (root's too).
+TEST(PosixKeptAttributes, WhatAWriteTakesAwayIsKept)
+{
+    if (::geteuid() != root) GTEST_SKIP() << "only root can hand a file to another user and give it capabilities";
+    struct Case {
+        const char* label;
+        uid_t writer;  // and owner
+        mode_t mode;
+        bool capability;
+    };
+    const Case cases[] = {
+        {"another user's set-user-ID and set-group-ID file", nobody, 06775, false},
+        {"root's file with a capability and an attribute of its user", root, 0755, true},
+    };
+    for (const Case& c : cases) {
+        TempFolder folder;
+        const std::string out = folder.file("out.csv");
+        ASSERT_EQ(::chmod(folder.file("").c_str(), 0777), 0);
+        std::ofstream(out) << "the values of yesterday\n";
+        ASSERT_EQ(::chown(out.c_str(), c.writer, c.writer), 0);
+        ASSERT_EQ(::chmod(out.c_str(), c.mode), 0);
+        if (c.capability && (!setAttribute(out, "security.capability", bindServiceCapability()) ||
+                             !setAttribute(out, "user.note", "kept")))
+            GTEST_SKIP() << "the file system of " << out << " keeps no capabilities: " << std::strerror(errno);
+        const std::string capability = attributeOf(out, "security.capability");
+
+        const Ending ending = inChild([&] {
+            if (!becomeUser(c.writer)) ::_exit(3);
+            platform::writeWholeFile(out, "the values of today\n");
+        });
+
+        EXPECT_EQ(ending, exited(0)) << c.label << " (3: no such user, 99: not written)";
+        EXPECT_EQ(folder.read("out.csv"), "the values of today\n") << c.label;
+        EXPECT_EQ(statusOf(out).st_mode & 07777, c.mode) << c.label;
+        EXPECT_EQ(attributeOf(out, "security.capability"), capability) << c.label;
+        if (c.capability) {
+            EXPECT_EQ(attributeOf(out, "user.note"), "kept") << c.label;
+        }
+    }
+}
+
+// A new output gets what any file made in its folder gets, as a file the shell makes there
+// (asking for rw-rw-rw- and given what the folder's default access list, or else the umask,
+// leaves of it): the draft made without a name, and the one named from the start where the file
+// system makes no files without a name.
+TEST(PosixKeptAttributes, ANewFileGetsWhatAnyNewFileOfItsFolderGets)
+{
+    struct Case {
+        const char* label;
+        mode_t umask;
+        std::string defaultList;  // none where empty
+        mode_t mode;
+    };
+    const Case cases[] = {
+        {"a umask that keeps others out", 027, "", 0640},
+        {"a default access list for the owner alone", 022,
+         accessList({{ownerEntry, readWrite, noId}, {groupEntry, noAccess, noId}, {otherEntry, noAccess, noId}}), 0600},
+        {"a default access list that lets a further user write", 077,
+         accessList({{ownerEntry, readWrite, noId},
+                     {userEntry, readWrite, someoneElse},
+                     {groupEntry, readOnly, noId},
+                     {maskEntry, readWrite, noId},
+                     {otherEntry, noAccess, noId}}),
+         0660},
+    };
+    for (const Case& c : cases) {
+        for (const bool named : {false, true}) {
+            TempFolder folder;
+            if (!c.defaultList.empty() && !setAttribute(folder.file(""), defaultAccessListName, c.defaultList))
+                GTEST_SKIP() << "the file system of the test's folder keeps no access lists: " << std::strerror(errno);
+            const mode_t umask = ::umask(c.umask);
+            if (named) {
+                const platform::Descriptor place(::open(folder.file("").c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+                platform::Draft draft(place.get(), 0666, platform::Draft::Kind::named);
+                EXPECT_TRUE(draft.putInPlace("new.csv", [] {})) << c.label << ": " << std::strerror(errno);
+            }
+            else {
+                platform::writeWholeFile(folder.file("new.csv"), "the values of today\n");
+            }
+            const platform::Descriptor shell(::open(folder.file("shell.csv").c_str(), O_WRONLY | O_CREAT | O_EXCL, 0666));
+            ::umask(umask);
+            const std::string label = std::string(c.label) + (named ? ", named from the start" : "");
+            EXPECT_EQ(statusOf(folder.file("new.csv")).st_mode & 07777, c.mode) << label;
+            EXPECT_EQ(statusOf(folder.file("shell.csv")).st_mode & 07777, c.mode) << label;
+            EXPECT_EQ(attributeOf(folder.file("new.csv"), accessListName),
+                      attributeOf(folder.file("shell.csv"), accessListName))
+                << label;
+        }
+    }
 }
 
 }  // namespace

@@ -1,14 +1,23 @@
 // Where a whole-file write goes on a POSIX system: through a name of one of the program's open
-// descriptors, and along a chain of links as long as the system follows.
+// descriptors, and along a chain of links as long as the system follows; and what it refuses
+// before anything is written.
 #include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 
 #include <cerrno>
 #include <cstring>
 #include <functional>
+#include <memory>
 
+#include "platform/posix_descriptor.h"
 #include "platform/whole_file.h"
 #include "tests/foundation/temp_folder.h"
 #include "tests/platform_posix/child_process.h"
+#include "tests/platform_posix/system_calls.h"
 
 namespace {
 
@@ -91,9 +100,44 @@ TEST(WholeFilePosix, ANameOfAPipeIsWrittenIntoIt)
     EXPECT_EQ(std::string(read, size > 0 ? static_cast<std::size_t>(size) : 0), values);
 }
 
-// The write refuses what the system would, and nothing else: a chain of as many links as the
-// system follows is followed to the file at its end; one more is too many; a descriptor that is
-// not open is not written. The same refusals come before anything is written.
+// Whether `call` throws exactly `message`, saying what it did otherwise.
+testing::AssertionResult refusedWith(const std::function<void()>& call, const std::string& message)
+{
+    try {
+        call();
+        return testing::AssertionFailure() << "taken";
+    }
+    catch (const std::runtime_error& error) {
+        if (error.what() == message) return testing::AssertionSuccess();
+        return testing::AssertionFailure() << "refused with " << error.what();
+    }
+}
+
+// Whether both the check before the work and the write refuse `path` with `reason`.
+void expectRefusedBeforeWriting(const std::string& path, const std::string& reason, const std::string& shown = {})
+{
+    const std::string message = "cannot write " + (shown.empty() ? path : shown) + ": " + reason;
+    EXPECT_TRUE(refusedWith([&] { platform::requireWritable(path); }, message)) << path << ", checked";
+    EXPECT_TRUE(refusedWith([&] { platform::writeWholeFile(path, values); }, message)) << path << ", written";
+}
+
+// A socket file of the folder, as a server leaves one.
+void makeSocket(const std::string& path)
+{
+    const int server = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    path.copy(address.sun_path, sizeof address.sun_path - 1);
+    ASSERT_EQ(::bind(server, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0) << std::strerror(errno);
+    ::close(server);
+}
+
+// The write refuses what the system would, and what cannot take the values, and nothing else: a
+// chain of as many links as the system follows is followed to the file at its end; one more is
+// too many; a descriptor that is not open, or open only for reading, is not written, nor is a
+// socket, nor a pipe without write permission (also by root), and a file where a folder is asked
+// for is not one. The same refusals come before anything is written, saying why in words, with
+// a name of a line feed shown as the shell would quote it.
 TEST(WholeFilePosix, WhatTheSystemWouldRefuseIsRefusedBeforeWriting)
 {
     TempFolder folder;
@@ -105,27 +149,107 @@ TEST(WholeFilePosix, WhatTheSystemWouldRefuseIsRefusedBeforeWriting)
     platform::writeWholeFile(folder.file("link39"), values);
     EXPECT_EQ(folder.read("values.csv"), values);
 
+    std::ofstream(folder.file("tf.csv")) << "a file\n";
+    const platform::Descriptor readOnly(::open(folder.file("tf.csv").c_str(), O_RDONLY | O_CLOEXEC));
+    makeSocket(folder.file("sock"));
+    ASSERT_EQ(::mkfifo(folder.file("pipe").c_str(), 0444), 0);
+    // A reader, without which the write would wait for one.
+    const platform::Descriptor pipeReader(::open(folder.file("pipe").c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+
     struct Refusal {
         std::string path;
-        int reason;
+        std::string reason;
     };
     const Refusal refusals[] = {
-        {folder.file("link40"), ELOOP},
-        {"/dev/fd/999", EBADF},
+        {folder.file("link40"), std::strerror(ELOOP)},
+        {"/dev/fd/999", std::strerror(EBADF)},
+        {"/dev/fd/" + std::to_string(readOnly.get()), "it is open only for reading"},
+        {folder.file("sock"), "it is a socket, not a file"},
+        {folder.file("pipe"), std::strerror(EACCES)},
+        {folder.file("tf.csv/"), std::strerror(ENOTDIR)},
     };
-    for (const Refusal& refusal : refusals) {
-        const std::string message = "cannot write " + refusal.path + ": " + std::strerror(refusal.reason);
-        for (const bool writing : {false, true}) {
-            try {
-                if (writing) platform::writeWholeFile(refusal.path, values);
-                else platform::requireWritable(refusal.path);
-                ADD_FAILURE() << refusal.path << " was taken";
-            }
-            catch (const std::runtime_error& error) {
-                EXPECT_EQ(error.what(), message) << (writing ? "written" : "checked");
-            }
-        }
+    for (const Refusal& refusal : refusals) expectRefusedBeforeWriting(refusal.path, refusal.reason);
+    expectRefusedBeforeWriting(folder.file("new\nline/out.csv"), std::strerror(ENOENT),
+                               "$'" + folder.file("new\\nline/out.csv'"));
+    EXPECT_EQ(folder.read("tf.csv"), "a file\n");
+    char piped[64];
+    EXPECT_LT(::read(pipeReader.get(), piped, sizeof piped), 1) << "nothing reached the pipe";
+}
+
+// /dev/tty is the terminal of the program, and a program run without one (from a service, a
+// scheduler, a detached session) has none to write.
+TEST(WholeFilePosix, ATerminalIsRefusedToARunWithoutOne)
+{
+    const Ending ending = inChild([] {
+        if (::setsid() < 0) ::_exit(3);
+        const bool refused = refusedWith([] { platform::requireWritable("/dev/tty"); },
+                                         "cannot write /dev/tty: the run has no terminal");
+        ::_exit(refused ? 0 : 4);
+    });
+    EXPECT_EQ(ending, exited(0)) << "3: no session of its own, 4: not refused so";
+}
+
+// A file or folder made append-only (chattr +a) for the time of a test, if its file system and
+// the user allow; the flag is taken away again when the test ends, so that it can be removed.
+class AppendOnly {
+public:
+    explicit AppendOnly(const std::string& path) : path_(path) { set_ = setFlag(true); }
+    ~AppendOnly()
+    {
+        if (set_) setFlag(false);
     }
+    AppendOnly(const AppendOnly&) = delete;
+    AppendOnly& operator=(const AppendOnly&) = delete;
+    bool isSet() const { return set_; }
+
+private:
+    bool setFlag(bool on) const
+    {
+        const platform::Descriptor file(::open(path_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+        int flags = 0;
+        if (::ioctl(file.get(), FS_IOC_GETFLAGS, &flags) != 0) return false;
+        flags = on ? flags | FS_APPEND_FL : flags & ~FS_APPEND_FL;
+        return ::ioctl(file.get(), FS_IOC_SETFLAGS, &flags) == 0;
+    }
+
+    std::string path_;
+    bool set_ = false;
+};
+
+class WholeFilePosixReplacing : public system_calls::StandIns {};
+
+// An append-only folder takes new files and never lets one go: a file in it is refused before
+// anything is written, since it cannot be replaced, and a new file is added. Made append-only at
+// the moment of replacing, the folder keeps the draft, and the message says where the values are.
+TEST_F(WholeFilePosixReplacing, AnAppendOnlyFolderIsRefusedOrSaysWhereTheValuesAre)
+{
+    TempFolder folder;
+    const std::string out = folder.file("out.csv");
+    std::ofstream(out) << "the values of yesterday\n";
+    {
+        const AppendOnly appendOnly(folder.file(""));
+        if (!appendOnly.isSet()) GTEST_SKIP() << "no append-only folder here: " << std::strerror(errno);
+        expectRefusedBeforeWriting(out, "its folder is append-only (chattr +a): a file in it can be added, never replaced");
+        platform::writeWholeFile(folder.file("new.csv"), values);
+        EXPECT_EQ(folder.read("new.csv"), values);
+        EXPECT_EQ(folder.fileCount(), 2u) << "no draft is left";
+    }
+
+    std::unique_ptr<AppendOnly> madeAppendOnly;
+    system_calls::renaming = [&](int, const char*) { madeAppendOnly = std::make_unique<AppendOnly>(folder.file("")); };
+    std::string message;
+    try {
+        platform::writeWholeFile(out, values);
+    }
+    catch (const std::runtime_error& error) {
+        message = error.what();
+    }
+    ASSERT_TRUE(madeAppendOnly && madeAppendOnly->isSet());
+    const std::string start = "cannot write " + out + ": " + std::strerror(EPERM) + "; the values are left in " +
+                              folder.file(".cv");
+    ASSERT_EQ(message.rfind(start, 0), 0u) << message;
+    EXPECT_EQ(folder.read(message.substr(message.rfind('/') + 1)), values);
+    EXPECT_EQ(folder.read("out.csv"), "the values of yesterday\n");
 }
 
 }  // namespace

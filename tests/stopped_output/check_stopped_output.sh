@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # The output of `corvalle run -o` when the run is stopped, as a person or the system stops it:
-# - stopped by SIGINT, SIGTERM or SIGKILL at a random moment after its draft appears (while the
-#   values are written and put in place), OUT.csv is the whole former file or the whole new one,
-#   no draft with values is left, and a run that did not write its values does not end with
-#   status 0;
+# - stopped by SIGINT, SIGTERM or SIGKILL at a random moment after its draft appears, within as
+#   long as an unstopped run's draft lives here (while the values are written and put in place;
+#   a stop takes a moment to arrive, and some land once they are), OUT.csv is the whole former
+#   file or the whole new one, no draft with values is left, and a run that did not write its
+#   values does not end with status 0; at least a quarter of the stops of each signal land before
+#   the values are in place, or the test would show nothing of those moments;
 # - stopped while it calculates, it ends with a status that is not 0 and leaves OUT.csv as it was;
 # - ended by a file-size limit while it writes to a link that leads to no file yet, it leaves no
 #   file through the link.
@@ -88,6 +90,24 @@ check()
     fi
 }
 
+# The moment from here on in microseconds.
+now() { echo "${EPOCHREALTIME/./}"; }
+
+# How long, in milliseconds, the draft of an unstopped run lives, from when it is seen to when it
+# is in OUT.csv's place: the shortest of three runs, since a busy machine makes some longer.
+draftLife=
+for ((run = 0; run < 3; run++)); do
+    start
+    while kill -0 "$running" 2> /dev/null && ! drafts > /dev/null; do pause 0.001; done
+    appeared=$(now)
+    while kill -0 "$running" 2> /dev/null && drafts > /dev/null; do pause 0.001; done
+    life=$((($(now) - appeared) / 1000))
+    wait "$running"
+    [ -n "$draftLife" ] && [ "$draftLife" -le "$life" ] || draftLife=$life
+done
+[ "$draftLife" -gt 0 ] || draftLife=1
+echo "an unstopped run's draft lives ${draftLife} ms"
+
 for signal in INT TERM KILL; do
     cp former.csv out.csv
     "${runner[@]}" "$program" run slow.csv -o out.csv 2> err.txt &
@@ -105,13 +125,15 @@ for signal in INT TERM KILL; do
     for ((run = 0; run < runs; run++)); do
         start
         while kill -0 "$running" 2> /dev/null && ! drafts > /dev/null; do pause 0.001; done
-        printf -v delay '0.%03d' $((RANDOM % 26))
+        after=$((RANDOM % (draftLife + 1)))
+        printf -v delay '%d.%03d' $((after / 1000)) $((after % 1000))
         pause "$delay"
         kill -s "$signal" "$running" 2> /dev/null
         wait "$running"
         check "SIG$signal ${delay}s after the draft appeared" $?
     done
-    echo "SIG$signal: $runs stops; the new values written by $written, the former kept by $kept"
+    echo "SIG$signal: $runs stops; $kept landed before the values were in place (the former kept), $written after"
+    [ $((4 * kept)) -ge "$runs" ] || fail "SIG$signal: only $kept of $runs stops landed before the values were in place"
 done
 
 # A link to a file not there yet, the run ended by the system at a file-size limit (SIGXFSZ)

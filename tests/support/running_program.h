@@ -24,6 +24,10 @@ const char* nullDevice();
 // Every spelling of that device a person may give as a file's name.
 std::vector<std::string> nullDeviceNames();
 
+// The names by which the system shows a running program its own file: /proc/self/exe on Linux;
+// none on Windows.
+std::vector<std::string> ownProgramNames();
+
 // How a line written to a file in text mode ends on this system.
 const char* textModeLineEnd();
 

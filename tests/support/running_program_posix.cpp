@@ -52,6 +52,8 @@ const char* nullDevice() { return "/dev/null"; }
 
 std::vector<std::string> nullDeviceNames() { return {"/dev/null"}; }
 
+std::vector<std::string> ownProgramNames() { return {"/proc/self/exe"}; }
+
 std::vector<EndRequest> endRequests() { return {EndRequest::terminate, EndRequest::interrupt, EndRequest::hangUp}; }
 
 int runProgram(const std::string& program, const std::vector<std::string>& arguments, const std::string& folder,

@@ -67,6 +67,8 @@ const char* nullDevice() { return "NUL"; }
 
 std::vector<std::string> nullDeviceNames() { return {"NUL", "nul", "\\\\.\\NUL"}; }
 
+std::vector<std::string> ownProgramNames() { return {}; }
+
 const char* textModeLineEnd() { return "\r\n"; }
 
 // Another program's console cannot be asked from here, and a program without one has no request to end.

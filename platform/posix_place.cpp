@@ -1,0 +1,147 @@
+#include "platform/posix_place.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <deque>
+
+#include "platform/file_names.h"
+
+namespace platform {
+namespace {
+
+// As many links in a row as the system itself follows before it gives up (ELOOP).
+constexpr int linksFollowed = 40;
+
+PlaceRefused refused(int reason) { return PlaceRefused(std::strerror(reason)); }
+
+// The names of a path between its slashes.
+std::deque<std::string> namesOf(const std::string& path)
+{
+    std::deque<std::string> names;
+    for (std::size_t start = 0; start < path.size();) {
+        const std::size_t end = std::min(path.find('/', start), path.size());
+        if (end > start) names.push_back(path.substr(start, end - start));
+        start = end + 1;
+    }
+    return names;
+}
+
+Descriptor openFolder(int at, const char* name)
+{
+    return Descriptor(::openat(at, name, O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+}
+
+// What the link `name` of the open folder holds.
+std::string linkText(int folder, const std::string& name)
+{
+    std::string text(256, '\0');
+    for (;;) {
+        const ssize_t length = ::readlinkat(folder, name.c_str(), text.data(), text.size());
+        if (length < 0) throw refused(errno);
+        if (static_cast<std::size_t>(length) < text.size()) return text.substr(0, static_cast<std::size_t>(length));
+        text.resize(2 * text.size());
+    }
+}
+
+bool sameFile(const struct stat& one, const struct stat& other)
+{
+    return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
+}
+
+// Whether a folder is the one in which the system shows this program's open descriptors
+// (/proc/self/fd, to which /dev/fd, /dev/stdout and /dev/stderr lead).
+bool isOwnDescriptorFolder(int folder)
+{
+    struct stat status {};
+    if (::fstat(folder, &status) != 0) return false;
+    for (const char* descriptors : {"/proc/self/fd", "/proc/thread-self/fd"}) {
+        struct stat own {};
+        if (::stat(descriptors, &own) == 0 && sameFile(own, status)) return true;
+    }
+    return false;
+}
+
+// The descriptor a name of that folder stands for; -1 for a name that is not a number.
+int descriptorNamed(const std::string& name)
+{
+    if (name.empty() || name.size() > 9 || name.find_first_not_of("0123456789") != std::string::npos) return -1;
+    return std::stoi(name);
+}
+
+// Throws where the link `name` of the place's folder is one the program may not follow.
+void requireFollowable(const PathPlace& place, const std::string& name, const struct stat& link)
+{
+    struct stat folder {};
+    if (::fstat(place.folder.get(), &folder) != 0) throw refused(errno);
+    if (isAnotherUsersInASharedFolder(folder, link))
+        throw PlaceRefused(shownName(place.folderShown + name) +
+                           " is a link another user made in a folder all users share (sticky and writable by all, "
+                           "as /tmp is), which is not followed");
+}
+
+}  // namespace
+
+bool isAnotherUsersInASharedFolder(const struct stat& folder, const struct stat& entry)
+{
+    const bool shared = (folder.st_mode & S_ISVTX) != 0 && (folder.st_mode & S_IWOTH) != 0;
+    return shared && entry.st_uid != ::geteuid() && entry.st_uid != folder.st_uid;
+}
+
+PathPlace placeOf(const std::string& path)
+{
+    if (path.empty()) throw refused(ENOENT);
+    PathPlace place;
+    const bool fromRoot = path.front() == '/';
+    place.folder = openFolder(AT_FDCWD, fromRoot ? "/" : ".");
+    if (!place.folder.isOpen()) throw refused(errno);
+    place.folderShown = fromRoot ? "/" : "";
+    std::deque<std::string> ahead = namesOf(path);
+    bool folderAsked = path.back() == '/';
+    int links = 0;
+    while (!ahead.empty()) {
+        const std::string name = ahead.front();
+        ahead.pop_front();
+        const bool last = ahead.empty();
+        const int folder = place.folder.get();
+        if (last && !folderAsked && isOwnDescriptorFolder(folder)) place.descriptor = descriptorNamed(name);
+        if (place.descriptor >= 0) return place;
+        struct stat status {};
+        const bool found = ::fstatat(folder, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0;
+        if (!found && !(last && errno == ENOENT)) throw refused(errno);
+        if (found && S_ISLNK(status.st_mode)) {
+            if (++links > linksFollowed) throw refused(ELOOP);
+            requireFollowable(place, name, status);
+            const std::string target = linkText(folder, name);
+            const std::deque<std::string> leadsTo = namesOf(target);
+            ahead.insert(ahead.begin(), leadsTo.begin(), leadsTo.end());
+            folderAsked = folderAsked || (last && target.back() == '/');
+            if (target.front() == '/') {
+                place.folder = openFolder(AT_FDCWD, "/");
+                if (!place.folder.isOpen()) throw refused(errno);
+                place.folderShown = "/";
+            }
+            continue;
+        }
+        if (last && !folderAsked && name != "." && name != "..") {
+            place.name = name;
+            place.exists = found;
+            place.status = status;
+            return place;
+        }
+        // A name asked for as a folder that is not there would be made as a file: the system
+        // refuses it as a folder.
+        if (last) throw refused(!found || S_ISDIR(status.st_mode) ? EISDIR : ENOTDIR);
+        if (!S_ISDIR(status.st_mode)) throw refused(ENOTDIR);
+        Descriptor next = openFolder(folder, name.c_str());
+        if (!next.isOpen()) throw refused(errno);
+        place.folder = std::move(next);
+        place.folderShown += name + "/";
+    }
+    // The path names a folder, such as the root.
+    throw refused(EISDIR);
+}
+
+}  // namespace platform

@@ -1,0 +1,47 @@
+// Where a path leads on a POSIX system, found a name at a time from folders held open, so that
+// nothing renamed or linked meanwhile moves it: the links on the way are followed as the system
+// follows them for the user running the program, with the rule of folders all users share
+// applied whatever the machine's settings (fs.protected_symlinks).
+#pragma once
+
+#include <sys/stat.h>
+
+#include <stdexcept>
+#include <string>
+
+#include "platform/posix_descriptor.h"
+
+namespace platform {
+
+// The folder where a path's last name lies, open, and that name, with what is there now (nothing,
+// or anything but a link); or one of the program's own open descriptors where the path names one
+// (/dev/stdout, /dev/fd/N).
+struct PathPlace {
+    Descriptor folder;
+    // The folder as the path and its links spell it, for messages: "" for the working folder,
+    // otherwise ending in '/'.
+    std::string folderShown;
+    std::string name;
+    bool exists = false;
+    struct stat status {};
+    int descriptor = -1;
+};
+
+// Why a path leads to no place: the system's reason (strerror) or, for a link refused, words.
+class PlaceRefused : public std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// Follows `path` to its place, through as many links in a row as the system follows (40). A link
+// in a folder every user may make files in and only remove their own from (sticky and writable
+// by all, as /tmp is) is followed only when it is this user's or the folder owner's: another
+// user's would lead the program where that user chose, and is refused. A path ending in '/'
+// asks for a folder. Throws PlaceRefused where the system would refuse.
+PathPlace placeOf(const std::string& path);
+
+// Whether what `entry` describes was put in the folder `folder` describes by another user: the
+// folder is one all users share, and the entry belongs neither to this user nor to the folder's
+// owner. Such a link is not followed, and such a file is not replaced or written.
+bool isAnotherUsersInASharedFolder(const struct stat& folder, const struct stat& entry);
+
+}  // namespace platform
