@@ -87,7 +87,12 @@ double AnnuityPV(const double& rate, const double& term, const double& annualPay
         return term * annualPayment;
     // The adjustment first: its checks and its line come before the power's.
     const double adjustment = CorrectionM(rate, pmtsPerYear);
-    return adjustment * annualPayment / rate * discountTaken(rate, term);
+    const double discount = discountTaken(rate, term);
+    const double paymentPerRate = adjustment * annualPayment / rate;
+    if (std::isnormal(paymentPerRate)) return paymentPerRate * discount;
+    // A large payment over a rate far below 1 leaves the range of a double, where the present
+    // value, near term times the payment, does not: the discount over the rate is near the term.
+    return annualPayment * (adjustment * (discount / rate));
 }
 
 double AnnuityPayment(const double& presentValue, const double& rate, const double& term, const double& pmtsPerYear)
@@ -99,7 +104,12 @@ double AnnuityPayment(const double& presentValue, const double& rate, const doub
     if (growsNothingPerPayment(rate, pmtsPerYear))
         return presentValue / term;
     const double adjustment = CorrectionM(rate, pmtsPerYear);
-    return divideOrZero(presentValue * rate, adjustment * discountTaken(rate, term));
+    const double discount = adjustment * discountTaken(rate, term);
+    const double owedAtRate = presentValue * rate;
+    if (std::isnormal(owedAtRate)) return divideOrZero(owedAtRate, discount);
+    // A small amount times a rate far below 1 leaves the range of a double, where the payment,
+    // near the amount over the term, does not: the rate over the discount is near 1 / term.
+    return presentValue * divideOrZero(rate, discount);
 }
 
 double PmtM(const double& presentValue, const double& interestAPR, const double& term, const double& pmtsPerYear,

@@ -233,6 +233,13 @@ const Reference whereOnePlusRateStopsMoving[] = {
     {pvM, {1.0, 1e-20, 1000.0, 12.0, 0.0}, -9.999999999999999950004e+2L},
     {pmtM, {1000.0, 1e-20, 1000.0, -1.0, 0.0}, -1.000000000000000005005e+0L},
     {pvM, {1.0, 1e-20, 1000.0, -1.0, 0.0}, -9.999999999999999949950e+2L},
+    // Amounts whose product or quotient with the rate leaves the range of a double, at rates
+    // whose difference from the limit at 0 is far below a double's last place.
+    {pvM, {1e300, 1e-200, 10.0, 12.0, 0.0}, -1e301L},
+    {pvM, {1e300, 1e-200, 10.0, -1.0, 0.0}, -1e301L},
+    {pvM, {1e30, 1e-279, 10.0, 12.0, 0.0}, -1e31L},
+    {pmtM, {1e-300, 1e-200, 10.0, 12.0, 0.0}, -1e-301L},
+    {pmtM, {1e-300, 1e-200, 10.0, -1.0, 0.0}, -1e-301L},
 };
 
 class TimeValueReferencesTest : public WorksheetCallTest {
