@@ -7,6 +7,7 @@
 #include <io.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <iostream>
 #include <memory>
 
@@ -46,6 +47,13 @@ void prepareStandardStreams()
     prepareCallbackLibraryStreams();
 }
 
-void endWhenAskedToStop() { endOnConsoleStop(); }
+void endWhenAskedToStop()
+{
+    std::wstring path(MAX_PATH, L'\0');
+    path.resize(GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size())));
+    const std::wstring program = std::filesystem::path(path).stem().wstring();
+    endOnConsoleStop(utf8Text(program) + ": stopped before it was done: its main thread was ended (as Wine ends it on "
+                                         "SIGQUIT)\n");
+}
 
 }  // namespace platform

@@ -65,15 +65,6 @@ private:
 // Taken by each step a stop must not cut, and by the stop, which keeps it until the end.
 SRWLOCK uncutSteps = SRWLOCK_INIT;
 
-// Windows calls it on a thread of its own. The program ends as a stop from outside ends it:
-// nothing of its own runs on the way out, which could meet the other thread's work half done.
-BOOL WINAPI endWhenStepIsDone(DWORD)
-{
-    AcquireSRWLockExclusive(&uncutSteps);
-    TerminateProcess(GetCurrentProcess(), STATUS_CONTROL_C_EXIT);
-    return TRUE;
-}
-
 class StepUnderway {
 public:
     StepUnderway() { AcquireSRWLockExclusive(&uncutSteps); }
@@ -82,12 +73,53 @@ public:
     StepUnderway& operator=(const StepUnderway&) = delete;
 };
 
+// The thread that asked to be watched, the thread that watches it, and what is said when it ends
+// first (endOnConsoleStop). Set once, before the watch begins.
+HANDLE watchedThread = nullptr;
+HANDLE watchingThread = nullptr;
+std::string stoppedMessage;
+
+// Ends the program as a stop from outside ends it, saying so. The thread that stopped may have
+// held the runtime's locks: the message goes straight to the system.
+void endAsStopped()
+{
+    DWORD written = 0;
+    WriteFile(GetStdHandle(STD_ERROR_HANDLE), stoppedMessage.data(), static_cast<DWORD>(stoppedMessage.size()),
+              &written, nullptr);
+    TerminateProcess(GetCurrentProcess(), STATUS_CONTROL_C_EXIT);
+}
+
+DWORD WINAPI endWhenWatchedThreadEnds(void*)
+{
+    WaitForSingleObject(watchedThread, INFINITE);
+    endAsStopped();
+    return 0;
+}
+
 }  // namespace
 
-void endOnConsoleStop() { SetConsoleCtrlHandler(endWhenStepIsDone, TRUE); }
+// The program ends as a stop from outside ends it: nothing of its own runs on the way out, which
+// could meet the other thread's work half done.
+BOOL WINAPI endWhenStepIsDone(DWORD)
+{
+    const StepUnderway waited;
+    TerminateProcess(GetCurrentProcess(), STATUS_CONTROL_C_EXIT);
+    return TRUE;
+}
+
+void endOnConsoleStop(const std::string& message)
+{
+    SetConsoleCtrlHandler(endWhenStepIsDone, TRUE);
+    stoppedMessage = message;
+    if (DuplicateHandle(GetCurrentProcess(), GetCurrentThread(), GetCurrentProcess(), &watchedThread, SYNCHRONIZE,
+                        FALSE, 0))
+        watchingThread = CreateThread(nullptr, 64 * 1024, endWhenWatchedThreadEnds, nullptr,
+                                      STACK_SIZE_PARAM_IS_A_RESERVATION, nullptr);
+}
 
 void runUncut(const std::function<void()>& step)
 {
+    if (watchingThread != nullptr && WaitForSingleObject(watchingThread, 0) == WAIT_OBJECT_0) endAsStopped();
     const StepUnderway underway;
     step();
 }
