@@ -118,9 +118,11 @@ HANDLE WINAPI createFile(LPCWSTR name, DWORD access, DWORD sharing, LPSECURITY_A
     if (system_calls::opening && !system_calls::opening(name, access, disposition)) return INVALID_HANDLE_VALUE;
     if (disposition != CREATE_NEW && refusedAsMarked(name)) return INVALID_HANDLE_VALUE;
     if (system_calls::keepsFilesMade) flags &= ~static_cast<DWORD>(FILE_FLAG_DELETE_ON_CLOSE);
+    // Asked, not told: Wine says a file made through a link that led to none was there already.
+    Identity former;
+    const bool wasThere = makes && disposition != CREATE_NEW && identityAt(name, former);
     const HANDLE file = realCreateFileW(name, access, sharing, security, disposition, flags, model);
-    const bool madeNow = file != INVALID_HANDLE_VALUE && makes && GetLastError() != ERROR_ALREADY_EXISTS;
-    if (!madeNow) return file;
+    if (file == INVALID_HANDLE_VALUE || !makes || wasThere) return file;
     const DWORD reason = GetLastError();
     // A new file: any mark a former file of its number had is gone with it.
     if (Identity identity; identityOf(file, identity)) {

@@ -413,16 +413,17 @@ TEST_F(ReplacedFile, AConsoleStopWaitsUntilEachFileMadeIsMarkedToGo)
     struct Case {
         const char* label;
         std::string output;
-        const char* former;  // the file there before, or null
+        const char* former;     // the file there before, or null
+        std::size_t filesMade;  // the trial of the folder, the draft, a file made through a link
     };
-    std::vector<Case> cases = {{"a new output", name("values – new.csv"), nullptr},
-                               {"a replaced output", name("values – former.csv"), "yesterday\n"}};
+    std::vector<Case> cases = {{"a new output", name("values – new.csv"), nullptr, 2},
+                               {"a replaced output", name("values – former.csv"), "yesterday\n", 2}};
     // Wine makes no symbolic link of its own, but follows one the host system made, to a file not
     // there yet (tests/CMakeLists.txt).
     const std::string hostLinks = CORVALLE_HOST_LINK_FOLDER;
     if (!hostLinks.empty()) {
         fs::remove(platform::filePath(hostLinks + "/new.csv"));
-        cases.push_back({"a link to a file not there yet", hostLinks + "/new-link.csv", nullptr});
+        cases.push_back({"a link to a file not there yet", hostLinks + "/new-link.csv", nullptr, 3});
     }
     std::vector<std::unique_ptr<Stop>> stops;
     system_calls::ending = [] {
@@ -452,7 +453,7 @@ TEST_F(ReplacedFile, AConsoleStopWaitsUntilEachFileMadeIsMarkedToGo)
             EXPECT_TRUE(stop->came) << c.label << ": " << platform::fileName(stop->file);
             EXPECT_FALSE(stop->wouldLeaveIt) << c.label << ": a stop would leave " << platform::fileName(stop->file);
         }
-        EXPECT_GE(stops.size(), 2u) << c.label << ": the trial and the draft are made";
+        EXPECT_EQ(stops.size(), c.filesMade) << c.label;
         stops.clear();
     }
     system_calls::made = nullptr;

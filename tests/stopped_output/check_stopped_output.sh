@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # The output of `corvalle run -o` when the run is stopped, as a person or the system stops it:
-# - stopped by SIGINT, SIGTERM or SIGKILL at a random moment after its draft appears (while the
-#   values are written and put in place), OUT.csv is the whole former file or the whole new one,
-#   no draft with values is left, and a run that did not write its values does not end with
-#   status 0;
+# - stopped by SIGINT, SIGTERM, SIGKILL or SIGQUIT (which Wine turns into the end of one thread,
+#   with status 0) at a random moment after its draft appears (while the values are written and
+#   put in place), OUT.csv is the whole former file or the whole new one, no draft with values is
+#   left, and a run that did not write its values does not end with status 0;
 # - stopped while it calculates, it ends with a status that is not 0 and leaves OUT.csv as it was;
 # - ended by a file-size limit while it writes to a link that leads to no file yet, it leaves no
 #   file through the link.
@@ -88,7 +88,7 @@ check()
     fi
 }
 
-for signal in INT TERM KILL; do
+for signal in INT TERM KILL QUIT; do
     cp former.csv out.csv
     "${runner[@]}" "$program" run slow.csv -o out.csv 2> err.txt &
     running=$!
@@ -101,8 +101,12 @@ for signal in INT TERM KILL; do
     cmp -s out.csv former.csv || fail "SIG$signal while calculating: out.csv is not the former file"
 
     written=0 kept=0
+    # SIGQUIT ends the run as the others do once Wine has turned it into a thread's end: a
+    # quarter of the stops, for the cost.
+    stops=$runs
+    [ "$signal" != QUIT ] || stops=$(((runs + 3) / 4))
 
-    for ((run = 0; run < runs; run++)); do
+    for ((run = 0; run < stops; run++)); do
         start
         while kill -0 "$running" 2> /dev/null && ! drafts > /dev/null; do pause 0.001; done
         printf -v delay '0.%03d' $((RANDOM % 26))
@@ -111,7 +115,7 @@ for signal in INT TERM KILL; do
         wait "$running"
         check "SIG$signal ${delay}s after the draft appeared" $?
     done
-    echo "SIG$signal: $runs stops; the new values written by $written, the former kept by $kept"
+    echo "SIG$signal: $stops stops; the new values written by $written, the former kept by $kept"
 done
 
 # A link to a file not there yet, the run ended by the system at a file-size limit (SIGXFSZ)
