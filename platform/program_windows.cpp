@@ -7,10 +7,12 @@
 #include <io.h>
 
 #include <cstdio>
-#include <filesystem>
 #include <iostream>
 #include <memory>
+#include <stdexcept>
+#include <string>
 
+#include "platform/file_names.h"
 #include "platform/windows_console.h"
 #include "platform/windows_text.h"
 
@@ -49,11 +51,14 @@ void prepareStandardStreams()
 
 void endWhenAskedToStop()
 {
-    std::wstring path(MAX_PATH, L'\0');
-    path.resize(GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size())));
-    const std::wstring program = std::filesystem::path(path).stem().wstring();
-    endOnConsoleStop(utf8Text(program) + ": stopped before it was done: its main thread was ended (as Wine ends it on "
-                                         "SIGQUIT)\n");
+    std::string program = "the program";
+    try {
+        program = fileName(filePath(programPath()).stem());
+    }
+    catch (const std::runtime_error&) {
+        // A name UTF-8 cannot hold: the message does without it.
+    }
+    endOnConsoleStop(program + ": stopped before it was done: its main thread was ended (as Wine ends it on SIGQUIT)\n");
 }
 
 }  // namespace platform
