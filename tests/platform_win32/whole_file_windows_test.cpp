@@ -273,7 +273,7 @@ TEST_F(ReplacedFile, AnAccessListThatCannotBeKeptLeavesTheFileAsItWas)
         const char* label;
         std::function<bool(const std::wstring&, DWORD, DWORD)> opening;
         std::function<DWORD(Securing)> securing;
-        std::string refusal;  // what follows "cannot write NAME: "
+        std::string refusal;  // what follows "cannot write NAME: ", or "" for none
         bool checked;         // refused before the values are calculated too
     };
     const auto refused = [](Securing refusedCall, DWORD reason) {
@@ -281,6 +281,7 @@ TEST_F(ReplacedFile, AnAccessListThatCannotBeKeptLeavesTheFileAsItWas)
     };
     const std::string denied = platform::systemErrorText(ERROR_ACCESS_DENIED);
     const Case cases[] = {
+        {"all kept", nullptr, nullptr, "", false},
         {"its security descriptor refused", nullptr, refused(Securing::reading, ERROR_ACCESS_DENIED),
          "its access list cannot be read: " + denied, true},
         {"no right to read its security",
@@ -303,10 +304,11 @@ TEST_F(ReplacedFile, AnAccessListThatCannotBeKeptLeavesTheFileAsItWas)
         system_calls::securing = c.securing;
         const std::string refusal = "cannot write " + output + ": " + c.refusal;
         EXPECT_EQ(checkRefusal(output), c.checked ? refusal : "") << c.label;
-        EXPECT_EQ(writeRefusal(output, "today\n"), refusal + " " + output + " is as it was.") << c.label;
+        EXPECT_EQ(writeRefusal(output, "today\n"), c.refusal.empty() ? "" : refusal + " " + output + " is as it was.")
+            << c.label;
         system_calls::opening = nullptr;
         system_calls::securing = nullptr;
-        EXPECT_EQ(contentOf(platform::filePath(output)), "yesterday\n") << c.label;
+        EXPECT_EQ(contentOf(platform::filePath(output)), c.refusal.empty() ? "today\n" : "yesterday\n") << c.label;
         EXPECT_EQ(files(), std::vector<std::string>{"values – secured.csv"}) << c.label << ": no draft is left";
     }
 }
