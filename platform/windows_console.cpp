@@ -1,5 +1,7 @@
 #include "platform/windows_console.h"
 
+#include <atomic>
+#include <cstdlib>
 #include <ostream>
 #include <streambuf>
 #include <string>
@@ -79,6 +81,20 @@ HANDLE watchedThread = nullptr;
 HANDLE watchingThread = nullptr;
 std::string stoppedMessage;
 
+// Set once the program ends by its own choice (a stop, the end of main): every thread then ends
+// with it, the watched one too, in no order the watch could rely on.
+std::atomic<bool> ending{false};
+
+// What the watching thread ends with when it has nothing more to watch; Wine's SIGQUIT ends a
+// thread with 0.
+constexpr DWORD watchDone = 1;
+
+bool endedBySigquit(HANDLE thread)
+{
+    DWORD status = STILL_ACTIVE;
+    return GetExitCodeThread(thread, &status) && status == 0 && !ending;
+}
+
 // Ends the program as a stop from outside ends it, saying so. The thread that stopped may have
 // held the runtime's locks: the message goes straight to the system.
 void endAsStopped()
@@ -89,11 +105,12 @@ void endAsStopped()
     TerminateProcess(GetCurrentProcess(), STATUS_CONTROL_C_EXIT);
 }
 
+// An end of the whole program ends each thread with the program's status, not 0.
 DWORD WINAPI endWhenWatchedThreadEnds(void*)
 {
-    WaitForSingleObject(watchedThread, INFINITE);
-    endAsStopped();
-    return 0;
+    if (WaitForSingleObject(watchedThread, INFINITE) == WAIT_OBJECT_0 && endedBySigquit(watchedThread))
+        endAsStopped();
+    return watchDone;
 }
 
 }  // namespace
@@ -103,7 +120,10 @@ DWORD WINAPI endWhenWatchedThreadEnds(void*)
 BOOL WINAPI endWhenStepIsDone(DWORD)
 {
     const StepUnderway waited;
+    ending = true;
     TerminateProcess(GetCurrentProcess(), STATUS_CONTROL_C_EXIT);
+    // An end refused (a test's stand-in for it) leaves the program as it was.
+    ending = false;
     return TRUE;
 }
 
@@ -111,15 +131,16 @@ void endOnConsoleStop(const std::string& message)
 {
     SetConsoleCtrlHandler(endWhenStepIsDone, TRUE);
     stoppedMessage = message;
-    if (DuplicateHandle(GetCurrentProcess(), GetCurrentThread(), GetCurrentProcess(), &watchedThread, SYNCHRONIZE,
-                        FALSE, 0))
+    std::atexit([] { ending = true; });
+    if (DuplicateHandle(GetCurrentProcess(), GetCurrentThread(), GetCurrentProcess(), &watchedThread,
+                        SYNCHRONIZE | THREAD_QUERY_LIMITED_INFORMATION, FALSE, 0))
         watchingThread = CreateThread(nullptr, 64 * 1024, endWhenWatchedThreadEnds, nullptr,
                                       STACK_SIZE_PARAM_IS_A_RESERVATION, nullptr);
 }
 
 void runUncut(const std::function<void()>& step)
 {
-    if (watchingThread != nullptr && WaitForSingleObject(watchingThread, 0) == WAIT_OBJECT_0) endAsStopped();
+    if (watchingThread != nullptr && endedBySigquit(watchingThread)) endAsStopped();
     const StepUnderway underway;
     step();
 }
