@@ -23,9 +23,9 @@ void writeToConsoleAsText(std::ostream& stream, DWORD handleName);
 // none to a program that loads user32.dll (the add-in does): such a program is ended from
 // outside then, as by Task Manager. Under Wine, SIGQUIT ends the thread it comes to, with status
 // 0, and the program with it when that thread is its last: a thread of its own watches the one
-// that called this, and ends the program when that one ends, with `stoppedMessage` on standard
-// error and STATUS_CONTROL_C_EXIT; when SIGQUIT ends the watching thread instead, the next step
-// a stop waits for ends the program so before it begins.
+// that called this, and when that one ends so while the program goes on, ends the program with
+// `stoppedMessage` on standard error and STATUS_CONTROL_C_EXIT; when SIGQUIT ends the watching
+// thread instead, the next step a stop waits for ends the program so before it begins.
 void endOnConsoleStop(const std::string& stoppedMessage);
 
 // What a console's request to stop does, on a thread Windows makes for it: ends the program once
