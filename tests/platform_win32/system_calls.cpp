@@ -13,7 +13,7 @@ namespace system_calls {
 std::function<bool(Placing, const std::wstring& name)> placing;
 std::function<bool(const std::wstring& name, DWORD access, DWORD disposition)> opening;
 std::function<void(const std::wstring& name)> making;
-std::function<void(const std::wstring& name)> made;
+std::function<void(const std::wstring& name, const FileKey& file)> made;
 bool asWindows = false;
 bool keepsFilesMade = false;
 std::function<DWORD(Securing)> securing;
@@ -46,11 +46,32 @@ namespace {
 using system_calls::Placing;
 using system_calls::Securing;
 
-// A file as the system knows it: its volume and its number there.
-using Identity = std::pair<DWORD, std::uint64_t>;
+using Identity = system_calls::FileKey;
 
-// The files whose last mark was to go when closed.
+// The files whose last mark was to go when closed, asked of from a test's threads too.
 std::set<Identity> marked;
+SRWLOCK marks = SRWLOCK_INIT;
+
+class MarksHeld {
+public:
+    MarksHeld() { AcquireSRWLockExclusive(&marks); }
+    ~MarksHeld() { ReleaseSRWLockExclusive(&marks); }
+    MarksHeld(const MarksHeld&) = delete;
+    MarksHeld& operator=(const MarksHeld&) = delete;
+};
+
+void setMarked(const Identity& file, bool toGo)
+{
+    const MarksHeld held;
+    if (toGo) marked.insert(file);
+    else marked.erase(file);
+}
+
+bool isMarked(const Identity& file)
+{
+    const MarksHeld held;
+    return marked.count(file) != 0;
+}
 
 bool identityOf(HANDLE file, Identity& identity)
 {
@@ -75,7 +96,7 @@ bool identityAt(const wchar_t* name, Identity& identity)
 bool markedAt(const wchar_t* name)
 {
     Identity identity;
-    return identityAt(name, identity) && marked.count(identity) != 0;
+    return identityAt(name, identity) && isMarked(identity);
 }
 
 bool refusedAsMarked(const wchar_t* name)
@@ -98,10 +119,7 @@ BOOL WINAPI setFileInformation(HANDLE file, FILE_INFO_BY_HANDLE_CLASS kind, LPVO
     const bool toGo = static_cast<const FILE_DISPOSITION_INFO*>(information)->DeleteFile;
     if (!(toGo && system_calls::keepsFilesMade) && !realSetFileInformationByHandle(file, kind, information, size))
         return FALSE;
-    if (Identity identity; identityOf(file, identity)) {
-        if (toGo) marked.insert(identity);
-        else marked.erase(identity);
-    }
+    if (Identity identity; identityOf(file, identity)) setMarked(identity, toGo);
     return TRUE;
 }
 
@@ -125,11 +143,10 @@ HANDLE WINAPI createFile(LPCWSTR name, DWORD access, DWORD sharing, LPSECURITY_A
     if (file == INVALID_HANDLE_VALUE || !makes || wasThere) return file;
     const DWORD reason = GetLastError();
     // A new file: any mark a former file of its number had is gone with it.
-    if (Identity identity; identityOf(file, identity)) {
-        if (flags & FILE_FLAG_DELETE_ON_CLOSE) marked.insert(identity);
-        else marked.erase(identity);
-    }
-    if (system_calls::made) system_calls::made(name);
+    Identity identity;
+    if (!identityOf(file, identity)) return file;
+    setMarked(identity, flags & FILE_FLAG_DELETE_ON_CLOSE);
+    if (system_calls::made) system_calls::made(name, identity);
     SetLastError(reason);
     return file;
 }
@@ -185,13 +202,13 @@ BOOL WINAPI writeConsole(HANDLE console, const VOID* text, DWORD count, LPDWORD 
 
 namespace system_calls {
 
-bool leftIfEndedNow(const std::wstring& name)
-{
-    Identity identity;
-    return identityAt(name.c_str(), identity) && marked.count(identity) == 0;
-}
+bool leftIfEndedNow(const FileKey& file) { return !isMarked(file); }
 
-void forgetMarks() { marked.clear(); }
+void forgetMarks()
+{
+    const MarksHeld held;
+    marked.clear();
+}
 
 }  // namespace system_calls
 

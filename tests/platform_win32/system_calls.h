@@ -8,8 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 
 namespace system_calls {
 
@@ -28,8 +30,11 @@ extern std::function<bool(const std::wstring& name, DWORD access, DWORD disposit
 // Told of every name CreateFileW is asked to make a file at (CREATE_NEW, CREATE_ALWAYS, OPEN_ALWAYS).
 extern std::function<void(const std::wstring& name)> making;
 
+// What the system knows a file by: its volume and its number there.
+using FileKey = std::pair<DWORD, std::uint64_t>;
+
 // Told of each file CreateFileW has made, as soon as it has made it.
-extern std::function<void(const std::wstring& name)> made;
+extern std::function<void(const std::wstring& name, const FileKey& file)> made;
 
 // Where Wine answers unlike Windows, whether the answers are Windows': a file marked to go when
 // closed opens no more and takes no second name (CreateFileW and CreateHardLinkW refuse it with
@@ -40,9 +45,9 @@ extern bool asWindows;
 // a file marked to go when closed stays.
 extern bool keepsFilesMade;
 
-// Whether a program ended now would leave a file at `name`: one is there, made or last marked by
-// a handle not to go when closed.
-bool leftIfEndedNow(const std::wstring& name);
+// Whether a program ended now would leave a file it made: it was made, or last marked by a
+// handle, not to go when closed. Asked of no name, so that the asking holds no file open.
+bool leftIfEndedNow(const FileKey& file);
 
 // A call that reads or sets a file's security.
 enum class Securing { reading, accessList, ownerAndGroup };

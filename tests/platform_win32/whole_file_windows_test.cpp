@@ -394,7 +394,8 @@ TEST_F(ReplacedFile, AFolderThatKeepsEveryFileMadeIsRefused)
 // leave it there, empty. Made here on a thread of the test's own, whose end of the program goes no
 // further than being told of.
 struct Stop {
-    std::wstring file;
+    std::wstring name;
+    system_calls::FileKey file;
     HANDLE ended = nullptr;
     HANDLE thread = nullptr;
     bool came = false;
@@ -434,8 +435,9 @@ TEST_F(ReplacedFile, AConsoleStopWaitsUntilEachFileMadeIsMarkedToGo)
         stop.wouldLeaveIt = system_calls::leftIfEndedNow(stop.file);
         SetEvent(stop.ended);
     };
-    system_calls::made = [&](const std::wstring& file) {
+    system_calls::made = [&](const std::wstring& name, const system_calls::FileKey& file) {
         auto stop = std::make_unique<Stop>();
+        stop->name = name;
         stop->file = file;
         stop->ended = CreateEventW(nullptr, TRUE, FALSE, nullptr);
         stop->thread = CreateThread(nullptr, 0, requestStop, stop.get(), 0, nullptr);
@@ -452,8 +454,8 @@ TEST_F(ReplacedFile, AConsoleStopWaitsUntilEachFileMadeIsMarkedToGo)
             WaitForSingleObject(stop->thread, INFINITE);
             CloseHandle(stop->thread);
             CloseHandle(stop->ended);
-            EXPECT_TRUE(stop->came) << c.label << ": " << platform::fileName(stop->file);
-            EXPECT_FALSE(stop->wouldLeaveIt) << c.label << ": a stop would leave " << platform::fileName(stop->file);
+            EXPECT_TRUE(stop->came) << c.label << ": " << platform::fileName(stop->name);
+            EXPECT_FALSE(stop->wouldLeaveIt) << c.label << ": a stop would leave " << platform::fileName(stop->name);
         }
         EXPECT_EQ(stops.size(), c.filesMade) << c.label;
         stops.clear();
