@@ -52,25 +52,24 @@ using Identity = system_calls::FileKey;
 std::set<Identity> marked;
 SRWLOCK marks = SRWLOCK_INIT;
 
-class MarksHeld {
-public:
-    MarksHeld() { AcquireSRWLockExclusive(&marks); }
-    ~MarksHeld() { ReleaseSRWLockExclusive(&marks); }
-    MarksHeld(const MarksHeld&) = delete;
-    MarksHeld& operator=(const MarksHeld&) = delete;
-};
+// What `use` gives back, having used the marks alone.
+template <class Use>
+auto withMarks(Use use)
+{
+    AcquireSRWLockExclusive(&marks);
+    const auto result = use(marked);
+    ReleaseSRWLockExclusive(&marks);
+    return result;
+}
 
 void setMarked(const Identity& file, bool toGo)
 {
-    const MarksHeld held;
-    if (toGo) marked.insert(file);
-    else marked.erase(file);
+    withMarks([&](std::set<Identity>& files) { return toGo ? files.insert(file).second : files.erase(file) != 0; });
 }
 
 bool isMarked(const Identity& file)
 {
-    const MarksHeld held;
-    return marked.count(file) != 0;
+    return withMarks([&](std::set<Identity>& files) { return files.count(file) != 0; });
 }
 
 bool identityOf(HANDLE file, Identity& identity)
@@ -206,8 +205,10 @@ bool leftIfEndedNow(const FileKey& file) { return !isMarked(file); }
 
 void forgetMarks()
 {
-    const MarksHeld held;
-    marked.clear();
+    withMarks([](std::set<Identity>& files) {
+        files.clear();
+        return true;
+    });
 }
 
 }  // namespace system_calls
