@@ -150,7 +150,9 @@ bool RunningProgram::askToEnd(EndRequest) { return false; }
 
 namespace {
 
-// Gives `act` each thread of a process in turn, opened to be held or let go.
+// Gives `act` each thread of a process that has not ended in turn, opened to be held or let go.
+// The numbers of an ended process and of its threads may be another's already: a thread is taken
+// only while its process runs, and only as its own.
 void forEachThread(HANDLE process, const std::function<void(HANDLE thread)>& act)
 {
     const DWORD processId = GetProcessId(process);
@@ -158,11 +160,13 @@ void forEachThread(HANDLE process, const std::function<void(HANDLE thread)>& act
     if (snapshot == INVALID_HANDLE_VALUE) return;
     THREADENTRY32 entry{};
     entry.dwSize = sizeof entry;
-    for (BOOL more = Thread32First(snapshot, &entry); more; more = Thread32Next(snapshot, &entry)) {
+    const bool running = WaitForSingleObject(process, 0) == WAIT_TIMEOUT;
+    for (BOOL more = running && Thread32First(snapshot, &entry); more; more = Thread32Next(snapshot, &entry)) {
         if (entry.th32OwnerProcessID != processId) continue;
-        const HANDLE thread = OpenThread(THREAD_SUSPEND_RESUME | THREAD_GET_CONTEXT, FALSE, entry.th32ThreadID);
+        const HANDLE thread = OpenThread(THREAD_SUSPEND_RESUME | THREAD_GET_CONTEXT | THREAD_QUERY_LIMITED_INFORMATION,
+                                         FALSE, entry.th32ThreadID);
         if (thread == nullptr) continue;
-        act(thread);
+        if (GetProcessIdOfThread(thread) == processId) act(thread);
         CloseHandle(thread);
     }
     CloseHandle(snapshot);
