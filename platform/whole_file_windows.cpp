@@ -266,7 +266,7 @@ bool setRemovedAtClose(HANDLE file, bool removed)
 }
 
 // A full name as a person writes it, without the mark that lifts the limit on its length.
-std::string shownName(const std::wstring& name)
+std::string nameWithoutMark(const std::wstring& name)
 {
     if (name.rfind(L"\\\\?\\UNC\\", 0) == 0) return utf8Text(L"\\\\" + name.substr(8));
     if (name.rfind(L"\\\\?\\", 0) == 0) return utf8Text(name.substr(4));
@@ -494,7 +494,7 @@ void requireDraftsGoIn(const std::string& given, const std::wstring& folder)
     }
     if (GetFileAttributesW(trial.c_str()) != INVALID_FILE_ATTRIBUTES)
         throw cannotWrite(given, "the folder keeps every file made in it, and a draft of the values would stay there: "
-                                 "the empty " + shownName(trial) + " made to find that out could not be removed");
+                                 "the empty " + nameWithoutMark(trial) + " made to find that out could not be removed");
 }
 
 // The new content of a file, written beside it to a new file of a short name nobody else holds,
@@ -607,7 +607,7 @@ private:
         file_.close();
         guard_.close();
         if (GetFileAttributesW(name_.c_str()) != INVALID_FILE_ATTRIBUTES)
-            message += " The values are in " + shownName(name_) + ".";
+            message += " The values are in " + nameWithoutMark(name_) + ".";
         return std::runtime_error(message);
     }
 
