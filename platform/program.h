@@ -31,9 +31,10 @@ void prepareStandardStreams();
 
 // From now on a request to stop the program ends it with a status that is not 0, once a file
 // being put in place is in place. On Windows the requests are the console's (Ctrl+C, Ctrl+Break,
-// the console closed, the user logging off, the system shutting down) and the status
-// STATUS_CONTROL_C_EXIT; a POSIX system ends a program stopped by a signal with the signal's
-// status already.
+// the console closed) and, under Wine, SIGQUIT, and the status STATUS_CONTROL_C_EXIT; a user
+// logging off or the system shutting down ends the program from outside, since Windows sends
+// those requests to services alone and to no program that loads user32.dll (the add-in does). A
+// POSIX system ends a program stopped by a signal with the signal's status already.
 void endWhenAskedToStop();
 
 }  // namespace platform

@@ -9,7 +9,10 @@
 #include <cstdio>
 #include <iostream>
 #include <memory>
+#include <stdexcept>
+#include <string>
 
+#include "platform/file_names.h"
 #include "platform/windows_console.h"
 #include "platform/windows_text.h"
 
@@ -59,6 +62,16 @@ void prepareStandardStreams()
     prepareCallbackLibraryStreams();
 }
 
-void endWhenAskedToStop() { endOnConsoleStop(); }
+void endWhenAskedToStop()
+{
+    std::string program = "the program";
+    try {
+        program = fileName(filePath(programPath()).stem());
+    }
+    catch (const std::runtime_error&) {
+        // A name UTF-8 cannot hold: the message does without it.
+    }
+    endOnConsoleStop(program + ": stopped before it was done: its main thread was ended (as Wine ends it on SIGQUIT)\n");
+}
 
 }  // namespace platform

@@ -6,28 +6,44 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdio>
 #include <cwchar>
 #include <iterator>
 #include <memory>
 #include <optional>
 #include <random>
 #include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
+#include "platform/file_names.h"
 #include "platform/windows_console.h"
 #include "platform/windows_text.h"
 
 namespace platform {
 namespace {
 
+std::runtime_error cannotWrite(const std::string& path, const std::string& reason)
+{
+    return std::runtime_error("cannot write " + shownName(path) + ": " + reason);
+}
+
 std::runtime_error cannotWrite(const std::string& path, DWORD reason)
 {
-    return std::runtime_error("cannot write " + path + ": " + systemErrorText(reason));
+    return cannotWrite(path, systemErrorText(reason));
+}
+
+// A refusal whose reason the user's words give, and the system's words after them.
+std::runtime_error cannotWrite(const std::string& path, const std::string& why, DWORD reason)
+{
+    return cannotWrite(path, why + ": " + systemErrorText(reason));
 }
 
 std::runtime_error cannotRead(const std::string& path, const std::string& reason)
 {
-    return std::runtime_error("cannot read " + path + ": " + reason);
+    return std::runtime_error("cannot read " + shownName(path) + ": " + reason);
 }
 
 // The wide name of a file the program names; a name that is not UTF-8 names no file.
@@ -37,7 +53,7 @@ std::wstring wideNameOf(const std::string& path, const char* action)
         return wideName(path);
     }
     catch (const UnrepresentableName& error) {
-        throw std::runtime_error(std::string(action) + " " + path + ": " + error.what());
+        throw std::runtime_error(std::string(action) + " " + shownName(path) + ": " + error.what());
     }
 }
 
@@ -169,11 +185,93 @@ bool underWine()
     return system != nullptr && GetProcAddress(system, "wine_get_version") != nullptr;
 }
 
+// The POSIX name Wine gives a Windows one; nothing on Windows.
+std::optional<std::string> posixNameUnderWine(const std::wstring& path)
+{
+    if (!underWine()) return std::nullopt;
+    using PosixName = char*(CDECL*)(const wchar_t*);
+    const auto posixName = reinterpret_cast<PosixName>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "wine_get_unix_file_name")));
+    char* name = posixName != nullptr ? posixName(path.c_str()) : nullptr;
+    if (name == nullptr) return std::nullopt;
+    std::string posix(name);
+    HeapFree(GetProcessHeap(), 0, name);
+    return posix;
+}
+
+// The descriptor a POSIX name stands for in the process that opens it: /dev/stdout, /dev/fd/N,
+// /proc/self/fd/N and the like.
+std::optional<unsigned> descriptorNamed(const std::string& name)
+{
+    const std::pair<const char*, unsigned> standard[] = {{"/dev/stdin", 0}, {"/dev/stdout", 1}, {"/dev/stderr", 2}};
+    for (const auto& [stream, descriptor] : standard)
+        if (name == stream) return descriptor;
+    for (const std::string folder : {"/dev/fd/", "/proc/self/fd/", "/proc/thread-self/fd/"}) {
+        if (name.rfind(folder, 0) != 0) continue;
+        const std::string number = name.substr(folder.size());
+        if (number.empty() || number.size() > 9 || number.find_first_not_of("0123456789") != std::string::npos)
+            return std::nullopt;
+        return static_cast<unsigned>(std::stoul(number));
+    }
+    return std::nullopt;
+}
+
+// Under Wine a name of one of the program's POSIX descriptors is opened by Wine's server, in a
+// process of its own, where it names the server's descriptor: what is written there is lost.
+// Standard output's and standard error's names are taken for the program's own standard
+// handles; another descriptor's cannot be reached, and is refused. On Windows /dev/stdout is a
+// file in the folder \dev, like any other.
+std::optional<DWORD> standardHandleNamed(const std::string& given, const std::wstring& path)
+{
+    const std::optional<std::string> posix = posixNameUnderWine(path);
+    const std::optional<unsigned> descriptor = posix ? descriptorNamed(*posix) : std::nullopt;
+    if (!descriptor) return std::nullopt;
+    if (*descriptor == 1) return STD_OUTPUT_HANDLE;
+    if (*descriptor == 2) return STD_ERROR_HANDLE;
+    throw cannotWrite(given, "under Wine no descriptor's name but standard output's and standard error's reaches "
+                             "this program's own (/dev/stdout, /dev/stderr)");
+}
+
+HANDLE standardHandle(const std::string& given, DWORD handleName)
+{
+    const HANDLE handle = GetStdHandle(handleName);
+    if (handle == nullptr || handle == INVALID_HANDLE_VALUE) throw cannotWrite(given, ERROR_INVALID_HANDLE);
+    return handle;
+}
+
+// The characters no Windows name holds, whatever the volume: those kept for patterns and
+// redirections, the quote, and the control characters.
+constexpr std::wstring_view notInNames = L"<>\"|?*";
+
+// Throws for a name of which a part holds a character no Windows name holds, which the system
+// would otherwise refuse only once the values are to be written. The marks \\?\ and \\.\ are no
+// part of a name; a colon names a drive, or a stream of a file.
+void requireAllowedName(const std::string& given, const std::wstring& path)
+{
+    const bool marked = path.rfind(L"\\\\?\\", 0) == 0 || path.rfind(L"\\\\.\\", 0) == 0;
+    for (std::size_t i = marked ? 4 : 0; i < path.size(); ++i) {
+        const wchar_t c = path[i];
+        if (c >= 0x20 && notInNames.find(c) == std::wstring_view::npos) continue;
+        char held[40];
+        if (c < 0x20) std::snprintf(held, sizeof held, "the control character U+%04X", static_cast<unsigned>(c));
+        else std::snprintf(held, sizeof held, "%c", static_cast<char>(c));
+        throw cannotWrite(given, std::string("a name Windows does not allow: it holds ") + held);
+    }
+}
+
 // Whether the system is to remove a file when its last handle closes, however the program ends.
 bool setRemovedAtClose(HANDLE file, bool removed)
 {
     FILE_DISPOSITION_INFO disposition{static_cast<BOOLEAN>(removed)};
     return SetFileInformationByHandle(file, FileDispositionInfo, &disposition, sizeof disposition);
+}
+
+// A full name as a person writes it, without the mark that lifts the limit on its length.
+std::string nameWithoutMark(const std::wstring& name)
+{
+    if (name.rfind(L"\\\\?\\UNC\\", 0) == 0) return utf8Text(L"\\\\" + name.substr(8));
+    if (name.rfind(L"\\\\?\\", 0) == 0) return utf8Text(name.substr(4));
+    return utf8Text(name);
 }
 
 // Where a link that leads to no file yet leads: the name of the file made through it, which goes
@@ -182,16 +280,26 @@ bool setRemovedAtClose(HANDLE file, bool removed)
 // file can be made there.
 std::wstring whereLinkLeads(const std::string& given, const std::wstring& link)
 {
-    FileHandle file(CreateFileW(link.c_str(), DELETE, shareAll, nullptr, OPEN_ALWAYS, 0, nullptr));
-    if (!file.isOpen()) throw cannotWrite(given, GetLastError());
-    // A file that came there since the name was seen to open to none stays. Wine counts the link
-    // itself as the file that was there: there the file is taken as made here.
-    const bool made = GetLastError() != ERROR_ALREADY_EXISTS || underWine();
-    const std::wstring name = finalName(file.get(), link);
-    if (made && !setRemovedAtClose(file.get(), true)) {
-        file.close();
-        DeleteFileW(name.c_str());
-    }
+    FileHandle file(INVALID_HANDLE_VALUE);
+    std::wstring name = link;
+    DWORD reason = ERROR_SUCCESS;
+    // A stop waits until the file made is marked to go: one between would leave it there, empty.
+    runUncut([&] {
+        file.reset(CreateFileW(link.c_str(), DELETE, shareAll, nullptr, OPEN_ALWAYS, 0, nullptr));
+        if (!file.isOpen()) {
+            reason = GetLastError();
+            return;
+        }
+        // A file that came there since the name was seen to open to none stays. Wine counts the
+        // link itself as the file that was there: there the file is taken as made here.
+        const bool made = GetLastError() != ERROR_ALREADY_EXISTS || underWine();
+        name = finalName(file.get(), link);
+        if (made && !setRemovedAtClose(file.get(), true)) {
+            file.close();
+            DeleteFileW(name.c_str());
+        }
+    });
+    if (reason != ERROR_SUCCESS) throw cannotWrite(given, reason);
     return name;
 }
 
@@ -208,28 +316,55 @@ std::wstring placeWritten(const std::string& given, const std::wstring& path)
     return whereLinkLeads(given, name);
 }
 
+// The system's reason why the user may not write the file at `target` (its attributes as read),
+// or ERROR_SUCCESS. The rename that replaces a file asks only for the right to remove it: the
+// file's read-only mark and access list are asked here. A file another program holds open without
+// sharing its writing is writable as far as its rights go; the replacing finds out whether it
+// may go.
+DWORD whyNotWritable(const std::wstring& target, DWORD attributes)
+{
+    if (attributes & FILE_ATTRIBUTE_READONLY) return ERROR_ACCESS_DENIED;
+    const FileHandle file(CreateFileW(target.c_str(), FILE_WRITE_DATA, shareAll, nullptr, OPEN_EXISTING, 0, nullptr));
+    if (file.isOpen()) return ERROR_SUCCESS;
+    const DWORD reason = GetLastError();
+    return reason == ERROR_SHARING_VIOLATION ? ERROR_SUCCESS : reason;
+}
+
 // The memory the security functions hand out.
 struct LocalMemoryFree {
     void operator()(void* memory) const { LocalFree(memory); }
 };
 
 // The file a draft replaces, as it is just before: what the system knows it by, its marks and
-// creation time, and its security descriptor (null where it cannot be read or, under Wine, kept).
+// creation time, and, on a volume that keeps access lists, its security descriptor or why it
+// cannot be read.
 struct Replaced {
     FileIdentity identity;
     FILE_BASIC_INFO basics{};
+    bool keepsSecurity = false;
+    DWORD securityUnreadable = ERROR_SUCCESS;
     std::unique_ptr<void, LocalMemoryFree> security;
     PSID owner = nullptr;
     PSID group = nullptr;
     PACL accessList = nullptr;
 };
 
+// Whether the volume of an open file keeps access lists: NTFS does, FAT does not, and neither does
+// Wine, which makes a file's access list up from its POSIX permissions and, given one, turns it
+// back into other permissions (rw-r----- comes back as rwxrwxr-x).
+bool keepsAccessLists(HANDLE file)
+{
+    DWORD features = 0;
+    return GetVolumeInformationByHandleW(file, nullptr, 0, nullptr, nullptr, &features, nullptr, 0) &&
+           (features & FILE_PERSISTENT_ACLS);
+}
+
 // The file at `name` now, or nothing when none opens there.
 std::optional<Replaced> lookAt(const std::wstring& name)
 {
     FileHandle file(CreateFileW(name.c_str(), FILE_READ_ATTRIBUTES | READ_CONTROL, shareAll, nullptr, OPEN_EXISTING,
                                 FILE_FLAG_BACKUP_SEMANTICS, nullptr));
-    const bool securityReadable = file.isOpen();
+    DWORD securityReason = file.isOpen() ? ERROR_SUCCESS : GetLastError();
     if (!file.isOpen()) file.reset(openForQuestions(name));
     if (!file.isOpen()) return std::nullopt;
     Replaced replaced;
@@ -238,42 +373,53 @@ std::optional<Replaced> lookAt(const std::wstring& name)
         !GetFileInformationByHandleEx(file.get(), FileBasicInfo, &replaced.basics, sizeof replaced.basics))
         return std::nullopt;
     replaced.identity = *identity;
-    // Wine makes a file's access list up from its POSIX permissions and, given one, turns it back
-    // into other permissions (rw-r----- comes back as rwxrwxr-x): there a new file keeps its own.
+    replaced.keepsSecurity = keepsAccessLists(file.get());
+    if (!replaced.keepsSecurity) return replaced;
     PSECURITY_DESCRIPTOR security = nullptr;
-    if (securityReadable && !underWine() &&
-        GetSecurityInfo(file.get(), SE_FILE_OBJECT,
-                        OWNER_SECURITY_INFORMATION | GROUP_SECURITY_INFORMATION | DACL_SECURITY_INFORMATION,
-                        &replaced.owner, &replaced.group, &replaced.accessList, nullptr,
-                        &security) == ERROR_SUCCESS)
-        replaced.security.reset(security);
+    if (securityReason == ERROR_SUCCESS)
+        securityReason = GetSecurityInfo(file.get(), SE_FILE_OBJECT,
+                                         OWNER_SECURITY_INFORMATION | GROUP_SECURITY_INFORMATION |
+                                             DACL_SECURITY_INFORMATION,
+                                         &replaced.owner, &replaced.group, &replaced.accessList, nullptr, &security);
+    if (securityReason == ERROR_SUCCESS) replaced.security.reset(security);
+    else replaced.securityUnreadable = securityReason;
     return replaced;
 }
 
+// What of a replaced file its successor cannot be given, and the system's reason.
+struct NotKept {
+    std::string what;
+    DWORD reason;
+};
+
 // Hands on to `file` what the system keeps of a file it replaces: its marks (hidden), its
-// creation time, its access list and, where this program may give it, its owner. What cannot be
-// carried over (an access list on a volume without them, an owner only an administrator gives)
-// does not stop the replacing; a mark that cannot be kept does. False, with the system's last
-// error set, when it does.
-bool carryOver(const Replaced& replaced, HANDLE file)
+// creation time and, where the volume keeps them, its access list, owner and group. All of them
+// or the file is not replaced, since a file that kept only some could be open to more people.
+std::optional<NotKept> carryOver(const Replaced& replaced, HANDLE file)
 {
     FILE_BASIC_INFO basics{};
     basics.CreationTime = replaced.basics.CreationTime;
     basics.FileAttributes = replaced.basics.FileAttributes & keptAttributes;
-    if (!SetFileInformationByHandle(file, FileBasicInfo, &basics, sizeof basics)) return false;
-    if (!replaced.security) return true;
+    if (!SetFileInformationByHandle(file, FileBasicInfo, &basics, sizeof basics))
+        return NotKept{"its attributes cannot be kept", GetLastError()};
+    if (!replaced.keepsSecurity) return std::nullopt;
+    if (!replaced.security) return NotKept{"its access list cannot be read", replaced.securityUnreadable};
     SECURITY_DESCRIPTOR_CONTROL control = 0;
     DWORD revision = 0;
     GetSecurityDescriptorControl(replaced.security.get(), &control, &revision);
     // An access list the file inherits is the folder's, as the new file's own is already.
     const SECURITY_INFORMATION inheritance =
         (control & SE_DACL_PROTECTED) ? PROTECTED_DACL_SECURITY_INFORMATION : UNPROTECTED_DACL_SECURITY_INFORMATION;
-    if (replaced.accessList != nullptr)
-        SetSecurityInfo(file, SE_FILE_OBJECT, DACL_SECURITY_INFORMATION | inheritance, nullptr, nullptr,
-                        replaced.accessList, nullptr);
-    SetSecurityInfo(file, SE_FILE_OBJECT, OWNER_SECURITY_INFORMATION | GROUP_SECURITY_INFORMATION, replaced.owner,
-                    replaced.group, nullptr, nullptr);
-    return true;
+    if (replaced.accessList != nullptr) {
+        const DWORD reason = SetSecurityInfo(file, SE_FILE_OBJECT, DACL_SECURITY_INFORMATION | inheritance, nullptr,
+                                             nullptr, replaced.accessList, nullptr);
+        if (reason != ERROR_SUCCESS) return NotKept{"its access list cannot be kept", reason};
+    }
+    // Another user's file stays theirs, or is not replaced: the new one would be this user's.
+    const DWORD reason = SetSecurityInfo(file, SE_FILE_OBJECT, OWNER_SECURITY_INFORMATION | GROUP_SECURITY_INFORMATION,
+                                         replaced.owner, replaced.group, nullptr, nullptr);
+    if (reason != ERROR_SUCCESS) return NotKept{"its owner and group cannot be kept", reason};
+    return std::nullopt;
 }
 
 // Throws SparedFileError when `identity` is that of one of the files spared, as the program read
@@ -287,26 +433,70 @@ void requireNotSpared(const FileIdentity& identity, const std::vector<SparedFile
     }
 }
 
-// The same for the file a name leads to; a device is no file an input can be read back from.
-void requireNotSpared(const std::wstring& target, const std::vector<SparedFile>& spared)
+// The same for an open file; a device is no file an input can be read back from.
+void requireNotSpared(HANDLE file, const std::vector<SparedFile>& spared)
 {
-    const FileHandle file(openForQuestions(target));
-    if (!file.isOpen() || GetFileType(file.get()) != FILE_TYPE_DISK) return;
-    if (const std::optional<FileIdentity> identity = identityOf(file.get())) requireNotSpared(*identity, spared);
+    if (GetFileType(file) != FILE_TYPE_DISK) return;
+    if (const std::optional<FileIdentity> identity = identityOf(file)) requireNotSpared(*identity, spared);
 }
 
-// The longest name of a file the volume of `folder` takes.
+// The same for the file a name leads to.
+void requireNotSpared(const std::wstring& target, const std::vector<SparedFile>& spared)
+{
+    if (const FileHandle file(openForQuestions(target)); file.isOpen()) requireNotSpared(file.get(), spared);
+}
+
+// The longest name of a file the volume of `folder` takes. Asked of the open folder: asked of the
+// volume's name, Wine would open the volume's device, and say on standard error that it may not.
 DWORD longestNameIn(const std::wstring& folder)
 {
-    std::wstring volume(folder.size() + 2, L'\0');
+    const FileHandle opened(openForQuestions(folder));
     DWORD longest = 0;
-    if (!GetVolumePathNameW(folder.c_str(), volume.data(), static_cast<DWORD>(volume.size())) ||
-        !GetVolumeInformationW(volume.c_str(), nullptr, 0, nullptr, &longest, nullptr, nullptr, 0))
+    if (!opened.isOpen() ||
+        !GetVolumeInformationByHandleW(opened.get(), nullptr, 0, nullptr, &longest, nullptr, nullptr, 0))
         return MAX_PATH;
     return longest;
 }
 
 bool isTaken(DWORD reason) { return reason == ERROR_ALREADY_EXISTS || reason == ERROR_FILE_EXISTS; }
+
+// What a draft is opened for: its writing, its going again, and the security it is given.
+constexpr DWORD draftAccess = GENERIC_WRITE | DELETE | WRITE_DAC | WRITE_OWNER;
+
+// A new file in `folder` under a short hidden name nobody else holds, which `name` receives: a
+// draft, or a trial of one. INVALID_HANDLE_VALUE, with the system's last error set, when none can
+// be made.
+HANDLE makeHiddenFile(const std::wstring& folder, DWORD flags, std::wstring& name)
+{
+    std::random_device names;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        wchar_t random[16];
+        std::swprintf(random, std::size(random), L".cv%08x", static_cast<unsigned>(names()));
+        name = folder + random;
+        // CREATE_NEW never opens a file that is there, nor one a link leads to.
+        const HANDLE file = CreateFileW(name.c_str(), draftAccess, FILE_SHARE_DELETE, nullptr, CREATE_NEW,
+                                        FILE_ATTRIBUTE_NORMAL | flags, nullptr);
+        if (file != INVALID_HANDLE_VALUE || GetLastError() != ERROR_FILE_EXISTS) return file;
+    }
+    return INVALID_HANDLE_VALUE;
+}
+
+// Throws unless a draft can be made in `folder` and go again, found out by making an empty one
+// that the system removes as it is closed: a read-only volume, or an access list that lets the
+// user make no file there, refuses it; a folder that keeps every file made in it (under Wine, a
+// Linux folder marked append-only) keeps it, and is refused too, since a draft would stay there
+// beside the values.
+void requireDraftsGoIn(const std::string& given, const std::wstring& folder)
+{
+    std::wstring trial;
+    {
+        const FileHandle made(makeHiddenFile(folder, FILE_FLAG_DELETE_ON_CLOSE, trial));
+        if (!made.isOpen()) throw cannotWrite(given, "the folder cannot be written in", GetLastError());
+    }
+    if (GetFileAttributesW(trial.c_str()) != INVALID_FILE_ATTRIBUTES)
+        throw cannotWrite(given, "the folder keeps every file made in it, and a draft of the values would stay there: "
+                                 "the empty " + nameWithoutMark(trial) + " made to find that out could not be removed");
+}
 
 // The new content of a file, written beside it to a new file of a short name nobody else holds,
 // which the system removes when it is closed, however the program ends, until it is in the
@@ -316,24 +506,17 @@ class Draft {
 public:
     explicit Draft(const std::wstring& target) : file_(INVALID_HANDLE_VALUE), guard_(INVALID_HANDLE_VALUE)
     {
-        std::random_device names;
-        const std::wstring folder = folderOf(target);
-        for (int attempt = 0; attempt < 100 && !file_.isOpen(); ++attempt) {
-            wchar_t name[16];
-            std::swprintf(name, std::size(name), L".cv%08x", static_cast<unsigned>(names()));
-            name_ = folder + name;
-            // CREATE_NEW never opens a file that is there, nor one a link leads to.
-            file_.reset(CreateFileW(name_.c_str(), GENERIC_WRITE | DELETE | WRITE_DAC | WRITE_OWNER, FILE_SHARE_DELETE,
-                                    nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
-            if (!file_.isOpen() && GetLastError() != ERROR_FILE_EXISTS) return;
-        }
-        if (file_.isOpen() && !setRemovedAtClose(file_.get(), true)) {
-            const DWORD reason = GetLastError();
-            file_.close();
-            DeleteFileW(name_.c_str());
-            SetLastError(reason);
-        }
-        // Windows opens a file marked to go no more, and needs no guard.
+        // A stop waits until the draft is marked to go: one between would leave it there, empty.
+        runUncut([&] {
+            file_.reset(makeHiddenFile(folderOf(target), 0, name_));
+            if (file_.isOpen() && !setRemovedAtClose(file_.get(), true)) {
+                const DWORD reason = GetLastError();
+                file_.close();
+                DeleteFileW(name_.c_str());
+                SetLastError(reason);
+            }
+        });
+        // Windows opens no file marked to go, and needs no guard.
         if (file_.isOpen()) guard_.reset(CreateFileW(name_.c_str(), DELETE, shareAll, nullptr, OPEN_EXISTING, 0, nullptr));
         if (guard_.isOpen()) setRemovedAtClose(guard_.get(), true);
     }
@@ -352,23 +535,25 @@ public:
         if (!replaced) {
             const DWORD reason = takeFreeName(target);
             if (reason == ERROR_SUCCESS) return;
-            if (!isTaken(reason)) throw notPlaced(path, reason, false);
+            if (!isTaken(reason)) throw notPlaced(path, systemErrorText(reason), false);
             replaced = lookAt(target);
             // A name taken by what opens to no file: a link that leads to no file yet, which Wine
             // shows as no file at all, not as Windows shows it (placeWritten).
             if (!replaced) return takeLinkedName(path, whereLinkLeads(path, target));
         }
         requireNotSpared(replaced->identity, spared);
-        // Replacing the file must not get round its being read-only.
-        if (replaced->basics.FileAttributes & FILE_ATTRIBUTE_READONLY) throw cannotWrite(path, ERROR_ACCESS_DENIED);
-        if (!carryOver(*replaced, file_.get())) throw notPlaced(path, GetLastError(), true);
+        if (const DWORD reason = whyNotWritable(target, replaced->basics.FileAttributes); reason != ERROR_SUCCESS)
+            throw notPlaced(path, systemErrorText(reason), true);
+        if (const std::optional<NotKept> notKept = carryOver(*replaced, file_.get()))
+            throw notPlaced(path, notKept->what + ": " + systemErrorText(notKept->reason), true);
         replace(path, target);
     }
 
 private:
     // Gives the draft the name of a file that is not there; the system's reason when it cannot. A
     // second name for the file takes the name with nothing else changed: the draft's own still
-    // goes when it is closed. Where the volume gives a file no second name, the draft is renamed.
+    // goes when it is closed. Windows gives a file marked to go no second name, nor does a volume
+    // without them: there the draft is renamed.
     DWORD takeFreeName(const std::wstring& name)
     {
         if (CreateHardLinkW(name.c_str(), name_.c_str(), nullptr)) return ERROR_SUCCESS;
@@ -379,7 +564,7 @@ private:
     void takeLinkedName(const std::string& path, const std::wstring& name)
     {
         const DWORD reason = takeFreeName(name);
-        if (reason != ERROR_SUCCESS) throw notPlaced(path, reason, false);
+        if (reason != ERROR_SUCCESS) throw notPlaced(path, systemErrorText(reason), false);
     }
 
     // The draft, kept from now on, renamed to `name` in one step; the system's reason when it
@@ -410,17 +595,20 @@ private:
     void replace(const std::string& path, const std::wstring& target)
     {
         const DWORD reason = rename(target, true);
-        if (reason != ERROR_SUCCESS) throw notPlaced(path, reason, true);
+        if (reason != ERROR_SUCCESS) throw notPlaced(path, systemErrorText(reason), true);
     }
 
-    // The draft refused its place: the file there, if any, is as it was, and the draft is gone
-    // unless the system kept it, when the message says where it is.
-    std::runtime_error notPlaced(const std::string& path, DWORD reason, bool replacing) const
+    // The draft refused its place, for the reason given: the file there, if any, is as it was, and
+    // the draft goes, unless its folder keeps it (under Wine, a Linux folder marked append-only):
+    // then the message says where the values are.
+    std::runtime_error notPlaced(const std::string& path, const std::string& reason, bool replacing)
     {
         std::string message = cannotWrite(path, reason).what();
-        if (replacing) message += " " + path + " is as it was.";
-        if (GetFileAttributesW(name_.c_str()) != INVALID_FILE_ATTRIBUTES && !file_.isOpen())
-            message += " The values are in " + utf8Text(name_) + ".";
+        if (replacing) message += " " + shownName(path) + " is as it was.";
+        file_.close();
+        guard_.close();
+        if (GetFileAttributesW(name_.c_str()) != INVALID_FILE_ATTRIBUTES)
+            message += " The values are in " + nameWithoutMark(name_) + ".";
         return std::runtime_error(message);
     }
 
@@ -432,6 +620,15 @@ private:
     // rename finds no file of that name. Windows has no such guard, and that moment remains.
     FileHandle guard_;
 };
+
+// Writes to a program's standard handle as to a device.
+void writeToStandardHandle(const std::string& given, DWORD handleName, const std::string& text,
+                           const std::vector<SparedFile>& spared)
+{
+    const HANDLE handle = standardHandle(given, handleName);
+    requireNotSpared(handle, spared);
+    if (!writeAll(handle, text)) throw cannotWrite(given, GetLastError());
+}
 
 }  // namespace
 
@@ -465,6 +662,9 @@ std::string readWholeFile(const std::string& path, FileIdentity* identity)
 void requireWritable(const std::string& path, const std::vector<SparedFile>& spared)
 {
     const std::wstring wide = wideNameOf(path, "cannot write");
+    requireAllowedName(path, wide);
+    if (const std::optional<DWORD> stream = standardHandleNamed(path, wide))
+        return requireNotSpared(standardHandle(path, *stream), spared);
     if (isDevice(wide)) return;
     const std::wstring name = longName(wide);
     const std::wstring folder = folderOf(name);
@@ -478,22 +678,33 @@ void requireWritable(const std::string& path, const std::vector<SparedFile>& spa
     std::wstring target = name;
     if (const FileHandle file(openForQuestions(name)); file.isOpen()) target = finalName(file.get(), name);
     const DWORD attributes = GetFileAttributesW(target.c_str());
-    if (attributes == INVALID_FILE_ATTRIBUTES) return;
-    if (attributes & FILE_ATTRIBUTE_DIRECTORY) throw cannotWrite(path, ERROR_DIRECTORY);
-    requireNotSpared(target, spared);
-    if (attributes & FILE_ATTRIBUTE_READONLY) throw cannotWrite(path, ERROR_ACCESS_DENIED);
+    if (attributes != INVALID_FILE_ATTRIBUTES) {
+        if (attributes & FILE_ATTRIBUTE_DIRECTORY) throw cannotWrite(path, ERROR_DIRECTORY);
+        requireNotSpared(target, spared);
+        if (const DWORD reason = whyNotWritable(target, attributes); reason != ERROR_SUCCESS)
+            throw cannotWrite(path, reason);
+        const std::optional<Replaced> replaced = lookAt(target);
+        if (replaced && replaced->securityUnreadable != ERROR_SUCCESS)
+            throw cannotWrite(path, "its access list cannot be read", replaced->securityUnreadable);
+    }
+    requireDraftsGoIn(path, folderOf(target));
 }
 
 void writeWholeFile(const std::string& path, const std::string& text, const std::vector<SparedFile>& spared)
 {
     const std::wstring wide = wideNameOf(path, "cannot write");
+    requireAllowedName(path, wide);
+    if (const std::optional<DWORD> stream = standardHandleNamed(path, wide))
+        return writeToStandardHandle(path, *stream, text, spared);
     if (isDevice(wide)) return writeInPlace(path, wide, text);
     // A link is followed, as on other systems: the file it leads to is replaced and the link stays.
     const std::wstring target = placeWritten(path, wide);
     const DWORD attributes = GetFileAttributesW(target.c_str());
-    const bool exists = attributes != INVALID_FILE_ATTRIBUTES;
-    if (exists && (attributes & FILE_ATTRIBUTE_DIRECTORY)) throw cannotWrite(path, ERROR_DIRECTORY);
-    if (exists && (attributes & FILE_ATTRIBUTE_READONLY)) throw cannotWrite(path, ERROR_ACCESS_DENIED);
+    if (attributes != INVALID_FILE_ATTRIBUTES) {
+        if (attributes & FILE_ATTRIBUTE_DIRECTORY) throw cannotWrite(path, ERROR_DIRECTORY);
+        if (const DWORD reason = whyNotWritable(target, attributes); reason != ERROR_SUCCESS)
+            throw cannotWrite(path, reason);
+    }
 
     Draft draft(target);
     if (!draft.isOpen() || !draft.write(text)) throw cannotWrite(path, GetLastError());

@@ -1,5 +1,7 @@
 #include "platform/windows_console.h"
 
+#include <atomic>
+#include <cstdlib>
 #include <ostream>
 #include <streambuf>
 #include <string>
@@ -65,15 +67,6 @@ private:
 // Taken by each step a stop must not cut, and by the stop, which keeps it until the end.
 SRWLOCK uncutSteps = SRWLOCK_INIT;
 
-// Windows calls it on a thread of its own. The program ends as a stop from outside ends it:
-// nothing of its own runs on the way out, which could meet the other thread's work half done.
-BOOL WINAPI endWhenStepIsDone(DWORD)
-{
-    AcquireSRWLockExclusive(&uncutSteps);
-    TerminateProcess(GetCurrentProcess(), STATUS_CONTROL_C_EXIT);
-    return TRUE;
-}
-
 class StepUnderway {
 public:
     StepUnderway() { AcquireSRWLockExclusive(&uncutSteps); }
@@ -82,12 +75,72 @@ public:
     StepUnderway& operator=(const StepUnderway&) = delete;
 };
 
+// The thread that asked to be watched, the thread that watches it, and what is said when it ends
+// first (endOnConsoleStop). Set once, before the watch begins.
+HANDLE watchedThread = nullptr;
+HANDLE watchingThread = nullptr;
+std::string stoppedMessage;
+
+// Set once the program ends by its own choice (a stop, the end of main): every thread then ends
+// with it, the watched one too, in no order the watch could rely on.
+std::atomic<bool> ending{false};
+
+// What the watching thread ends with when it has nothing more to watch; Wine's SIGQUIT ends a
+// thread with 0.
+constexpr DWORD watchDone = 1;
+
+bool endedBySigquit(HANDLE thread)
+{
+    DWORD status = STILL_ACTIVE;
+    return GetExitCodeThread(thread, &status) && status == 0 && !ending;
+}
+
+// Ends the program as a stop from outside ends it, saying so. The thread that stopped may have
+// held the runtime's locks: the message goes straight to the system.
+void endAsStopped()
+{
+    DWORD written = 0;
+    WriteFile(GetStdHandle(STD_ERROR_HANDLE), stoppedMessage.data(), static_cast<DWORD>(stoppedMessage.size()),
+              &written, nullptr);
+    TerminateProcess(GetCurrentProcess(), STATUS_CONTROL_C_EXIT);
+}
+
+// An end of the whole program ends each thread with the program's status, not 0.
+DWORD WINAPI endWhenWatchedThreadEnds(void*)
+{
+    if (WaitForSingleObject(watchedThread, INFINITE) == WAIT_OBJECT_0 && endedBySigquit(watchedThread))
+        endAsStopped();
+    return watchDone;
+}
+
 }  // namespace
 
-void endOnConsoleStop() { SetConsoleCtrlHandler(endWhenStepIsDone, TRUE); }
+// The program ends as a stop from outside ends it: nothing of its own runs on the way out, which
+// could meet the other thread's work half done.
+BOOL WINAPI endWhenStepIsDone(DWORD)
+{
+    const StepUnderway waited;
+    ending = true;
+    TerminateProcess(GetCurrentProcess(), STATUS_CONTROL_C_EXIT);
+    // An end refused (a test's stand-in for it) leaves the program as it was.
+    ending = false;
+    return TRUE;
+}
+
+void endOnConsoleStop(const std::string& message)
+{
+    SetConsoleCtrlHandler(endWhenStepIsDone, TRUE);
+    stoppedMessage = message;
+    std::atexit([] { ending = true; });
+    if (DuplicateHandle(GetCurrentProcess(), GetCurrentThread(), GetCurrentProcess(), &watchedThread,
+                        SYNCHRONIZE | THREAD_QUERY_LIMITED_INFORMATION, FALSE, 0))
+        watchingThread = CreateThread(nullptr, 64 * 1024, endWhenWatchedThreadEnds, nullptr,
+                                      STACK_SIZE_PARAM_IS_A_RESERVATION, nullptr);
+}
 
 void runUncut(const std::function<void()>& step)
 {
+    if (watchingThread != nullptr && endedBySigquit(watchingThread)) endAsStopped();
     const StepUnderway underway;
     step();
 }

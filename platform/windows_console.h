@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <iosfwd>
+#include <string>
 
 namespace platform {
 
@@ -15,11 +16,21 @@ namespace platform {
 // its own has streams of its own, and each prepares its own.
 void writeToConsoleAsText(std::ostream& stream, DWORD handleName);
 
-// Has a console's request to stop the program (Ctrl+C, Ctrl+Break, the console closed, the user
-// logging off, the system shutting down) end it at once with STATUS_CONTROL_C_EXIT, once a step
-// under way (runUncut) is done. The system then closes the program's handles, and the files
-// marked to go when closed go.
-void endOnConsoleStop();
+// Has a console's request to stop the program (Ctrl+C, Ctrl+Break, the console closed) end it at
+// once with STATUS_CONTROL_C_EXIT, once a step under way (runUncut) is done. The system then
+// closes the program's handles, and the files marked to go when closed go. Windows sends the
+// requests of a user logging off and of the system shutting down to services alone, and sends
+// none to a program that loads user32.dll (the add-in does): such a program is ended from
+// outside then, as by Task Manager. Under Wine, SIGQUIT ends the thread it comes to, with status
+// 0, and the program with it when that thread is its last: a thread of its own watches the one
+// that called this, and when that one ends so while the program goes on, ends the program with
+// `stoppedMessage` on standard error and STATUS_CONTROL_C_EXIT; when SIGQUIT ends the watching
+// thread instead, the next step a stop waits for ends the program so before it begins.
+void endOnConsoleStop(const std::string& stoppedMessage);
+
+// What a console's request to stop does, on a thread Windows makes for it: ends the program once
+// no step is under way.
+BOOL WINAPI endWhenStepIsDone(DWORD request);
 
 // Runs `step`; a console's request to stop that comes meanwhile waits until it is done.
 void runUncut(const std::function<void()>& step);

@@ -97,8 +97,9 @@ std::vector<std::string> draftsIn(const fs::path& folder)
 
 // Whether a run is writing its values into `folder` and has not yet put them in place of the
 // former output: a file it holds open for writing holds some of them, as the system shows it
-// (Linux, also a file without a name), or else a draft seen by its name holds some but not all.
-bool writingValues(RunningProgram& running, const fs::path& folder, std::uintmax_t whole, const std::string& former)
+// (Linux, also a file without a name), or else a draft seen by its name holds some or all of them
+// (also while they are made safe on disk, the longest of those moments).
+bool writingValues(RunningProgram& running, const fs::path& folder, const std::string& former)
 {
     std::error_code gone;
     bool writing = false;
@@ -108,7 +109,7 @@ bool writingValues(RunningProgram& running, const fs::path& folder, std::uintmax
     else {
         for (const std::string& name : draftsIn(folder)) {
             const std::uintmax_t size = fs::file_size(folder / name, gone);
-            writing = writing || (!gone && size > 0 && size < whole);
+            writing = writing || (!gone && size > 0);
         }
     }
     return writing && readFile(folder / "out.csv") == former;
@@ -252,7 +253,8 @@ TEST_F(CorvalleProgram, AnOutputOfAnyLengthOfNameIsWritten)
 // name (those of the system's temporary folder do), and on Windows, which removes the draft itself.
 // The run is caught writing by the files it holds open, and held still while the test makes sure
 // of it, so that a stop that would come too late is not made: the run is made again instead.
-// Where the system shows neither (Windows), it is caught by its draft's name when it can be.
+// Where the system does not show them (Windows), it is caught by its draft's name, which it may
+// not be in time: after five runs not caught the test says so and checks nothing.
 TEST_F(CorvalleProgram, AStoppedRunLeavesNoDraft)
 {
     // Some 4 MB of values: their draft is written and made safe on disk over some milliseconds.
@@ -268,17 +270,17 @@ TEST_F(CorvalleProgram, AStoppedRunLeavesNoDraft)
         const int label = stop ? static_cast<int>(*stop) : -1;
         bool stoppedWriting = false;
         bool seesItsFiles = true;
-        for (int attempt = 0; attempt < 5 && !stoppedWriting && seesItsFiles; ++attempt) {
+        for (int attempt = 0; attempt < 5 && !stoppedWriting; ++attempt) {
             write("out.csv", former);
             const auto running = start({"run", "book.csv", "-o", "out.csv"});
             seesItsFiles = running->sizesOfFilesWritten(platform::fileName(folder)).has_value();
-            const auto writing = [&] { return writingValues(*running, folder, bigBook.size(), former); };
+            const auto writing = [&] { return writingValues(*running, folder, former); };
             bool caught = false;
             for (int poll = 0; poll < 60000 && !caught && !running->hasEnded(); ++poll) {
                 caught = writing();
                 if (!caught) std::this_thread::sleep_for(std::chrono::milliseconds(1));
             }
-            stoppedWriting = caught && (!running->hold() || writing());
+            stoppedWriting = caught && running->hold() && writing();
             if (stoppedWriting && !(stop && running->askToEnd(*stop))) running->kill();
             running->release();
             const Outcome outcome = finish(*running);
@@ -289,8 +291,9 @@ TEST_F(CorvalleProgram, AStoppedRunLeavesNoDraft)
             if (stoppedWriting) EXPECT_EQ(output, former) << "stop " << label;
             else EXPECT_EQ(output.size(), bigBook.size()) << "stop " << label << ": " << outcome.err;
         }
-        EXPECT_TRUE(stoppedWriting || !seesItsFiles)
-            << "stop " << label << ": never seen writing its values beside the former output";
+        if (!stoppedWriting && !seesItsFiles)
+            GTEST_SKIP() << "stop " << label << ": in five runs never seen writing its values by its draft's name";
+        EXPECT_TRUE(stoppedWriting) << "stop " << label << ": never seen writing its values beside the former output";
     }
 }
 

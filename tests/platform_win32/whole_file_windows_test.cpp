@@ -1,6 +1,7 @@
-// What a replaced file keeps on Windows: its marks (hidden), its being read-only, and a link
-// that leads to it, which stays a link as on other systems; and what the name holds when the
-// system refuses the replacing.
+// What a replaced file keeps on Windows: its marks (hidden), its being read-only, its access list,
+// and a link that leads to it, which stays a link as on other systems; what the name holds when
+// the system refuses the replacing; what is refused before anything is written; and what a stop
+// finds at each moment.
 #include "platform/whole_file.h"
 
 #include <windows.h>
@@ -11,11 +12,14 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "platform/file_names.h"
+#include "platform/windows_console.h"
+#include "platform/windows_text.h"
 #include "system_calls.h"
 
 namespace {
@@ -175,18 +179,335 @@ TEST_F(ReplacedFile, ARefusedReplacingLeavesTheFormerFileWhole)
 }
 
 // Nothing is made at the name of a file not there yet before the whole file takes it: no trial
-// file appears there and goes again, which a program watching the folder would see.
+// file appears there and goes again, which a program watching the folder would see. Under Wine
+// the draft takes the name by a second name of its own; Windows gives none to a file marked to
+// go, and the draft is renamed.
 TEST_F(ReplacedFile, ANewFileIsMadeOnlyWhole)
 {
-    std::vector<std::wstring> made;
-    system_calls::making = [&](const std::wstring& file) { made.push_back(file); };
+    using system_calls::Placing;
+    struct Case {
+        const char* label;
+        bool asWindows;
+        std::vector<Placing> calls;
+    };
+    const Case cases[] = {
+        {"as Wine answers", false, {Placing::hardLink}},
+        {"as Windows answers", true, {Placing::hardLink, Placing::rename}},
+    };
     const std::string output = name("new – values.csv");
-    platform::writeWholeFile(output, "today\n");
-    system_calls::making = nullptr;
-    EXPECT_EQ(contentOf(platform::filePath(output)), "today\n");
-    ASSERT_FALSE(made.empty()) << "the draft is made";
-    for (const std::wstring& file : made)
-        EXPECT_EQ(fs::path(file).filename().wstring().rfind(L".cv", 0), 0u) << "made at " << platform::fileName(file);
+    for (const Case& c : cases) {
+        fs::remove(platform::filePath(output));
+        system_calls::asWindows = c.asWindows;
+        std::vector<std::wstring> made;
+        std::vector<Placing> calls;
+        system_calls::making = [&](const std::wstring& file) { made.push_back(file); };
+        system_calls::placing = [&](Placing call, const std::wstring&) {
+            calls.push_back(call);
+            return true;
+        };
+        platform::writeWholeFile(output, "today\n");
+        system_calls::making = nullptr;
+        system_calls::placing = nullptr;
+        EXPECT_EQ(contentOf(platform::filePath(output)), "today\n") << c.label;
+        EXPECT_EQ(calls, c.calls) << c.label;
+        ASSERT_FALSE(made.empty()) << c.label << ": the draft is made";
+        for (const std::wstring& file : made)
+            EXPECT_EQ(fs::path(file).filename().wstring().rfind(L".cv", 0), 0u)
+                << c.label << ": made at " << platform::fileName(file);
+        EXPECT_EQ(files(), std::vector<std::string>{"new – values.csv"}) << c.label << ": no draft is left";
+    }
+}
+
+// What writeWholeFile says, or "" when it writes.
+std::string writeRefusal(const std::string& path, const std::string& text)
+{
+    try {
+        platform::writeWholeFile(path, text);
+        return "";
+    }
+    catch (const std::runtime_error& error) {
+        return error.what();
+    }
+}
+
+// What requireWritable says, or "" when it takes the name.
+std::string checkRefusal(const std::string& path)
+{
+    try {
+        platform::requireWritable(path);
+        return "";
+    }
+    catch (const std::runtime_error& error) {
+        return error.what();
+    }
+}
+
+bool isNamed(const std::wstring& file, const char* name) { return fs::path(file).filename() == platform::filePath(name); }
+
+// The rename that replaces a file asks only for the right to remove it: the right to write the
+// file itself is asked too, before the values are calculated and again before they replace it.
+TEST_F(ReplacedFile, AFileTheUserMayNotWriteIsRefusedAndKept)
+{
+    const std::string output = name("values – kept.csv");
+    writeText(output, "yesterday\n");
+    system_calls::opening = [](const std::wstring& file, DWORD access, DWORD) {
+        if (!isNamed(file, "values – kept.csv") || !(access & (FILE_WRITE_DATA | GENERIC_WRITE))) return true;
+        SetLastError(ERROR_ACCESS_DENIED);
+        return false;
+    };
+    const std::string refusal = "cannot write " + output + ": " + platform::systemErrorText(ERROR_ACCESS_DENIED);
+    EXPECT_EQ(checkRefusal(output), refusal);
+    EXPECT_EQ(writeRefusal(output, "today\n"), refusal);
+    EXPECT_EQ(contentOf(platform::filePath(output)), "yesterday\n");
+    EXPECT_EQ(files(), std::vector<std::string>{"values – kept.csv"}) << "no draft is left";
+}
+
+// Where the volume keeps access lists (Windows' answers, which Wine does not give), the replaced
+// file's access list, owner and group are kept or the file is not replaced: a file that kept only
+// some could be open to more people. What cannot be read is refused before the values are
+// calculated too.
+TEST_F(ReplacedFile, AnAccessListThatCannotBeKeptLeavesTheFileAsItWas)
+{
+    using system_calls::Securing;
+    struct Case {
+        const char* label;
+        std::function<bool(const std::wstring&, DWORD, DWORD)> opening;
+        std::function<DWORD(Securing)> securing;
+        std::string refusal;  // what follows "cannot write NAME: ", or "" for none
+        bool checked;         // refused before the values are calculated too
+    };
+    const auto refused = [](Securing refusedCall, DWORD reason) {
+        return [=](Securing call) { return call == refusedCall ? reason : ERROR_SUCCESS; };
+    };
+    const std::string denied = platform::systemErrorText(ERROR_ACCESS_DENIED);
+    const Case cases[] = {
+        {"all kept", nullptr, nullptr, "", false},
+        {"its security descriptor refused", nullptr, refused(Securing::reading, ERROR_ACCESS_DENIED),
+         "its access list cannot be read: " + denied, true},
+        {"no right to read its security",
+         [](const std::wstring& file, DWORD access, DWORD) {
+             if (!isNamed(file, "values – secured.csv") || !(access & READ_CONTROL)) return true;
+             SetLastError(ERROR_ACCESS_DENIED);
+             return false;
+         },
+         nullptr, "its access list cannot be read: " + denied, true},
+        {"its access list refused", nullptr, refused(Securing::accessList, ERROR_ACCESS_DENIED),
+         "its access list cannot be kept: " + denied, false},
+        {"its owner refused", nullptr, refused(Securing::ownerAndGroup, ERROR_INVALID_OWNER),
+         "its owner and group cannot be kept: " + platform::systemErrorText(ERROR_INVALID_OWNER), false},
+    };
+    const std::string output = name("values – secured.csv");
+    system_calls::asWindows = true;
+    for (const Case& c : cases) {
+        writeText(output, "yesterday\n");
+        system_calls::opening = c.opening;
+        system_calls::securing = c.securing;
+        const std::string refusal = "cannot write " + output + ": " + c.refusal;
+        EXPECT_EQ(checkRefusal(output), c.checked ? refusal : "") << c.label;
+        EXPECT_EQ(writeRefusal(output, "today\n"), c.refusal.empty() ? "" : refusal + " " + output + " is as it was.")
+            << c.label;
+        system_calls::opening = nullptr;
+        system_calls::securing = nullptr;
+        EXPECT_EQ(contentOf(platform::filePath(output)), c.refusal.empty() ? "today\n" : "yesterday\n") << c.label;
+        EXPECT_EQ(files(), std::vector<std::string>{"values – secured.csv"}) << c.label << ": no draft is left";
+    }
+}
+
+// What the system would refuse only once the values are written is refused before they are
+// calculated, in a person's words: a name Windows does not allow, a folder where no file can be
+// made (a read-only volume, an access list that allows none).
+TEST_F(ReplacedFile, WhatCannotBeWrittenIsRefusedBeforeAnythingIs)
+{
+    struct Case {
+        std::string output;
+        std::string refusal;  // what follows "cannot write NAME: "
+    };
+    const std::string notAllowed = "a name Windows does not allow: it holds ";
+    std::vector<Case> cases;
+    for (const char held : std::string("?*<>|\""))
+        cases.push_back({name("values ") + held + ".csv", notAllowed + held});
+    cases.push_back({name("values \x1b.csv"), notAllowed + "the control character U+001B"});
+    cases.push_back({name("a?b/values.csv"), notAllowed + "?"});
+    for (const Case& c : cases) {
+        const std::string shown = platform::shownName(c.output);
+        EXPECT_EQ(checkRefusal(c.output), "cannot write " + shown + ": " + c.refusal);
+        EXPECT_EQ(writeRefusal(c.output, "today\n"), "cannot write " + shown + ": " + c.refusal);
+    }
+
+    const std::string output = name("values – protected.csv");
+    system_calls::opening = [](const std::wstring&, DWORD, DWORD disposition) {
+        if (disposition != CREATE_NEW) return true;
+        SetLastError(ERROR_WRITE_PROTECT);
+        return false;
+    };
+    EXPECT_EQ(checkRefusal(output), "cannot write " + output + ": the folder cannot be written in: " +
+                                        platform::systemErrorText(ERROR_WRITE_PROTECT));
+    system_calls::opening = nullptr;
+    EXPECT_EQ(files(), std::vector<std::string>{}) << "nothing is made";
+}
+
+// A folder that keeps every file made in it, as a Linux folder marked append-only keeps them
+// under Wine (and renames none), is refused before the values are calculated: the trial that
+// finds it out stays, empty, and the message says so. When it becomes such a folder meanwhile, the
+// message of the refused replacing says where the values are.
+TEST_F(ReplacedFile, AFolderThatKeepsEveryFileMadeIsRefused)
+{
+    using system_calls::Placing;
+    const std::string output = name("values – appended.csv");
+    writeText(output, "yesterday\n");
+    system_calls::keepsFilesMade = true;
+    system_calls::placing = [](Placing call, const std::wstring&) {
+        if (call == Placing::hardLink) return true;
+        SetLastError(ERROR_ACCESS_DENIED);
+        return false;
+    };
+    const std::string checked = checkRefusal(output);
+    std::vector<std::string> left = files();
+    ASSERT_EQ(left.size(), 2u) << checked;
+    const std::string trial = left[0];
+    EXPECT_EQ(trial.rfind(".cv", 0), 0u);
+    EXPECT_EQ(fs::file_size(folder / platform::filePath(trial)), 0u);
+    const std::string keeps = "cannot write " + output +
+                              ": the folder keeps every file made in it, and a draft of the values would stay there: "
+                              "the empty ";
+    const std::string trialNamed = "\\" + trial + " made to find that out could not be removed";
+    EXPECT_TRUE(checked.rfind(keeps, 0) == 0 && checked.size() > trialNamed.size() &&
+                checked.compare(checked.size() - trialNamed.size(), trialNamed.size(), trialNamed) == 0)
+        << checked;
+    fs::remove(folder / platform::filePath(trial));
+
+    const std::string written = writeRefusal(output, "today\n");
+    left = files();
+    ASSERT_EQ(left.size(), 2u) << written;
+    const std::string draft = left[0];
+    const std::string asItWas = "cannot write " + output + ": " + platform::systemErrorText(ERROR_ACCESS_DENIED) + " " +
+                                output + " is as it was. The values are in ";
+    const std::string draftNamed = "\\" + draft + ".";
+    EXPECT_TRUE(written.rfind(asItWas, 0) == 0 && written.size() > draftNamed.size() &&
+                written.compare(written.size() - draftNamed.size(), draftNamed.size(), draftNamed) == 0)
+        << written;
+    EXPECT_EQ(contentOf(folder / platform::filePath(draft)), "today\n");
+    EXPECT_EQ(contentOf(platform::filePath(output)), "yesterday\n");
+}
+
+// A console's request to stop (Ctrl+C), made at the instant each file of a write is made, ends the
+// program only once the file is marked to go when closed: an end from the moment before would
+// leave it there, empty. Made here on a thread of the test's own, whose end of the program goes no
+// further than being told of.
+struct Stop {
+    std::wstring name;
+    system_calls::FileKey file;
+    HANDLE ended = nullptr;
+    HANDLE thread = nullptr;
+    bool came = false;
+    bool wouldLeaveIt = false;
+};
+
+thread_local Stop* stopOfThisThread = nullptr;
+
+DWORD WINAPI requestStop(void* stop)
+{
+    stopOfThisThread = static_cast<Stop*>(stop);
+    platform::endWhenStepIsDone(CTRL_C_EVENT);
+    return 0;
+}
+
+TEST_F(ReplacedFile, AConsoleStopWaitsUntilEachFileMadeIsMarkedToGo)
+{
+    struct Case {
+        const char* label;
+        std::string output;
+        const char* former;     // the file there before, or null
+        std::size_t filesMade;  // the trial of the folder, the draft, a file made through a link
+    };
+    std::vector<Case> cases = {{"a new output", name("values – new.csv"), nullptr, 2},
+                               {"a replaced output", name("values – former.csv"), "yesterday\n", 2}};
+    // Wine makes no symbolic link of its own, but follows one the host system made, to a file not
+    // there yet (tests/CMakeLists.txt).
+    const std::string hostLinks = CORVALLE_HOST_LINK_FOLDER;
+    if (!hostLinks.empty()) {
+        fs::remove(platform::filePath(hostLinks + "/new.csv"));
+        cases.push_back({"a link to a file not there yet", hostLinks + "/new-link.csv", nullptr, 3});
+    }
+    std::vector<std::unique_ptr<Stop>> stops;
+    system_calls::ending = [] {
+        Stop& stop = *stopOfThisThread;
+        stop.came = true;
+        stop.wouldLeaveIt = system_calls::leftIfEndedNow(stop.file);
+        SetEvent(stop.ended);
+    };
+    system_calls::made = [&](const std::wstring& name, const system_calls::FileKey& file) {
+        auto stop = std::make_unique<Stop>();
+        stop->name = name;
+        stop->file = file;
+        stop->ended = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+        stop->thread = CreateThread(nullptr, 0, requestStop, stop.get(), 0, nullptr);
+        // A stop that need not wait ends the program at once.
+        WaitForSingleObject(stop->ended, 200);
+        stops.push_back(std::move(stop));
+    };
+    for (const Case& c : cases) {
+        if (c.former) writeText(c.output, c.former);
+        platform::requireWritable(c.output);
+        platform::writeWholeFile(c.output, "today\n");
+        EXPECT_EQ(contentOf(platform::filePath(c.output)), "today\n") << c.label;
+        for (const auto& stop : stops) {
+            WaitForSingleObject(stop->thread, INFINITE);
+            CloseHandle(stop->thread);
+            CloseHandle(stop->ended);
+            EXPECT_TRUE(stop->came) << c.label << ": " << platform::fileName(stop->name);
+            EXPECT_FALSE(stop->wouldLeaveIt) << c.label << ": a stop would leave " << platform::fileName(stop->name);
+        }
+        EXPECT_EQ(stops.size(), c.filesMade) << c.label;
+        stops.clear();
+    }
+    system_calls::made = nullptr;
+    if (!hostLinks.empty()) fs::remove(platform::filePath(hostLinks + "/new.csv"));
+}
+
+// Under Wine a name of a POSIX descriptor is opened by Wine's server, in a process of its own: the
+// names of standard output and standard error are taken for the program's own, and another
+// descriptor's is refused before anything is written.
+TEST(WholeFileUnderWine, StandardStreamsNamesAreTheProgramsOwn)
+{
+    const HMODULE system = GetModuleHandleW(L"ntdll.dll");
+    if (GetProcAddress(system, "wine_get_version") == nullptr) GTEST_SKIP() << "only Wine opens POSIX names";
+    const fs::path file = fs::temp_directory_path() / ("standard streams " + std::to_string(GetCurrentProcessId()));
+    const HANDLE written = CreateFileW(file.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr,
+                                       CREATE_ALWAYS, 0, nullptr);
+    ASSERT_NE(written, INVALID_HANDLE_VALUE);
+    const HANDLE output = GetStdHandle(STD_OUTPUT_HANDLE);
+    const HANDLE error = GetStdHandle(STD_ERROR_HANDLE);
+    SetStdHandle(STD_OUTPUT_HANDLE, written);
+    SetStdHandle(STD_ERROR_HANDLE, written);
+    std::string expected;
+    for (const std::string stream : {"Z:/dev/stdout", "Z:\\proc\\self\\fd\\1", "Z:/dev/stderr", "Z:/dev/fd/2"}) {
+        platform::requireWritable(stream);
+        platform::writeWholeFile(stream, stream + "\n");
+        expected += stream + "\n";
+    }
+    const std::string other = "Z:/dev/fd/3";
+    const std::string refusal = "cannot write " + other +
+                                ": under Wine no descriptor's name but standard output's and standard error's reaches "
+                                "this program's own (/dev/stdout, /dev/stderr)";
+    const std::string checked = checkRefusal(other);
+    const std::string refused = writeRefusal(other, "values\n");
+    // A file the program reads is no output, by its descriptor's name either.
+    bool spared = false;
+    try {
+        platform::requireWritable("Z:/dev/stdout", {{platform::fileName(file), std::nullopt}});
+    }
+    catch (const platform::SparedFileError&) {
+        spared = true;
+    }
+    SetStdHandle(STD_OUTPUT_HANDLE, output);
+    SetStdHandle(STD_ERROR_HANDLE, error);
+    CloseHandle(written);
+    EXPECT_EQ(contentOf(file), expected);
+    EXPECT_EQ(checked, refusal);
+    EXPECT_EQ(refused, refusal);
+    EXPECT_TRUE(spared);
+    fs::remove(file);
 }
 
 }  // namespace

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # The output of `corvalle run -o` when the run is stopped, as a person or the system stops it:
-# - stopped by SIGINT, SIGTERM or SIGKILL at a random moment after its draft appears, within as
-#   long as an unstopped run's draft lives here (while the values are written and put in place;
-#   a stop takes a moment to arrive, and some land once they are), OUT.csv is the whole former
-#   file or the whole new one, no draft with values is left, and a run that did not write its
-#   values does not end with status 0; at least a quarter of the stops of each signal land before
-#   the values are in place, or the test would show nothing of those moments;
+# - stopped by SIGINT, SIGTERM, SIGKILL or SIGQUIT (which Wine turns into the end of one thread,
+#   with status 0) at a random moment after its draft appears, within as long as an unstopped
+#   run's draft lives here (while the values are written and put in place; a stop takes a moment
+#   to arrive, and some land once they are), OUT.csv is the whole former file or the whole new
+#   one, no draft with values is left, and a run that did not write its values does not end with
+#   status 0; at least a quarter of the stops of each signal land before the values are in
+#   place, or the test would show nothing of those moments;
 # - stopped while it calculates, it ends with a status that is not 0 and leaves OUT.csv as it was;
 # - ended by a file-size limit while it writes to a link that leads to no file yet, it leaves no
 #   file through the link.
@@ -108,7 +109,7 @@ done
 [ "$draftLife" -gt 0 ] || draftLife=1
 echo "an unstopped run's draft lives ${draftLife} ms"
 
-for signal in INT TERM KILL; do
+for signal in INT TERM KILL QUIT; do
     cp former.csv out.csv
     "${runner[@]}" "$program" run slow.csv -o out.csv 2> err.txt &
     running=$!

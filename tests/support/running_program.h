@@ -62,9 +62,9 @@ public:
     void kill();
     // Asks it to end; false where the system has no such request (see endRequests).
     bool askToEnd(EndRequest request = EndRequest::terminate);
-    // Holds it still (SIGSTOP) until `release`, so that what it is doing can be looked at; false
-    // where the system cannot, or once it has ended. A request to end made meanwhile comes when
-    // it is released.
+    // Holds it still (SIGSTOP, every thread suspended on Windows) until `release`, so that what it
+    // is doing can be looked at; false once it has ended. A request to end made meanwhile comes
+    // when it is released.
     bool hold();
     void release();
     // The sizes of the files in `folder` it holds open for writing (also those without a name),

@@ -2,7 +2,10 @@
 
 #include <windows.h>
 
+#include <tlhelp32.h>
+
 #include <cstdint>
+#include <functional>
 
 #include "platform/windows_text.h"
 
@@ -114,7 +117,11 @@ HANDLE processHandle(long long process) { return reinterpret_cast<HANDLE>(static
 
 }  // namespace
 
-RunningProgram::~RunningProgram() { wait(); }
+RunningProgram::~RunningProgram()
+{
+    release();
+    wait();
+}
 
 int RunningProgram::wait()
 {
@@ -143,9 +150,52 @@ void RunningProgram::kill()
 
 bool RunningProgram::askToEnd(EndRequest) { return false; }
 
-bool RunningProgram::hold() { return false; }
+namespace {
 
-void RunningProgram::release() {}
+// Gives `act` each thread of a process that has not ended in turn, opened to be held or let go.
+// The numbers of an ended process and of its threads may be another's already: a thread is taken
+// only while its process runs, and only as its own.
+void forEachThread(HANDLE process, const std::function<void(HANDLE thread)>& act)
+{
+    const DWORD processId = GetProcessId(process);
+    const HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0);
+    if (snapshot == INVALID_HANDLE_VALUE) return;
+    THREADENTRY32 entry{};
+    entry.dwSize = sizeof entry;
+    const bool running = WaitForSingleObject(process, 0) == WAIT_TIMEOUT;
+    for (BOOL more = running && Thread32First(snapshot, &entry); more; more = Thread32Next(snapshot, &entry)) {
+        if (entry.th32OwnerProcessID != processId) continue;
+        const HANDLE thread = OpenThread(THREAD_SUSPEND_RESUME | THREAD_GET_CONTEXT | THREAD_QUERY_LIMITED_INFORMATION,
+                                         FALSE, entry.th32ThreadID);
+        if (thread == nullptr) continue;
+        if (GetProcessIdOfThread(thread) == processId) act(thread);
+        CloseHandle(thread);
+    }
+    CloseHandle(snapshot);
+}
+
+}  // namespace
+
+bool RunningProgram::hold()
+{
+    if (hasEnded()) return false;
+    bool held = false;
+    forEachThread(processHandle(process_), [&](HANDLE thread) {
+        if (SuspendThread(thread) == static_cast<DWORD>(-1)) return;
+        // A thread told to stop may run on a moment: it has stopped once its context can be read.
+        CONTEXT context{};
+        context.ContextFlags = CONTEXT_CONTROL;
+        GetThreadContext(thread, &context);
+        held = true;
+    });
+    return held && !hasEnded();
+}
+
+// A thread that was not held is left as it is.
+void RunningProgram::release()
+{
+    if (!waited_ && process_ >= 0) forEachThread(processHandle(process_), [](HANDLE thread) { ResumeThread(thread); });
+}
 
 std::optional<std::vector<std::uintmax_t>> RunningProgram::sizesOfFilesWritten(const std::string&) { return {}; }
 
