@@ -1,5 +1,5 @@
-// Who ran the add-in's code, as Excel describes its caller. Nothing asks yet: every command
-// behaves the same whoever runs it.
+// Who ran the add-in's code, as Excel describes its caller, for a routine called from C++ that
+// acts on it. No command of the add-in asks: each behaves the same whoever runs it.
 #pragma once
 
 #include <string>

@@ -96,7 +96,7 @@ std::string commandEntryText(const CommandReference& entry, int headingLevel, En
     else
         text += "Reads from the companion workbook: cell " + settingsCell(entry.settingsRow) +
                 " of its sheet Globals (`[Corval.xla]Globals`), " + std::string(entry.settingMeaning) + ".\n\n";
-    text += "Run it from Excel: View, Macros (Alt+F8), type `" + name + "` as the macro name and choose Run; from "
+    text += "Run it from Excel: Developer (or View), Macros (or Alt+F8), type `" + name + "` as the macro name and choose Run; from "
             "a VBA macro, `Application.Run \"" + name + "\"`. It takes no arguments and returns 0.";
     if (readers == EntryReaders::excelAndHostUsers && !entry.hostWrites.empty())
         text += "\n\nThe host `corvalle` opens no window: `corvalle command " + name + "` writes on standard error `" +

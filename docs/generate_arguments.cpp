@@ -192,11 +192,13 @@ std::string dayCountComposites(LinkedWorksheet& worksheet)
 std::string argumentDefaults()
 {
     std::string text = tableHeader({"argument", "when omitted", "the library's words for it"});
-    text += tableRow({codeText("DayCount"), std::to_string(DayCountDefault.value), DayCountDefault.description});
+    // Set as code, which keeps every blank: the words for PmtsPerYearOpt hold two in a row.
     text += tableRow(
-        {codeText("BusDaySwitch"), std::to_string(BusDaySwitchDefault.value), BusDaySwitchDefault.description});
-    text += tableRow(
-        {codeText("PmtsPerYearOpt"), number(PmtsPerYearOptDefault.value), PmtsPerYearOptDefault.description});
+        {codeText("DayCount"), std::to_string(DayCountDefault.value), codeText(DayCountDefault.description)});
+    text += tableRow({codeText("BusDaySwitch"), std::to_string(BusDaySwitchDefault.value),
+                      codeText(BusDaySwitchDefault.description)});
+    text += tableRow({codeText("PmtsPerYearOpt"), number(PmtsPerYearOptDefault.value),
+                      codeText(PmtsPerYearOptDefault.description)});
     return text;
 }
 

@@ -212,10 +212,35 @@ void checkSpeaksToExcelUsers(const ReadBack& file, Faults& fault)
     }
 }
 
-// Every blank of a text set as code shows: none at either end of a <code> element, none next to
+// The text between the tags of a page, without what its <code> and <pre> elements hold: the text
+// HTML shows with each run of blanks merged into one.
+std::string textOutsideCode(const std::string& page)
+{
+    std::string text;
+    for (std::size_t at = 0; at < page.size();) {
+        if (page[at] != '<') {
+            text += page[at++];
+            continue;
+        }
+        const auto tagEnd = page.find('>', at);
+        if (tagEnd == std::string::npos) break;
+        const std::string tag = page.substr(at, tagEnd + 1 - at);
+        at = tagEnd + 1;
+        if (tag == "<code>" || tag.starts_with("<pre")) {
+            const auto close = page.find(tag == "<code>" ? "</code>" : "</pre>", at);
+            if (close == std::string::npos) break;
+            at = close;
+            text += "(code)";
+        }
+    }
+    return text;
+}
+
+// Every blank shows. Of a text set as code, none is at either end of a <code> element or next to
 // another, where HTML would drop or merge it (the texts of annual sequences and payments per year
-// end in one, or hold two).
-void checkCodeKeepsItsBlanks(const ReadBack& file, Faults& fault)
+// end in one, or hold two); and no other text holds two blanks in a row, which HTML would show as
+// one: such a text belongs in code.
+void checkBlanksKept(const ReadBack& file, Faults& fault)
 {
     const std::string open = "<code>";
     const std::string close = "</code>";
@@ -226,6 +251,11 @@ void checkCodeKeepsItsBlanks(const ReadBack& file, Faults& fault)
             const std::string code = content.substr(at + open.size(), end - at - open.size());
             if (code.starts_with(' ') || code.ends_with(' ') || code.find("  ") != std::string::npos)
                 fault("the page " + name + " drops a blank of the code \"" + code + "\"");
+        }
+        const std::string text = textOutsideCode(content);
+        if (const auto twice = text.find("  "); twice != std::string::npos) {
+            const auto from = twice < 30 ? 0 : twice - 30;
+            fault("the page " + name + " merges two blanks in a row outside code: \"" + text.substr(from, 60) + "\"");
         }
     }
 }
@@ -260,7 +290,7 @@ int checkHelpFile(const std::string& chm, const std::string& builtIn)
     checkWindow(file, fault);
     checkTopics(file, fault);
     checkSpeaksToExcelUsers(file, fault);
-    checkCodeKeepsItsBlanks(file, fault);
+    checkBlanksKept(file, fault);
     checkNoBuildFolder(file, builtIn.empty() ? builtIn : fs::weakly_canonical(builtIn).string(), fault);
     return fault.count() == 0 ? 0 : 1;
 }

@@ -9,7 +9,7 @@
 int finishHelpFile(const std::string& folder);
 // The page of every function and command and the start page, each at its topic, the start page
 // linking them all; an index and a search, in a window that shows them; one topic per page, with
-// the page's title; and no folder of the machine that built it, nor `builtIn` (the folder it was
-// compiled in, when not empty), anywhere in the file. Each fault is written on standard error.
+// the page's title; every blank of a page shown; and no folder of the machine that built it, nor
+// `builtIn` (the folder it was compiled in, when not empty), anywhere in the file. Each fault is written on standard error.
 // Returns 1 when there is one.
 int checkHelpFile(const std::string& chm, const std::string& builtIn);

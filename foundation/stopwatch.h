@@ -1,5 +1,5 @@
-// Processor time measured in the units of std::clock. Nothing in the add-in times itself with it
-// yet; it is kept for timing a routine by hand.
+// Processor time measured in the units of std::clock. Nothing in the add-in times itself with it:
+// it is kept for timing a routine by hand.
 #pragma once
 
 class Stopwatch {

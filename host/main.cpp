@@ -1,4 +1,5 @@
-// corvalle: plays Excel for the Corvalle add-in on this machine.
+// corvalle: plays Excel for the Corvalle add-in, which then runs without Excel (on Linux, and
+// under Wine).
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -387,8 +388,8 @@ int runCommandLine(const Options& options)
 
 int main(int argc, char** argv)
 {
-    // The values, reports and trace text (whose lines end in "\r\n" already) are the same bytes
-    // on every system.
+    // The values, reports and traces are the same bytes on every system: a line feed stays one,
+    // and the trace window's text keeps the "\r\n" the add-in ends its lines with.
     platform::prepareStandardStreams();
     platform::endWhenAskedToStop();
     try {

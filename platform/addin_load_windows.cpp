@@ -27,8 +27,7 @@ struct ExtendedPrecision {
 // - Semaphores for its locks: the unwinder's lock on its list of the module's exception tables
 //   (32-bit only), the lock of the thread-local variables, the lock of the initialisation of
 //   function-local statics.
-// - The emergency pool for exceptions thrown when memory runs out (73 KB on 64-bit, 18.5 KB on
-//   32-bit), taken when the add-in loads.
+// - The emergency pool for exceptions thrown when memory runs out, taken when the add-in loads.
 // The link sends the runtime's calls that take and give back slots and semaphores here (--wrap),
 // and whatever is still held once the C runtime has finished unloading is given back then (the
 // add-in's entry point below). Not at process exit: the system takes everything back then, and

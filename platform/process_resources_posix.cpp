@@ -39,7 +39,7 @@ std::size_t nextSlot()
 // Under the address sanitizer no figure: its allocator stands in for the C library's, and its
 // hook on the registration of exit functions registers one of its own after each, which no
 // unload removes; every load of a module with static objects then leaves the C library's list
-// of them longer (some 7 KB a cycle for the add-in). Its leak check at exit reports instead what
+// of them longer (kilobytes a cycle for the add-in). Its leak check at exit reports instead what
 // a module leaves behind unreachable.
 std::size_t heapBytes()
 {

@@ -34,8 +34,8 @@ public:
     int splashes = 0;  // shown and not yet hidden
 };
 
-// Bytes the heaps may seem to move over the cycles without a cycle keeping any: none has been
-// seen, but the test's own containers may grow now and then.
+// Bytes the heaps may seem to move over the cycles without a cycle keeping any, as the test's own
+// containers may grow now and then.
 constexpr long long memoryNoise = 4096;
 
 // Excel loads and unloads an add-in as often as a person ticks it in the add-in manager: each

@@ -14,9 +14,9 @@ namespace {
 long double exponent(double r, double t) { return t * std::log1p(static_cast<long double>(r)); }
 
 // Near 1 and far from it, over exponents of every size: 1 + r rounded to a double has lost the last
-// digits of r, and a power of it carries that loss times the exponent, as SimpleToAPR(1, -1000000)
-// did (1.3e-10 off). From the logarithm the error grows only with the exponent's size, t ln(1 + r),
-// here up to 276.
+// digits of r, and a power of it carries that loss times the exponent (1.3e-10 relative in
+// SimpleToAPR(1, -1000000)). From the logarithm the error grows only with the exponent's size,
+// t ln(1 + r), here up to 276.
 TEST(Compounding, PowersAndTheirRisesKeepTheDigitsOfTheRate)
 {
     struct Case {

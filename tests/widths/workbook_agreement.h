@@ -27,7 +27,8 @@ struct Agreement {
 };
 
 inline constexpr double lastPlaces = 4;
-// Relative: the Windows runtimes' pow, exp and log move a result from glibc's by up to 3.8e-13.
+// Relative: the Windows runtimes' pow, exp and log move some results from glibc's by more than a
+// few units in the last place, and by far less than this.
 inline constexpr double mathsLibraryDifference = 1e-12;
 
 // Units in the last place between two finite doubles of the same sign (the spacing of the larger).

@@ -24,7 +24,7 @@ double PVTStepRentFcst(const Date& npvDate, const double& discountRateAPR, const
                        const double& revDiscountOpt, const int& dayCount, AnnSeq& cashBasis,
                        const int& discDayCount, AnnSeq& discPeriods);
 
-// Not computed yet: after their checks they note so and give 0, whatever their arguments.
+// Not computed: after their checks they note so and give 0, whatever their arguments.
 double PVRentFcst(const Date& npvDate, const double& discountRateAPR, const Date& rentStart, const Date& finish,
                   const Date& firstReview, const double& initialRent, const NumberRange& fcstVals,
                   const Date& startFcst, const int& fcstBase, const int& reviewMonths, const double& reviewDiscount,

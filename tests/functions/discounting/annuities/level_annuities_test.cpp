@@ -96,9 +96,9 @@ TEST_F(LevelAnnuitiesTest, PresentValuesAndPaymentsAgreeWithTheInstalmentsAtEver
 
 // The rate stepped one unit in the last place at a time through the points where (1 + rate)^Term
 // crosses 2 and 1/2: the payment never shrinks and the present value never grows as the rate rises,
-// beyond 1e-14 of themselves. Two formulas switched at those powers made steps of 2.2e-13. Near
-// 7e-4 a rate has some 2,000 units in the last place to each of 1 + rate, which the power of the
-// rounded base crossed at: the sweep spans 5,000.
+// beyond 1e-14 of themselves. Two formulas switched at those powers would make steps of 2.2e-13.
+// Near 7e-4 a rate has some 2,000 units in the last place to each of 1 + rate, where a power of the
+// rounded base would cross: the sweep spans 5,000.
 TEST_F(LevelAnnuitiesTest, PaymentsAndPresentValuesAreMonotoneInTheRate)
 {
     TraceWindow::switchOff();
