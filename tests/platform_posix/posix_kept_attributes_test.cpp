@@ -232,7 +232,7 @@ TEST(PosixKeptAttributes, ANewFileGetsWhatAnyNewFileOfItsFolderGets)
             if (named) {
                 const platform::Descriptor place(::open(folder.file("").c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
                 platform::Draft draft(place.get(), 0666, platform::Draft::Kind::named);
-                EXPECT_TRUE(draft.putInPlace("new.csv", [] {})) << c.label << ": " << std::strerror(errno);
+                EXPECT_TRUE(draft.putAsNewFile("new.csv")) << c.label << ": " << std::strerror(errno);
             }
             else {
                 platform::writeWholeFile(folder.file("new.csv"), "the values of today\n");

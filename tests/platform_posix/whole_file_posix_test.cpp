@@ -7,10 +7,12 @@
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 
 #include <cerrno>
 #include <cstring>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 
 #include "platform/posix_descriptor.h"
@@ -48,13 +50,16 @@ int appendedTo(const TempFolder& folder)
 }
 
 // Writes `values` to `name` in a child whose standard output is `output`; exits with 3 when the
-// write fails.
+// write fails. "PID" in the name stands for the child's own process number.
 Ending writeToStandardOutput(int output, const std::string& name)
 {
     return inChild([&] {
         if (::dup2(output, STDOUT_FILENO) < 0) ::_exit(2);
+        std::string named = name;
+        if (const std::size_t pid = named.find("PID"); pid != std::string::npos)
+            named.replace(pid, 3, std::to_string(::getpid()));
         try {
-            platform::writeWholeFile(name, values);
+            platform::writeWholeFile(named, values);
         }
         catch (const std::runtime_error&) {
             ::_exit(3);
@@ -72,7 +77,7 @@ TEST(WholeFilePosix, ANameOfAnOpenDescriptorIsWrittenThroughIt)
         {"appended to", appendedTo, "", "earlier\nvalues\n"},
     };
     for (const StandardOutput& output : outputs) {
-        for (const std::string name : {"/dev/stdout", "/dev/fd/1", "/proc/self/fd/1", "link-to-stdout"}) {
+        for (const std::string name : {"/dev/stdout", "/dev/fd/1", "/proc/self/fd/1", "/proc/PID/fd/1", "link-to-stdout"}) {
             TempFolder folder;
             std::filesystem::create_symlink("/dev/stdout", folder.file("link-to-stdout"));
             const int descriptor = output.open(folder);
@@ -84,6 +89,35 @@ TEST(WholeFilePosix, ANameOfAnOpenDescriptorIsWrittenThroughIt)
             EXPECT_EQ(folder.read("all.csv"), output.found) << output.label << ", " << name;
         }
     }
+}
+
+// A name of one of the program's descriptors whose file is one the program reads (standard output
+// opened onto the workbook: -o /dev/stdout >> book.csv) is refused as that file's own name is.
+TEST(WholeFilePosix, ADescriptorOfAFileTheProgramReadsIsRefused)
+{
+    TempFolder folder;
+    const std::string book = folder.file("book.csv");
+    std::ofstream(book) << "the workbook\n";
+    platform::FileIdentity read;
+    platform::readWholeFile(book, &read);
+    const platform::Descriptor appending(::open(book.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC));
+    const Ending ending = inChild([&] {
+        if (::dup2(appending.get(), STDOUT_FILENO) < 0) ::_exit(2);
+        for (const bool writing : {false, true}) {
+            try {
+                if (writing) platform::writeWholeFile("/dev/stdout", values, {{book, read}});
+                else platform::requireWritable("/dev/stdout", {{book, read}});
+                ::_exit(3);
+            }
+            catch (const platform::SparedFileError&) {
+            }
+            catch (const std::runtime_error&) {
+                ::_exit(4);
+            }
+        }
+    });
+    EXPECT_EQ(ending, exited(0)) << "3: taken, 4: refused for another reason";
+    EXPECT_EQ(folder.read("book.csv"), "the workbook\n");
 }
 
 // Into a pipe the values go as they are read.
@@ -176,6 +210,61 @@ TEST(WholeFilePosix, WhatTheSystemWouldRefuseIsRefusedBeforeWriting)
     EXPECT_LT(::read(pipeReader.get(), piped, sizeof piped), 1) << "nothing reached the pipe";
 }
 
+// A program that holds open the descriptors it is given until the test ends.
+class HoldingProgram {
+public:
+    explicit HoldingProgram(std::initializer_list<int> descriptors)
+    {
+        std::fflush(nullptr);
+        process_ = ::fork();
+        if (process_ == 0)
+            for (;;) ::pause();
+        for (const int descriptor : descriptors) ::close(descriptor);
+    }
+    ~HoldingProgram()
+    {
+        ::kill(process_, SIGKILL);
+        ::waitpid(process_, nullptr, 0);
+    }
+    HoldingProgram(const HoldingProgram&) = delete;
+    HoldingProgram& operator=(const HoldingProgram&) = delete;
+
+    // The name /proc gives its descriptor.
+    std::string descriptorName(int descriptor) const
+    {
+        return "/proc/" + std::to_string(process_) + "/fd/" + std::to_string(descriptor);
+    }
+
+private:
+    pid_t process_;
+};
+
+// Another program's descriptor (/proc/PID/fd/N) stands for what that program holds open. Where no
+// name leads to it, a file removed since or a pipe, it is refused before anything is written,
+// never taken for the name /proc shows for it ("gone.csv (deleted)", "pipe:[4026]"); a file it
+// holds open by a name is written by that name.
+TEST(WholeFilePosix, AnotherProgramsDescriptorIsWrittenOnlyByTheNameOfItsFile)
+{
+    TempFolder folder;
+    std::ofstream(folder.file("named.csv")) << "the values of yesterday\n";
+    const int gone = ::open(folder.file("gone.csv").c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+    const int named = ::open(folder.file("named.csv").c_str(), O_RDONLY);
+    int pipeEnds[2];
+    ASSERT_EQ(::pipe(pipeEnds), 0);
+    const HoldingProgram holding({gone, named, pipeEnds[0], pipeEnds[1]});
+    ::unlink(folder.file("gone.csv").c_str());
+
+    for (const int descriptor : {gone, pipeEnds[1]}) {
+        const std::string name = holding.descriptorName(descriptor);
+        const std::string shown = std::filesystem::read_symlink(name).string();
+        expectRefusedBeforeWriting(name, name + " is a program's open descriptor, whose file no name leads to now "
+                                                "(/proc shows it as " + shown + ")");
+    }
+    platform::writeWholeFile(holding.descriptorName(named), values);
+    EXPECT_EQ(folder.read("named.csv"), values);
+    EXPECT_EQ(folder.fileCount(), 1u) << "no file named after what /proc shows";
+}
+
 // /dev/tty is the terminal of the program, and a program run without one (from a service, a
 // scheduler, a detached session) has none to write.
 TEST(WholeFilePosix, ATerminalIsRefusedToARunWithoutOne)
@@ -216,6 +305,20 @@ private:
     bool set_ = false;
 };
 
+// An append-only file (chattr +a) can be added to and never replaced: it is refused before
+// anything is written.
+TEST(WholeFilePosix, AnAppendOnlyFileIsRefusedAndKept)
+{
+    TempFolder folder;
+    const std::string out = folder.file("out.csv");
+    std::ofstream(out) << "the values of yesterday\n";
+    const AppendOnly appendOnly(out);
+    if (!appendOnly.isSet()) GTEST_SKIP() << "no append-only file here: " << std::strerror(errno);
+    expectRefusedBeforeWriting(out, "it is append-only (chattr +a): it can be added to, never replaced");
+    EXPECT_EQ(folder.read("out.csv"), "the values of yesterday\n");
+    EXPECT_EQ(folder.fileCount(), 1u) << "no draft is left";
+}
+
 class WholeFilePosixReplacing : public system_calls::StandIns {};
 
 // An append-only folder takes new files and never lets one go: a file in it is refused before
@@ -236,7 +339,10 @@ TEST_F(WholeFilePosixReplacing, AnAppendOnlyFolderIsRefusedOrSaysWhereTheValuesA
     }
 
     std::unique_ptr<AppendOnly> madeAppendOnly;
-    system_calls::renaming = [&](int, const char*) { madeAppendOnly = std::make_unique<AppendOnly>(folder.file("")); };
+    system_calls::renaming = [&](int, const char*, unsigned) {
+        madeAppendOnly = std::make_unique<AppendOnly>(folder.file(""));
+        return 0;
+    };
     std::string message;
     try {
         platform::writeWholeFile(out, values);
