@@ -92,14 +92,20 @@ PathPlace placeWritten(const std::string& path)
     }
 }
 
-// The flags chattr sets (FS_APPEND_FL among them) of a file or folder of the open folder, 0 where
-// they cannot be read (a file system without them, a file that cannot be opened to read).
-int flagsOf(int folder, const char* name)
+// The flags chattr sets (FS_APPEND_FL among them) of an open file or folder, 0 where they cannot
+// be read (a file system without them).
+int flagsOf(int file)
 {
-    const Descriptor file(::openat(folder, name, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC));
     int flags = 0;
-    if (!file.isOpen() || ::ioctl(file.get(), FS_IOC_GETFLAGS, &flags) != 0) return 0;
+    if (::ioctl(file, FS_IOC_GETFLAGS, &flags) != 0) return 0;
     return flags;
+}
+
+// Those of a folder, 0 where it cannot be opened to read.
+int folderFlagsOf(int folder)
+{
+    const Descriptor readable(::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_NONBLOCK | O_CLOEXEC));
+    return readable.isOpen() ? flagsOf(readable.get()) : 0;
 }
 
 // The terminal of the program, whichever it is (/dev/tty): a program without one cannot open it.
@@ -108,75 +114,6 @@ bool isOwnTerminal(const struct stat& status)
     constexpr unsigned ownTerminalMajor = 5, ownTerminalMinor = 0;
     return S_ISCHR(status.st_mode) && major(status.st_rdev) == ownTerminalMajor &&
            minor(status.st_rdev) == ownTerminalMinor;
-}
-
-// What is where a path's file would be written, its folder held open from here on (a folder link
-// changed later does not move the file), once the checks that can be made before writing have
-// passed: each failed check throws what the write would.
-struct Destination {
-    Destination(const std::string& path, const std::vector<SparedFile>& spared);
-
-    PathPlace place;
-
-private:
-    void requireWritableDescriptor(const std::string& path, const std::vector<SparedFile>& spared) const;
-    void requireWritableEntry(const std::string& path, const std::vector<SparedFile>& spared) const;
-};
-
-Destination::Destination(const std::string& path, const std::vector<SparedFile>& spared) : place(placeWritten(path))
-{
-    if (place.descriptor >= 0) {
-        requireWritableDescriptor(path, spared);
-        return;
-    }
-    if (place.exists) requireWritableEntry(path, spared);
-    // A device is written in place; a file's draft is made in the folder and takes the name there.
-    if (place.exists && !S_ISREG(place.status.st_mode)) return;
-    if (::faccessat(place.folder.get(), ".", W_OK | X_OK, 0) != 0) throw cannotWrite(path, errno);
-}
-
-void Destination::requireWritableDescriptor(const std::string& path, const std::vector<SparedFile>& spared) const
-{
-    struct stat status {};
-    if (::fstat(place.descriptor, &status) != 0) throw cannotWrite(path, errno);
-    if ((::fcntl(place.descriptor, F_GETFL) & O_ACCMODE) == O_RDONLY)
-        throw cannotWrite(path, "it is open only for reading");
-    requireNotSpared(status, spared);
-}
-
-void Destination::requireWritableEntry(const std::string& path, const std::vector<SparedFile>& spared) const
-{
-    const struct stat& status = place.status;
-    const int folder = place.folder.get();
-    const char* name = place.name.c_str();
-    if (S_ISDIR(status.st_mode)) throw cannotWrite(path, EISDIR);
-    requireNotSpared(status, spared);
-    struct stat folderStatus {};
-    if (::fstat(folder, &folderStatus) != 0) throw cannotWrite(path, errno);
-    if (isAnotherUsersInASharedFolder(folderStatus, status))
-        throw cannotWrite(path, "it is another user's, in a folder all users share (sticky and writable by all, as "
-                                "/tmp is), and only they may replace or write it");
-    if (isAnotherUsersInAGroupFolder(folderStatus, status))
-        throw cannotWrite(path, "it is another user's, in a folder its group shares (sticky and writable by the "
-                                "group), and only they may replace or write it");
-    if (S_ISSOCK(status.st_mode)) throw cannotWrite(path, "it is a socket, not a file");
-    if (refusesWriting(folder, place.name, status)) throw cannotWrite(path, errno);
-    if (isOwnTerminal(status)) {
-        const Descriptor terminal(::openat(folder, name, O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-        if (!terminal.isOpen() && errno == ENXIO) throw cannotWrite(path, "the run has no terminal");
-    }
-    if (!S_ISREG(status.st_mode)) return;
-    if (flagsOf(folder, ".") & FS_APPEND_FL)
-        throw cannotWrite(path, "its folder is append-only (chattr +a): a file in it can be added, never replaced");
-    if (flagsOf(folder, name) & FS_APPEND_FL)
-        throw cannotWrite(path, "it is append-only (chattr +a): it can be added to, never replaced");
-}
-
-// The text goes where the descriptor is: after what was written to it before (the caller's, where
-// the caller shares it), at the end where it appends, into a pipe as it is read.
-void writeToDescriptor(const std::string& path, int descriptor, const std::string& text)
-{
-    if (!writeAll(descriptor, text)) throw cannotWrite(path, errno);
 }
 
 std::runtime_error replacedMeanwhile(const std::string& path)
@@ -201,16 +138,6 @@ void requireFoundThere(const std::string& path, const PathPlace& place, int file
     if (identityOf(status) != identityOf(place.status)) throw replacedMeanwhile(path);
 }
 
-// A device or a pipe, opened where the place was found and only if it is still what was found
-// there: never a link (ELOOP, with O_NOFOLLOW) or anything else put there since.
-void writeInPlace(const std::string& path, const PathPlace& place, const std::string& text)
-{
-    Descriptor file(::openat(place.folder.get(), place.name.c_str(), O_WRONLY | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC));
-    if (!file.isOpen()) throw goneMeanwhile(path, errno);
-    requireFoundThere(path, place, file.get());
-    if (!writeAll(file.get(), text)) throw cannotWrite(path, errno);
-}
-
 // The file to be replaced, open to read what it hands on: for reading, or where only writing is
 // allowed (the write permission having been checked), for writing, which changes nothing. It is
 // the file found at the place, or the write is refused.
@@ -223,6 +150,89 @@ Descriptor openReplaced(const std::string& path, const PathPlace& place)
     if (!file.isOpen()) throw goneMeanwhile(path, errno);
     requireFoundThere(path, place, file.get());
     return file;
+}
+
+// What is where a path's file would be written, its folder held open from here on (a folder link
+// changed later does not move the file), once the checks that can be made before writing have
+// passed: each failed check throws what the write would.
+struct Destination {
+    Destination(const std::string& path, const std::vector<SparedFile>& spared);
+
+    PathPlace place;
+    // The file there that a draft would replace, open: the one checked, and what hands on its
+    // attributes.
+    Descriptor replaced;
+
+private:
+    void requireWritableDescriptor(const std::string& path, const std::vector<SparedFile>& spared) const;
+    void requireWritableEntry(const std::string& path, const std::vector<SparedFile>& spared);
+};
+
+Destination::Destination(const std::string& path, const std::vector<SparedFile>& spared) : place(placeWritten(path))
+{
+    if (place.descriptor >= 0) {
+        requireWritableDescriptor(path, spared);
+        return;
+    }
+    if (place.exists) requireWritableEntry(path, spared);
+    // A device is written in place; a file's draft is made in the folder and takes the name there.
+    if (place.exists && !S_ISREG(place.status.st_mode)) return;
+    if (::faccessat(place.folder.get(), ".", W_OK | X_OK, 0) != 0) throw cannotWrite(path, errno);
+}
+
+void Destination::requireWritableDescriptor(const std::string& path, const std::vector<SparedFile>& spared) const
+{
+    struct stat status {};
+    if (::fstat(place.descriptor, &status) != 0) throw cannotWrite(path, errno);
+    if ((::fcntl(place.descriptor, F_GETFL) & O_ACCMODE) == O_RDONLY)
+        throw cannotWrite(path, "it is open only for reading");
+    requireNotSpared(status, spared);
+}
+
+void Destination::requireWritableEntry(const std::string& path, const std::vector<SparedFile>& spared)
+{
+    const struct stat& status = place.status;
+    const int folder = place.folder.get();
+    const char* name = place.name.c_str();
+    if (S_ISDIR(status.st_mode)) throw cannotWrite(path, EISDIR);
+    requireNotSpared(status, spared);
+    struct stat folderStatus {};
+    if (::fstat(folder, &folderStatus) != 0) throw cannotWrite(path, errno);
+    if (isAnotherUsersInASharedFolder(folderStatus, status))
+        throw cannotWrite(path, "it is another user's, in a folder all users share (sticky and writable by all, as "
+                                "/tmp is), and only they may replace or write it");
+    if (isAnotherUsersInAGroupFolder(folderStatus, status))
+        throw cannotWrite(path, "it is another user's, in a folder its group shares (sticky and writable by the "
+                                "group), and only they may replace or write it");
+    if (S_ISSOCK(status.st_mode)) throw cannotWrite(path, "it is a socket, not a file");
+    if (refusesWriting(folder, place.name, status)) throw cannotWrite(path, errno);
+    if (isOwnTerminal(status)) {
+        const Descriptor terminal(::openat(folder, name, O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+        if (!terminal.isOpen() && errno == ENXIO) throw cannotWrite(path, "the run has no terminal");
+    }
+    if (!S_ISREG(status.st_mode)) return;
+    if (folderFlagsOf(folder) & FS_APPEND_FL)
+        throw cannotWrite(path, "its folder is append-only (chattr +a): a file in it can be added, never replaced");
+    replaced = openReplaced(path, place);
+    if (flagsOf(replaced.get()) & FS_APPEND_FL)
+        throw cannotWrite(path, "it is append-only (chattr +a): it can be added to, never replaced");
+}
+
+// The text goes where the descriptor is: after what was written to it before (the caller's, where
+// the caller shares it), at the end where it appends, into a pipe as it is read.
+void writeToDescriptor(const std::string& path, int descriptor, const std::string& text)
+{
+    if (!writeAll(descriptor, text)) throw cannotWrite(path, errno);
+}
+
+// A device or a pipe, opened where the place was found and only if it is still what was found
+// there: never a link (ELOOP, with O_NOFOLLOW) or anything else put there since.
+void writeInPlace(const std::string& path, const PathPlace& place, const std::string& text)
+{
+    Descriptor file(::openat(place.folder.get(), place.name.c_str(), O_WRONLY | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC));
+    if (!file.isOpen()) throw goneMeanwhile(path, errno);
+    requireFoundThere(path, place, file.get());
+    if (!writeAll(file.get(), text)) throw cannotWrite(path, errno);
 }
 
 // Throws unless the file at the place's name is still the one replaced, whose attributes its
@@ -260,15 +270,16 @@ std::runtime_error notWritten(const std::string& path, const PathPlace& place, D
 
 // Writes a file through a draft that takes its place, or its name where it is new. False where a
 // file was made at the name of a new one in the last instant, which is then left as it is.
-bool writeThroughDraft(const std::string& path, const PathPlace& place, const std::string& text,
+bool writeThroughDraft(const std::string& path, const Destination& destination, const std::string& text,
                        const std::vector<SparedFile>& spared)
 {
     // Past a file-size limit the system would end the program; this way the write fails and
     // the reason is said.
     std::signal(SIGXFSZ, SIG_IGN);
 
+    const PathPlace& place = destination.place;
+    const Descriptor& replaced = destination.replaced;
     const int folder = place.folder.get();
-    const Descriptor replaced = place.exists ? openReplaced(path, place) : Descriptor();
     // A new file gets what any file made in its folder gets (the folder's default access list, or
     // else the umask); a replaced one's successor is its owner's alone until it takes what the
     // replaced file hands on.
@@ -332,7 +343,7 @@ void writeWholeFile(const std::string& path, const std::string& text, const std:
         const PathPlace& place = destination.place;
         if (place.descriptor >= 0) return writeToDescriptor(path, place.descriptor, text);
         if (place.exists && !S_ISREG(place.status.st_mode)) return writeInPlace(path, place, text);
-        if (writeThroughDraft(path, place, text, spared)) return;
+        if (writeThroughDraft(path, destination, text, spared)) return;
     }
     throw cannotWrite(path, "files were made at its name each time the values were about to take it");
 }

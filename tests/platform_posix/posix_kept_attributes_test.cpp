@@ -146,6 +146,40 @@ TEST(PosixKeptAttributes, AFileWhoseOwnerCannotBeKeptIsNotReplaced)
     EXPECT_EQ(folder.fileCount(), 1u) << "no draft is left";
 }
 
+// chmod(2) takes the set-group-ID bit away, without a word, from a file whose group the writer is
+// neither in nor privileged over: such a file is refused and kept, never replaced by one without
+// the bit.
+TEST(PosixKeptAttributes, ASetGroupIDBitTheSystemWouldTakeAwayIsNotLost)
+{
+    if (::geteuid() != root) GTEST_SKIP() << "only root can give a file to another user and a group they are not in";
+    constexpr gid_t othersGroup = 12345;
+    TempFolder folder;
+    const std::string out = folder.file("out.csv");
+    std::ofstream(out) << "the values of yesterday\n";
+    ASSERT_EQ(::chown(folder.file("").c_str(), root, othersGroup), 0);
+    ASSERT_EQ(::chmod(folder.file("").c_str(), 02777), 0);
+    ASSERT_EQ(::chown(out.c_str(), nobody, othersGroup), 0);
+    ASSERT_EQ(::chmod(out.c_str(), 02775), 0);
+
+    const Ending ending = inChild([&] {
+        if (!becomeUser(nobody)) ::_exit(3);
+        try {
+            platform::writeWholeFile(out, "the values of today\n");
+        }
+        catch (const std::runtime_error& error) {
+            const std::string expected =
+                "cannot write " + out + ": its set-group-ID bit cannot be kept: only a member of the file's group may set it";
+            ::_exit(error.what() == expected ? 0 : 4);
+        }
+        ::_exit(5);
+    });
+
+    EXPECT_EQ(ending, exited(0)) << "3: no user nobody, 4: another message, 5: written";
+    EXPECT_EQ(folder.read("out.csv"), "the values of yesterday\n");
+    EXPECT_EQ(statusOf(out).st_mode & 07777, 02775u);
+    EXPECT_EQ(folder.fileCount(), 1u) << "no draft is left";
+}
+
 // A file's capabilities as Linux keeps them (struct vfs_cap_data of revision 2): binding to a
 // port below 1024 permitted.
 std::string bindServiceCapability()

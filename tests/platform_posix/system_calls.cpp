@@ -5,6 +5,7 @@
 #include <fcntl.h>
 
 #include <cstdarg>
+#include <optional>
 
 namespace system_calls {
 
@@ -28,36 +29,39 @@ Function systemCall(const char* name)
 // straight to the system.
 thread_local bool standingIn = false;
 
-// Whether the stand-in fails the call, errno then set as it says.
+// What a call the stand-in takes returns: 0 where it has it succeed, -1 with errno set where it
+// fails it; nothing where the call goes on to the system.
 template <class StandIn, class... Arguments>
-bool failedBy(const StandIn& standIn, Arguments... arguments)
+std::optional<int> takenBy(const StandIn& standIn, Arguments... arguments)
 {
-    if (!standIn || standingIn) return false;
+    if (!standIn || standingIn) return std::nullopt;
     standingIn = true;
-    const int reason = standIn(arguments...);
+    const int said = standIn(arguments...);
     standingIn = false;
-    if (reason != 0) errno = reason;
-    return reason != 0;
+    if (said == 0) return std::nullopt;
+    if (said == system_calls::succeeded) return 0;
+    errno = said;
+    return -1;
 }
 
 }  // namespace
 
 extern "C" int renameat(int oldFolder, const char* oldName, int newFolder, const char* newName)
 {
-    if (failedBy(system_calls::renaming, newFolder, newName, 0u)) return -1;
+    if (const auto taken = takenBy(system_calls::renaming, newFolder, newName, 0u)) return *taken;
     return systemCall<int (*)(int, const char*, int, const char*)>("renameat")(oldFolder, oldName, newFolder, newName);
 }
 
 extern "C" int renameat2(int oldFolder, const char* oldName, int newFolder, const char* newName, unsigned flags)
 {
-    if (failedBy(system_calls::renaming, newFolder, newName, flags)) return -1;
+    if (const auto taken = takenBy(system_calls::renaming, newFolder, newName, flags)) return *taken;
     return systemCall<int (*)(int, const char*, int, const char*, unsigned)>("renameat2")(oldFolder, oldName, newFolder,
                                                                                        newName, flags);
 }
 
 extern "C" int linkat(int oldFolder, const char* oldName, int newFolder, const char* newName, int flags)
 {
-    if (failedBy(system_calls::linking, newFolder, newName)) return -1;
+    if (const auto taken = takenBy(system_calls::linking, newFolder, newName)) return *taken;
     return systemCall<int (*)(int, const char*, int, const char*, int)>("linkat")(oldFolder, oldName, newFolder, newName,
                                                                                flags);
 }
@@ -71,18 +75,18 @@ extern "C" int openat(int folder, const char* name, int flags, ...)
         mode = static_cast<mode_t>(va_arg(arguments, unsigned));
         va_end(arguments);
     }
-    if (failedBy(system_calls::opening, folder, name, flags)) return -1;
+    if (const auto taken = takenBy(system_calls::opening, folder, name, flags)) return *taken;
     return systemCall<int (*)(int, const char*, int, ...)>("openat")(folder, name, flags, mode);
 }
 
 extern "C" int fsync(int file)
 {
-    if (failedBy(system_calls::syncing, system_calls::Sync::file, file)) return -1;
+    if (const auto taken = takenBy(system_calls::syncing, system_calls::Sync::file, file)) return *taken;
     return systemCall<int (*)(int)>("fsync")(file);
 }
 
 extern "C" int syncfs(int file)
 {
-    if (failedBy(system_calls::syncing, system_calls::Sync::fileSystem, file)) return -1;
+    if (const auto taken = takenBy(system_calls::syncing, system_calls::Sync::fileSystem, file)) return *taken;
     return systemCall<int (*)(int)>("syncfs")(file);
 }
