@@ -194,13 +194,13 @@ bool Draft::linkUnnamed(const char* name)
 }
 
 // A file system that cannot rename only where the name is free (EINVAL: NFS, 9p, some FUSE file
-// systems) takes a link to the draft's name instead, the draft's name then removed; one that has
+// systems; ENOSYS: a system before Linux 3.15) takes a link to the draft's name instead, the draft's name then removed; one that has
 // no links either (EPERM, EOPNOTSUPP: VirtualBox's shared folders) is renamed to once the name is
 // seen free, the best it allows.
 bool Draft::renameUnlessTaken(const char* name)
 {
     if (::renameat2(folder_, name_, folder_, name, RENAME_NOREPLACE) == 0) return true;
-    if (errno != EINVAL) return false;
+    if (errno != EINVAL && errno != ENOSYS) return false;
     if (::linkat(folder_, name_, folder_, name, 0) == 0) {
         ::unlinkat(folder_, name_, 0);
         return true;
