@@ -166,14 +166,20 @@ bool Draft::remove()
 
 bool Draft::putInPlace(const std::string& name, const std::function<void()>& lastLook)
 {
-    if (!named_) {
-        // A draft without a name becomes the file at once, where no file is there to replace.
-        if (linkUnnamed(name.c_str())) return true;
-        if (errno != EEXIST || !nameUnnamed()) return false;
-    }
+    if (!named_ && !nameUnnamed()) return false;
     lastLook();
     const StopsHeld held;
     if (::renameat(folder_, name_, folder_, name.c_str()) != 0) return false;
+    disarm();
+    return true;
+}
+
+bool Draft::putAsNewFile(const std::string& name)
+{
+    // A link never takes a name a file has.
+    if (!named_) return linkUnnamed(name.c_str());
+    const StopsHeld held;
+    if (!renameUnlessTaken(name.c_str())) return false;
     disarm();
     return true;
 }
@@ -185,6 +191,28 @@ bool Draft::linkUnnamed(const char* name)
     if (::linkat(AT_FDCWD, self, folder_, name, AT_SYMLINK_FOLLOW) == 0) return true;
     if (errno == EEXIST) return false;
     return ::linkat(file_.get(), "", folder_, name, AT_EMPTY_PATH) == 0;
+}
+
+// A file system that cannot rename only where the name is free (EINVAL: NFS, 9p, some FUSE file
+// systems; ENOSYS: a system before Linux 3.15) takes a link to the draft's name instead, the draft's name then removed; one that has
+// no links either (EPERM, EOPNOTSUPP: VirtualBox's shared folders) is renamed to once the name is
+// seen free, the best it allows.
+bool Draft::renameUnlessTaken(const char* name)
+{
+    if (::renameat2(folder_, name_, folder_, name, RENAME_NOREPLACE) == 0) return true;
+    if (errno != EINVAL && errno != ENOSYS) return false;
+    if (::linkat(folder_, name_, folder_, name, 0) == 0) {
+        ::unlinkat(folder_, name_, 0);
+        return true;
+    }
+    if (errno != EPERM && errno != EOPNOTSUPP) return false;
+    struct stat taken {};
+    if (::fstatat(folder_, name, &taken, AT_SYMLINK_NOFOLLOW) == 0) {
+        errno = EEXIST;
+        return false;
+    }
+    if (errno != ENOENT) return false;
+    return ::renameat(folder_, name_, folder_, name) == 0;
 }
 
 // The name and the removal it arms come together: a stop between them would leave the draft, or

@@ -11,11 +11,11 @@
 namespace platform {
 
 // A draft lies in the folder of the file it will replace, so that it takes that file's place in
-// one step. Where the file system makes files without a name (and /proc, or privilege, lets one
-// be linked into a folder), the draft has none while it is written, and nothing is left of it
-// however the program ends; only for the moment of replacing an existing file is it given a
-// short hidden name (".cv" and eight hex digits), which the replacing takes away. Elsewhere it
-// has such a name from the start. While it has a name, a signal that would end the program and
+// one step, or in the folder of the new file it will become. Where the file system makes files
+// without a name (and /proc, or privilege, lets one be linked into a folder), the draft has none
+// while it is written, and nothing is left of it however the program ends; only for the moment
+// of replacing an existing file is it given a short hidden name (".cv" and eight hex digits),
+// which the replacing takes away. Elsewhere it has such a name from the start. While it has a name, a signal that would end the program and
 // comes from outside it (SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGUSR1, SIGALRM, SIGXCPU, a real-time
 // signal and the like) removes it before it ends the program as it would have; a signal the
 // program ignores or handles itself is left to it. Only an end without a say (SIGKILL) or a crash
@@ -40,10 +40,15 @@ public:
     bool isNamed() const { return named_; }
     const char* name() const { return name_; }
 
-    // Puts the draft in the place of `name`, a file of its folder or none. `lastLook` is called
-    // just before an existing file is replaced and may throw, which keeps that file. False, with
-    // errno set, when the system refused.
+    // Puts the draft in the place of the file `name` of its folder. `lastLook` is called just
+    // before the file there is replaced and may throw, which keeps that file. False, with errno
+    // set, when the system refused.
     bool putInPlace(const std::string& name, const std::function<void()>& lastLook);
+
+    // Makes the draft the file `name` of its folder where no file has that name, never replacing
+    // one put there meanwhile. False, with errno set (EEXIST where a file has the name now), when
+    // the system refused.
+    bool putAsNewFile(const std::string& name);
 
     // Closes the draft and removes its name, if it has one; false, with errno set, when its folder
     // keeps it (an append-only folder): it then stays where name() says.
@@ -52,6 +57,7 @@ public:
 private:
     bool linkUnnamed(const char* name);
     bool nameUnnamed();
+    bool renameUnlessTaken(const char* name);
     void newName();
     void arm();
     void disarm();

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <optional>
 #include <vector>
@@ -75,6 +76,25 @@ std::string keepAttribute(int replaced, int successor, const std::string& name)
     return {};
 }
 
+// What the system took away of what was handed on, without a word: chmod(2), and setting an
+// access list, clear the set-group-ID bit of a file whose group the caller is not in (unless
+// privileged). Looked at once everything is handed on.
+std::string takenAway(const struct stat& was, int successor)
+{
+    struct stat is {};
+    if (::fstat(successor, &is) != 0) return notKept("its owner and permissions");
+    if (is.st_uid != was.st_uid || is.st_gid != was.st_gid) return "its owner and group cannot be kept";
+    const mode_t lost = was.st_mode & ~is.st_mode & 07777;
+    const mode_t gained = is.st_mode & ~was.st_mode & 07777;
+    if (lost == 0 && gained == 0) return {};
+    if (lost == S_ISGID && gained == 0)
+        return "its set-group-ID bit cannot be kept: only a member of the file's group may set it";
+    char modes[64];
+    std::snprintf(modes, sizeof modes, "they would be %04o, not %04o", static_cast<unsigned>(is.st_mode & 07777),
+                  static_cast<unsigned>(was.st_mode & 07777));
+    return std::string("its permissions cannot be kept: ") + modes;
+}
+
 }  // namespace
 
 std::string keepAttributes(int replaced, int successor)
@@ -94,7 +114,7 @@ std::string keepAttributes(int replaced, int successor)
     if (::fchmod(successor, was.st_mode & 07777) != 0) return notKept("its permissions");
     for (const std::string& name : *names)
         if (std::string lost = keepAttribute(replaced, successor, name); !lost.empty()) return lost;
-    return {};
+    return takenAway(was, successor);
 }
 
 }  // namespace platform

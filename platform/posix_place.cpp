@@ -1,6 +1,8 @@
 #include "platform/posix_place.h"
 
 #include <fcntl.h>
+#include <linux/magic.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -71,6 +73,13 @@ int descriptorNamed(const std::string& name)
     return std::stoi(name);
 }
 
+// Whether the entry is neither this user's nor the folder owner's, in a folder where only they
+// may remove it (sticky).
+bool isAnotherUsersInAStickyFolder(const struct stat& folder, const struct stat& entry)
+{
+    return (folder.st_mode & S_ISVTX) != 0 && entry.st_uid != ::geteuid() && entry.st_uid != folder.st_uid;
+}
+
 // Throws where the link `name` of the place's folder is one the program may not follow.
 void requireFollowable(const PathPlace& place, const std::string& name, const struct stat& link)
 {
@@ -82,12 +91,41 @@ void requireFollowable(const PathPlace& place, const std::string& name, const st
                            "as /tmp is), which is not followed");
 }
 
+bool isOnProc(int folder)
+{
+    struct statfs fileSystem {};
+    return ::fstatfs(folder, &fileSystem) == 0 && fileSystem.f_type == PROC_SUPER_MAGIC;
+}
+
+// A link of /proc stands for what a program holds open (a descriptor, its working folder), and
+// the system follows it there whatever its text says: the text is a name that thing had, or
+// only a description ("pipe:[4026]"). Followed by its text, the path would lead to another file,
+// or make one named after the description; so it is followed only where its text leads to what
+// the system reaches through the link. Elsewhere a link is its text, and nothing is asked.
+void requireTextLeadsWhereTheLinkDoes(const PathPlace& place, const std::string& name, const std::string& text)
+{
+    const int folder = place.folder.get();
+    if (!isOnProc(folder)) return;
+    const Descriptor reached(::openat(folder, name.c_str(), O_PATH | O_CLOEXEC));
+    struct stat byLink {};
+    if (!reached.isOpen() || ::fstat(reached.get(), &byLink) != 0) throw refused(errno);
+    struct stat byText {};
+    if (::fstatat(folder, text.c_str(), &byText, 0) == 0 && sameFile(byLink, byText)) return;
+    throw PlaceRefused(shownName(place.folderShown + name) +
+                       " is a program's open descriptor, whose file no name leads to now (/proc shows it as " +
+                       shownName(text) + ")");
+}
+
 }  // namespace
 
 bool isAnotherUsersInASharedFolder(const struct stat& folder, const struct stat& entry)
 {
-    const bool shared = (folder.st_mode & S_ISVTX) != 0 && (folder.st_mode & S_IWOTH) != 0;
-    return shared && entry.st_uid != ::geteuid() && entry.st_uid != folder.st_uid;
+    return (folder.st_mode & S_IWOTH) != 0 && isAnotherUsersInAStickyFolder(folder, entry);
+}
+
+bool isAnotherUsersInAGroupFolder(const struct stat& folder, const struct stat& entry)
+{
+    return (folder.st_mode & (S_IWGRP | S_IWOTH)) == S_IWGRP && isAnotherUsersInAStickyFolder(folder, entry);
 }
 
 PathPlace placeOf(const std::string& path)
@@ -115,6 +153,7 @@ PathPlace placeOf(const std::string& path)
             if (++links > linksFollowed) throw refused(ELOOP);
             requireFollowable(place, name, status);
             const std::string target = linkText(folder, name);
+            requireTextLeadsWhereTheLinkDoes(place, name, target);
             const std::deque<std::string> leadsTo = namesOf(target);
             ahead.insert(ahead.begin(), leadsTo.begin(), leadsTo.end());
             folderAsked = folderAsked || (last && target.back() == '/');

@@ -1,7 +1,8 @@
 // Where a path leads on a POSIX system, found a name at a time from folders held open, so that
 // nothing renamed or linked meanwhile moves it: the links on the way are followed as the system
 // follows them for the user running the program, with the rule of folders all users share
-// applied whatever the machine's settings (fs.protected_symlinks).
+// applied whatever the machine's settings (fs.protected_symlinks). A link of /proc is followed
+// only where its text leads to what it stands for.
 #pragma once
 
 #include <sys/stat.h>
@@ -36,12 +37,21 @@ class PlaceRefused : public std::runtime_error {
 // in a folder every user may make files in and only remove their own from (sticky and writable
 // by all, as /tmp is) is followed only when it is this user's or the folder owner's: another
 // user's would lead the program where that user chose, and is refused. A path ending in '/'
-// asks for a folder. Throws PlaceRefused where the system would refuse.
+// asks for a folder. A link of /proc whose text does not lead to what it stands for (another
+// program's descriptor of a pipe, or of a file removed or renamed since: "pipe:[4026]",
+// "/tmp/gone.csv (deleted)") is refused, never taken for a name. Throws PlaceRefused where the
+// system would refuse.
 PathPlace placeOf(const std::string& path);
 
 // Whether what `entry` describes was put in the folder `folder` describes by another user: the
 // folder is one all users share, and the entry belongs neither to this user nor to the folder's
 // owner. Such a link is not followed, and such a file is not replaced or written.
 bool isAnotherUsersInASharedFolder(const struct stat& folder, const struct stat& entry);
+
+// The same for a folder shared by its group alone (sticky and writable by its group, not by
+// all), where the system's strictest settings (fs.protected_regular and fs.protected_fifos at 2)
+// refuse even root another user's file or pipe: such a file is not replaced or written. A link
+// there is followed, as the system follows it.
+bool isAnotherUsersInAGroupFolder(const struct stat& folder, const struct stat& entry);
 
 }  // namespace platform

@@ -92,14 +92,20 @@ PathPlace placeWritten(const std::string& path)
     }
 }
 
-// The flags chattr sets (FS_APPEND_FL among them) of a file or folder of the open folder, 0 where
-// they cannot be read (a file system without them, a file that cannot be opened to read).
-int flagsOf(int folder, const char* name)
+// The flags chattr sets (FS_APPEND_FL among them) of an open file or folder, 0 where they cannot
+// be read (a file system without them).
+int flagsOf(int file)
 {
-    const Descriptor file(::openat(folder, name, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC));
     int flags = 0;
-    if (!file.isOpen() || ::ioctl(file.get(), FS_IOC_GETFLAGS, &flags) != 0) return 0;
+    if (::ioctl(file, FS_IOC_GETFLAGS, &flags) != 0) return 0;
     return flags;
+}
+
+// Those of a folder, 0 where it cannot be opened to read.
+int folderFlagsOf(int folder)
+{
+    const Descriptor readable(::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_NONBLOCK | O_CLOEXEC));
+    return readable.isOpen() ? flagsOf(readable.get()) : 0;
 }
 
 // The terminal of the program, whichever it is (/dev/tty): a program without one cannot open it.
@@ -110,6 +116,42 @@ bool isOwnTerminal(const struct stat& status)
            minor(status.st_rdev) == ownTerminalMinor;
 }
 
+std::runtime_error replacedMeanwhile(const std::string& path)
+{
+    return cannotWrite(path, "it was replaced while the values were made");
+}
+
+// What to say of a file that could not be opened or looked at by its name again: a link or
+// another file there (ELOOP where a link is not followed) or none (ENOENT) means it changed.
+std::runtime_error goneMeanwhile(const std::string& path, int reason)
+{
+    if (reason == ENOENT) return cannotWrite(path, "it was removed while the values were made");
+    if (reason == ELOOP) return replacedMeanwhile(path);
+    return cannotWrite(path, reason);
+}
+
+// Throws unless `file` is the one found at the place, whose checks it passed.
+void requireFoundThere(const std::string& path, const PathPlace& place, int file)
+{
+    struct stat status {};
+    if (::fstat(file, &status) != 0) throw cannotWrite(path, errno);
+    if (identityOf(status) != identityOf(place.status)) throw replacedMeanwhile(path);
+}
+
+// The file to be replaced, open to read what it hands on: for reading, or where only writing is
+// allowed (the write permission having been checked), for writing, which changes nothing. It is
+// the file found at the place, or the write is refused.
+Descriptor openReplaced(const std::string& path, const PathPlace& place)
+{
+    constexpr int flags = O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC;
+    const int folder = place.folder.get();
+    Descriptor file(::openat(folder, place.name.c_str(), O_RDONLY | flags));
+    if (!file.isOpen() && errno == EACCES) file.reset(::openat(folder, place.name.c_str(), O_WRONLY | flags));
+    if (!file.isOpen()) throw goneMeanwhile(path, errno);
+    requireFoundThere(path, place, file.get());
+    return file;
+}
+
 // What is where a path's file would be written, its folder held open from here on (a folder link
 // changed later does not move the file), once the checks that can be made before writing have
 // passed: each failed check throws what the write would.
@@ -117,10 +159,13 @@ struct Destination {
     Destination(const std::string& path, const std::vector<SparedFile>& spared);
 
     PathPlace place;
+    // The file there that a draft would replace, open: the one checked, and what hands on its
+    // attributes.
+    Descriptor replaced;
 
 private:
     void requireWritableDescriptor(const std::string& path, const std::vector<SparedFile>& spared) const;
-    void requireWritableEntry(const std::string& path, const std::vector<SparedFile>& spared) const;
+    void requireWritableEntry(const std::string& path, const std::vector<SparedFile>& spared);
 };
 
 Destination::Destination(const std::string& path, const std::vector<SparedFile>& spared) : place(placeWritten(path))
@@ -144,7 +189,7 @@ void Destination::requireWritableDescriptor(const std::string& path, const std::
     requireNotSpared(status, spared);
 }
 
-void Destination::requireWritableEntry(const std::string& path, const std::vector<SparedFile>& spared) const
+void Destination::requireWritableEntry(const std::string& path, const std::vector<SparedFile>& spared)
 {
     const struct stat& status = place.status;
     const int folder = place.folder.get();
@@ -156,6 +201,9 @@ void Destination::requireWritableEntry(const std::string& path, const std::vecto
     if (isAnotherUsersInASharedFolder(folderStatus, status))
         throw cannotWrite(path, "it is another user's, in a folder all users share (sticky and writable by all, as "
                                 "/tmp is), and only they may replace or write it");
+    if (isAnotherUsersInAGroupFolder(folderStatus, status))
+        throw cannotWrite(path, "it is another user's, in a folder its group shares (sticky and writable by the "
+                                "group), and only they may replace or write it");
     if (S_ISSOCK(status.st_mode)) throw cannotWrite(path, "it is a socket, not a file");
     if (refusesWriting(folder, place.name, status)) throw cannotWrite(path, errno);
     if (isOwnTerminal(status)) {
@@ -163,9 +211,10 @@ void Destination::requireWritableEntry(const std::string& path, const std::vecto
         if (!terminal.isOpen() && errno == ENXIO) throw cannotWrite(path, "the run has no terminal");
     }
     if (!S_ISREG(status.st_mode)) return;
-    if (flagsOf(folder, ".") & FS_APPEND_FL)
+    if (folderFlagsOf(folder) & FS_APPEND_FL)
         throw cannotWrite(path, "its folder is append-only (chattr +a): a file in it can be added, never replaced");
-    if (flagsOf(folder, name) & FS_APPEND_FL)
+    replaced = openReplaced(path, place);
+    if (flagsOf(replaced.get()) & FS_APPEND_FL)
         throw cannotWrite(path, "it is append-only (chattr +a): it can be added to, never replaced");
 }
 
@@ -177,26 +226,37 @@ void writeToDescriptor(const std::string& path, int descriptor, const std::strin
 }
 
 // A device or a pipe, opened where the place was found and only if it is still what was found
-// there: never a link or a file put there since.
+// there: never a link (ELOOP, with O_NOFOLLOW) or anything else put there since.
 void writeInPlace(const std::string& path, const PathPlace& place, const std::string& text)
 {
     Descriptor file(::openat(place.folder.get(), place.name.c_str(), O_WRONLY | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC));
-    if (!file.isOpen()) throw cannotWrite(path, errno);
-    struct stat status {};
-    if (::fstat(file.get(), &status) != 0) throw cannotWrite(path, errno);
-    if (identityOf(status) != identityOf(place.status))
-        throw cannotWrite(path, "it was replaced while the values were made");
+    if (!file.isOpen()) throw goneMeanwhile(path, errno);
+    requireFoundThere(path, place, file.get());
     if (!writeAll(file.get(), text)) throw cannotWrite(path, errno);
 }
 
-// The file to be replaced, open to read what it hands on: for reading, or where only writing is
-// allowed (the write permission having been checked), for writing, which changes nothing.
-int openReplaced(int folder, const std::string& name)
+// Throws unless the file at the place's name is still the one replaced, whose attributes its
+// successor took, and none the program reads (a link made to an input meanwhile).
+void requireStillThere(const std::string& path, const PathPlace& place, const std::vector<SparedFile>& spared)
 {
-    constexpr int flags = O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC;
-    const int file = ::openat(folder, name.c_str(), O_RDONLY | flags);
-    if (file >= 0 || errno != EACCES) return file;
-    return ::openat(folder, name.c_str(), O_WRONLY | flags);
+    struct stat now {};
+    if (::fstatat(place.folder.get(), place.name.c_str(), &now, AT_SYMLINK_NOFOLLOW) != 0)
+        throw goneMeanwhile(path, errno);
+    requireNotSpared(now, spared);
+    if (identityOf(now) != identityOf(place.status)) throw replacedMeanwhile(path);
+}
+
+// Makes the folder's entries safe on disk once the file is in place: a file's own sync does not
+// make its name in the folder durable (fsync(2)). A folder open as a path only cannot be synced,
+// so it is opened to read. One the user may write in but not read (mode 0333), and one whose
+// file system syncs no folders (EINVAL), has its whole file system synced instead, which makes
+// every name in it safe. False, with errno set, when the sync failed.
+bool syncFolder(int folder, int file)
+{
+    const Descriptor readable(::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (readable.isOpen() && ::fsync(readable.get()) == 0) return true;
+    if (readable.isOpen() && errno != EINVAL) return false;
+    return ::syncfs(file) == 0;
 }
 
 // A write that failed once its draft was made: the draft goes, or, where its folder keeps it (an
@@ -206,6 +266,44 @@ std::runtime_error notWritten(const std::string& path, const PathPlace& place, D
     const std::string reason = std::strerror(errno);
     if (draft.remove()) return cannotWrite(path, reason);
     return cannotWrite(path, reason + "; the values are left in " + shownName(place.folderShown + draft.name()));
+}
+
+// Writes a file through a draft that takes its place, or its name where it is new. False where a
+// file was made at the name of a new one in the last instant, which is then left as it is.
+bool writeThroughDraft(const std::string& path, const Destination& destination, const std::string& text,
+                       const std::vector<SparedFile>& spared)
+{
+    // Past a file-size limit the system would end the program; this way the write fails and
+    // the reason is said.
+    std::signal(SIGXFSZ, SIG_IGN);
+
+    const PathPlace& place = destination.place;
+    const Descriptor& replaced = destination.replaced;
+    const int folder = place.folder.get();
+    // A new file gets what any file made in its folder gets (the folder's default access list, or
+    // else the umask); a replaced one's successor is its owner's alone until it takes what the
+    // replaced file hands on.
+    Draft draft(folder, replaced.isOpen() ? 0600 : 0666);
+    if (!draft.isOpen()) throw cannotWrite(path, errno);
+    if (!writeAll(draft.file(), text)) throw notWritten(path, place, draft);
+    // After the last write, which takes away set-user-ID and set-group-ID bits and file capabilities.
+    if (replaced.isOpen())
+        if (const std::string lost = keepAttributes(replaced.get(), draft.file()); !lost.empty())
+            throw cannotWrite(path, lost);
+    if (::fsync(draft.file()) != 0) throw notWritten(path, place, draft);
+    if (replaced.isOpen()) {
+        // The file there may have changed while the text was made and written: it is looked at again.
+        if (!draft.putInPlace(place.name, [&] { requireStillThere(path, place, spared); }))
+            throw notWritten(path, place, draft);
+    }
+    else if (!draft.putAsNewFile(place.name)) {
+        if (errno == EEXIST) return false;
+        throw notWritten(path, place, draft);
+    }
+    if (!syncFolder(folder, draft.file()))
+        throw cannotWrite(path, std::string("the values are in place, but its folder could not be made safe on disk: ") +
+                                    std::strerror(errno));
+    return true;
 }
 
 }  // namespace
@@ -237,33 +335,17 @@ void requireWritable(const std::string& path, const std::vector<SparedFile>& spa
 
 void writeWholeFile(const std::string& path, const std::string& text, const std::vector<SparedFile>& spared)
 {
-    const Destination destination(path, spared);
-    const PathPlace& place = destination.place;
-    if (place.descriptor >= 0) return writeToDescriptor(path, place.descriptor, text);
-    if (place.exists && !S_ISREG(place.status.st_mode)) return writeInPlace(path, place, text);
-    // Past a file-size limit the system would end the program; this way the write fails and
-    // the reason is said.
-    std::signal(SIGXFSZ, SIG_IGN);
-
-    const int folder = place.folder.get();
-    const Descriptor replaced(place.exists ? openReplaced(folder, place.name) : -1);
-    if (place.exists && !replaced.isOpen()) throw cannotWrite(path, errno);
-    // A new file gets what any file made in its folder gets (the folder's default access list, or
-    // else the umask); a replaced one's successor is its owner's alone until it takes what the
-    // replaced file hands on.
-    Draft draft(folder, replaced.isOpen() ? 0600 : 0666);
-    if (!draft.isOpen()) throw cannotWrite(path, errno);
-    if (!writeAll(draft.file(), text)) throw notWritten(path, place, draft);
-    // After the last write, which takes away set-user-ID and set-group-ID bits and file capabilities.
-    if (replaced.isOpen())
-        if (const std::string lost = keepAttributes(replaced.get(), draft.file()); !lost.empty())
-            throw cannotWrite(path, lost);
-    // The file there may have changed while the text was made and written: it is looked at again.
-    const auto lastLook = [&] {
-        struct stat now {};
-        if (::fstatat(folder, place.name.c_str(), &now, 0) == 0) requireNotSpared(now, spared);
-    };
-    if (::fsync(draft.file()) != 0 || !draft.putInPlace(place.name, lastLook)) throw notWritten(path, place, draft);
+    // A file made at the name of a new one in the instant the values would take it is dealt with
+    // as the file it now is: the write starts over once, from the path, replacing it (or refusing
+    // it) as it would any file found there; a name taken again is refused.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const Destination destination(path, spared);
+        const PathPlace& place = destination.place;
+        if (place.descriptor >= 0) return writeToDescriptor(path, place.descriptor, text);
+        if (place.exists && !S_ISREG(place.status.st_mode)) return writeInPlace(path, place, text);
+        if (writeThroughDraft(path, destination, text, spared)) return;
+    }
+    throw cannotWrite(path, "files were made at its name each time the values were about to take it");
 }
 
 }  // namespace platform

@@ -155,7 +155,7 @@ TEST_F(PosixDraftReplacing, AStopAtTheMomentOfReplacingComesOnceTheNewFileIsInPl
         std::ofstream(folder.file("out.csv")) << formerText;
         const Ending ending = inChild([&] {
             defaultAction(stop);
-            system_calls::renaming = [stop](int, const char*) { ::raise(stop); };
+            system_calls::renaming = [stop](int, const char*, unsigned) { return ::raise(stop); };
             platform::writeWholeFile(folder.file("out.csv"), newText);
         });
         EXPECT_EQ(ending, signalled(stop)) << stopLabel(stop);

@@ -116,34 +116,56 @@ TEST(PosixKeptAttributes, AFolderDefaultAccessListDoesNotOpenAReplacedFile)
     EXPECT_EQ(statusOf(out).st_mode & 07777, 0644u);
 }
 
-// A user other than root who may write another user's file cannot give the replacement that
-// user as its owner: the file is not replaced, rather than become the writer's.
-TEST(PosixKeptAttributes, AFileWhoseOwnerCannotBeKeptIsNotReplaced)
+// What a user other than root who may write a file cannot keep in its replacement: another
+// user as its owner, and a set-group-ID bit of a group the writer is not in, which chmod(2)
+// takes away without a word. The file is not replaced, rather than become the writer's or lose
+// the bit.
+TEST(PosixKeptAttributes, AFileWhoseOwnerOrModeCannotBeKeptIsNotReplaced)
 {
-    if (::geteuid() != 0) GTEST_SKIP() << "only root can hand a file to another user to set this up";
-    TempFolder folder;
-    const std::string out = folder.file("out.csv");
-    std::ofstream(out) << "the values of yesterday\n";
-    ASSERT_EQ(::chmod(folder.file("").c_str(), 0777), 0);
-    ASSERT_EQ(::chown(out.c_str(), someoneElse, someoneElse), 0);
-    ASSERT_EQ(::chmod(out.c_str(), 0666), 0);
+    if (::geteuid() != root) GTEST_SKIP() << "only root can hand a file to another user and group to set this up";
+    constexpr gid_t othersGroup = 12345;
+    struct Case {
+        const char* label;
+        gid_t folderGroup;
+        mode_t folderMode;
+        uid_t owner;
+        gid_t group;
+        mode_t mode;
+        const char* refusal;  // its start, after "cannot write OUT: "
+    };
+    const Case cases[] = {
+        {"another user's file", root, 0777, someoneElse, someoneElse, 0666, "its owner and group cannot be kept: "},
+        {"a set-group-ID file of a group the writer is not in", othersGroup, 02777, nobody, othersGroup, 02775,
+         "its set-group-ID bit cannot be kept: only a member of the file's group may set it"},
+    };
+    for (const Case& c : cases) {
+        TempFolder folder;
+        const std::string out = folder.file("out.csv");
+        std::ofstream(out) << "the values of yesterday\n";
+        ASSERT_EQ(::chown(folder.file("").c_str(), root, c.folderGroup), 0);
+        ASSERT_EQ(::chmod(folder.file("").c_str(), c.folderMode), 0);
+        ASSERT_EQ(::chown(out.c_str(), c.owner, c.group), 0);
+        ASSERT_EQ(::chmod(out.c_str(), c.mode), 0);
 
-    const Ending ending = inChild([&] {
-        if (!becomeUser(nobody)) ::_exit(3);
-        try {
-            platform::writeWholeFile(out, "the values of today\n");
-        }
-        catch (const std::runtime_error& error) {
-            const std::string expected = "cannot write " + out + ": its owner and group cannot be kept: ";
-            ::_exit(std::string(error.what()).rfind(expected, 0) == 0 ? 0 : 4);
-        }
-        ::_exit(5);
-    });
+        const Ending ending = inChild([&] {
+            if (!becomeUser(nobody)) ::_exit(3);
+            try {
+                platform::writeWholeFile(out, "the values of today\n");
+            }
+            catch (const std::runtime_error& error) {
+                const std::string expected = "cannot write " + out + ": " + c.refusal;
+                ::_exit(std::string(error.what()).rfind(expected, 0) == 0 ? 0 : 4);
+            }
+            ::_exit(5);
+        });
 
-    EXPECT_EQ(ending, exited(0)) << "3: no user nobody, 4: another message, 5: written";
-    EXPECT_EQ(folder.read("out.csv"), "the values of yesterday\n");
-    EXPECT_EQ(statusOf(out).st_uid, someoneElse);
-    EXPECT_EQ(folder.fileCount(), 1u) << "no draft is left";
+        EXPECT_EQ(ending, exited(0)) << c.label << " (3: no user nobody, 4: another message, 5: written)";
+        EXPECT_EQ(folder.read("out.csv"), "the values of yesterday\n") << c.label;
+        const struct stat status = statusOf(out);
+        EXPECT_EQ(status.st_uid, c.owner) << c.label;
+        EXPECT_EQ(status.st_mode & 07777, c.mode) << c.label;
+        EXPECT_EQ(folder.fileCount(), 1u) << c.label << ": no draft is left";
+    }
 }
 
 // A file's capabilities as Linux keeps them (struct vfs_cap_data of revision 2): binding to a
@@ -232,7 +254,7 @@ TEST(PosixKeptAttributes, ANewFileGetsWhatAnyNewFileOfItsFolderGets)
             if (named) {
                 const platform::Descriptor place(::open(folder.file("").c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
                 platform::Draft draft(place.get(), 0666, platform::Draft::Kind::named);
-                EXPECT_TRUE(draft.putInPlace("new.csv", [] {})) << c.label << ": " << std::strerror(errno);
+                EXPECT_TRUE(draft.putAsNewFile("new.csv")) << c.label << ": " << std::strerror(errno);
             }
             else {
                 platform::writeWholeFile(folder.file("new.csv"), "the values of today\n");

@@ -1,6 +1,7 @@
 // Links and files another user put in a folder all users share (sticky and writable by all, as
-// /tmp is): the write follows and replaces only what the system lets each user follow and
-// replace there, whatever the machine's fs.protected_symlinks and fs.protected_regular say.
+// /tmp is), or its group shares (sticky and writable by the group): the write follows and
+// replaces only what the system lets each user follow and replace there at its strictest,
+// whatever the machine's fs.protected_symlinks and fs.protected_regular say.
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -22,11 +23,11 @@ constexpr const char* valuesWritten = "values\n";
 constexpr const char* plantedValues = "another user's values\n";
 
 enum class Planted { link, file };
-enum class Refused { no, asLink, asFile };
+enum class Refused { no, asLink, asFile, asFileOfAGroupFolder };
 
 struct Case {
     const char* label;
-    mode_t sharedMode;   // of the folder the entry is put in, owned by root
+    mode_t sharedMode;   // of the folder the entry is put in
     Planted planted;
     const char* entry;   // its name there
     const char* leadsTo; // where a link leads
@@ -34,9 +35,12 @@ struct Case {
     uid_t writer;
     const char* output;  // in the shared folder
     Refused refused;
+    uid_t folderOwner = root;
+    gid_t folderGroup = root;
 };
 
-constexpr Refused linkRefused = Refused::asLink, fileRefused = Refused::asFile, valuesTaken = Refused::no;
+constexpr Refused linkRefused = Refused::asLink, fileRefused = Refused::asFile,
+                  groupFileRefused = Refused::asFileOfAGroupFolder, valuesTaken = Refused::no;
 
 const Case cases[] = {
     {"another user's link to a file only root may change", 01777, Planted::link, "out.csv", "../private/settings.conf",
@@ -55,6 +59,12 @@ const Case cases[] = {
      nobody, root, "out.csv", valuesTaken},
     {"another user's link in a sticky folder only some may write", 01775, Planted::link, "out.csv",
      "../private/new.csv", nobody, root, "out.csv", valuesTaken},
+    {"another user's file in a folder its group shares", 01770, Planted::file, "out.csv", nullptr, nobody, root,
+     "out.csv", groupFileRefused, root, nobody},
+    {"the folder owner's file in a folder its group shares", 01770, Planted::file, "out.csv", nullptr, nobody, root,
+     "out.csv", valuesTaken, nobody, nobody},
+    {"the writer's own file in a folder its group shares", 01770, Planted::file, "out.csv", nullptr, nobody, nobody,
+     "out.csv", valuesTaken, root, nobody},
 };
 
 // The folders of a case: "shared", and "private" (writable by all, so that only the rule keeps
@@ -65,6 +75,7 @@ public:
     {
         fs::create_directory(folder_.file("shared"));
         fs::create_directory(folder_.file("private"));
+        ::chown(folder_.file("shared").c_str(), c.folderOwner, c.folderGroup);
         ::chmod(folder_.file("shared").c_str(), c.sharedMode);
         ::chmod(folder_.file("private").c_str(), 0777);
         std::ofstream(folder_.file("private/settings.conf")) << settings;
@@ -97,8 +108,11 @@ std::string refusal(const Case& c, const SharedFolders& folders)
             ? folders.shared(c.entry) +
                   " is a link another user made in a folder all users share (sticky and writable by all, as /tmp is), "
                   "which is not followed"
-            : "it is another user's, in a folder all users share (sticky and writable by all, as /tmp is), and only "
-              "they may replace or write it";
+        : c.refused == Refused::asFile
+            ? "it is another user's, in a folder all users share (sticky and writable by all, as /tmp is), and only "
+              "they may replace or write it"
+            : "it is another user's, in a folder its group shares (sticky and writable by the group), and only they "
+              "may replace or write it";
     return "cannot write " + folders.shared(c.output) + ": " + reason;
 }
 
@@ -146,10 +160,14 @@ TEST(PosixPlace, WhatAnotherUserPutInASharedFolderIsNeitherFollowedNorReplaced)
             const bool refused = c.refused != Refused::no;
             EXPECT_EQ(ending, exited(refused ? 3 : 0)) << label << " (4: another reason, 5: once, 6: no set-up)";
             EXPECT_EQ(folders.file("private/settings.conf"), settings) << label;
-            if (refused) EXPECT_FALSE(folders.holds("private/new.csv")) << label << ": nothing made through the link";
-            else EXPECT_EQ(folders.file("private/new.csv"), valuesWritten) << label;
             if (c.planted == Planted::file) {
-                EXPECT_EQ(folders.file("shared/out.csv"), plantedValues) << label;
+                EXPECT_EQ(folders.file("shared/out.csv"), refused ? plantedValues : valuesWritten) << label;
+            }
+            else if (refused) {
+                EXPECT_FALSE(folders.holds("private/new.csv")) << label << ": nothing made through the link";
+            }
+            else {
+                EXPECT_EQ(folders.file("private/new.csv"), valuesWritten) << label;
             }
         }
     }

@@ -7,11 +7,17 @@
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <functional>
+#include <initializer_list>
 #include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "platform/posix_descriptor.h"
 #include "platform/whole_file.h"
@@ -48,13 +54,16 @@ int appendedTo(const TempFolder& folder)
 }
 
 // Writes `values` to `name` in a child whose standard output is `output`; exits with 3 when the
-// write fails.
+// write fails. "PID" in the name stands for the child's own process number.
 Ending writeToStandardOutput(int output, const std::string& name)
 {
     return inChild([&] {
         if (::dup2(output, STDOUT_FILENO) < 0) ::_exit(2);
+        std::string named = name;
+        if (const std::size_t pid = named.find("PID"); pid != std::string::npos)
+            named.replace(pid, 3, std::to_string(::getpid()));
         try {
-            platform::writeWholeFile(name, values);
+            platform::writeWholeFile(named, values);
         }
         catch (const std::runtime_error&) {
             ::_exit(3);
@@ -72,7 +81,7 @@ TEST(WholeFilePosix, ANameOfAnOpenDescriptorIsWrittenThroughIt)
         {"appended to", appendedTo, "", "earlier\nvalues\n"},
     };
     for (const StandardOutput& output : outputs) {
-        for (const std::string name : {"/dev/stdout", "/dev/fd/1", "/proc/self/fd/1", "link-to-stdout"}) {
+        for (const std::string name : {"/dev/stdout", "/dev/fd/1", "/proc/self/fd/1", "/proc/PID/fd/1", "link-to-stdout"}) {
             TempFolder folder;
             std::filesystem::create_symlink("/dev/stdout", folder.file("link-to-stdout"));
             const int descriptor = output.open(folder);
@@ -84,6 +93,35 @@ TEST(WholeFilePosix, ANameOfAnOpenDescriptorIsWrittenThroughIt)
             EXPECT_EQ(folder.read("all.csv"), output.found) << output.label << ", " << name;
         }
     }
+}
+
+// A name of one of the program's descriptors whose file is one the program reads (standard output
+// opened onto the workbook: -o /dev/stdout >> book.csv) is refused as that file's own name is.
+TEST(WholeFilePosix, ADescriptorOfAFileTheProgramReadsIsRefused)
+{
+    TempFolder folder;
+    const std::string book = folder.file("book.csv");
+    std::ofstream(book) << "the workbook\n";
+    platform::FileIdentity read;
+    platform::readWholeFile(book, &read);
+    const platform::Descriptor appending(::open(book.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC));
+    const Ending ending = inChild([&] {
+        if (::dup2(appending.get(), STDOUT_FILENO) < 0) ::_exit(2);
+        for (const bool writing : {false, true}) {
+            try {
+                if (writing) platform::writeWholeFile("/dev/stdout", values, {{book, read}});
+                else platform::requireWritable("/dev/stdout", {{book, read}});
+                ::_exit(3);
+            }
+            catch (const platform::SparedFileError&) {
+            }
+            catch (const std::runtime_error&) {
+                ::_exit(4);
+            }
+        }
+    });
+    EXPECT_EQ(ending, exited(0)) << "3: taken, 4: refused for another reason";
+    EXPECT_EQ(folder.read("book.csv"), "the workbook\n");
 }
 
 // Into a pipe the values go as they are read.
@@ -176,6 +214,61 @@ TEST(WholeFilePosix, WhatTheSystemWouldRefuseIsRefusedBeforeWriting)
     EXPECT_LT(::read(pipeReader.get(), piped, sizeof piped), 1) << "nothing reached the pipe";
 }
 
+// A program that holds open the descriptors it is given until the test ends.
+class HoldingProgram {
+public:
+    explicit HoldingProgram(std::initializer_list<int> descriptors)
+    {
+        std::fflush(nullptr);
+        process_ = ::fork();
+        if (process_ == 0)
+            for (;;) ::pause();
+        for (const int descriptor : descriptors) ::close(descriptor);
+    }
+    ~HoldingProgram()
+    {
+        ::kill(process_, SIGKILL);
+        ::waitpid(process_, nullptr, 0);
+    }
+    HoldingProgram(const HoldingProgram&) = delete;
+    HoldingProgram& operator=(const HoldingProgram&) = delete;
+
+    // The name /proc gives its descriptor.
+    std::string descriptorName(int descriptor) const
+    {
+        return "/proc/" + std::to_string(process_) + "/fd/" + std::to_string(descriptor);
+    }
+
+private:
+    pid_t process_;
+};
+
+// Another program's descriptor (/proc/PID/fd/N) stands for what that program holds open. Where no
+// name leads to it, a file removed since or a pipe, it is refused before anything is written,
+// never taken for the name /proc shows for it ("gone.csv (deleted)", "pipe:[4026]"); a file it
+// holds open by a name is written by that name.
+TEST(WholeFilePosix, AnotherProgramsDescriptorIsWrittenOnlyByTheNameOfItsFile)
+{
+    TempFolder folder;
+    std::ofstream(folder.file("named.csv")) << "the values of yesterday\n";
+    const int gone = ::open(folder.file("gone.csv").c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+    const int named = ::open(folder.file("named.csv").c_str(), O_RDONLY);
+    int pipeEnds[2];
+    ASSERT_EQ(::pipe(pipeEnds), 0);
+    const HoldingProgram holding({gone, named, pipeEnds[0], pipeEnds[1]});
+    ::unlink(folder.file("gone.csv").c_str());
+
+    for (const int descriptor : {gone, pipeEnds[1]}) {
+        const std::string name = holding.descriptorName(descriptor);
+        const std::string shown = std::filesystem::read_symlink(name).string();
+        expectRefusedBeforeWriting(name, name + " is a program's open descriptor, whose file no name leads to now "
+                                                "(/proc shows it as " + shown + ")");
+    }
+    platform::writeWholeFile(holding.descriptorName(named), values);
+    EXPECT_EQ(folder.read("named.csv"), values);
+    EXPECT_EQ(folder.fileCount(), 1u) << "no file named after what /proc shows";
+}
+
 // /dev/tty is the terminal of the program, and a program run without one (from a service, a
 // scheduler, a detached session) has none to write.
 TEST(WholeFilePosix, ATerminalIsRefusedToARunWithoutOne)
@@ -216,6 +309,20 @@ private:
     bool set_ = false;
 };
 
+// An append-only file (chattr +a) can be added to and never replaced: it is refused before
+// anything is written.
+TEST(WholeFilePosix, AnAppendOnlyFileIsRefusedAndKept)
+{
+    TempFolder folder;
+    const std::string out = folder.file("out.csv");
+    std::ofstream(out) << "the values of yesterday\n";
+    const AppendOnly appendOnly(out);
+    if (!appendOnly.isSet()) GTEST_SKIP() << "no append-only file here: " << std::strerror(errno);
+    expectRefusedBeforeWriting(out, "it is append-only (chattr +a): it can be added to, never replaced");
+    EXPECT_EQ(folder.read("out.csv"), "the values of yesterday\n");
+    EXPECT_EQ(folder.fileCount(), 1u) << "no draft is left";
+}
+
 class WholeFilePosixReplacing : public system_calls::StandIns {};
 
 // An append-only folder takes new files and never lets one go: a file in it is refused before
@@ -236,7 +343,10 @@ TEST_F(WholeFilePosixReplacing, AnAppendOnlyFolderIsRefusedOrSaysWhereTheValuesA
     }
 
     std::unique_ptr<AppendOnly> madeAppendOnly;
-    system_calls::renaming = [&](int, const char*) { madeAppendOnly = std::make_unique<AppendOnly>(folder.file("")); };
+    system_calls::renaming = [&](int, const char*, unsigned) {
+        madeAppendOnly = std::make_unique<AppendOnly>(folder.file(""));
+        return 0;
+    };
     std::string message;
     try {
         platform::writeWholeFile(out, values);
@@ -250,6 +360,293 @@ TEST_F(WholeFilePosixReplacing, AnAppendOnlyFolderIsRefusedOrSaysWhereTheValuesA
     ASSERT_EQ(message.rfind(start, 0), 0u) << message;
     EXPECT_EQ(folder.read(message.substr(message.rfind('/') + 1)), values);
     EXPECT_EQ(folder.read("out.csv"), "the values of yesterday\n");
+}
+
+// What a write says: nothing where it was done, otherwise its message, after "spared: " where
+// the file is one the program reads.
+std::string outcomeOf(const std::function<void()>& write)
+{
+    try {
+        write();
+        return {};
+    }
+    catch (const platform::SparedFileError& error) {
+        return std::string("spared: ") + error.what();
+    }
+    catch (const std::runtime_error& error) {
+        return error.what();
+    }
+}
+
+std::size_t draftsLeft(const TempFolder& folder)
+{
+    std::size_t drafts = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.file("")))
+        drafts += entry.path().filename().string().rfind(".cv", 0) == 0 ? 1 : 0;
+    return drafts;
+}
+
+bool isDraftsName(const char* name) { return std::strncmp(name, ".cv", 3) == 0; }
+
+// The ways a draft takes the name of a new file, as the file system allows: linked where it was
+// made without a name; otherwise renamed only where no file has the name, or, where the file
+// system cannot rename so (EINVAL), linked by its name, or, where it has no links either, renamed
+// once the name is seen free.
+struct NewNameTaking {
+    const char* label;
+    bool unnamed;
+    int renameRefusal;  // of a rename only where the name is free
+    int linkRefusal;    // of a link by the draft's name
+};
+
+const NewNameTaking newNameTakings[] = {
+    {"linked", true, 0, 0},
+    {"renamed where the name is free", false, 0, 0},
+    {"linked by its name", false, EINVAL, 0},
+    {"renamed once the name is seen free", false, EINVAL, EPERM},
+};
+
+// What another program makes at the name of a new output in the instant the draft would take it.
+struct MadeAtTheName {
+    const char* label;
+    mode_t folderMode;
+    std::function<void(const TempFolder& folder, const std::string& name)> make;
+    std::string refusal;  // empty where the values are written
+    const char* found;    // at out.csv afterwards
+    mode_t mode;          // of out.csv afterwards; 0 for any
+};
+
+constexpr const char* anotherProgramsValues = "another program's values\n";
+
+void makeFile(const TempFolder& folder, const std::string& name, mode_t mode, uid_t owner)
+{
+    std::ofstream(folder.file(name)) << anotherProgramsValues;
+    ::chmod(folder.file(name).c_str(), mode);
+    if (owner != ::geteuid()) ::chown(folder.file(name).c_str(), owner, owner);
+}
+
+// A file made at a free name in the instant the draft takes it is dealt with as the file it is:
+// replaced keeping its permissions, or refused, as it would have been had it been there before,
+// and kept. A name taken once more is refused.
+TEST_F(WholeFilePosixReplacing, AFileMadeAtAFreeNameInTheLastInstantIsDealtWithAsTheFileItIs)
+{
+    const MadeAtTheName made[] = {
+        {"nothing", 0755, [](const TempFolder&, const std::string&) {}, "", values, 0},
+        {"a file of mode 0600", 0755,
+         [](const TempFolder& folder, const std::string& name) { makeFile(folder, name, 0600, ::geteuid()); }, "",
+         values, 0600},
+        {"another user's file, in a folder all users share", 01777,
+         [](const TempFolder& folder, const std::string& name) { makeFile(folder, name, 0666, nobody); },
+         "it is another user's, in a folder all users share (sticky and writable by all, as /tmp is), and only they "
+         "may replace or write it",
+         anotherProgramsValues, 0666},
+        {"a link to a further new name, at each name", 0755,
+         [](const TempFolder& folder, const std::string& name) {
+             std::filesystem::create_symlink("again-" + name, folder.file(name));
+         },
+         "files were made at its name each time the values were about to take it", "", 0},
+    };
+    for (const NewNameTaking& way : newNameTakings) {
+        for (const MadeAtTheName& m : made) {
+            if (m.folderMode & S_ISVTX && ::geteuid() != root) continue;  // another user's file is root's to make
+            TempFolder folder;
+            ::chmod(folder.file("").c_str(), m.folderMode);
+            const std::string out = folder.file("out.csv");
+            system_calls::opening = [&](int, const char*, int flags) {
+                return !way.unnamed && (flags & O_TMPFILE) == O_TMPFILE ? EOPNOTSUPP : 0;
+            };
+            system_calls::renaming = [&](int, const char* name, unsigned flags) {
+                if ((flags & RENAME_NOREPLACE) == 0) return 0;
+                m.make(folder, name);
+                return way.renameRefusal;
+            };
+            system_calls::linking = [&](int, const char* name) {
+                if (isDraftsName(name)) return 0;
+                if (!way.unnamed) return way.linkRefusal;
+                m.make(folder, name);
+                return 0;
+            };
+            const std::string outcome = outcomeOf([&] { platform::writeWholeFile(out, values); });
+            const std::string label = std::string(m.label) + ", " + way.label;
+            EXPECT_EQ(outcome, m.refusal.empty() ? "" : "cannot write " + out + ": " + m.refusal) << label;
+            EXPECT_EQ(folder.read("out.csv"), m.found) << label;
+            struct stat status {};
+            if (m.mode != 0 && ::stat(out.c_str(), &status) == 0) {
+                EXPECT_EQ(status.st_mode & 07777, m.mode) << label;
+            }
+            EXPECT_EQ(draftsLeft(folder), 0u) << label;
+        }
+    }
+}
+
+// Swaps the file at out.csv for another, keeping it as kept.csv.
+void putAnotherFileInItsPlace(const TempFolder& folder)
+{
+    std::filesystem::rename(folder.file("out.csv"), folder.file("kept.csv"));
+    makeFile(folder, "out.csv", 0600, ::geteuid());
+}
+
+// The file about to be replaced, changed at its name just before the draft takes it: made a link
+// to a file the program reads, replaced by another file, or removed; or another file put there
+// while what it hands on is read, and it put back after. It is looked at each time, and what is
+// there is kept: it is neither an input nor other than the file whose permissions the draft took.
+TEST_F(WholeFilePosixReplacing, AFileChangedJustBeforeItIsReplacedIsKept)
+{
+    using Make = std::function<void(const TempFolder& folder)>;
+    struct Change {
+        const char* label;
+        Make asItIsOpened;       // to hand on its permissions and the rest
+        Make beforeTheLastLook;  // when the draft is made safe on disk, just before it takes the place
+        std::string reason;      // after "cannot write OUT: "
+        const char* found;       // at out.csv afterwards
+    };
+    const Make unchanged = [](const TempFolder&) {};
+    const Change changes[] = {
+        {"made a link to the workbook", unchanged,
+         [](const TempFolder& folder) {
+             std::filesystem::remove(folder.file("out.csv"));
+             std::filesystem::create_hard_link(folder.file("book.csv"), folder.file("out.csv"));
+         },
+         "spared: the file to be written is one the program reads", "the workbook\n"},
+        {"replaced by another file", unchanged, putAnotherFileInItsPlace, "it was replaced while the values were made",
+         anotherProgramsValues},
+        {"removed", unchanged, [](const TempFolder& folder) { std::filesystem::remove(folder.file("out.csv")); },
+         "it was removed while the values were made", ""},
+        {"another file while it is opened, then itself again", putAnotherFileInItsPlace,
+         [](const TempFolder& folder) {
+             std::filesystem::rename(folder.file("kept.csv"), folder.file("out.csv"));
+         },
+         "it was replaced while the values were made", anotherProgramsValues},
+    };
+    for (const Change& change : changes) {
+        TempFolder folder;
+        const std::string out = folder.file("out.csv");
+        std::ofstream(out) << "the values of yesterday\n";
+        std::ofstream(folder.file("book.csv")) << "the workbook\n";
+        bool opened = false, synced = false;
+        system_calls::opening = [&](int, const char* name, int flags) {
+            if (std::strcmp(name, "out.csv") == 0 && (flags & O_ACCMODE) == O_RDONLY && !std::exchange(opened, true))
+                change.asItIsOpened(folder);
+            return 0;
+        };
+        system_calls::syncing = [&](system_calls::Sync, int) {
+            if (!std::exchange(synced, true)) change.beforeTheLastLook(folder);
+            return 0;
+        };
+        const std::string outcome =
+            outcomeOf([&] { platform::writeWholeFile(out, values, {{folder.file("book.csv"), std::nullopt}}); });
+        const std::string expected = change.reason.rfind("spared: ", 0) == 0
+                                         ? change.reason
+                                         : "cannot write " + out + ": " + change.reason;
+        EXPECT_EQ(outcome, expected) << change.label;
+        EXPECT_EQ(folder.read("out.csv"), change.found) << change.label;
+        EXPECT_EQ(folder.read("book.csv"), "the workbook\n") << change.label;
+        EXPECT_EQ(draftsLeft(folder), 0u) << change.label;
+    }
+}
+
+// A pipe is written in place only if it is still the one found at the name when it is opened:
+// not another pipe put there, nor a link, even to the same pipe.
+TEST_F(WholeFilePosixReplacing, APipeReplacedAtItsNameIsNotWritten)
+{
+    struct Swap {
+        const char* label;
+        std::function<void(const TempFolder& folder)> make;
+    };
+    const Swap swaps[] = {
+        {"by another pipe",
+         [](const TempFolder& folder) { std::filesystem::rename(folder.file("other.pipe"), folder.file("pipe")); }},
+        {"by a link to it",
+         [](const TempFolder& folder) {
+             std::filesystem::rename(folder.file("pipe"), folder.file("pipe.real"));
+             std::filesystem::create_symlink("pipe.real", folder.file("pipe"));
+         }},
+        {"by a link to a file",
+         [](const TempFolder& folder) {
+             std::filesystem::remove(folder.file("pipe"));
+             std::filesystem::create_symlink("file.csv", folder.file("pipe"));
+         }},
+    };
+    for (const Swap& swap : swaps) {
+        TempFolder folder;
+        std::ofstream(folder.file("file.csv")) << "a file\n";
+        // Each with a reader, so that an open for writing does not wait for one.
+        std::vector<platform::Descriptor> readers;
+        for (const char* name : {"pipe", "other.pipe"}) {
+            ASSERT_EQ(::mkfifo(folder.file(name).c_str(), 0666), 0);
+            readers.emplace_back(::open(folder.file(name).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+        }
+        bool swapped = false;
+        system_calls::opening = [&](int, const char* name, int flags) {
+            if (std::strcmp(name, "pipe") == 0 && (flags & O_ACCMODE) == O_WRONLY && !std::exchange(swapped, true))
+                swap.make(folder);
+            return 0;
+        };
+        const std::string outcome = outcomeOf([&] { platform::writeWholeFile(folder.file("pipe"), values); });
+        EXPECT_EQ(outcome, "cannot write " + folder.file("pipe") + ": it was replaced while the values were made")
+            << swap.label;
+        for (const platform::Descriptor& reader : readers) {
+            char read[64];
+            EXPECT_LT(::read(reader.get(), read, sizeof read), 1) << swap.label << ": nothing reached a pipe";
+        }
+        EXPECT_EQ(folder.read("file.csv"), "a file\n") << swap.label;
+    }
+}
+
+// Once the file is in place, new or replaced, its folder is made safe on disk, so that a power
+// cut after a finished run brings back neither the former file nor none. Where the folder cannot
+// be synced itself (a file system that syncs no folders, a folder the writer may not read), its
+// whole file system is. A sync that fails is a write that fails, saying so.
+TEST_F(WholeFilePosixReplacing, TheFolderIsSyncedOnceTheFileIsInPlace)
+{
+    struct Case {
+        const char* label;
+        bool replacing;
+        mode_t folderMode;
+        bool byAnotherUser;
+        int folderSync;      // what the folder's sync says
+        int fileSystemSync;  // what the file system's says (`succeeded`: the test syncs no whole file system)
+        const char* synced;  // what was synced, in order, with the values in place
+        std::string reason;  // after "cannot write OUT: "; empty where the write is done
+    };
+    constexpr int succeeded = system_calls::succeeded;
+    const std::string unsafe = "the values are in place, but its folder could not be made safe on disk: ";
+    const Case cases[] = {
+        {"a new file", false, 0755, false, 0, succeeded, "folder;", ""},
+        {"a file replaced", true, 0755, false, 0, succeeded, "folder;", ""},
+        {"a folder its file system cannot sync", true, 0755, false, EINVAL, succeeded, "folder;file system;", ""},
+        {"a folder the writer may not read", false, 0333, true, 0, succeeded, "file system;", ""},
+        {"a folder whose sync fails", true, 0755, false, EIO, succeeded, "folder;", unsafe + std::strerror(EIO)},
+        {"a file system whose sync fails", false, 0755, false, EINVAL, EIO, "folder;file system;",
+         unsafe + std::strerror(EIO)},
+    };
+    for (const Case& c : cases) {
+        if (c.byAnotherUser && ::geteuid() != root) continue;  // root reads every folder
+        TempFolder folder;
+        const std::string out = folder.file("out.csv");
+        if (c.replacing) std::ofstream(out) << "the values of yesterday\n";
+        ::chmod(folder.file("").c_str(), c.folderMode);
+        const Ending ending = inChild([&] {
+            if (c.byAnotherUser && !becomeUser(nobody)) ::_exit(2);
+            std::string synced;
+            system_calls::syncing = [&](system_calls::Sync sync, int file) {
+                struct stat status {};
+                ::fstat(file, &status);
+                const bool ofTheFolder = sync == system_calls::Sync::file && S_ISDIR(status.st_mode);
+                if (sync == system_calls::Sync::file && !ofTheFolder) return 0;
+                synced += ofTheFolder ? "folder" : "file system";
+                synced += folder.read("out.csv") == values ? ";" : " before the values were in place;";
+                return ofTheFolder ? c.folderSync : c.fileSystemSync;
+            };
+            const std::string outcome = outcomeOf([&] { platform::writeWholeFile(out, values); });
+            const std::string expected = c.reason.empty() ? "" : "cannot write " + out + ": " + c.reason;
+            if (outcome != expected) std::cerr << c.label << ": " << outcome << "\n";
+            if (synced != c.synced) std::cerr << c.label << ": synced " << synced << "\n";
+            ::_exit(outcome != expected ? 3 : synced != c.synced ? 4 : 0);
+        });
+        EXPECT_EQ(ending, exited(0)) << c.label << " (2: no such user, 3: another outcome, 4: synced otherwise)";
+        EXPECT_EQ(folder.read("out.csv"), values) << c.label;
+    }
 }
 
 }  // namespace

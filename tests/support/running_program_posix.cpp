@@ -24,6 +24,23 @@ bool redirect(const char* path, int flags, int stream)
     return done;
 }
 
+// In the child: the signals a test sends it to ask it to end (and SIGQUIT, a terminal's other
+// stop) taken as a program started from a terminal takes them, whatever the test's own caller
+// ignored or held back (a script's background job ignores SIGINT and SIGQUIT), which a program
+// keeps across exec.
+bool stopsAtTheirDefaults()
+{
+    sigset_t stops;
+    sigemptyset(&stops);
+    struct sigaction byDefault {};
+    byDefault.sa_handler = SIG_DFL;
+    for (const int stop : {SIGINT, SIGQUIT, SIGTERM, SIGHUP}) {
+        if (sigaction(stop, &byDefault, nullptr) != 0) return false;
+        sigaddset(&stops, stop);
+    }
+    return sigprocmask(SIG_UNBLOCK, &stops, nullptr) == 0;
+}
+
 int exitStatus(int status) { return WIFEXITED(status) ? WEXITSTATUS(status) : -1; }
 
 // Whether a program's open descriptor, as /proc shows it, was opened for writing.
@@ -76,7 +93,8 @@ RunningProgram::RunningProgram(const std::string& program, const std::vector<std
     if (child == 0) {
         const int writeFlags = O_WRONLY | O_CREAT | O_TRUNC;
         const rlimit fileSize{static_cast<rlim_t>(limits.fileSizeBytes), static_cast<rlim_t>(limits.fileSizeBytes)};
-        if ((limits.fileSizeBytes <= 0 || setrlimit(RLIMIT_FSIZE, &fileSize) == 0) && chdir(folder.c_str()) == 0 &&
+        if (stopsAtTheirDefaults() && (limits.fileSizeBytes <= 0 || setrlimit(RLIMIT_FSIZE, &fileSize) == 0) &&
+            chdir(folder.c_str()) == 0 &&
             redirect("/dev/null", O_RDONLY, STDIN_FILENO) &&
             (outputFile.empty() ? close(STDOUT_FILENO) == 0 : redirect(outputFile.c_str(), writeFlags, STDOUT_FILENO)) &&
             redirect(errorFile.c_str(), writeFlags, STDERR_FILENO))
