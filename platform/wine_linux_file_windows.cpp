@@ -5,6 +5,7 @@
 #include <cstring>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -118,7 +119,6 @@ struct Ownership {
     std::uint32_t owner = 0;
     std::uint32_t group = 0;
     unsigned mode = 0;  // the permissions and the set-user-ID, set-group-ID and sticky bits
-    friend bool operator==(const Ownership&, const Ownership&) = default;
 };
 
 // statx's record, one layout on every processor: the owner at 20, the group at 24, the mode at 28.
@@ -170,6 +170,8 @@ std::string octal(unsigned mode)
 
 std::string permissionsNotKept(const std::string& why) { return "its permissions cannot be kept: " + why; }
 
+const char* const noDescriptor = "Wine gives no Linux descriptor of it";
+
 // What `successor` has as the replaced file's, checked: the words of what it lacks, or nothing.
 std::optional<std::string> whatIsNotKept(const LinuxDescriptor& successor, const Ownership& was)
 {
@@ -185,6 +187,17 @@ std::optional<std::string> whatIsNotKept(const LinuxDescriptor& successor, const
     if (is.mode != was.mode)
         return permissionsNotKept("Linux gave the new file the mode " + octal(is.mode) + ", not " + octal(was.mode));
     if (listed) return permissionsNotKept("the new file has an access list the former had not");
+    return std::nullopt;
+}
+
+// Why the file cannot hand its permissions on, Linux being there to ask.
+std::optional<std::string> whyNotHandedOn(const LinuxDescriptor& replaced)
+{
+    if (!replaced.isOpen()) return permissionsNotKept(noDescriptor);
+    bool listed = false;
+    if (const int error = hasAttribute(replaced, accessList, listed); error != 0)
+        return "its access list cannot be read: " + linuxErrorText(error);
+    if (listed) return "its access list cannot be kept: under Wine only a file's owner, group and mode are handed on";
     return std::nullopt;
 }
 
@@ -210,27 +223,22 @@ std::optional<std::string> whyLinuxCannotBeAsked()
 std::optional<std::string> whyPermissionsCannotBeHandedOn(HANDLE replaced)
 {
     if (const std::optional<std::string> why = whyLinuxCannotBeAsked()) return permissionsNotKept(*why);
-    const LinuxDescriptor file(replaced);
-    if (!file.isOpen()) return permissionsNotKept("Wine gives no Linux descriptor of it");
-    bool listed = false;
-    if (const int error = hasAttribute(file, accessList, listed); error != 0)
-        return "its access list cannot be read: " + linuxErrorText(error);
-    if (listed) return "its access list cannot be kept: under Wine only a file's owner, group and mode are handed on";
-    return std::nullopt;
+    return whyNotHandedOn(LinuxDescriptor(replaced));
 }
 
 std::optional<std::string> handOnPermissions(HANDLE replaced, HANDLE successor)
 {
-    if (const std::optional<std::string> why = whyPermissionsCannotBeHandedOn(replaced)) return why;
+    if (const std::optional<std::string> why = whyLinuxCannotBeAsked()) return permissionsNotKept(*why);
     const LinuxDescriptor was(replaced);
     const LinuxDescriptor is(successor);
-    if (!was.isOpen() || !is.isOpen()) return permissionsNotKept("Wine gives no Linux descriptor of it");
+    if (const std::optional<std::string> why = whyNotHandedOn(was)) return why;
+    if (!is.isOpen()) return permissionsNotKept(noDescriptor);
     Ownership former;
     Ownership now;
+    bool listed = false;
     if (const int error = ownershipOf(was, former); error != 0) return permissionsNotKept(linuxErrorText(error));
     if (const int error = ownershipOf(is, now); error != 0) return permissionsNotKept(linuxErrorText(error));
     // One the draft took from its folder's default access list.
-    bool listed = false;
     if (const int error = hasAttribute(is, accessList, listed); error != 0) return permissionsNotKept(linuxErrorText(error));
     if (listed) {
         const int error = errorOf(linuxCall(linuxCalls.fremovexattr, is.get(), reinterpret_cast<std::intptr_t>(accessList)));
@@ -241,7 +249,7 @@ std::optional<std::string> handOnPermissions(HANDLE replaced, HANDLE successor)
     if (now.owner != former.owner || now.group != former.group) {
         const int error = errorOf(linuxCall(linuxCalls.fchown, is.get(), former.owner, former.group));
         if (error != 0) return "its owner and group cannot be kept: " + linuxErrorText(error);
-        if (const int refreshed = ownershipOf(is, now); refreshed != 0) return permissionsNotKept(linuxErrorText(refreshed));
+        if (const int again = ownershipOf(is, now); again != 0) return permissionsNotKept(linuxErrorText(again));
     }
     if (now.mode != former.mode) {
         const int error = errorOf(linuxCall(linuxCalls.fchmod, is.get(), former.mode));
@@ -271,7 +279,7 @@ std::optional<unsigned> keepToItsOwner(HANDLE folder, HANDLE file)
 std::optional<std::string> giveMode(HANDLE file, unsigned mode)
 {
     const LinuxDescriptor made(file);
-    if (!made.isOpen()) return permissionsNotKept("Wine gives no Linux descriptor of it");
+    if (!made.isOpen()) return "its mode cannot be set: " + std::string(noDescriptor);
     Ownership ownership;
     if (const int error = ownershipOf(made, ownership); error != 0) return "its mode cannot be set: " + linuxErrorText(error);
     if (ownership.mode == mode) return std::nullopt;
