@@ -134,13 +134,21 @@ bool isDiskFile(const std::string& given, HANDLE file)
     return type == FILE_TYPE_DISK;
 }
 
-// A console, a pipe or a device such as NUL cannot be replaced, only written to: what a name
-// leads to is opened once to be written (OPEN_EXISTING, which changes nothing of a file), and
-// is written through that handle only when the handle is no disk file's. A disk file goes the
-// draft's way, with every check; so does one that cannot be opened to be written (read-only, or
-// held by another program without sharing its writing), a folder, and a name that leads to
-// nothing: the draft's way says what refuses them. What is no disk file and refuses to be
-// written is refused, for the system's reason.
+// Whether a name leads to what is no disk file: a console, a pipe or a device such as NUL, which
+// cannot be replaced, only written to. Asked of a handle that writes nothing: a pipe opened to be
+// written and closed again tells its reader that all has been written.
+bool leadsToDevice(const std::string& given, const std::wstring& path)
+{
+    const FileHandle asked(openForQuestions(path));
+    return asked.isOpen() && !isDiskFile(given, asked.get());
+}
+
+// What a name leads to that is no disk file, opened once to be written (OPEN_EXISTING, which
+// changes nothing of a file), and written through only when that handle is no disk file's. A
+// disk file goes the draft's way, with every check; so does one that cannot be opened to be
+// written (read-only, or held by another program without sharing its writing), a folder, and a
+// name that leads to nothing: the draft's way says what refuses them. What is no disk file and
+// refuses to be written is refused, for the system's reason.
 std::optional<FileHandle> openDevice(const std::string& given, const std::wstring& path)
 {
     FileHandle file(CreateFileW(path.c_str(), GENERIC_WRITE, shareAll, nullptr, OPEN_EXISTING, 0, nullptr));
@@ -149,8 +157,7 @@ std::optional<FileHandle> openDevice(const std::string& given, const std::wstrin
         return file;
     }
     const DWORD reason = GetLastError();
-    const FileHandle asked(openForQuestions(path));
-    if (!asked.isOpen() || isDiskFile(given, asked.get())) return std::nullopt;
+    if (!leadsToDevice(given, path)) return std::nullopt;
     throw cannotWrite(given, reason);
 }
 
@@ -767,7 +774,7 @@ void requireWritable(const std::string& path, const std::vector<SparedFile>& spa
     requireAllowedName(path, wide);
     if (const std::optional<DWORD> stream = standardHandleNamed(path, wide))
         return requireNotSpared(standardHandle(path, *stream), spared);
-    if (openDevice(path, wide)) return;
+    if (leadsToDevice(path, wide)) return;
     const std::wstring name = longName(wide);
     const std::wstring folder = folderOf(name);
     if (!folder.empty()) {

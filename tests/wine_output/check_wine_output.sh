@@ -1,16 +1,17 @@
 #!/usr/bin/env bash
-# The POSIX permissions of the output of `corvalle run -o` where Wine runs the Windows program on
-# Linux, checked with Linux's own stat, all with umask 022 but one:
+# The output of `corvalle run -o` where Wine runs the Windows program on Linux, checked with
+# Linux's own tools: its POSIX permissions by stat, all with umask 022 but one,
 # - files of modes 600, 640 and 2775 (another user's, where run by root), 644 and 664,
 #   replaced in a folder all users share (sticky and writable by all), keep their owner, group
 #   and mode exactly and hold the new values;
 # - a file with an access list is refused (status 1) and kept, its list too;
 # - a new file gets 644, and 600 with umask 077, whatever umask Wine's server was started with;
-# - nothing there becomes writable by all, and no draft is left.
-# Run as: check_wine_permissions.sh WORK CHECKS PROGRAM RUNNER..., with WORK a folder of the
-# test's own, CHECKS `all`, or `some` for a few runs that still make every Linux call (2775
-# replaced, a new file with umask 077, the access list), and the command that runs the program
-# (Wine) before it.
+# - nothing there becomes writable by all, and no draft is left;
+# and a pipe (FIFO) is opened to be written once: its reader gets the values whole.
+# Run as: check_wine_output.sh WORK CHECKS PROGRAM RUNNER..., with WORK a folder of the test's
+# own, CHECKS `all`, or `some` for a few runs that still make every Linux call (2775 replaced, a
+# new file with umask 077, the access list), and the command that runs the program (Wine) before
+# it.
 set -u
 work=$1 checks=$2 program=$3
 shift 3
@@ -82,9 +83,30 @@ listed()
     [ "$(getfacl -cn "$file")" = "$before" ] || fail "$file lost its access list"
 }
 
+# A pipe read by another program: opened to be written and closed before the values are, it
+# would tell its reader that all had been written.
+piped()
+{
+    mkfifo pipe
+    cat pipe > piped.csv &
+    local reader=$!
+    run pipe
+    local status=$?
+    [ "$status" -eq 0 ] || fail "a pipe: status $status: $(cat err.txt)"
+    # A reader whose pipe was never written waits for a writer: it is not waited for long.
+    for ((wait = 0; wait < 50; wait++)); do
+        kill -0 "$reader" 2> /dev/null || break
+        sleep 0.1
+    done
+    kill "$reader" 2> /dev/null
+    wait "$reader"
+    cmp -s piped.csv book.csv || fail "a pipe's reader got $(wc -c < piped.csv) bytes, not the values"
+}
+
 if [ "$checks" = all ]; then
     for mode in 600 640 644 664 2775; do replaced "$mode"; done
     made 022 644
+    piped
 else
     replaced 2775
 fi
