@@ -270,8 +270,9 @@ std::optional<unsigned> keepToItsOwner(HANDLE folder, HANDLE file)
         hasAttribute(place, defaultAccessList, listed) != 0)
         return std::nullopt;
     const unsigned placedMode = listed ? ownership.mode : 0666 & ~programUmask();
-    // Refused only where the volume keeps no mode of a file's own (FAT): the file keeps what every
-    // file there has, and so will it placed.
+    // Its result is left: Linux refuses it only where the volume keeps no mode of a file's own
+    // (FAT), whose files all have the one its mount gives; giveMode sets the placed one, or says
+    // why it cannot.
     linuxCall(linuxCalls.fchmod, made.get(), 0600);
     return placedMode;
 }
