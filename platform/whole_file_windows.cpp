@@ -21,6 +21,7 @@
 #include "platform/file_names.h"
 #include "platform/windows_console.h"
 #include "platform/windows_text.h"
+#include "platform/wine_linux_file.h"
 
 namespace platform {
 namespace {
@@ -63,6 +64,12 @@ public:
     ~FileHandle() { close(); }
     FileHandle(const FileHandle&) = delete;
     FileHandle& operator=(const FileHandle&) = delete;
+    FileHandle(FileHandle&& other) noexcept : handle_(std::exchange(other.handle_, INVALID_HANDLE_VALUE)) {}
+    FileHandle& operator=(FileHandle&& other) noexcept
+    {
+        reset(std::exchange(other.handle_, INVALID_HANDLE_VALUE));
+        return *this;
+    }
     HANDLE get() const { return handle_; }
     void reset(HANDLE handle)
     {
@@ -117,17 +124,41 @@ bool writeAll(HANDLE file, const std::string& text)
     return true;
 }
 
-// A console, a pipe or a device such as NUL cannot be replaced, only written to.
-bool isDevice(const std::wstring& path)
+// Whether an open file is a file on a disk; throws what the system says when it cannot tell,
+// which GetFileType answers as it answers for a kind it does not know.
+bool isDiskFile(const std::string& given, HANDLE file)
 {
-    const FileHandle file(openForQuestions(path));
-    return file.isOpen() && GetFileType(file.get()) != FILE_TYPE_DISK;
+    SetLastError(NO_ERROR);
+    const DWORD type = GetFileType(file);
+    if (type == FILE_TYPE_UNKNOWN && GetLastError() != NO_ERROR) throw cannotWrite(given, GetLastError());
+    return type == FILE_TYPE_DISK;
 }
 
-void writeInPlace(const std::string& path, const std::wstring& wide, const std::string& text)
+// Whether a name leads to what is no disk file: a console, a pipe or a device such as NUL, which
+// cannot be replaced, only written to. Asked of a handle that writes nothing: a pipe opened to be
+// written and closed again tells its reader that all has been written.
+bool leadsToDevice(const std::string& given, const std::wstring& path)
 {
-    FileHandle file(CreateFileW(wide.c_str(), GENERIC_WRITE, shareAll, nullptr, OPEN_EXISTING, 0, nullptr));
-    if (!file.isOpen() || !writeAll(file.get(), text)) throw cannotWrite(path, GetLastError());
+    const FileHandle asked(openForQuestions(path));
+    return asked.isOpen() && !isDiskFile(given, asked.get());
+}
+
+// What a name leads to that is no disk file, opened once to be written (OPEN_EXISTING, which
+// changes nothing of a file), and written through only when that handle is no disk file's. A
+// disk file goes the draft's way, with every check; so does one that cannot be opened to be
+// written (read-only, or held by another program without sharing its writing), a folder, and a
+// name that leads to nothing: the draft's way says what refuses them. What is no disk file and
+// refuses to be written is refused, for the system's reason.
+std::optional<FileHandle> openDevice(const std::string& given, const std::wstring& path)
+{
+    FileHandle file(CreateFileW(path.c_str(), GENERIC_WRITE, shareAll, nullptr, OPEN_EXISTING, 0, nullptr));
+    if (file.isOpen()) {
+        if (isDiskFile(given, file.get())) return std::nullopt;
+        return file;
+    }
+    const DWORD reason = GetLastError();
+    if (!leadsToDevice(given, path)) return std::nullopt;
+    throw cannotWrite(given, reason);
 }
 
 std::optional<FileIdentity> identityOf(HANDLE file)
@@ -316,16 +347,17 @@ std::wstring placeWritten(const std::string& given, const std::wstring& path)
     return whereLinkLeads(given, name);
 }
 
-// The system's reason why the user may not write the file at `target` (its attributes as read),
-// or ERROR_SUCCESS. The rename that replaces a file asks only for the right to remove it: the
-// file's read-only mark and access list are asked here. A file another program holds open without
-// sharing its writing is writable as far as its rights go; the replacing finds out whether it
-// may go.
-DWORD whyNotWritable(const std::wstring& target, DWORD attributes)
+// The system's reason why the user may not write an open file (its attributes as read), or
+// ERROR_SUCCESS. The rename that replaces a file asks only for the right to remove it: the
+// file's read-only mark and access list are asked here, the latter by opening the same file again
+// to write it. A file another program holds open without sharing its writing is writable as far
+// as its rights go; the replacing finds out whether it may go.
+DWORD whyNotWritable(HANDLE file, DWORD attributes)
 {
+    if (attributes & FILE_ATTRIBUTE_DIRECTORY) return ERROR_DIRECTORY;
     if (attributes & FILE_ATTRIBUTE_READONLY) return ERROR_ACCESS_DENIED;
-    const FileHandle file(CreateFileW(target.c_str(), FILE_WRITE_DATA, shareAll, nullptr, OPEN_EXISTING, 0, nullptr));
-    if (file.isOpen()) return ERROR_SUCCESS;
+    const FileHandle writing(ReOpenFile(file, FILE_WRITE_DATA, shareAll, 0));
+    if (writing.isOpen()) return ERROR_SUCCESS;
     const DWORD reason = GetLastError();
     return reason == ERROR_SHARING_VIOLATION ? ERROR_SUCCESS : reason;
 }
@@ -335,90 +367,104 @@ struct LocalMemoryFree {
     void operator()(void* memory) const { LocalFree(memory); }
 };
 
-// The file a draft replaces, as it is just before: what the system knows it by, its marks and
-// creation time, and, on a volume that keeps access lists, its security descriptor or why it
-// cannot be read.
+// The file a draft replaces, as it is just before, asked of one handle: what the system knows it
+// by, its marks and creation time, whether the user may write it, and what of its security is
+// handed on: on Windows, where the volume keeps access lists, its security descriptor; under
+// Wine, its POSIX owner, group and mode (platform/wine_linux_file.h).
 struct Replaced {
+    FileHandle file{INVALID_HANDLE_VALUE};
     FileIdentity identity;
     FILE_BASIC_INFO basics{};
-    bool keepsSecurity = false;
-    DWORD securityUnreadable = ERROR_SUCCESS;
+    DWORD notWritable = ERROR_SUCCESS;
+    // Why its security cannot be handed on, as far as can be known before a successor is written.
+    std::optional<std::string> securityNotKept;
+    bool keepsAccessList = false;
     std::unique_ptr<void, LocalMemoryFree> security;
     PSID owner = nullptr;
     PSID group = nullptr;
     PACL accessList = nullptr;
 };
 
-// Whether the volume of an open file keeps access lists: NTFS does, FAT does not, and neither does
-// Wine, which makes a file's access list up from its POSIX permissions and, given one, turns it
-// back into other permissions (rw-r----- comes back as rwxrwxr-x).
-bool keepsAccessLists(HANDLE file)
+// Reads the security descriptor of a file on Windows, where the volume keeps access lists: NTFS
+// does, FAT does not. Wine makes a file's access list up from its POSIX permissions and, given
+// one, turns it back into other permissions (rw-r----- comes back as rwxrwxr-x): there the
+// permissions are Linux's to read and set.
+void readSecurity(Replaced& replaced, DWORD openedWithout)
 {
+    if (underWine()) {
+        replaced.securityNotKept = whyPermissionsCannotBeHandedOn(replaced.file.get());
+        return;
+    }
     DWORD features = 0;
-    return GetVolumeInformationByHandleW(file, nullptr, 0, nullptr, nullptr, &features, nullptr, 0) &&
-           (features & FILE_PERSISTENT_ACLS);
+    if (!GetVolumeInformationByHandleW(replaced.file.get(), nullptr, 0, nullptr, nullptr, &features, nullptr, 0)) {
+        replaced.securityNotKept = "its access list cannot be read: " + systemErrorText(GetLastError());
+        return;
+    }
+    replaced.keepsAccessList = features & FILE_PERSISTENT_ACLS;
+    if (!replaced.keepsAccessList) return;
+    PSECURITY_DESCRIPTOR security = nullptr;
+    const DWORD reason = openedWithout != ERROR_SUCCESS
+                             ? openedWithout
+                             : GetSecurityInfo(replaced.file.get(), SE_FILE_OBJECT,
+                                               OWNER_SECURITY_INFORMATION | GROUP_SECURITY_INFORMATION |
+                                                   DACL_SECURITY_INFORMATION,
+                                               &replaced.owner, &replaced.group, &replaced.accessList, nullptr,
+                                               &security);
+    if (reason == ERROR_SUCCESS) replaced.security.reset(security);
+    else replaced.securityNotKept = "its access list cannot be read: " + systemErrorText(reason);
 }
 
-// The file at `name` now, or nothing when none opens there.
-std::optional<Replaced> lookAt(const std::wstring& name)
+// The file at `name` now, or nothing when none opens there; throws what the system says when
+// one opens but cannot be asked what it is.
+std::optional<Replaced> lookAt(const std::string& given, const std::wstring& name)
 {
-    FileHandle file(CreateFileW(name.c_str(), FILE_READ_ATTRIBUTES | READ_CONTROL, shareAll, nullptr, OPEN_EXISTING,
-                                FILE_FLAG_BACKUP_SEMANTICS, nullptr));
-    DWORD securityReason = file.isOpen() ? ERROR_SUCCESS : GetLastError();
-    if (!file.isOpen()) file.reset(openForQuestions(name));
-    if (!file.isOpen()) return std::nullopt;
     Replaced replaced;
-    const std::optional<FileIdentity> identity = identityOf(file.get());
+    replaced.file.reset(CreateFileW(name.c_str(), FILE_READ_ATTRIBUTES | READ_CONTROL, shareAll, nullptr,
+                                    OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    const DWORD securityReason = replaced.file.isOpen() ? ERROR_SUCCESS : GetLastError();
+    if (!replaced.file.isOpen()) replaced.file.reset(openForQuestions(name));
+    if (!replaced.file.isOpen()) return std::nullopt;
+    const std::optional<FileIdentity> identity = identityOf(replaced.file.get());
     if (!identity ||
-        !GetFileInformationByHandleEx(file.get(), FileBasicInfo, &replaced.basics, sizeof replaced.basics))
-        return std::nullopt;
+        !GetFileInformationByHandleEx(replaced.file.get(), FileBasicInfo, &replaced.basics, sizeof replaced.basics))
+        throw cannotWrite(given, GetLastError());
     replaced.identity = *identity;
-    replaced.keepsSecurity = keepsAccessLists(file.get());
-    if (!replaced.keepsSecurity) return replaced;
-    PSECURITY_DESCRIPTOR security = nullptr;
-    if (securityReason == ERROR_SUCCESS)
-        securityReason = GetSecurityInfo(file.get(), SE_FILE_OBJECT,
-                                         OWNER_SECURITY_INFORMATION | GROUP_SECURITY_INFORMATION |
-                                             DACL_SECURITY_INFORMATION,
-                                         &replaced.owner, &replaced.group, &replaced.accessList, nullptr, &security);
-    if (securityReason == ERROR_SUCCESS) replaced.security.reset(security);
-    else replaced.securityUnreadable = securityReason;
+    replaced.notWritable = whyNotWritable(replaced.file.get(), replaced.basics.FileAttributes);
+    readSecurity(replaced, securityReason);
     return replaced;
 }
 
-// What of a replaced file its successor cannot be given, and the system's reason.
-struct NotKept {
-    std::string what;
-    DWORD reason;
-};
-
 // Hands on to `file` what the system keeps of a file it replaces: its marks (hidden), its
-// creation time and, where the volume keeps them, its access list, owner and group. All of them
-// or the file is not replaced, since a file that kept only some could be open to more people.
-std::optional<NotKept> carryOver(const Replaced& replaced, HANDLE file)
+// creation time and, on Windows where the volume keeps them, its access list, owner and group,
+// under Wine its POSIX owner, group and mode. All of them or the file is not replaced, since a
+// file that kept only some could be open to more people: the words of what cannot be kept.
+std::optional<std::string> carryOver(const Replaced& replaced, HANDLE file)
 {
     FILE_BASIC_INFO basics{};
     basics.CreationTime = replaced.basics.CreationTime;
     basics.FileAttributes = replaced.basics.FileAttributes & keptAttributes;
     if (!SetFileInformationByHandle(file, FileBasicInfo, &basics, sizeof basics))
-        return NotKept{"its attributes cannot be kept", GetLastError()};
-    if (!replaced.keepsSecurity) return std::nullopt;
-    if (!replaced.security) return NotKept{"its access list cannot be read", replaced.securityUnreadable};
+        return "its attributes cannot be kept: " + systemErrorText(GetLastError());
+    // After the attributes, which Wine sets by changing the mode.
+    if (underWine()) return handOnPermissions(replaced.file.get(), file);
+    if (!replaced.keepsAccessList) return std::nullopt;
+    if (!replaced.security) return replaced.securityNotKept;
     SECURITY_DESCRIPTOR_CONTROL control = 0;
     DWORD revision = 0;
-    GetSecurityDescriptorControl(replaced.security.get(), &control, &revision);
+    if (!GetSecurityDescriptorControl(replaced.security.get(), &control, &revision))
+        return "its access list cannot be kept: " + systemErrorText(GetLastError());
     // An access list the file inherits is the folder's, as the new file's own is already.
     const SECURITY_INFORMATION inheritance =
         (control & SE_DACL_PROTECTED) ? PROTECTED_DACL_SECURITY_INFORMATION : UNPROTECTED_DACL_SECURITY_INFORMATION;
     if (replaced.accessList != nullptr) {
         const DWORD reason = SetSecurityInfo(file, SE_FILE_OBJECT, DACL_SECURITY_INFORMATION | inheritance, nullptr,
                                              nullptr, replaced.accessList, nullptr);
-        if (reason != ERROR_SUCCESS) return NotKept{"its access list cannot be kept", reason};
+        if (reason != ERROR_SUCCESS) return "its access list cannot be kept: " + systemErrorText(reason);
     }
     // Another user's file stays theirs, or is not replaced: the new one would be this user's.
     const DWORD reason = SetSecurityInfo(file, SE_FILE_OBJECT, OWNER_SECURITY_INFORMATION | GROUP_SECURITY_INFORMATION,
                                          replaced.owner, replaced.group, nullptr, nullptr);
-    if (reason != ERROR_SUCCESS) return NotKept{"its owner and group cannot be kept", reason};
+    if (reason != ERROR_SUCCESS) return "its owner and group cannot be kept: " + systemErrorText(reason);
     return std::nullopt;
 }
 
@@ -438,12 +484,6 @@ void requireNotSpared(HANDLE file, const std::vector<SparedFile>& spared)
 {
     if (GetFileType(file) != FILE_TYPE_DISK) return;
     if (const std::optional<FileIdentity> identity = identityOf(file)) requireNotSpared(*identity, spared);
-}
-
-// The same for the file a name leads to.
-void requireNotSpared(const std::wstring& target, const std::vector<SparedFile>& spared)
-{
-    if (const FileHandle file(openForQuestions(target)); file.isOpen()) requireNotSpared(file.get(), spared);
 }
 
 // The longest name of a file the volume of `folder` takes. Asked of the open folder: asked of the
@@ -498,6 +538,26 @@ void requireDraftsGoIn(const std::string& given, const std::wstring& folder)
                                  "the empty " + nameWithoutMark(trial) + " made to find that out could not be removed");
 }
 
+// Makes the entry of a file placed in `folder` as lasting as its content, which is on the disk
+// already (Draft::write): until the folder is flushed, a power cut could bring the former file
+// back or lose the new one. Under Wine this syncs the Linux folder. Where the system flushes no
+// folder (one that cannot be opened to be written, or a system that says flushing is not for
+// it, as a FAT volume or a network share may), the folder is as lasting as that system makes
+// every folder, and the values stand: they are in place and the former file has gone, which no
+// refusal could bring back. A failure of the disk itself is a failed write.
+void flushFolder(const std::string& given, const std::wstring& folder)
+{
+    const FileHandle opened(
+        CreateFileW(folder.c_str(), FILE_WRITE_DATA, shareAll, nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    if (!opened.isOpen() || FlushFileBuffers(opened.get())) return;
+    const DWORD reason = GetLastError();
+    const DWORD flushesNoFolder[] = {ERROR_INVALID_FUNCTION, ERROR_NOT_SUPPORTED, ERROR_INVALID_PARAMETER,
+                                     ERROR_ACCESS_DENIED};
+    if (std::find(std::begin(flushesNoFolder), std::end(flushesNoFolder), reason) != std::end(flushesNoFolder)) return;
+    throw cannotWrite(given, "the values are in its place, but its folder could not be flushed to the disk, and a "
+                             "power cut may undo that", reason);
+}
+
 // The new content of a file, written beside it to a new file of a short name nobody else holds,
 // which the system removes when it is closed, however the program ends, until it is in the
 // file's place. There it takes the file's name in one step: at every moment the name holds the
@@ -516,9 +576,11 @@ public:
                 SetLastError(reason);
             }
         });
+        if (!file_.isOpen()) return;
         // Windows opens no file marked to go, and needs no guard.
-        if (file_.isOpen()) guard_.reset(CreateFileW(name_.c_str(), DELETE, shareAll, nullptr, OPEN_EXISTING, 0, nullptr));
+        guard_.reset(CreateFileW(name_.c_str(), DELETE, shareAll, nullptr, OPEN_EXISTING, 0, nullptr));
         if (guard_.isOpen()) setRemovedAtClose(guard_.get(), true);
+        if (underWine()) newFileMode_ = keepToItsOwner(FileHandle(openForQuestions(folderOf(target))).get(), file_.get());
     }
     Draft(const Draft&) = delete;
     Draft& operator=(const Draft&) = delete;
@@ -528,28 +590,42 @@ public:
     bool write(const std::string& text) { return writeAll(file_.get(), text) && FlushFileBuffers(file_.get()); }
 
     // Puts the draft in the place of the file at `target` (an existing file, or none), unless the
-    // file there is one of `spared`; throws when the system refuses, the file there as it was.
+    // file there is one of `spared`, and makes its new entry last; throws when the system
+    // refuses, the file there as it was.
     void putInPlace(const std::string& path, const std::wstring& target, const std::vector<SparedFile>& spared)
     {
-        std::optional<Replaced> replaced = lookAt(target);
+        std::optional<Replaced> replaced = lookAt(path, target);
         if (!replaced) {
+            giveNewFileMode(path);
             const DWORD reason = takeFreeName(target);
-            if (reason == ERROR_SUCCESS) return;
+            if (reason == ERROR_SUCCESS) return settle(path, target);
             if (!isTaken(reason)) throw notPlaced(path, systemErrorText(reason), false);
-            replaced = lookAt(target);
+            replaced = lookAt(path, target);
             // A name taken by what opens to no file: a link that leads to no file yet, which Wine
             // shows as no file at all, not as Windows shows it (placeWritten).
             if (!replaced) return takeLinkedName(path, whereLinkLeads(path, target));
         }
         requireNotSpared(replaced->identity, spared);
-        if (const DWORD reason = whyNotWritable(target, replaced->basics.FileAttributes); reason != ERROR_SUCCESS)
-            throw notPlaced(path, systemErrorText(reason), true);
-        if (const std::optional<NotKept> notKept = carryOver(*replaced, file_.get()))
-            throw notPlaced(path, notKept->what + ": " + systemErrorText(notKept->reason), true);
+        if (replaced->notWritable != ERROR_SUCCESS) throw notPlaced(path, systemErrorText(replaced->notWritable), true);
+        if (const std::optional<std::string> notKept = carryOver(*replaced, file_.get()))
+            throw notPlaced(path, *notKept, true);
+        // Windows replaces no file that is open.
+        replaced->file.close();
+        requireStillAt(path, target, replaced->identity);
         replace(path, target);
+        settle(path, target);
     }
 
 private:
+    // Under Wine, the mode a new file of this program's gets in the draft's folder, which Wine's
+    // server made the draft without (platform/wine_linux_file.h).
+    void giveNewFileMode(const std::string& path)
+    {
+        if (!newFileMode_) return;
+        if (const std::optional<std::string> notGiven = giveMode(file_.get(), *newFileMode_))
+            throw notPlaced(path, *notGiven, false);
+    }
+
     // Gives the draft the name of a file that is not there; the system's reason when it cannot. A
     // second name for the file takes the name with nothing else changed: the draft's own still
     // goes when it is closed. Windows gives a file marked to go no second name, nor does a volume
@@ -565,6 +641,17 @@ private:
     {
         const DWORD reason = takeFreeName(name);
         if (reason != ERROR_SUCCESS) throw notPlaced(path, systemErrorText(reason), false);
+        settle(path, name);
+    }
+
+    // Throws, leaving it, unless the name still leads to the file looked at last: another program
+    // may have put another file there since, or taken it away.
+    void requireStillAt(const std::string& path, const std::wstring& target, const FileIdentity& looked)
+    {
+        const FileHandle now(openForQuestions(target));
+        if (now.isOpen() && identityOf(now.get()) == looked) return;
+        throw notPlaced(path, "the file at its name changed while the values were written; what is there now is left "
+                              "as it is", false);
     }
 
     // The draft, kept from now on, renamed to `name` in one step; the system's reason when it
@@ -598,6 +685,15 @@ private:
         if (reason != ERROR_SUCCESS) throw notPlaced(path, systemErrorText(reason), true);
     }
 
+    // The draft at `name`: its handles closed, which under Wine takes its own name away where it
+    // took `name` as a second one, and then its folder flushed, as it now stays.
+    void settle(const std::string& path, const std::wstring& name)
+    {
+        guard_.close();
+        if (!file_.close()) throw cannotWrite(path, GetLastError());
+        flushFolder(path, folderOf(name));
+    }
+
     // The draft refused its place, for the reason given: the file there, if any, is as it was, and
     // the draft goes, unless its folder keeps it (under Wine, a Linux folder marked append-only):
     // then the message says where the values are.
@@ -619,6 +715,7 @@ private:
     // program ends between the moment the first one's is lifted and the rename, and after the
     // rename finds no file of that name. Windows has no such guard, and that moment remains.
     FileHandle guard_;
+    std::optional<unsigned> newFileMode_;
 };
 
 // Writes to a program's standard handle as to a device.
@@ -628,6 +725,18 @@ void writeToStandardHandle(const std::string& given, DWORD handleName, const std
     const HANDLE handle = standardHandle(given, handleName);
     requireNotSpared(handle, spared);
     if (!writeAll(handle, text)) throw cannotWrite(given, GetLastError());
+}
+
+// Throws what a write of the file at `target` would throw for reasons that can be known before it
+// is written: it is a folder, the user may not write it, it is one of `spared`, or its security
+// cannot be handed on.
+void requireReplaceable(const std::string& path, const std::wstring& target, const std::vector<SparedFile>& spared)
+{
+    const std::optional<Replaced> replaced = lookAt(path, target);
+    if (!replaced) return;
+    requireNotSpared(replaced->identity, spared);
+    if (replaced->notWritable != ERROR_SUCCESS) throw cannotWrite(path, replaced->notWritable);
+    if (replaced->securityNotKept) throw cannotWrite(path, *replaced->securityNotKept);
 }
 
 }  // namespace
@@ -665,7 +774,7 @@ void requireWritable(const std::string& path, const std::vector<SparedFile>& spa
     requireAllowedName(path, wide);
     if (const std::optional<DWORD> stream = standardHandleNamed(path, wide))
         return requireNotSpared(standardHandle(path, *stream), spared);
-    if (isDevice(wide)) return;
+    if (leadsToDevice(path, wide)) return;
     const std::wstring name = longName(wide);
     const std::wstring folder = folderOf(name);
     if (!folder.empty()) {
@@ -677,16 +786,7 @@ void requireWritable(const std::string& path, const std::vector<SparedFile>& spa
     // Through a link, the file it leads to.
     std::wstring target = name;
     if (const FileHandle file(openForQuestions(name)); file.isOpen()) target = finalName(file.get(), name);
-    const DWORD attributes = GetFileAttributesW(target.c_str());
-    if (attributes != INVALID_FILE_ATTRIBUTES) {
-        if (attributes & FILE_ATTRIBUTE_DIRECTORY) throw cannotWrite(path, ERROR_DIRECTORY);
-        requireNotSpared(target, spared);
-        if (const DWORD reason = whyNotWritable(target, attributes); reason != ERROR_SUCCESS)
-            throw cannotWrite(path, reason);
-        const std::optional<Replaced> replaced = lookAt(target);
-        if (replaced && replaced->securityUnreadable != ERROR_SUCCESS)
-            throw cannotWrite(path, "its access list cannot be read", replaced->securityUnreadable);
-    }
+    requireReplaceable(path, target, spared);
     requireDraftsGoIn(path, folderOf(target));
 }
 
@@ -696,15 +796,14 @@ void writeWholeFile(const std::string& path, const std::string& text, const std:
     requireAllowedName(path, wide);
     if (const std::optional<DWORD> stream = standardHandleNamed(path, wide))
         return writeToStandardHandle(path, *stream, text, spared);
-    if (isDevice(wide)) return writeInPlace(path, wide, text);
+    if (const std::optional<FileHandle> device = openDevice(path, wide)) {
+        if (!writeAll(device->get(), text)) throw cannotWrite(path, GetLastError());
+        return;
+    }
     // A link is followed, as on other systems: the file it leads to is replaced and the link stays.
     const std::wstring target = placeWritten(path, wide);
-    const DWORD attributes = GetFileAttributesW(target.c_str());
-    if (attributes != INVALID_FILE_ATTRIBUTES) {
-        if (attributes & FILE_ATTRIBUTE_DIRECTORY) throw cannotWrite(path, ERROR_DIRECTORY);
-        if (const DWORD reason = whyNotWritable(target, attributes); reason != ERROR_SUCCESS)
-            throw cannotWrite(path, reason);
-    }
+    if (const std::optional<Replaced> replaced = lookAt(path, target); replaced && replaced->notWritable != ERROR_SUCCESS)
+        throw cannotWrite(path, replaced->notWritable);
 
     Draft draft(target);
     if (!draft.isOpen() || !draft.write(text)) throw cannotWrite(path, GetLastError());

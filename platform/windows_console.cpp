@@ -105,11 +105,15 @@ void endAsStopped()
     TerminateProcess(GetCurrentProcess(), STATUS_CONTROL_C_EXIT);
 }
 
-// An end of the whole program ends each thread with the program's status, not 0.
+// An end of the whole program ends each thread with the program's status, not 0. A watched thread
+// that ends while the program ends by its own choice was ended by SIGQUIT on its way out, perhaps
+// holding the loader's lock, which a thread returning takes: this one then ends without it, and,
+// as the last, ends the program with STATUS_CONTROL_C_EXIT.
 DWORD WINAPI endWhenWatchedThreadEnds(void*)
 {
-    if (WaitForSingleObject(watchedThread, INFINITE) == WAIT_OBJECT_0 && endedBySigquit(watchedThread))
-        endAsStopped();
+    if (WaitForSingleObject(watchedThread, INFINITE) != WAIT_OBJECT_0) return watchDone;
+    if (endedBySigquit(watchedThread)) endAsStopped();
+    TerminateThread(GetCurrentThread(), STATUS_CONTROL_C_EXIT);
     return watchDone;
 }
 

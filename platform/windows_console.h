@@ -24,8 +24,10 @@ void writeToConsoleAsText(std::ostream& stream, DWORD handleName);
 // outside then, as by Task Manager. Under Wine, SIGQUIT ends the thread it comes to, with status
 // 0, and the program with it when that thread is its last: a thread of its own watches the one
 // that called this, and when that one ends so while the program goes on, ends the program with
-// `stoppedMessage` on standard error and STATUS_CONTROL_C_EXIT; when SIGQUIT ends the watching
-// thread instead, the next step a stop waits for ends the program so before it begins.
+// `stoppedMessage` on standard error and STATUS_CONTROL_C_EXIT, and when it ends so on its way
+// out, once the program's work is done, ends the program with STATUS_CONTROL_C_EXIT alone; when
+// SIGQUIT ends the watching thread instead, the next step a stop waits for ends the program so
+// before it begins.
 void endOnConsoleStop(const std::string& stoppedMessage);
 
 // What a console's request to stop does, on a thread Windows makes for it: ends the program once

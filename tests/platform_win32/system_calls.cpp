@@ -3,6 +3,8 @@
 #include <aclapi.h>
 
 #include <cstdint>
+#include <cstring>
+#include <map>
 #include <set>
 #include <utility>
 
@@ -14,7 +16,10 @@ std::function<bool(Placing, const std::wstring& name)> placing;
 std::function<bool(const std::wstring& name, DWORD access, DWORD disposition)> opening;
 std::function<void(const std::wstring& name)> making;
 std::function<void(const std::wstring& name, const FileKey& file)> made;
+std::function<DWORD(const std::wstring& name, DWORD access)> fileType;
+std::function<bool(const std::wstring& name)> flushing;
 bool asWindows = false;
+std::string hostSystem;
 bool keepsFilesMade = false;
 std::function<DWORD(Securing)> securing;
 std::function<void()> ending;
@@ -36,6 +41,13 @@ extern "C" DWORD(WINAPI* realGetSecurityInfo)(HANDLE, SE_OBJECT_TYPE, SECURITY_I
                                               PSECURITY_DESCRIPTOR*) asm(CORVALLE_REAL_IMPORT(GetSecurityInfo, 32));
 extern "C" DWORD(WINAPI* realSetSecurityInfo)(HANDLE, SE_OBJECT_TYPE, SECURITY_INFORMATION, PSID, PSID, PACL, PACL) asm(
     CORVALLE_REAL_IMPORT(SetSecurityInfo, 28));
+extern "C" HANDLE(WINAPI* realReOpenFile)(HANDLE, DWORD, DWORD, DWORD) asm(CORVALLE_REAL_IMPORT(ReOpenFile, 16));
+extern "C" DWORD(WINAPI* realGetFileType)(HANDLE) asm(CORVALLE_REAL_IMPORT(GetFileType, 4));
+extern "C" BOOL(WINAPI* realFlushFileBuffers)(HANDLE) asm(CORVALLE_REAL_IMPORT(FlushFileBuffers, 4));
+extern "C" BOOL(WINAPI* realGetSecurityDescriptorControl)(PSECURITY_DESCRIPTOR, PSECURITY_DESCRIPTOR_CONTROL,
+                                                          LPDWORD) asm(CORVALLE_REAL_IMPORT(GetSecurityDescriptorControl,
+                                                                                            12));
+extern "C" FARPROC(WINAPI* realGetProcAddress)(HMODULE, LPCSTR) asm(CORVALLE_REAL_IMPORT(GetProcAddress, 8));
 extern "C" BOOL(WINAPI* realTerminateProcess)(HANDLE, UINT) asm(CORVALLE_REAL_IMPORT(TerminateProcess, 8));
 extern "C" BOOL(WINAPI* realGetConsoleMode)(HANDLE, LPDWORD) asm(CORVALLE_REAL_IMPORT(GetConsoleMode, 8));
 extern "C" BOOL(WINAPI* realWriteConsoleW)(HANDLE, const VOID*, DWORD, LPDWORD, LPVOID) asm(
@@ -105,6 +117,31 @@ bool refusedAsMarked(const wchar_t* name)
     return true;
 }
 
+// The name and access each handle CreateFileW gave was opened with, while GetFileType has a
+// stand-in: a handle the system gives again is opened again first.
+std::map<HANDLE, std::pair<std::wstring, DWORD>> opened;
+SRWLOCK openedLock = SRWLOCK_INIT;
+
+void remember(HANDLE file, const wchar_t* name, DWORD access)
+{
+    AcquireSRWLockExclusive(&openedLock);
+    opened[file] = {name, access};
+    ReleaseSRWLockExclusive(&openedLock);
+}
+
+DWORD WINAPI getFileType(HANDLE file)
+{
+    if (system_calls::fileType) {
+        AcquireSRWLockExclusive(&openedLock);
+        const auto found = opened.find(file);
+        const std::pair<std::wstring, DWORD> named = found != opened.end() ? found->second : std::pair<std::wstring, DWORD>();
+        ReleaseSRWLockExclusive(&openedLock);
+        if (found != opened.end())
+            if (const DWORD type = system_calls::fileType(named.first, named.second); type != FILE_TYPE_UNKNOWN) return type;
+    }
+    return realGetFileType(file);
+}
+
 bool goesOn(Placing call, const wchar_t* name) { return !system_calls::placing || system_calls::placing(call, name); }
 
 BOOL WINAPI setFileInformation(HANDLE file, FILE_INFO_BY_HANDLE_CLASS kind, LPVOID information, DWORD size)
@@ -139,6 +176,7 @@ HANDLE WINAPI createFile(LPCWSTR name, DWORD access, DWORD sharing, LPSECURITY_A
     Identity former;
     const bool wasThere = makes && disposition != CREATE_NEW && identityAt(name, former);
     const HANDLE file = realCreateFileW(name, access, sharing, security, disposition, flags, model);
+    if (file != INVALID_HANDLE_VALUE && system_calls::fileType) remember(file, name, access);
     if (file == INVALID_HANDLE_VALUE || !makes || wasThere) return file;
     const DWORD reason = GetLastError();
     // A new file: any mark a former file of its number had is gone with it.
@@ -148,6 +186,27 @@ HANDLE WINAPI createFile(LPCWSTR name, DWORD access, DWORD sharing, LPSECURITY_A
     if (system_calls::made) system_calls::made(name, identity);
     SetLastError(reason);
     return file;
+}
+
+// The full name of an open file, as the system gives it.
+std::wstring nameOf(HANDLE file)
+{
+    std::wstring name(MAX_PATH * 8, L'\0');
+    name.resize(GetFinalPathNameByHandleW(file, name.data(), static_cast<DWORD>(name.size()), 0));
+    return name;
+}
+
+HANDLE WINAPI reOpenFile(HANDLE file, DWORD access, DWORD sharing, DWORD flags)
+{
+    if (system_calls::opening && !system_calls::opening(nameOf(file), access, OPEN_EXISTING))
+        return INVALID_HANDLE_VALUE;
+    return realReOpenFile(file, access, sharing, flags);
+}
+
+BOOL WINAPI flushFileBuffers(HANDLE file)
+{
+    if (system_calls::flushing && !system_calls::flushing(nameOf(file))) return FALSE;
+    return realFlushFileBuffers(file);
 }
 
 BOOL WINAPI getVolumeInformationByHandle(HANDLE file, LPWSTR label, DWORD labelSize, LPDWORD serial,
@@ -167,6 +226,35 @@ DWORD WINAPI getSecurityInfo(HANDLE file, SE_OBJECT_TYPE type, SECURITY_INFORMAT
 {
     if (const DWORD answer = answerTo(Securing::reading); answer != ERROR_SUCCESS) return answer;
     return realGetSecurityInfo(file, type, asked, owner, group, accessList, auditList, descriptor);
+}
+
+BOOL WINAPI getSecurityDescriptorControl(PSECURITY_DESCRIPTOR security, PSECURITY_DESCRIPTOR_CONTROL control,
+                                         LPDWORD revision)
+{
+    if (const DWORD answer = answerTo(Securing::control); answer != ERROR_SUCCESS) {
+        SetLastError(answer);
+        return FALSE;
+    }
+    return realGetSecurityDescriptorControl(security, control, revision);
+}
+
+void CDECL hostVersion(const char** system, const char** release)
+{
+    *system = system_calls::hostSystem.c_str();
+    *release = "";
+}
+
+// Wine's own functions are known by their names' start.
+FARPROC WINAPI getProcAddress(HMODULE module, LPCSTR name)
+{
+    const bool named = HIWORD(reinterpret_cast<ULONG_PTR>(name)) != 0;
+    if (named && system_calls::asWindows && std::strncmp(name, "wine_", 5) == 0) {
+        SetLastError(ERROR_PROC_NOT_FOUND);
+        return nullptr;
+    }
+    if (named && !system_calls::hostSystem.empty() && std::strcmp(name, "wine_get_host_version") == 0)
+        return reinterpret_cast<FARPROC>(reinterpret_cast<void*>(hostVersion));
+    return realGetProcAddress(module, name);
 }
 
 DWORD WINAPI setSecurityInfo(HANDLE file, SE_OBJECT_TYPE type, SECURITY_INFORMATION given, PSID owner, PSID group,
@@ -209,6 +297,9 @@ void forgetMarks()
         files.clear();
         return true;
     });
+    AcquireSRWLockExclusive(&openedLock);
+    opened.clear();
+    ReleaseSRWLockExclusive(&openedLock);
 }
 
 }  // namespace system_calls
@@ -228,6 +319,13 @@ DWORD(WINAPI* wrappedGetSecurityInfo)(HANDLE, SE_OBJECT_TYPE, SECURITY_INFORMATI
     getSecurityInfo;
 DWORD(WINAPI* wrappedSetSecurityInfo)(HANDLE, SE_OBJECT_TYPE, SECURITY_INFORMATION, PSID, PSID, PACL, PACL) asm(
     CORVALLE_WRAPPED_IMPORT(SetSecurityInfo, 28)) = setSecurityInfo;
+HANDLE(WINAPI* wrappedReOpenFile)(HANDLE, DWORD, DWORD, DWORD) asm(CORVALLE_WRAPPED_IMPORT(ReOpenFile, 16)) = reOpenFile;
+DWORD(WINAPI* wrappedGetFileType)(HANDLE) asm(CORVALLE_WRAPPED_IMPORT(GetFileType, 4)) = getFileType;
+BOOL(WINAPI* wrappedFlushFileBuffers)(HANDLE) asm(CORVALLE_WRAPPED_IMPORT(FlushFileBuffers, 4)) = flushFileBuffers;
+BOOL(WINAPI* wrappedGetSecurityDescriptorControl)(PSECURITY_DESCRIPTOR, PSECURITY_DESCRIPTOR_CONTROL, LPDWORD) asm(
+    CORVALLE_WRAPPED_IMPORT(GetSecurityDescriptorControl, 12)) = getSecurityDescriptorControl;
+FARPROC(WINAPI* wrappedGetProcAddress)(HMODULE, LPCSTR) asm(CORVALLE_WRAPPED_IMPORT(GetProcAddress, 8)) =
+    getProcAddress;
 BOOL(WINAPI* wrappedTerminateProcess)(HANDLE, UINT) asm(CORVALLE_WRAPPED_IMPORT(TerminateProcess, 8)) =
     terminateProcess;
 BOOL(WINAPI* wrappedGetConsoleMode)(HANDLE, LPDWORD) asm(CORVALLE_WRAPPED_IMPORT(GetConsoleMode, 8)) = getConsoleMode;

@@ -24,7 +24,8 @@ extern std::function<bool(Placing, const std::wstring& name)> placing;
 
 // Given the name CreateFileW is asked to open or make, the access asked for and what is to be done
 // when a file is there or not (OPEN_EXISTING, CREATE_NEW...), whether it goes on to the system; a
-// stand-in that refuses sets the last error.
+// stand-in that refuses sets the last error. ReOpenFile asks it too, with the open file's name and
+// OPEN_EXISTING.
 extern std::function<bool(const std::wstring& name, DWORD access, DWORD disposition)> opening;
 
 // Told of every name CreateFileW is asked to make a file at (CREATE_NEW, CREATE_ALWAYS, OPEN_ALWAYS).
@@ -36,10 +37,22 @@ using FileKey = std::pair<DWORD, std::uint64_t>;
 // Told of each file CreateFileW has made, as soon as it has made it.
 extern std::function<void(const std::wstring& name, const FileKey& file)> made;
 
+// Given the full name of the file or folder FlushFileBuffers is asked to flush, whether it goes on
+// to the system; a stand-in that refuses sets the last error.
+extern std::function<bool(const std::wstring& name)> flushing;
+
+// Given the name a handle was opened by (CreateFileW) and the access it was opened for, what
+// GetFileType answers of it (FILE_TYPE_CHAR...), or FILE_TYPE_UNKNOWN for the system's answer.
+extern std::function<DWORD(const std::wstring& name, DWORD access)> fileType;
+
 // Where Wine answers unlike Windows, whether the answers are Windows': a file marked to go when
 // closed opens no more and takes no second name (CreateFileW and CreateHardLinkW refuse it with
-// ERROR_ACCESS_DENIED), and every volume keeps access lists (GetVolumeInformationByHandleW).
+// ERROR_ACCESS_DENIED), every volume keeps access lists (GetVolumeInformationByHandleW), and the
+// system is no Wine (GetProcAddress finds none of Wine's own functions).
 extern bool asWindows;
+
+// The system Wine says it runs on (wine_get_host_version), or empty for what Wine says.
+extern std::string hostSystem;
 
 // Whether the system keeps every file made, as a Linux folder marked append-only does under Wine:
 // a file marked to go when closed stays.
@@ -49,8 +62,9 @@ extern bool keepsFilesMade;
 // handle, not to go when closed. Asked of no name, so that the asking holds no file open.
 bool leftIfEndedNow(const FileKey& file);
 
-// A call that reads or sets a file's security.
-enum class Securing { reading, accessList, ownerAndGroup };
+// A call that reads or sets a file's security: its security descriptor read, the descriptor's
+// control read (GetSecurityDescriptorControl), its access list set, its owner and group set.
+enum class Securing { reading, control, accessList, ownerAndGroup };
 
 // Given the call, the system's answer: ERROR_SUCCESS goes on to the system.
 extern std::function<DWORD(Securing)> securing;
@@ -65,8 +79,8 @@ extern std::function<BOOL(HANDLE console, DWORD* mode)> consoleMode;
 // Writes to a console as WriteConsoleW: `written` receives how many characters were taken.
 extern std::function<BOOL(const wchar_t* text, DWORD count, DWORD* written)> consoleWrite;
 
-// Forgets what it was told of marks, so that a file's number the system gives again is not taken
-// for the one that had it.
+// Forgets what it was told of marks and of handles opened, so that a file's number or a handle the
+// system gives again is not taken for the one that had it.
 void forgetMarks();
 
 class StandIns : public ::testing::Test {
@@ -77,7 +91,10 @@ protected:
         opening = nullptr;
         making = nullptr;
         made = nullptr;
+        fileType = nullptr;
+        flushing = nullptr;
         asWindows = false;
+        hostSystem.clear();
         keepsFilesMade = false;
         securing = nullptr;
         ending = nullptr;

@@ -293,6 +293,9 @@ TEST_F(ReplacedFile, AnAccessListThatCannotBeKeptLeavesTheFileAsItWas)
          nullptr, "its access list cannot be read: " + denied, true},
         {"its access list refused", nullptr, refused(Securing::accessList, ERROR_ACCESS_DENIED),
          "its access list cannot be kept: " + denied, false},
+        {"whether its access list is inherited unknown", nullptr,
+         refused(Securing::control, ERROR_INVALID_SECURITY_DESCR),
+         "its access list cannot be kept: " + platform::systemErrorText(ERROR_INVALID_SECURITY_DESCR), false},
         {"its owner refused", nullptr, refused(Securing::ownerAndGroup, ERROR_INVALID_OWNER),
          "its owner and group cannot be kept: " + platform::systemErrorText(ERROR_INVALID_OWNER), false},
     };
@@ -311,6 +314,145 @@ TEST_F(ReplacedFile, AnAccessListThatCannotBeKeptLeavesTheFileAsItWas)
         EXPECT_EQ(contentOf(platform::filePath(output)), c.refusal.empty() ? "today\n" : "yesterday\n") << c.label;
         EXPECT_EQ(files(), std::vector<std::string>{"values – secured.csv"}) << c.label << ": no draft is left";
     }
+}
+
+// A name that leads to a disk file is replaced through a draft, with every check, whatever a
+// handle that writes nothing says it is: what it is, is asked of the handle written through. Here
+// each such handle of the output answers that it is a device, as a name that was a device when
+// asked and a file when written would.
+TEST_F(ReplacedFile, ADiskFileIsReplacedThroughADraftAlone)
+{
+    const std::string output = name("values – disk.csv");
+    writeText(output, "yesterday\n");
+    system_calls::fileType = [](const std::wstring& file, DWORD access) -> DWORD {
+        const bool writes = access & (GENERIC_WRITE | FILE_WRITE_DATA);
+        return isNamed(file, "values – disk.csv") && !writes ? FILE_TYPE_CHAR : FILE_TYPE_UNKNOWN;
+    };
+    bool spared = false;
+    try {
+        platform::writeWholeFile(output, "today\n", {{output, std::nullopt}});
+    }
+    catch (const platform::SparedFileError&) {
+        spared = true;
+    }
+    EXPECT_TRUE(spared) << "a file the program reads is no output";
+    EXPECT_EQ(contentOf(platform::filePath(output)), "yesterday\n");
+    std::vector<std::wstring> made;
+    system_calls::making = [&](const std::wstring& file) { made.push_back(file); };
+    platform::writeWholeFile(output, "today\n");
+    system_calls::making = nullptr;
+    EXPECT_EQ(contentOf(platform::filePath(output)), "today\n");
+    EXPECT_FALSE(made.empty()) << "a draft is made";
+    EXPECT_EQ(files(), std::vector<std::string>{"values – disk.csv"}) << "no draft is left";
+}
+
+// Another program moves the file away while its security is handed on, and may put another at its
+// name: the name no longer leads to the file looked at, and the replacing is refused, leaving
+// what is there now.
+TEST_F(ReplacedFile, AFileSwappedAtTheNameBeforeTheRenameIsLeft)
+{
+    using system_calls::Securing;
+    struct Case {
+        const char* label;
+        const char* swappedIn;  // what the other program puts at the name, or null
+    };
+    const Case cases[] = {{"another file put there", "theirs\n"}, {"the file taken away", nullptr}};
+    const std::string output = name("values – swapped.csv");
+    const std::string moved = name("values – moved.csv");
+    system_calls::asWindows = true;
+    for (const Case& c : cases) {
+        writeText(output, "yesterday\n");
+        bool swapped = false;
+        system_calls::securing = [&](Securing call) {
+            if (call == Securing::ownerAndGroup && !swapped) {
+                swapped = true;
+                fs::rename(platform::filePath(output), platform::filePath(moved));
+                if (c.swappedIn) writeText(output, c.swappedIn);
+            }
+            return DWORD{ERROR_SUCCESS};
+        };
+        EXPECT_EQ(writeRefusal(output, "today\n"), "cannot write " + output +
+                                                       ": the file at its name changed while the values were "
+                                                       "written; what is there now is left as it is")
+            << c.label;
+        system_calls::securing = nullptr;
+        EXPECT_TRUE(swapped) << c.label;
+        EXPECT_EQ(contentOf(platform::filePath(moved)), "yesterday\n") << c.label;
+        if (c.swappedIn) {
+            EXPECT_EQ(contentOf(platform::filePath(output)), c.swappedIn) << c.label;
+        }
+        else {
+            EXPECT_FALSE(fs::exists(platform::filePath(output))) << c.label;
+        }
+        fs::remove(platform::filePath(moved));
+        fs::remove(platform::filePath(output));
+        EXPECT_EQ(files(), std::vector<std::string>{}) << c.label << ": no draft is left";
+    }
+}
+
+// Once the file is in its place, new or replaced, its folder is flushed, so that its entry lasts
+// as its content does. A system that flushes no folder leaves the values standing; a failure of
+// the disk is a failed write, which says that the values are in place.
+TEST_F(ReplacedFile, TheFolderIsFlushedOnceTheFileIsInPlace)
+{
+    struct Case {
+        const char* label;
+        bool former;   // a file is there to be replaced
+        DWORD answer;  // what the system answers the folder's flush
+        bool refused;
+    };
+    const Case cases[] = {
+        {"a new file", false, ERROR_SUCCESS, false},
+        {"a replaced file", true, ERROR_SUCCESS, false},
+        {"a system that flushes no folder", true, ERROR_INVALID_FUNCTION, false},
+        {"a failure of the disk", false, ERROR_IO_DEVICE, true},
+    };
+    const std::string output = name("values – flushed.csv");
+    for (const Case& c : cases) {
+        fs::remove(platform::filePath(output));
+        if (c.former) writeText(output, "yesterday\n");
+        std::vector<std::string> heldWhenFlushed;
+        system_calls::flushing = [&](const std::wstring& flushed) {
+            if (!fs::is_directory(flushed)) return true;
+            EXPECT_EQ(fs::path(flushed).filename(), folder.filename()) << c.label << ": " << platform::fileName(flushed);
+            heldWhenFlushed.push_back(contentOf(platform::filePath(output)));
+            SetLastError(c.answer);
+            return c.answer == ERROR_SUCCESS;
+        };
+        const std::string refusal = writeRefusal(output, "today\n");
+        system_calls::flushing = nullptr;
+        EXPECT_EQ(refusal, c.refused ? "cannot write " + output +
+                                           ": the values are in its place, but its folder could not be flushed to "
+                                           "the disk, and a power cut may undo that: " +
+                                           platform::systemErrorText(c.answer)
+                                     : "")
+            << c.label;
+        EXPECT_EQ(heldWhenFlushed, std::vector<std::string>{"today\n"}) << c.label << ": flushed once, when in place";
+        EXPECT_EQ(files(), std::vector<std::string>{"values – flushed.csv"}) << c.label << ": no draft is left";
+    }
+}
+
+// Under Wine a replaced file's POSIX permissions are Linux's to read and set: where Wine runs
+// the program on another system, a file is not replaced, before the values are calculated or
+// after, and a new file is written.
+TEST_F(ReplacedFile, UnderWineOnAnotherSystemAFileIsNotReplaced)
+{
+    if (GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") == nullptr)
+        GTEST_SKIP() << "only Wine hands on POSIX permissions";
+    system_calls::hostSystem = "Darwin";
+    const std::string output = name("values – elsewhere.csv");
+    writeText(output, "yesterday\n");
+    const std::string refusal =
+        "cannot write " + output + ": its permissions cannot be kept: Wine runs this program on Darwin, not Linux";
+    EXPECT_EQ(checkRefusal(output), refusal);
+    EXPECT_EQ(writeRefusal(output, "today\n"), refusal + " " + output + " is as it was.");
+    EXPECT_EQ(contentOf(platform::filePath(output)), "yesterday\n");
+    const std::string created = name("values – new elsewhere.csv");
+    EXPECT_EQ(checkRefusal(created), "");
+    EXPECT_EQ(writeRefusal(created, "today\n"), "");
+    EXPECT_EQ(contentOf(platform::filePath(created)), "today\n");
+    EXPECT_EQ(files(), (std::vector<std::string>{"values – elsewhere.csv", "values – new elsewhere.csv"}))
+        << "no draft is left";
 }
 
 // What the system would refuse only once the values are written is refused before they are

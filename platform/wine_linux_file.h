@@ -1,0 +1,42 @@
+// What a Windows program run by Wine on Linux asks Linux itself of an open file. Wine shows a
+// Windows program no group permissions and sets none exactly (it makes a file's access list up
+// from its POSIX mode, and turns one it is given into another mode), and its server, a process
+// of its own, makes every file with its own umask: the POSIX owner, group and mode a file is to
+// have are read and set by Linux's own calls, on the descriptors Wine holds for the handles. For
+// the Windows implementations of platform/ only.
+#pragma once
+
+#include <windows.h>
+
+#include <optional>
+#include <string>
+
+namespace platform {
+
+// Why Linux itself cannot be asked (Wine runs the program on another system, or this build
+// knows no Linux calls of its processor), in words; nothing when it can.
+std::optional<std::string> whyLinuxCannotBeAsked();
+
+// Why a file replaced cannot hand its POSIX owner, group and mode on to its successor, as far as
+// can be known before the successor is written: Linux cannot be asked, or the file has an access
+// list, which Wine cannot hand on and which a mode alone could widen. The words that follow
+// "cannot write NAME: "; nothing when it can.
+std::optional<std::string> whyPermissionsCannotBeHandedOn(HANDLE replaced);
+
+// Gives `successor` the POSIX owner, group and mode of `replaced` (set-user-ID, set-group-ID and
+// sticky bits among them) and no access list, as `replaced` has none, then checks that Linux gave
+// it all of them. Called after the last write and after Wine's own attributes are set, either of
+// which may change the mode. The words of what was not kept; nothing when all was.
+std::optional<std::string> handOnPermissions(HANDLE replaced, HANDLE successor);
+
+// The POSIX mode a file just made in `folder` (by Wine's server, with the server's umask) is to
+// have once it is placed as a new file: what any file a Linux program of this umask makes there
+// gets (the mode it was made with where the folder's default access list decided it; 0666 less
+// the umask otherwise). Until then the file is made its owner's alone, as a draft that may yet
+// replace a file of its owner's alone must be. Nothing where Linux cannot be asked.
+std::optional<unsigned> keepToItsOwner(HANDLE folder, HANDLE file);
+
+// Gives `file` the POSIX mode `mode`; the words of why it could not, or nothing.
+std::optional<std::string> giveMode(HANDLE file, unsigned mode);
+
+}  // namespace platform

@@ -1,0 +1,294 @@
+#include "platform/wine_linux_file.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <utility>
+
+namespace platform {
+namespace {
+
+// Linux's calls used here, by their numbers on the processor the program is built for, made
+// straight from the program: Wine runs it as a Linux process, which Linux answers directly. A
+// result from -4095 to -1 is the error number, negated.
+struct LinuxCalls {
+    int close, fchmod, fchown, umask, fgetxattr, fremovexattr, statx;
+};
+
+#if defined(__x86_64__)
+constexpr LinuxCalls linuxCalls{3, 91, 93, 95, 193, 199, 332};
+
+std::intptr_t linuxCall(std::intptr_t call, std::intptr_t a, std::intptr_t b = 0, std::intptr_t c = 0)
+{
+    std::intptr_t result;
+    asm volatile("syscall" : "=a"(result) : "a"(call), "D"(a), "S"(b), "d"(c) : "rcx", "r11", "memory");
+    return result;
+}
+
+std::intptr_t linuxCall(std::intptr_t call, std::intptr_t a, std::intptr_t b, std::intptr_t c, std::intptr_t d,
+                        std::intptr_t e)
+{
+    std::intptr_t result;
+    register std::intptr_t fourth asm("r10") = d;
+    register std::intptr_t fifth asm("r8") = e;
+    asm volatile("syscall"
+                 : "=a"(result)
+                 : "a"(call), "D"(a), "S"(b), "d"(c), "r"(fourth), "r"(fifth)
+                 : "rcx", "r11", "memory");
+    return result;
+}
+#elif defined(__i386__)
+constexpr LinuxCalls linuxCalls{6, 94, 207, 60, 231, 237, 383};
+
+std::intptr_t linuxCall(std::intptr_t call, std::intptr_t a, std::intptr_t b = 0, std::intptr_t c = 0)
+{
+    std::intptr_t result;
+    asm volatile("int $0x80" : "=a"(result) : "a"(call), "b"(a), "c"(b), "d"(c) : "memory");
+    return result;
+}
+
+std::intptr_t linuxCall(std::intptr_t call, std::intptr_t a, std::intptr_t b, std::intptr_t c, std::intptr_t d,
+                        std::intptr_t e)
+{
+    std::intptr_t result;
+    asm volatile("int $0x80" : "=a"(result) : "a"(call), "b"(a), "c"(b), "d"(c), "S"(d), "D"(e) : "memory");
+    return result;
+}
+#endif
+
+constexpr int noSuchAttribute = 61;  // ENODATA
+constexpr int notSupported = 95;     // EOPNOTSUPP
+constexpr int notPermitted = 1;      // EPERM
+
+// Linux's error numbers in Linux's words; those of calls on a file that a program may meet.
+std::string linuxErrorText(int error)
+{
+    const std::pair<int, const char*> texts[] = {
+        {notPermitted, "Operation not permitted"}, {2, "No such file or directory"}, {5, "Input/output error"},
+        {9, "Bad file descriptor"}, {13, "Permission denied"}, {22, "Invalid argument"},
+        {28, "No space left on device"}, {30, "Read-only file system"}, {38, "Function not implemented"},
+        {noSuchAttribute, "No data available"}, {notSupported, "Operation not supported"},
+        {122, "Disk quota exceeded"}};
+    for (const auto& [number, text] : texts)
+        if (number == error) return text;
+    return "Linux's error " + std::to_string(error);
+}
+
+// The error number of a call's result, or 0 when it succeeded.
+int errorOf(std::intptr_t result) { return result < 0 && result >= -4095 ? static_cast<int>(-result) : 0; }
+
+const char* const accessList = "system.posix_acl_access";
+const char* const defaultAccessList = "system.posix_acl_default";
+
+using HandleToDescriptor = LONG(CDECL*)(HANDLE, unsigned access, int* descriptor, unsigned* options);
+using HostVersion = void(CDECL*)(const char** system, const char** release);
+
+template <class Function>
+Function wineFunction(const char* name)
+{
+    return reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"ntdll.dll"), name)));
+}
+
+// The Linux descriptor Wine holds for a handle, a copy of its own that is closed here; -1 when
+// Wine gives none.
+class LinuxDescriptor {
+public:
+    explicit LinuxDescriptor(HANDLE file)
+    {
+        const auto toDescriptor = wineFunction<HandleToDescriptor>("wine_server_handle_to_fd");
+        unsigned options = 0;
+        if (toDescriptor == nullptr || toDescriptor(file, 0, &descriptor_, &options) != 0) descriptor_ = -1;
+    }
+    ~LinuxDescriptor()
+    {
+        if (descriptor_ >= 0) linuxCall(linuxCalls.close, descriptor_);
+    }
+    LinuxDescriptor(const LinuxDescriptor&) = delete;
+    LinuxDescriptor& operator=(const LinuxDescriptor&) = delete;
+    bool isOpen() const { return descriptor_ >= 0; }
+    int get() const { return descriptor_; }
+
+private:
+    int descriptor_ = -1;
+};
+
+// A file's owner, group and permissions as Linux keeps them.
+struct Ownership {
+    std::uint32_t owner = 0;
+    std::uint32_t group = 0;
+    unsigned mode = 0;  // the permissions and the set-user-ID, set-group-ID and sticky bits
+};
+
+// statx's record, one layout on every processor: the owner at 20, the group at 24, the mode at 28.
+constexpr std::size_t statxSize = 256;
+constexpr unsigned statxAsked = 0x1 | 0x2 | 0x8 | 0x10;  // STATX_TYPE, STATX_MODE, STATX_UID, STATX_GID
+constexpr int emptyPathMeansTheFile = 0x1000;          // AT_EMPTY_PATH
+
+// The file's ownership, or Linux's error number.
+int ownershipOf(const LinuxDescriptor& file, Ownership& ownership)
+{
+    alignas(8) unsigned char record[statxSize] = {};
+    const int error = errorOf(linuxCall(linuxCalls.statx, file.get(), reinterpret_cast<std::intptr_t>(""),
+                                        emptyPathMeansTheFile, statxAsked, reinterpret_cast<std::intptr_t>(record)));
+    if (error != 0) return error;
+    std::uint32_t given = 0;
+    std::uint16_t mode = 0;
+    std::memcpy(&given, record, sizeof given);
+    if ((given & statxAsked) != statxAsked) return notSupported;
+    std::memcpy(&ownership.owner, record + 20, sizeof ownership.owner);
+    std::memcpy(&ownership.group, record + 24, sizeof ownership.group);
+    std::memcpy(&mode, record + 28, sizeof mode);
+    ownership.mode = mode & 07777;
+    return 0;
+}
+
+// Whether the file has the extended attribute `name`; Linux's error number when it does not say.
+int hasAttribute(const LinuxDescriptor& file, const char* name, bool& has)
+{
+    const int error = errorOf(linuxCall(linuxCalls.fgetxattr, file.get(), reinterpret_cast<std::intptr_t>(name), 0, 0, 0));
+    has = error == 0;
+    return error == noSuchAttribute || error == notSupported ? 0 : error;
+}
+
+// The umask of this process, which Linux gives only by setting another: put back at once. Files
+// are made by Wine's server, not here, and nothing here depends on the umask meanwhile.
+unsigned programUmask()
+{
+    const std::intptr_t umask = linuxCall(linuxCalls.umask, 0);
+    linuxCall(linuxCalls.umask, umask);
+    return static_cast<unsigned>(umask) & 0777;
+}
+
+std::string octal(unsigned mode)
+{
+    char text[8];
+    std::snprintf(text, sizeof text, "%04o", mode);
+    return text;
+}
+
+std::string permissionsNotKept(const std::string& why) { return "its permissions cannot be kept: " + why; }
+
+const char* const noDescriptor = "Wine gives no Linux descriptor of it";
+
+// What `successor` has as the replaced file's, checked: the words of what it lacks, or nothing.
+std::optional<std::string> whatIsNotKept(const LinuxDescriptor& successor, const Ownership& was)
+{
+    Ownership is;
+    bool listed = false;
+    if (const int error = ownershipOf(successor, is); error != 0) return permissionsNotKept(linuxErrorText(error));
+    if (const int error = hasAttribute(successor, accessList, listed); error != 0)
+        return permissionsNotKept(linuxErrorText(error));
+    if (is.owner != was.owner || is.group != was.group)
+        return "its owner and group cannot be kept: Linux gave the new file the owner " + std::to_string(is.owner) +
+               " and group " + std::to_string(is.group) + ", not " + std::to_string(was.owner) + " and " +
+               std::to_string(was.group);
+    if (is.mode != was.mode)
+        return permissionsNotKept("Linux gave the new file the mode " + octal(is.mode) + ", not " + octal(was.mode));
+    if (listed) return permissionsNotKept("the new file has an access list the former had not");
+    return std::nullopt;
+}
+
+// Why the file cannot hand its permissions on, Linux being there to ask.
+std::optional<std::string> whyNotHandedOn(const LinuxDescriptor& replaced)
+{
+    if (!replaced.isOpen()) return permissionsNotKept(noDescriptor);
+    bool listed = false;
+    if (const int error = hasAttribute(replaced, accessList, listed); error != 0)
+        return "its access list cannot be read: " + linuxErrorText(error);
+    if (listed) return "its access list cannot be kept: under Wine only a file's owner, group and mode are handed on";
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> whyLinuxCannotBeAsked()
+{
+#if defined(__x86_64__) || defined(__i386__)
+    const auto hostVersion = wineFunction<HostVersion>("wine_get_host_version");
+    if (hostVersion == nullptr || wineFunction<HandleToDescriptor>("wine_server_handle_to_fd") == nullptr)
+        return "this Wine does not let a program ask the system it runs on";
+    const char* system = nullptr;
+    const char* release = nullptr;
+    hostVersion(&system, &release);
+    if (system == nullptr) return "Wine does not say which system runs this program";
+    if (std::strcmp(system, "Linux") != 0) return "Wine runs this program on " + std::string(system) + ", not Linux";
+    return std::nullopt;
+#else
+    return "this build knows no Linux calls of its processor";
+#endif
+}
+
+std::optional<std::string> whyPermissionsCannotBeHandedOn(HANDLE replaced)
+{
+    if (const std::optional<std::string> why = whyLinuxCannotBeAsked()) return permissionsNotKept(*why);
+    return whyNotHandedOn(LinuxDescriptor(replaced));
+}
+
+std::optional<std::string> handOnPermissions(HANDLE replaced, HANDLE successor)
+{
+    if (const std::optional<std::string> why = whyLinuxCannotBeAsked()) return permissionsNotKept(*why);
+    const LinuxDescriptor was(replaced);
+    const LinuxDescriptor is(successor);
+    if (const std::optional<std::string> why = whyNotHandedOn(was)) return why;
+    if (!is.isOpen()) return permissionsNotKept(noDescriptor);
+    Ownership former;
+    Ownership now;
+    bool listed = false;
+    if (const int error = ownershipOf(was, former); error != 0) return permissionsNotKept(linuxErrorText(error));
+    if (const int error = ownershipOf(is, now); error != 0) return permissionsNotKept(linuxErrorText(error));
+    // One the draft took from its folder's default access list.
+    if (const int error = hasAttribute(is, accessList, listed); error != 0) return permissionsNotKept(linuxErrorText(error));
+    if (listed) {
+        const int error = errorOf(linuxCall(linuxCalls.fremovexattr, is.get(), reinterpret_cast<std::intptr_t>(accessList)));
+        if (error != 0) return permissionsNotKept(linuxErrorText(error));
+    }
+    // The owner first: a change of owner takes the set-ID bits away. Each only where it differs, so
+    // that a volume whose files all have its mount's owner and mode (FAT) is asked to change nothing.
+    if (now.owner != former.owner || now.group != former.group) {
+        const int error = errorOf(linuxCall(linuxCalls.fchown, is.get(), former.owner, former.group));
+        if (error != 0) return "its owner and group cannot be kept: " + linuxErrorText(error);
+        if (const int again = ownershipOf(is, now); again != 0) return permissionsNotKept(linuxErrorText(again));
+    }
+    if (now.mode != former.mode) {
+        const int error = errorOf(linuxCall(linuxCalls.fchmod, is.get(), former.mode));
+        if (error != 0) return permissionsNotKept(linuxErrorText(error));
+    }
+    // Linux takes a set-group-ID bit away without an error from a user not in the file's group.
+    return whatIsNotKept(is, former);
+}
+
+std::optional<unsigned> keepToItsOwner(HANDLE folder, HANDLE file)
+{
+    if (whyLinuxCannotBeAsked()) return std::nullopt;
+    const LinuxDescriptor place(folder);
+    const LinuxDescriptor made(file);
+    Ownership ownership;
+    bool listed = false;
+    if (!place.isOpen() || !made.isOpen() || ownershipOf(made, ownership) != 0 ||
+        hasAttribute(place, defaultAccessList, listed) != 0)
+        return std::nullopt;
+    const unsigned placedMode = listed ? ownership.mode : 0666 & ~programUmask();
+    // Its result is left: Linux refuses it only where the volume keeps no mode of a file's own
+    // (FAT), whose files all have the one its mount gives; giveMode sets the placed one, or says
+    // why it cannot.
+    linuxCall(linuxCalls.fchmod, made.get(), 0600);
+    return placedMode;
+}
+
+std::optional<std::string> giveMode(HANDLE file, unsigned mode)
+{
+    const LinuxDescriptor made(file);
+    if (!made.isOpen()) return "its mode cannot be set: " + std::string(noDescriptor);
+    Ownership ownership;
+    if (const int error = ownershipOf(made, ownership); error != 0) return "its mode cannot be set: " + linuxErrorText(error);
+    if (ownership.mode == mode) return std::nullopt;
+    const int error = errorOf(linuxCall(linuxCalls.fchmod, made.get(), mode));
+    // A volume that keeps no mode of a file's own (FAT) gives it its mount's, as it gives a Linux
+    // program's file.
+    if (error == 0 || error == notPermitted) return std::nullopt;
+    return "its mode cannot be set: " + linuxErrorText(error);
+}
+
+}  // namespace platform

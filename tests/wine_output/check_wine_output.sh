@@ -1,0 +1,124 @@
+#!/usr/bin/env bash
+# The output of `corvalle run -o` where Wine runs the Windows program on Linux, checked with
+# Linux's own tools: its POSIX permissions by stat, all with umask 022 but one,
+# - files of modes 600, 640 and 2775 (another user's, where run by root), 644 and 664,
+#   replaced in a folder all users share (sticky and writable by all), keep their owner, group
+#   and mode exactly and hold the new values;
+# - a file with an access list is refused (status 1) and kept, its list too;
+# - a new file gets 644, and 600 with umask 077, whatever umask Wine's server was started with;
+# - nothing there becomes writable by all, and no draft is left;
+# and a pipe (FIFO) is opened to be written once: its reader gets the values whole.
+# Run as: check_wine_output.sh WORK CHECKS PROGRAM RUNNER..., with WORK a folder of the test's
+# own, CHECKS `all`, or `some` for a few runs that still make every Linux call (2775 replaced, a
+# new file with umask 077, the access list), and the command that runs the program (Wine) before
+# it.
+set -u
+work=$1 checks=$2 program=$3
+shift 3
+runner=("$@")
+
+failures=0
+fail()
+{
+    echo "FAILED: $*"
+    failures=$((failures + 1))
+}
+
+if ! command -v setfacl > /dev/null; then
+    echo "FAILED: setfacl (Debian's package acl) is needed to give a file an access list"
+    exit 1
+fi
+umask 022
+rm -rf "$work"
+mkdir -p "$work/shared"
+cd "$work" || exit 1
+chmod 1777 shared
+printf '1,2\n3,4\n' > book.csv
+echo "the values of yesterday" > former.csv
+
+run() { "${runner[@]}" "$program" run -q book.csv -o "$1" 2> err.txt; }
+
+# A file of mode $1 replaced: status 0, the new values, and the same owner, group and mode.
+replaced()
+{
+    local file=shared/mode-$1.csv
+    cp former.csv "$file"
+    # The owner first: a change of owner takes the set-group-ID bit away.
+    [ "$(id -u)" -ne 0 ] || [ "$1" = 644 ] || [ "$1" = 664 ] || chown 1:100 "$file"
+    chmod "$1" "$file"
+    local before
+    before=$(stat -c '%a %u:%g' "$file")
+    run "$file"
+    local status=$?
+    [ "$status" -eq 0 ] || fail "$file: status $status: $(cat err.txt)"
+    cmp -s "$file" book.csv || fail "$file does not hold the new values"
+    [ "$(stat -c '%a %u:%g' "$file")" = "$before" ] || fail "$file was $before, is $(stat -c '%a %u:%g' "$file")"
+}
+
+# A new file made with umask $1: status 0, the new values, mode $2.
+made()
+{
+    local file=shared/new-$1.csv
+    (umask "$1" && run "$file")
+    local status=$?
+    [ "$status" -eq 0 ] || fail "$file: status $status: $(cat err.txt)"
+    cmp -s "$file" book.csv || fail "$file does not hold the new values"
+    [ "$(stat -c '%a' "$file")" = "$2" ] || fail "$file made with umask $1 has mode $(stat -c '%a' "$file"), not $2"
+}
+
+# A file with an access list: refused with status 1, kept with its list.
+listed()
+{
+    local file=shared/listed.csv
+    cp former.csv "$file"
+    chmod 640 "$file"
+    setfacl -m u:1:r "$file"
+    local before
+    before=$(getfacl -cn "$file")
+    run "$file"
+    local status=$?
+    [ "$status" -eq 1 ] || fail "$file with an access list: status $status"
+    grep -qF "cannot write $file: its access list cannot be kept" err.txt || fail "$file: $(cat err.txt)"
+    cmp -s "$file" former.csv || fail "$file with an access list was not kept"
+    [ "$(getfacl -cn "$file")" = "$before" ] || fail "$file lost its access list"
+}
+
+# A pipe read by another program: opened to be written and closed before the values are, it
+# would tell its reader that all had been written.
+piped()
+{
+    mkfifo pipe
+    cat pipe > piped.csv &
+    local reader=$!
+    run pipe
+    local status=$?
+    [ "$status" -eq 0 ] || fail "a pipe: status $status: $(cat err.txt)"
+    # A reader whose pipe was never written waits for a writer: it is not waited for long.
+    for ((wait = 0; wait < 50; wait++)); do
+        kill -0 "$reader" 2> /dev/null || break
+        sleep 0.1
+    done
+    kill "$reader" 2> /dev/null
+    wait "$reader"
+    cmp -s piped.csv book.csv || fail "a pipe's reader got $(wc -c < piped.csv) bytes, not the values"
+}
+
+if [ "$checks" = all ]; then
+    for mode in 600 640 644 664 2775; do replaced "$mode"; done
+    made 022 644
+    piped
+else
+    replaced 2775
+fi
+listed
+# Last: Wine's server, started with umask 022 by a run before unless it was running already, makes
+# every file with its own umask.
+made 077 600
+
+widened=$(find shared -mindepth 1 -perm -o+w)
+[ -z "$widened" ] || fail "writable by all: $widened"
+drafts=$(compgen -G 'shared/.cv*')
+[ -z "$drafts" ] || fail "drafts left: $drafts"
+
+cd / && [ "$failures" -ne 0 ] || rm -rf "$work"
+[ "$failures" -eq 0 ]
