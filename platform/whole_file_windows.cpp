@@ -554,8 +554,7 @@ void flushFolder(const std::string& given, const std::wstring& folder)
     const DWORD flushesNoFolder[] = {ERROR_INVALID_FUNCTION, ERROR_NOT_SUPPORTED, ERROR_INVALID_PARAMETER,
                                      ERROR_ACCESS_DENIED};
     if (std::find(std::begin(flushesNoFolder), std::end(flushesNoFolder), reason) != std::end(flushesNoFolder)) return;
-    throw cannotWrite(given, "the values are in its place, but its folder could not be flushed to the disk, and a "
-                             "power cut may undo that", reason);
+    throw cannotWrite(given, "the values are in place, but its folder could not be made safe on disk", reason);
 }
 
 // The new content of a file, written beside it to a new file of a short name nobody else holds,
@@ -650,8 +649,9 @@ private:
     {
         const FileHandle now(openForQuestions(target));
         if (now.isOpen() && identityOf(now.get()) == looked) return;
-        throw notPlaced(path, "the file at its name changed while the values were written; what is there now is left "
-                              "as it is", false);
+        const char* const what = now.isOpen() ? "it was replaced while the values were made"
+                                              : "it was removed while the values were made";
+        throw notPlaced(path, what, false);
     }
 
     // The draft, kept from now on, renamed to `name` in one step; the system's reason when it
@@ -700,11 +700,16 @@ private:
     std::runtime_error notPlaced(const std::string& path, const std::string& reason, bool replacing)
     {
         std::string message = cannotWrite(path, reason).what();
-        if (replacing) message += " " + shownName(path) + " is as it was.";
+        // The system's reasons end in a full stop, the program's own words do not.
+        const auto addSentence = [&message](const std::string& sentence) {
+            if (message.back() != '.') message += '.';
+            message += " " + sentence;
+        };
+        if (replacing) addSentence(shownName(path) + " is as it was.");
         file_.close();
         guard_.close();
         if (GetFileAttributesW(name_.c_str()) != INVALID_FILE_ATTRIBUTES)
-            message += " The values are in " + nameWithoutMark(name_) + ".";
+            addSentence("The values are in " + nameWithoutMark(name_) + ".");
         return std::runtime_error(message);
     }
 

@@ -355,8 +355,9 @@ TEST_F(ReplacedFile, AFileSwappedAtTheNameBeforeTheRenameIsLeft)
     struct Case {
         const char* label;
         const char* swappedIn;  // what the other program puts at the name, or null
+        const char* said;       // what the refusal says became of the file
     };
-    const Case cases[] = {{"another file put there", "theirs\n"}, {"the file taken away", nullptr}};
+    const Case cases[] = {{"another file put there", "theirs\n", "replaced"}, {"the file taken away", nullptr, "removed"}};
     const std::string output = name("values – swapped.csv");
     const std::string moved = name("values – moved.csv");
     system_calls::asWindows = true;
@@ -371,9 +372,8 @@ TEST_F(ReplacedFile, AFileSwappedAtTheNameBeforeTheRenameIsLeft)
             }
             return DWORD{ERROR_SUCCESS};
         };
-        EXPECT_EQ(writeRefusal(output, "today\n"), "cannot write " + output +
-                                                       ": the file at its name changed while the values were "
-                                                       "written; what is there now is left as it is")
+        EXPECT_EQ(writeRefusal(output, "today\n"),
+                  "cannot write " + output + ": it was " + c.said + " while the values were made")
             << c.label;
         system_calls::securing = nullptr;
         EXPECT_TRUE(swapped) << c.label;
@@ -387,6 +387,8 @@ TEST_F(ReplacedFile, AFileSwappedAtTheNameBeforeTheRenameIsLeft)
         fs::remove(platform::filePath(moved));
         fs::remove(platform::filePath(output));
         EXPECT_EQ(files(), std::vector<std::string>{}) << c.label << ": no draft is left";
+        // The next case's files may be given the numbers of this one's draft, marked to go.
+        system_calls::forgetMarks();
     }
 }
 
@@ -422,8 +424,8 @@ TEST_F(ReplacedFile, TheFolderIsFlushedOnceTheFileIsInPlace)
         const std::string refusal = writeRefusal(output, "today\n");
         system_calls::flushing = nullptr;
         EXPECT_EQ(refusal, c.refused ? "cannot write " + output +
-                                           ": the values are in its place, but its folder could not be flushed to "
-                                           "the disk, and a power cut may undo that: " +
+                                           ": the values are in place, but its folder could not be made safe on "
+                                           "disk: " +
                                            platform::systemErrorText(c.answer)
                                      : "")
             << c.label;
@@ -445,7 +447,7 @@ TEST_F(ReplacedFile, UnderWineOnAnotherSystemAFileIsNotReplaced)
     const std::string refusal =
         "cannot write " + output + ": its permissions cannot be kept: Wine runs this program on Darwin, not Linux";
     EXPECT_EQ(checkRefusal(output), refusal);
-    EXPECT_EQ(writeRefusal(output, "today\n"), refusal + " " + output + " is as it was.");
+    EXPECT_EQ(writeRefusal(output, "today\n"), refusal + ". " + output + " is as it was.");
     EXPECT_EQ(contentOf(platform::filePath(output)), "yesterday\n");
     const std::string created = name("values – new elsewhere.csv");
     EXPECT_EQ(checkRefusal(created), "");
