@@ -20,12 +20,7 @@ work=$1 rows=$2 runs=$3 program=$4
 shift 4
 runner=("$@")
 
-failures=0
-fail()
-{
-    echo "FAILED: $*"
-    failures=$((failures + 1))
-}
+source "$(dirname "$0")/../support/failures.sh"
 
 # A pause of some seconds without starting a program: a read from a pipe that no one writes.
 exec {idle}<> <(:)
@@ -154,5 +149,4 @@ status=$?
 cmp -s new.csv book.csv || fail "through the link: the file it leads to does not hold the values"
 [ -L link.csv ] || fail "through the link: the link is gone"
 
-cd / && [ "$failures" -ne 0 ] || rm -rf "$work"
-[ "$failures" -eq 0 ]
+finish "$work"

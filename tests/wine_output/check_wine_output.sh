@@ -17,12 +17,7 @@ work=$1 checks=$2 program=$3
 shift 3
 runner=("$@")
 
-failures=0
-fail()
-{
-    echo "FAILED: $*"
-    failures=$((failures + 1))
-}
+source "$(dirname "$0")/../support/failures.sh"
 
 if ! command -v setfacl > /dev/null; then
     echo "FAILED: setfacl (Debian's package acl) is needed to give a file an access list"
@@ -120,5 +115,4 @@ widened=$(find shared -mindepth 1 -perm -o+w)
 drafts=$(compgen -G 'shared/.cv*')
 [ -z "$drafts" ] || fail "drafts left: $drafts"
 
-cd / && [ "$failures" -ne 0 ] || rm -rf "$work"
-[ "$failures" -eq 0 ]
+finish "$work"
