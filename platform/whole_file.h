@@ -53,31 +53,36 @@ public:
 // refused whatever the machine's settings; and a link of /proc (another program's descriptor,
 // /proc/PID/fd/N) only where its text leads to what it stands for: one of a pipe, or of a file
 // removed since, is refused, never taken for the name /proc shows for it. A new file gets what any
-// file made in its folder gets (the folder's default access list, or the umask). A file replaced
-// hands on its permissions and what else of its owner and attributes the system carries over; on
-// POSIX systems its owner and group, set-user-ID and set-group-ID bits, access list and extended
-// attributes (capabilities among them, and those of the trusted namespace, which only root sees,
-// where root writes), all of them as the new file shows once they are handed on, or the file is not
-// replaced, since a file that kept only some could be open to more people. A file, device or pipe
-// without write permission is refused, whoever runs the program. When the file about to be written
-// is one of `spared` (looked at just before it would be replaced, through every link), nothing is
-// written and SparedFileError is thrown. On POSIX systems the file replaced is the one checked:
-// where another file, a link, a device or a pipe was put at its name while the values were made, or
-// the file removed, the write is refused and what is there kept; a file made at the name of a new
-// one in the instant the values would take it is dealt with as any file found there (replaced,
-// handing on what it has, or refused and kept), and a name taken so twice is refused. Once the file
-// is in place its folder is made safe on disk (or, where the folder cannot be synced, its whole
-// file system), so that a write that returned survives a power cut; a sync that fails throws, the
-// values then in place.
+// file made in its folder gets (the folder's default access list, or the umask; under Wine the
+// program's own umask, not that of Wine's server). A file replaced hands on its permissions and
+// what else of its owner and attributes the system carries over; on POSIX systems its owner and
+// group, set-user-ID and set-group-ID bits, access list and extended attributes (capabilities among
+// them, and those of the trusted namespace, which only root sees, where root writes), all of them
+// as the new file shows once they are handed on, or the file is not replaced, since a file that
+// kept only some could be open to more people; under Wine on Linux its POSIX owner, group and mode,
+// set-user-ID and set-group-ID bits included, where a file with a POSIX access list, or any file
+// where Wine runs on another system, is not replaced. A file, device or pipe without write
+// permission is refused, whoever runs the program. When the file about to be written is one of
+// `spared` (looked at just before it would be replaced, through every link), nothing is written and
+// SparedFileError is thrown. On POSIX systems the file replaced is the one checked: where another
+// file, a link, a device or a pipe was put at its name while the values were made, or the file
+// removed, the write is refused and what is there kept (on Windows, where the name leads to another
+// file just before the rename); a file made at the name of a new one in the instant the values
+// would take it is dealt with as any file found there (replaced, handing on what it has, or refused
+// and kept), and a name taken so twice is refused. Once the file is in place its folder is made
+// safe on disk (on POSIX systems, where the folder cannot be synced, its whole file system; on
+// Windows where the system lets the folder be flushed), so that a write that returned survives a
+// power cut; a sync that fails throws, the values then in place.
 void writeWholeFile(const std::string& path, const std::string& text, const std::vector<SparedFile>& spared = {});
 
 // Throws what writeWholeFile would throw as things stand for the reasons that can be known before
-// anything is written (a folder that is not there or cannot be written in, a folder where the
-// file would be, a file without write permission, a name longer than the folder takes, a
-// descriptor that is not open or open only for reading, a socket, a link or file another user
-// put in a shared folder, another program's descriptor that no name leads to, an append-only
-// file or folder, a file of `spared`), so that the mistake is found before the work whose result
-// would be written.
+// anything is written (a folder that is not there or cannot be written in, a folder where the file
+// would be, a file without write permission, a name longer than the folder takes, a descriptor that
+// is not open or open only for reading, a socket, a link or file another user put in a shared
+// folder, another program's descriptor that no name leads to, an append-only file or folder, under
+// Wine a file with a POSIX access list or any existing file where Wine runs on another system than
+// Linux, a file of `spared`), so that the mistake is found before the work whose result would be
+// written.
 void requireWritable(const std::string& path, const std::vector<SparedFile>& spared = {});
 
 }  // namespace platform
