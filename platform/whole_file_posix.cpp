@@ -101,10 +101,17 @@ int flagsOf(int file)
     return flags;
 }
 
+// A folder held open as a path only, opened again to be read: what its flags are asked of, and
+// what is synced.
+Descriptor readableFolder(int folder)
+{
+    return Descriptor(::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_NONBLOCK | O_CLOEXEC));
+}
+
 // Those of a folder, 0 where it cannot be opened to read.
 int folderFlagsOf(int folder)
 {
-    const Descriptor readable(::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_NONBLOCK | O_CLOEXEC));
+    const Descriptor readable = readableFolder(folder);
     return readable.isOpen() ? flagsOf(readable.get()) : 0;
 }
 
@@ -253,7 +260,7 @@ void requireStillThere(const std::string& path, const PathPlace& place, const st
 // every name in it safe. False, with errno set, when the sync failed.
 bool syncFolder(int folder, int file)
 {
-    const Descriptor readable(::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    const Descriptor readable = readableFolder(folder);
     if (readable.isOpen() && ::fsync(readable.get()) == 0) return true;
     if (readable.isOpen() && errno != EINVAL) return false;
     return ::syncfs(file) == 0;

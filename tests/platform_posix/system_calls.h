@@ -13,8 +13,8 @@ namespace system_calls {
 
 // Each stand-in returns 0 to let the call go on to the system, a value of errno to make it fail
 // so, as the system would, or `succeeded` to have a call that returns 0 when it succeeds do so
-// without the system (a sync of a whole file system, which may take long). A call a stand-in makes itself goes straight to the
-// system.
+// without the system (a sync of a whole file system, which may take long). A call a stand-in
+// makes itself goes straight to the system.
 constexpr int succeeded = -1;
 
 // Called just before the system renames a file into the folder open as `folder`, there as `name`
