@@ -214,6 +214,71 @@ TEST(WholeFilePosix, WhatTheSystemWouldRefuseIsRefusedBeforeWriting)
     EXPECT_LT(::read(pipeReader.get(), piped, sizeof piped), 1) << "nothing reached the pipe";
 }
 
+// In a child running as `user`: the check before the work and the write of `path`, each of which
+// should refuse it with `reason`. Exits with 0 where both do, otherwise with 1 added where the
+// check does not and 2 where the write does not; with 8 where the child cannot become the user or
+// reach the path's folder.
+Ending refusedBeforeWritingAs(uid_t user, const std::string& path, const std::string& reason)
+{
+    return inChild([&] {
+        const std::string folder = path.substr(0, path.rfind('/'));
+        if (!becomeUser(user) || ::access(folder.c_str(), X_OK) != 0) ::_exit(8);
+        const std::string message = "cannot write " + path + ": " + reason;
+        const auto checked = refusedWith([&] { platform::requireWritable(path); }, message);
+        const auto written = refusedWith([&] { platform::writeWholeFile(path, values); }, message);
+        if (!checked) std::cerr << path << ", checked: " << checked.message() << "\n";
+        if (!written) std::cerr << path << ", written: " << written.message() << "\n";
+        ::_exit((checked ? 0 : 1) + (written ? 0 : 2));
+    });
+}
+
+// What the mode of a file or of its folder denies its user is refused before anything is
+// written, also where the user owns them and could change the mode: a file of mode 0466 is
+// read-only to its owner, whom its mode alone does not show. Root passes every such check, so
+// root has the case run as another user.
+TEST(WholeFilePosix, WhatItsModeDeniesTheUserIsRefusedBeforeWriting)
+{
+    struct Denial {
+        const char* label;
+        mode_t folderMode;
+        mode_t fileMode;  // 0 for no file
+    };
+    const Denial denials[] = {
+        {"the user's own file it may not write", 0755, 0466},
+        {"a new file in the user's own folder it may not write in", 0555, 0},
+        {"a file it may write in a folder it may not write in", 0555, 0644},
+    };
+    const uid_t writer = ::geteuid() == root ? nobody : ::geteuid();
+    constexpr const char* former = "the values of yesterday\n";
+    for (const Denial& denial : denials) {
+        TempFolder folder;
+        ::chmod(folder.file("").c_str(), 0755);
+        const std::string mine = folder.file("mine"), out = folder.file("mine/out.csv");
+        std::filesystem::create_directory(mine);
+        ASSERT_EQ(::chown(mine.c_str(), writer, writer), 0) << std::strerror(errno);
+        struct stat before {};
+        if (denial.fileMode != 0) {
+            std::ofstream(out) << former;
+            ASSERT_EQ(::chown(out.c_str(), writer, writer), 0) << std::strerror(errno);
+            ASSERT_EQ(::chmod(out.c_str(), denial.fileMode), 0) << std::strerror(errno);
+            ::stat(out.c_str(), &before);
+        }
+        ::chmod(mine.c_str(), denial.folderMode);
+        const Ending ending = refusedBeforeWritingAs(writer, out, std::strerror(EACCES));
+        // The folder given back to its user, who may then have it removed.
+        ::chmod(mine.c_str(), 0755);
+        EXPECT_EQ(ending, exited(0)) << denial.label << " (1: taken by the check, 2: by the write, 8: out of the user's reach)";
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(mine), {}), denial.fileMode == 0 ? 0 : 1)
+            << denial.label << ": no draft is left, nor a new file";
+        if (denial.fileMode == 0) continue;
+        struct stat after {};
+        ::stat(out.c_str(), &after);
+        EXPECT_EQ(folder.read("mine/out.csv"), former) << denial.label;
+        EXPECT_EQ(std::make_pair(after.st_ino, after.st_mode), std::make_pair(before.st_ino, before.st_mode))
+            << denial.label << ": the same file, of the same mode";
+    }
+}
+
 // A program that holds open the descriptors it is given until the test ends.
 class HoldingProgram {
 public:
@@ -267,6 +332,31 @@ TEST(WholeFilePosix, AnotherProgramsDescriptorIsWrittenOnlyByTheNameOfItsFile)
     platform::writeWholeFile(holding.descriptorName(named), values);
     EXPECT_EQ(folder.read("named.csv"), values);
     EXPECT_EQ(folder.fileCount(), 1u) << "no file named after what /proc shows";
+}
+
+// The name /proc shows for a removed file may be that of another file, made since by anyone
+// ("out.csv (deleted)"): the descriptor is refused all the same, and that file is not written.
+TEST(WholeFilePosix, AFileNamedAsProcShowsARemovedOneIsNotTakenForIt)
+{
+    TempFolder folder;
+    const int removed = ::open(folder.file("out.csv").c_str(), O_WRONLY | O_CREAT, 0644);
+    const HoldingProgram holding({removed});
+    ::unlink(folder.file("out.csv").c_str());
+    const std::string name = holding.descriptorName(removed);
+    const std::string shown = std::filesystem::read_symlink(name).string();
+    ASSERT_EQ(shown, folder.file("out.csv (deleted)"));
+    constexpr const char* bystanders = "a bystander's values\n";
+    std::ofstream(shown) << bystanders;
+    struct stat before {};
+    ::stat(shown.c_str(), &before);
+
+    expectRefusedBeforeWriting(name, name + " is a program's open descriptor, whose file no name leads to now "
+                                            "(/proc shows it as " + shown + ")");
+    struct stat after {};
+    ::stat(shown.c_str(), &after);
+    EXPECT_EQ(folder.read("out.csv (deleted)"), bystanders);
+    EXPECT_EQ(after.st_ino, before.st_ino) << "the bystander's file, not another put at its name";
+    EXPECT_EQ(folder.fileCount(), 1u) << "no draft is left";
 }
 
 // /dev/tty is the terminal of the program, and a program run without one (from a service, a
