@@ -2,6 +2,7 @@
 // /tmp is), or its group shares (sticky and writable by the group): the write follows and
 // replaces only what the system lets each user follow and replace there at its strictest,
 // whatever the machine's fs.protected_symlinks and fs.protected_regular say.
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,10 +10,12 @@
 #include <filesystem>
 #include <functional>
 #include <iostream>
+#include <utility>
 
 #include "platform/whole_file.h"
 #include "tests/foundation/temp_folder.h"
 #include "tests/platform_posix/child_process.h"
+#include "tests/platform_posix/system_calls.h"
 
 namespace {
 
@@ -171,6 +174,39 @@ TEST(PosixPlace, WhatAnotherUserPutInASharedFolderIsNeitherFollowedNorReplaced)
             }
         }
     }
+}
+
+class PosixPlaceRacing : public system_calls::StandIns {};
+
+// A folder of the path looked at and found a folder, then swapped for another user's link before
+// it is opened, is not followed: a folder is opened only as itself, never through a link, which
+// would lead the write where that user chose. (Run by root, who can make the link another user's.)
+TEST_F(PosixPlaceRacing, AFolderSwappedForALinkBeforeItIsOpenedIsNotFollowed)
+{
+    if (::geteuid() != root) GTEST_SKIP() << "only root can make a link another user's";
+    const Case swapped = {"another user's link to a folder, put in the folder's place", 01777, Planted::link,
+                          "values", "../private", nobody, root, "values/new.csv", linkRefused};
+    const SharedFolders folders(swapped);
+    fs::create_directory(folders.shared("values"));
+    bool planted = false;
+    system_calls::opening = [&](int, const char* name, int flags) {
+        if (std::strcmp(name, "values") == 0 && (flags & O_DIRECTORY) != 0 && !std::exchange(planted, true)) {
+            fs::rename(folders.shared("values"), folders.shared("values.moved"));
+            folders.plant();
+        }
+        return 0;
+    };
+    std::string refusal;
+    try {
+        platform::writeWholeFile(folders.shared(swapped.output), valuesWritten);
+    }
+    catch (const std::runtime_error& error) {
+        refusal = error.what();
+    }
+    ASSERT_TRUE(planted) << refusal;
+    EXPECT_EQ(refusal.rfind("cannot write " + folders.shared(swapped.output) + ": ", 0), 0u) << refusal;
+    EXPECT_FALSE(folders.holds("private/new.csv")) << "nothing made through the link";
+    EXPECT_EQ(folders.file("private/settings.conf"), settings);
 }
 
 }  // namespace

@@ -267,7 +267,8 @@ TEST(WholeFilePosix, WhatItsModeDeniesTheUserIsRefusedBeforeWriting)
         const Ending ending = refusedBeforeWritingAs(writer, out, std::strerror(EACCES));
         // The folder given back to its user, who may then have it removed.
         ::chmod(mine.c_str(), 0755);
-        EXPECT_EQ(ending, exited(0)) << denial.label << " (1: taken by the check, 2: by the write, 8: out of the user's reach)";
+        EXPECT_EQ(ending, exited(0))
+            << denial.label << " (1: taken by the check, 2: by the write, 8: out of the user's reach)";
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(mine), {}), denial.fileMode == 0 ? 0 : 1)
             << denial.label << ": no draft is left, nor a new file";
         if (denial.fileMode == 0) continue;
