@@ -1,14 +1,17 @@
 // A named draft and the signals that stop a program while it has one: the draft of a file system
 // that makes no files without a name, the name an unnamed draft takes for the moment of
-// replacing, and that moment itself.
+// replacing, and that moment itself; and a name taken by another as a named draft is made.
 #include "platform/posix_draft.h"
 
 #include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <csignal>
 #include <cstring>
+#include <filesystem>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "platform/whole_file.h"
@@ -161,6 +164,71 @@ TEST_F(PosixDraftReplacing, AStopAtTheMomentOfReplacingComesOnceTheNewFileIsInPl
         EXPECT_EQ(ending, signalled(stop)) << stopLabel(stop);
         EXPECT_EQ(folder.fileCount(), 1u) << stopLabel(stop) << ": no draft is left";
         EXPECT_EQ(folder.read("out.csv"), newText) << stopLabel(stop);
+    }
+}
+
+// What another program or user puts at the name a named draft is about to be made with, in the
+// folder "out" beside settings.conf; and what is then read through that name.
+struct TakenName {
+    const char* label;
+    std::function<void(const std::string& path)> take;
+    const char* readThrough;
+};
+
+constexpr const char* settingsText = "the settings of another program\n";
+constexpr const char* takersText = "another program's values\n";
+
+class PosixDraftNaming : public system_calls::StandIns {};
+
+// A name taken just before the draft is made with it, by a file or by a link to a file elsewhere,
+// is left as it is: the draft is made afresh under another name, never opening what is there,
+// and the write goes on. Forced to be named, as where the file system makes no files without a
+// name.
+TEST_F(PosixDraftNaming, ANameTakenAsTheDraftIsMadeIsLeftAndAnotherTaken)
+{
+    const TakenName takings[] = {
+        {"by another program's file", [](const std::string& path) { std::ofstream(path) << takersText; },
+         takersText},
+        {"by a link to a file elsewhere",
+         [](const std::string& path) { std::filesystem::create_symlink("../settings.conf", path); }, settingsText},
+    };
+    for (const TakenName& taking : takings) {
+        TempFolder folder;
+        std::filesystem::create_directory(folder.file("out"));
+        std::ofstream(folder.file("settings.conf")) << settingsText;
+        std::ofstream(folder.file("out/out.csv")) << formerText;
+        std::string taken;
+        struct stat takenStatus {};
+        system_calls::opening = [&](int, const char* name, int flags) {
+            if ((flags & O_TMPFILE) == O_TMPFILE) return EOPNOTSUPP;
+            if ((flags & O_CREAT) != 0 && taken.empty()) {
+                taken = "out/" + std::string(name);
+                taking.take(folder.file(taken));
+                ::lstat(folder.file(taken).c_str(), &takenStatus);
+            }
+            return 0;
+        };
+        std::string refusal;
+        try {
+            platform::writeWholeFile(folder.file("out/out.csv"), newText);
+        }
+        catch (const std::runtime_error& error) {
+            refusal = error.what();
+        }
+        ASSERT_FALSE(taken.empty()) << taking.label << ": no named draft";
+        EXPECT_EQ(refusal, "") << taking.label;
+        EXPECT_EQ(folder.read("out/out.csv"), newText) << taking.label;
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(folder.file("out/out.csv"))))
+            << taking.label;
+        struct stat takenNow {};
+        ::lstat(folder.file(taken).c_str(), &takenNow);
+        EXPECT_EQ(std::make_pair(takenNow.st_ino, takenNow.st_mode),
+                  std::make_pair(takenStatus.st_ino, takenStatus.st_mode))
+            << taking.label << ": what took the name is still there";
+        EXPECT_EQ(folder.read(taken), taking.readThrough) << taking.label;
+        EXPECT_EQ(folder.read("settings.conf"), settingsText) << taking.label;
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.file("out")), {}), 2)
+            << taking.label << ": no draft is left";
     }
 }
 
