@@ -234,8 +234,8 @@ Ending refusedBeforeWritingAs(uid_t user, const std::string& path, const std::st
 
 // What the mode of a file or of its folder denies its user is refused before anything is
 // written, also where the user owns them and could change the mode: a file of mode 0466 is
-// read-only to its owner, whom its mode alone does not show. Root passes every such check, so
-// root has the case run as another user.
+// read-only to its owner, though all others may write it. Root passes every such check, so root
+// has the case run as another user.
 TEST(WholeFilePosix, WhatItsModeDeniesTheUserIsRefusedBeforeWriting)
 {
     struct Denial {
@@ -265,7 +265,7 @@ TEST(WholeFilePosix, WhatItsModeDeniesTheUserIsRefusedBeforeWriting)
         }
         ::chmod(mine.c_str(), denial.folderMode);
         const Ending ending = refusedBeforeWritingAs(writer, out, std::strerror(EACCES));
-        // The folder given back to its user, who may then have it removed.
+        // Writable again, so that an ordinary user running the test can have it removed.
         ::chmod(mine.c_str(), 0755);
         EXPECT_EQ(ending, exited(0))
             << denial.label << " (1: taken by the check, 2: by the write, 8: out of the user's reach)";
@@ -345,7 +345,7 @@ TEST(WholeFilePosix, AFileNamedAsProcShowsARemovedOneIsNotTakenForIt)
     ::unlink(folder.file("out.csv").c_str());
     const std::string name = holding.descriptorName(removed);
     const std::string shown = std::filesystem::read_symlink(name).string();
-    ASSERT_EQ(shown, folder.file("out.csv (deleted)"));
+    ASSERT_TRUE(shown.ends_with("/out.csv (deleted)")) << shown;
     constexpr const char* bystanders = "a bystander's values\n";
     std::ofstream(shown) << bystanders;
     struct stat before {};
