@@ -7,17 +7,17 @@
 // prints, per function, the share of calls that answered a value, and fails when a function
 // called often enough to judge never did.
 //
-//   worksheet_fuzz [--calls N] [--seed S] [--xll PATH] [--workbook OUT.csv]
+//   worksheet_fuzz [--calls N] [--seed S] [--xll PATH [--workbook OUT.csv]]
 //
 // Without --xll it fuzzes the functions linked into this program (and calls them before
 // xlAutoOpen too); with it, the add-in at PATH. Functions are found as Excel finds them:
 // xlAutoOpen registers them with the host. With --workbook it calls nothing: it writes the calls,
 // drawn by kind, as a workbook for `corvalle run` (tests/widths compares two builds' values).
+// A mistake on the command line ends it with status 2 and the usage (fuzz_options.h).
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -40,19 +40,13 @@
 #include "platform/private_folder.h"
 #include "platform/user_interface.h"
 #include "tests/fuzz/call_runner.h"
+#include "tests/fuzz/fuzz_options.h"
 #include "tests/fuzz/lifecycle_fuzz.h"
 #include "tests/fuzz/random_workbook.h"
 
 namespace {
 
 using namespace fuzz;
-
-struct Options {
-    long calls = 20000;
-    unsigned seed = 20261214;
-    std::string xll;
-    std::string workbook;
-};
 
 // Of every this many calls, one draws hostile values; the others draw by kind.
 constexpr unsigned hostileEvery = 4;
@@ -191,24 +185,22 @@ void writeWorkbook(HostExcel& excel, const std::vector<Target>& targets, const O
     std::printf("worksheet_fuzz: %ld calls written to %s\n", options.calls, options.workbook.c_str());
 }
 
-Options parse(int argc, char** argv)
-{
-    Options options;
-    for (int i = 1; i + 1 < argc; i += 2) {
-        const std::string flag = argv[i];
-        if (flag == "--calls") options.calls = std::atol(argv[i + 1]);
-        else if (flag == "--seed") options.seed = static_cast<unsigned>(std::strtoul(argv[i + 1], nullptr, 10));
-        else if (flag == "--xll") options.xll = argv[i + 1];
-        else if (flag == "--workbook") options.workbook = argv[i + 1];
-    }
-    return options;
-}
-
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    const Options options = parse(argc, argv);
+    Options options;
+    try {
+        options = parseOptions(std::vector<std::string>(argv + 1, argv + argc));
+    }
+    catch (const UsageError& mistake) {
+        std::fprintf(stderr, "worksheet_fuzz: %s\n\n%s", mistake.what(), usage().c_str());
+        return 2;
+    }
+    if (options.helpAsked) {
+        std::printf("%s", usage().c_str());
+        return 0;
+    }
     SilentUserInterface silent;
     platform::UserInterface* previousUi = platform::installUserInterface(&silent);
 
