@@ -1,6 +1,7 @@
 // The file a whole-file write fills before it takes the place of the file it replaces.
 #pragma once
 
+#include <sys/stat.h>
 #include <sys/types.h>
 
 #include <functional>
@@ -41,9 +42,14 @@ public:
     const char* name() const { return name_; }
 
     // Puts the draft in the place of the file `name` of its folder. `lastLook` is called just
-    // before the file there is replaced and may throw, which keeps that file. False, with errno
-    // set, when the system refused.
-    bool putInPlace(const std::string& name, const std::function<void()>& lastLook);
+    // before the file there is replaced and may throw, which keeps that file. Where the file
+    // system exchanges two names in one step, the draft takes the place so, and `lookAtDisplaced`
+    // is shown what it displaced before that goes: it may throw, which puts that back in its place
+    // and keeps the draft, so that a file put at the name after the last look is never replaced.
+    // Elsewhere (EINVAL, ENOSYS) the draft is renamed over the name, and that instant remains.
+    // False, with errno set, when the system refused.
+    bool putInPlace(const std::string& name, const std::function<void()>& lastLook,
+                    const std::function<void(const struct stat& displaced)>& lookAtDisplaced = {});
 
     // Makes the draft the file `name` of its folder where no file has that name, never replacing
     // one put there meanwhile. False, with errno set (EEXIST where a file has the name now), when
@@ -55,6 +61,7 @@ public:
     bool remove();
 
 private:
+    bool exchangeInto(const std::string& name, const std::function<void(const struct stat&)>& lookAtDisplaced);
     bool linkUnnamed(const char* name);
     bool nameUnnamed();
     bool renameUnlessTaken(const char* name);

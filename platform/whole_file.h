@@ -64,10 +64,13 @@ public:
 // where Wine runs on another system, is not replaced. A file, device or pipe without write
 // permission is refused, whoever runs the program. When the file about to be written is one of
 // `spared` (looked at just before it would be replaced, through every link), nothing is written and
-// SparedFileError is thrown. On POSIX systems the file replaced is the one checked: where another
-// file, a link, a device or a pipe was put at its name while the values were made, or the file
-// removed, the write is refused and what is there kept (on Windows, where the name leads to another
-// file just before the rename); a file made at the name of a new one in the instant the values
+// SparedFileError is thrown. On POSIX systems the file replaced is the one checked, as the write's
+// checks found it: where another file, a link, a device or a pipe was put at its name while the
+// values were made, the file removed, or changed (its permissions, owner, access list, attributes or
+// content), the write is refused and what is there kept; the draft takes the file's place by
+// exchanging the two names where the file system can, and puts back what it displaced unless that
+// is the file checked, so that nothing put at the name after the last look is replaced (on
+// Windows, where the name leads to another file just before the rename); a file made at the name of a new one in the instant the values
 // would take it is dealt with as any file found there (replaced, handing on what it has, or refused
 // and kept), and a name taken so twice is refused. Once the file is in place its folder is made
 // safe on disk (on POSIX systems, where the folder cannot be synced, its whole file system; on

@@ -242,15 +242,50 @@ void writeInPlace(const std::string& path, const PathPlace& place, const std::st
     if (!writeAll(file.get(), text)) throw cannotWrite(path, errno);
 }
 
-// Throws unless the file at the place's name is still the one replaced, whose attributes its
-// successor took, and none the program reads (a link made to an input meanwhile).
+std::runtime_error changedMeanwhile(const std::string& path)
+{
+    return cannotWrite(path, "it was changed while the values were made");
+}
+
+// What a rename leaves of a file as it was: its mode, owner, group, size and last change of
+// content.
+bool sameModeOwnerAndContent(const struct stat& was, const struct stat& now)
+{
+    return now.st_mode == was.st_mode && now.st_uid == was.st_uid && now.st_gid == was.st_gid &&
+           now.st_size == was.st_size && now.st_mtim.tv_sec == was.st_mtim.tv_sec &&
+           now.st_mtim.tv_nsec == was.st_mtim.tv_nsec;
+}
+
+// The status-change time moves with every change of permissions, owner, access list, attributes
+// or content; a change within one tick of that clock shows in the rest.
+bool unchangedSince(const struct stat& was, const struct stat& now)
+{
+    return now.st_ctim.tv_sec == was.st_ctim.tv_sec && now.st_ctim.tv_nsec == was.st_ctim.tv_nsec &&
+           sameModeOwnerAndContent(was, now);
+}
+
+// Throws unless `now` is the file replaced as the write's checks found it, which handed its
+// attributes to its successor (one changed since would have them taken back to what they were),
+// and none the program reads (a link made to an input meanwhile). What an exchange displaced has
+// its status-change time moved by the exchange itself: of it, only what an exchange leaves as it
+// was is compared.
+void requireTheFileChecked(const std::string& path, const PathPlace& place, const struct stat& now, bool exchanged,
+                           const std::vector<SparedFile>& spared)
+{
+    requireNotSpared(now, spared);
+    if (identityOf(now) != identityOf(place.status)) throw replacedMeanwhile(path);
+    const bool unchanged =
+        exchanged ? sameModeOwnerAndContent(place.status, now) : unchangedSince(place.status, now);
+    if (!unchanged) throw changedMeanwhile(path);
+}
+
+// The last look, by the place's name, before the file there is replaced.
 void requireStillThere(const std::string& path, const PathPlace& place, const std::vector<SparedFile>& spared)
 {
     struct stat now {};
     if (::fstatat(place.folder.get(), place.name.c_str(), &now, AT_SYMLINK_NOFOLLOW) != 0)
         throw goneMeanwhile(path, errno);
-    requireNotSpared(now, spared);
-    if (identityOf(now) != identityOf(place.status)) throw replacedMeanwhile(path);
+    requireTheFileChecked(path, place, now, false, spared);
 }
 
 // Makes the folder's entries safe on disk once the file is in place: a file's own sync does not
@@ -300,8 +335,11 @@ bool writeThroughDraft(const std::string& path, const Destination& destination, 
     if (::fsync(draft.file()) != 0) throw notWritten(path, place, draft);
     if (replaced.isOpen()) {
         // The file there may have changed while the text was made and written: it is looked at again.
-        if (!draft.putInPlace(place.name, [&] { requireStillThere(path, place, spared); }))
-            throw notWritten(path, place, draft);
+        const auto lastLook = [&] { requireStillThere(path, place, spared); };
+        const auto lookAtDisplaced = [&](const struct stat& displaced) {
+            requireTheFileChecked(path, place, displaced, true, spared);
+        };
+        if (!draft.putInPlace(place.name, lastLook, lookAtDisplaced)) throw notWritten(path, place, draft);
     }
     else if (!draft.putAsNewFile(place.name)) {
         if (errno == EEXIST) return false;

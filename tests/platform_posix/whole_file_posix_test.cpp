@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -22,6 +23,7 @@
 #include "platform/posix_descriptor.h"
 #include "platform/whole_file.h"
 #include "tests/foundation/temp_folder.h"
+#include "tests/platform_posix/access_list.h"
 #include "tests/platform_posix/child_process.h"
 #include "tests/platform_posix/system_calls.h"
 
@@ -542,6 +544,163 @@ TEST_F(WholeFilePosixReplacing, AFileChangedJustBeforeItIsReplacedIsKept)
         EXPECT_EQ(folder.read("out.csv"), change.found) << change.label;
         EXPECT_EQ(folder.read("book.csv"), "the workbook\n") << change.label;
         EXPECT_EQ(draftsLeft(folder), 0u) << change.label;
+    }
+}
+
+// The instants between reading what the file to be replaced hands on and its replacing: as the
+// draft is made safe on disk, as it is linked beside the file, and as it takes the file's place
+// (just after the last look by name).
+enum class Instant { draftSynced, draftLinked, draftTakesThePlace };
+
+struct InstantBeforeReplacing {
+    const char* label;
+    Instant instant;
+};
+
+const InstantBeforeReplacing instantsBeforeReplacing[] = {
+    {"as the draft is synced", Instant::draftSynced},
+    {"as the draft is linked beside it", Instant::draftLinked},
+    {"as the draft takes its place", Instant::draftTakesThePlace},
+};
+
+// Sets the stand-in of the instant to call `act` the first time, letting every call go on.
+void actAt(Instant instant, const std::function<void()>& act)
+{
+    const auto done = std::make_shared<bool>(false);
+    const auto once = [act, done] {
+        if (!std::exchange(*done, true)) act();
+        return 0;
+    };
+    switch (instant) {
+    case Instant::draftSynced: system_calls::syncing = [once](system_calls::Sync, int) { return once(); }; break;
+    case Instant::draftLinked:
+        system_calls::linking = [once](int, const char* name) { return isDraftsName(name) ? once() : 0; };
+        break;
+    case Instant::draftTakesThePlace:
+        system_calls::renaming = [once](int, const char*, unsigned) { return once(); };
+        break;
+    }
+}
+
+// A file its owner changes while the values are made, shutting people out of it (chmod 600,
+// chgrp, an access list), or whose content is written, is refused and kept as changed: replaced,
+// it would come back with what it had when the write read it, open again to those just shut out.
+// At the rename the draft displaces the file by an exchange, which itself moves its status-change
+// time, so a change that shows only there (an access list that keeps the mode) is left out then.
+TEST_F(WholeFilePosixReplacing, AFileChangedWhileTheValuesAreMadeIsKeptAsChanged)
+{
+    const std::string rewritten = "THE VALUES OF YESTERDAY\n";
+    struct Change {
+        const char* label;
+        std::function<bool(const std::string& out)> make;
+        mode_t mode;                 // of out.csv afterwards
+        gid_t group;                 // of out.csv afterwards
+        const char* found;           // in out.csv afterwards
+        bool seenOnlyByItsChangeTime;
+    };
+    const gid_t ownGroup = ::getegid();
+    const Change changes[] = {
+        {"chmod 600", [](const std::string& out) { return ::chmod(out.c_str(), 0600) == 0; }, 0600, ownGroup,
+         "the values of yesterday\n", false},
+        {"chgrp", [](const std::string& out) { return ::chown(out.c_str(), -1, nobody) == 0; }, 0644, nobody,
+         "the values of yesterday\n", false},
+        {"an access list that lets one more user read",
+         [](const std::string& out) {
+             const std::string list = accessList({{ownerEntry, readWrite, noId},
+                                                  {userEntry, readOnly, someoneElse},
+                                                  {groupEntry, readOnly, noId},
+                                                  {maskEntry, readOnly, noId},
+                                                  {otherEntry, readOnly, noId}});
+             return ::setxattr(out.c_str(), accessListName, list.data(), list.size(), 0) == 0;
+         },
+         0644, ownGroup, "the values of yesterday\n", true},
+        {"its content written, of the same size",
+         [&](const std::string& out) { return static_cast<bool>(std::ofstream(out) << rewritten); }, 0644, ownGroup,
+         rewritten.c_str(), false},
+    };
+    for (const InstantBeforeReplacing& moment : instantsBeforeReplacing) {
+        for (const Change& change : changes) {
+            if (change.group != ownGroup && ::geteuid() != root) continue;  // another group is root's to give
+            if (change.seenOnlyByItsChangeTime && moment.instant == Instant::draftTakesThePlace) continue;
+            const std::string label = std::string(change.label) + ", " + moment.label;
+            TempFolder folder;
+            const std::string out = folder.file("out.csv");
+            std::ofstream(out) << "the values of yesterday\n";
+            ::chmod(out.c_str(), 0644);
+            bool made = false;
+            int reason = 0;
+            actAt(moment.instant, [&] {
+                made = change.make(out);
+                reason = errno;
+            });
+            const std::string outcome = outcomeOf([&] { platform::writeWholeFile(out, values); });
+            if (!made && reason == ENOTSUP) continue;  // a file system without access lists
+            ASSERT_TRUE(made) << label << ": " << std::strerror(reason);
+            EXPECT_EQ(outcome, "cannot write " + out + ": it was changed while the values were made") << label;
+            EXPECT_EQ(folder.read("out.csv"), change.found) << label;
+            struct stat status {};
+            ASSERT_EQ(::stat(out.c_str(), &status), 0);
+            EXPECT_EQ(status.st_mode & 07777, change.mode) << label;
+            EXPECT_EQ(status.st_gid, change.group) << label;
+            EXPECT_EQ(draftsLeft(folder), 0u) << label;
+            system_calls::syncing = nullptr;
+            system_calls::linking = nullptr;
+            system_calls::renaming = nullptr;
+        }
+    }
+}
+
+// The draft takes the file's place by exchanging the two names, and looks at what it displaced
+// before that goes: a file or a link to an input put at the name after the last look is put back
+// and kept, and the run refused. Where the file system cannot exchange names, the draft is renamed
+// over the name.
+TEST_F(WholeFilePosixReplacing, WhatIsPutAtTheNameAfterTheLastLookIsPutBack)
+{
+    struct Case {
+        const char* label;
+        std::function<int(const TempFolder& folder, unsigned flags)> atTheRename;
+        std::string refusal;  // empty where the values are written
+        const char* found;    // in out.csv afterwards
+    };
+    const Case cases[] = {
+        {"another file",
+         [](const TempFolder& folder, unsigned) {
+             putAnotherFileInItsPlace(folder);
+             return 0;
+         },
+         "cannot write OUT: it was replaced while the values were made", anotherProgramsValues},
+        {"a link to the workbook",
+         [](const TempFolder& folder, unsigned) {
+             std::filesystem::remove(folder.file("out.csv"));
+             std::filesystem::create_hard_link(folder.file("book.csv"), folder.file("out.csv"));
+             return 0;
+         },
+         "spared: the file to be written is one the program reads", "the workbook\n"},
+        {"nothing, on a file system that cannot exchange names",
+         [](const TempFolder&, unsigned flags) { return (flags & RENAME_EXCHANGE) != 0 ? EINVAL : 0; }, "", values},
+    };
+    for (const Case& c : cases) {
+        TempFolder folder;
+        const std::string out = folder.file("out.csv");
+        std::ofstream(out) << "the values of yesterday\n";
+        ::chmod(out.c_str(), 0640);
+        std::ofstream(folder.file("book.csv")) << "the workbook\n";
+        bool first = true;
+        system_calls::renaming = [&](int, const char*, unsigned flags) {
+            return std::exchange(first, false) ? c.atTheRename(folder, flags) : 0;
+        };
+        const std::string outcome =
+            outcomeOf([&] { platform::writeWholeFile(out, values, {{folder.file("book.csv"), std::nullopt}}); });
+        std::string expected = c.refusal;
+        if (const std::size_t at = expected.find("OUT"); at != std::string::npos) expected.replace(at, 3, out);
+        EXPECT_EQ(outcome, expected) << c.label;
+        EXPECT_EQ(folder.read("out.csv"), c.found) << c.label;
+        EXPECT_EQ(folder.read("book.csv"), "the workbook\n") << c.label;
+        EXPECT_EQ(draftsLeft(folder), 0u) << c.label;
+        struct stat status {};
+        if (c.refusal.empty() && ::stat(out.c_str(), &status) == 0) {
+            EXPECT_EQ(status.st_mode & 07777, 0640u) << c.label;
+        }
     }
 }
 
