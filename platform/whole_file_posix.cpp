@@ -92,8 +92,14 @@ PathPlace placeWritten(const std::string& path)
     }
 }
 
-// The flags chattr sets (FS_APPEND_FL among them) of an open file or folder, 0 where they cannot
-// be read (a file system without them).
+// A folder held open as a path only, opened again to be read: what is synced.
+Descriptor readableFolder(int folder)
+{
+    return Descriptor(::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_NONBLOCK | O_CLOEXEC));
+}
+
+// The flags chattr sets (FS_APPEND_FL among them) of a file or folder open to be read or
+// written, 0 where they cannot be read (a file system without them).
 int flagsOf(int file)
 {
     int flags = 0;
@@ -101,18 +107,17 @@ int flagsOf(int file)
     return flags;
 }
 
-// A folder held open as a path only, opened again to be read: what its flags are asked of, and
-// what is synced.
-Descriptor readableFolder(int folder)
+// Whether a file or folder, open as a path only or otherwise, is append-only (chattr +a). statx
+// tells it of the descriptor held, without read permission (a folder of mode 0333); where the file
+// system does not report it there, the flags are asked of a descriptor that may read them.
+bool isAppendOnly(int file)
 {
-    return Descriptor(::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_NONBLOCK | O_CLOEXEC));
-}
-
-// Those of a folder, 0 where it cannot be opened to read.
-int folderFlagsOf(int folder)
-{
-    const Descriptor readable = readableFolder(folder);
-    return readable.isOpen() ? flagsOf(readable.get()) : 0;
+    struct statx status {};
+    if (::statx(file, "", AT_EMPTY_PATH, 0, &status) != 0) return false;
+    if ((status.stx_attributes_mask & STATX_ATTR_APPEND) != 0) return (status.stx_attributes & STATX_ATTR_APPEND) != 0;
+    if (!S_ISDIR(status.stx_mode)) return (flagsOf(file) & FS_APPEND_FL) != 0;
+    const Descriptor readable = readableFolder(file);
+    return readable.isOpen() && (flagsOf(readable.get()) & FS_APPEND_FL) != 0;
 }
 
 // The terminal of the program, whichever it is (/dev/tty): a program without one cannot open it.
@@ -218,10 +223,10 @@ void Destination::requireWritableEntry(const std::string& path, const std::vecto
         if (!terminal.isOpen() && errno == ENXIO) throw cannotWrite(path, "the run has no terminal");
     }
     if (!S_ISREG(status.st_mode)) return;
-    if (folderFlagsOf(folder) & FS_APPEND_FL)
+    if (isAppendOnly(folder))
         throw cannotWrite(path, "its folder is append-only (chattr +a): a file in it can be added, never replaced");
     replaced = openReplaced(path, place);
-    if (flagsOf(replaced.get()) & FS_APPEND_FL)
+    if (isAppendOnly(replaced.get()))
         throw cannotWrite(path, "it is append-only (chattr +a): it can be added to, never replaced");
 }
 

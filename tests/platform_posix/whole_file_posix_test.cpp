@@ -364,6 +364,40 @@ TEST_F(WholeFilePosixReplacing, AnAppendOnlyFolderIsRefusedOrSaysWhereTheValuesA
     EXPECT_EQ(folder.read("out.csv"), "the values of yesterday\n");
 }
 
+// A folder the writer may write in and not read (mode 0333) shows it is append-only all the
+// same: a file in it is refused before anything is written, and no draft is left there, which
+// only root could remove.
+TEST(WholeFilePosix, AnAppendOnlyFolderTheWriterCannotReadIsRefused)
+{
+    if (::geteuid() != root) GTEST_SKIP() << "only root makes a folder append-only";
+    TempFolder folder;
+    const std::string ap = folder.file("ap");
+    std::filesystem::create_directory(ap);
+    const std::string out = ap + "/out.csv";
+    std::ofstream(out) << "the values of yesterday\n";
+    ASSERT_EQ(::chown(out.c_str(), nobody, nobody), 0) << std::strerror(errno);
+    ASSERT_EQ(::chown(ap.c_str(), nobody, nobody), 0) << std::strerror(errno);
+    ASSERT_EQ(::chmod(ap.c_str(), 0333), 0) << std::strerror(errno);
+    ::chmod(folder.file("").c_str(), 0755);
+    const AppendOnly appendOnly(ap);
+    if (!appendOnly.isSet()) GTEST_SKIP() << "no append-only folder here: " << std::strerror(errno);
+    const Ending ending = inChild([&] {
+        if (!becomeUser(nobody)) ::_exit(2);
+        const std::string message =
+            "cannot write " + out + ": its folder is append-only (chattr +a): a file in it can be added, never replaced";
+        const testing::AssertionResult checked = refusedWith([&] { platform::requireWritable(out); }, message);
+        const testing::AssertionResult written = refusedWith([&] { platform::writeWholeFile(out, values); }, message);
+        if (!checked) std::cerr << "checked: " << checked.message() << "\n";
+        if (!written) std::cerr << "written: " << written.message() << "\n";
+        ::_exit(checked && written ? 0 : 3);
+    });
+    EXPECT_EQ(ending, exited(0)) << "2: no such user, 3: not refused so";
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(ap)) names.push_back(entry.path().filename());
+    EXPECT_EQ(names, std::vector<std::string>{"out.csv"}) << "no draft is left";
+    EXPECT_EQ(folder.read("ap/out.csv"), "the values of yesterday\n");
+}
+
 // What a write says: nothing where it was done, otherwise its message, after "spared: " where
 // the file is one the program reads.
 std::string outcomeOf(const std::function<void()>& write)
