@@ -50,9 +50,12 @@ public:
 // no file yet, and the file it leads to is written; on POSIX systems not one another user put in a
 // folder all users share (sticky and writable by all, as /tmp is), nor such a user's file, pipe or
 // device there or in a folder its group shares (sticky and writable by the group), which are
-// refused whatever the machine's settings; and a link of /proc (another program's descriptor,
-// /proc/PID/fd/N) only where its text leads to what it stands for: one of a pipe, or of a file
-// removed since, is refused, never taken for the name /proc shows for it. A new file gets what any
+// refused whatever the machine's settings; a link of /proc to a folder (/proc/PID/root,
+// /proc/PID/cwd) to where the system reaches through it, the rest of the path looked up there as
+// that program sees the files (its mount namespace, its chroot); and any other link of /proc
+// (another program's descriptor, /proc/PID/fd/N) only where its text leads to what it stands for:
+// one of a pipe, or of a file removed since, is refused, never taken for the name /proc shows for
+// it. A new file gets what any
 // file made in its folder gets (the folder's default access list, or the umask; under Wine the
 // program's own umask, not that of Wine's server). A file replaced hands on its permissions and
 // what else of its owner and attributes the system carries over; on POSIX systems its owner and

@@ -3,7 +3,9 @@
 // before anything is written.
 #include <fcntl.h>
 #include <linux/fs.h>
+#include <sched.h>
 #include <sys/ioctl.h>
+#include <sys/mount.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -271,6 +273,20 @@ TEST(WholeFilePosix, AnotherProgramsDescriptorIsWrittenOnlyByTheNameOfItsFile)
     EXPECT_EQ(folder.fileCount(), 1u) << "no file named after what /proc shows";
 }
 
+// A file another program holds open and that was renamed since is written by its new name, which
+// /proc shows and leads to.
+TEST(WholeFilePosix, AnotherProgramsDescriptorOfARenamedFileIsWrittenByItsNewName)
+{
+    TempFolder folder;
+    std::ofstream(folder.file("old.csv")) << "the values of yesterday\n";
+    const int held = ::open(folder.file("old.csv").c_str(), O_RDONLY);
+    const HoldingProgram holding({held});
+    std::filesystem::rename(folder.file("old.csv"), folder.file("new.csv"));
+    platform::writeWholeFile(holding.descriptorName(held), values);
+    EXPECT_EQ(folder.read("new.csv"), values);
+    EXPECT_EQ(folder.fileCount(), 1u) << "nothing made under the former name";
+}
+
 // /dev/tty is the terminal of the program, and a program run without one (from a service, a
 // scheduler, a detached session) has none to write.
 TEST(WholeFilePosix, ATerminalIsRefusedToARunWithoutOne)
@@ -412,6 +428,92 @@ std::string outcomeOf(const std::function<void()>& write)
     catch (const std::runtime_error& error) {
         return error.what();
     }
+}
+
+// A program that sees the files its own way, made so by `setUp` in a child process, which then
+// waits until the test ends.
+class ProgramElsewhere {
+public:
+    // `setUp` returns 0, or the errno of what it could not do.
+    explicit ProgramElsewhere(const std::function<int()>& setUp)
+    {
+        int ready[2];
+        if (::pipe(ready) != 0) return;
+        std::fflush(nullptr);
+        process_ = ::fork();
+        if (process_ == 0) {
+            const int failed = setUp();
+            ::write(ready[1], &failed, sizeof failed);
+            for (;;) ::pause();
+        }
+        ::close(ready[1]);
+        if (::read(ready[0], &failed_, sizeof failed_) != sizeof failed_) failed_ = ECHILD;
+        ::close(ready[0]);
+    }
+    ~ProgramElsewhere()
+    {
+        if (process_ <= 0) return;
+        ::kill(process_, SIGKILL);
+        ::waitpid(process_, nullptr, 0);
+    }
+    ProgramElsewhere(const ProgramElsewhere&) = delete;
+    ProgramElsewhere& operator=(const ProgramElsewhere&) = delete;
+
+    // 0 once it is set up, else why it is not.
+    int failed() const { return failed_; }
+    std::string procName(const std::string& rest) const { return "/proc/" + std::to_string(process_) + "/" + rest; }
+
+private:
+    pid_t process_ = -1;
+    int failed_ = ECHILD;
+};
+
+// A link of /proc to a program's root or working folder leads where that program sees the files:
+// in another mount namespace, where a file system is mounted on mnt/ that the test's own view does
+// not have, or in another working folder or root (a chroot). The file the path names there is
+// written, never the one its text names in the program's own view.
+TEST(WholeFilePosix, AProcLinkToAFolderLeadsWhereItsProgramSeesTheFiles)
+{
+    TempFolder folder;
+    const std::string base = folder.file("");
+    for (const char* where : {"mnt", "elsewhere/mnt", "jail/mnt"}) std::filesystem::create_directories(base + where);
+    const auto inAMountNamespaceOfItsOwn = [&] {
+        if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            ::mount("tmpfs", (base + "mnt").c_str(), "tmpfs", 0, nullptr) != 0)
+            return errno;
+        std::ofstream(base + "mnt/x.csv") << "its own\n";
+        return ::chdir(base.c_str()) == 0 ? 0 : errno;
+    };
+    struct Case {
+        const char* label;
+        std::function<int()> setUp;
+        std::string path;  // after /proc/PID/
+    };
+    const Case cases[] = {
+        {"another mount namespace, by its root", inAMountNamespaceOfItsOwn, "root" + base + "mnt/x.csv"},
+        {"another mount namespace, by its working folder", inAMountNamespaceOfItsOwn, "cwd/mnt/x.csv"},
+        {"another working folder", [&] { return ::chdir((base + "elsewhere").c_str()) == 0 ? 0 : errno; },
+         "cwd/mnt/x.csv"},
+        {"a chroot", [&] { return ::chroot((base + "jail").c_str()) == 0 && ::chdir("/") == 0 ? 0 : errno; },
+         "root/mnt/x.csv"},
+    };
+    std::string skipped;
+    for (const Case& c : cases) {
+        for (const char* named : {"mnt/x.csv", "elsewhere/mnt/x.csv", "jail/mnt/x.csv"})
+            std::ofstream(base + named) << "the test's own\n";
+        const ProgramElsewhere program(c.setUp);
+        if (program.failed() == EPERM) {
+            skipped += std::string(c.label) + ": " + std::strerror(EPERM) + "; ";
+            continue;
+        }
+        ASSERT_EQ(program.failed(), 0) << c.label << ": " << std::strerror(program.failed());
+        const std::string path = program.procName(c.path);
+        EXPECT_EQ(outcomeOf([&] { platform::writeWholeFile(path, values); }), "") << c.label;
+        std::ifstream named(path);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(named), {}), values) << c.label << ": the file named";
+        EXPECT_EQ(folder.read("mnt/x.csv"), "the test's own\n") << c.label << ": the one its text names";
+    }
+    if (!skipped.empty()) GTEST_SKIP() << "not here: " << skipped;
 }
 
 std::size_t draftsLeft(const TempFolder& folder)
