@@ -46,7 +46,8 @@ public:
 // terminal, a device, a pipe) is written to directly, since it cannot be replaced, and so is a name
 // that stands for one of the program's open descriptors (/dev/stdout, /dev/fd/N, /proc/self/fd/N
 // and /proc/PID/fd/N with its own PID): through the descriptor itself, so that the text goes where
-// the descriptor is, appended where it appends. A symbolic link is followed, also one that leads to
+// the descriptor is, appended where it appends; on POSIX systems only one the program was given
+// when it started, any other being refused as not open (EBADF), whatever the program holds there. A symbolic link is followed, also one that leads to
 // no file yet, and the file it leads to is written; on POSIX systems not one another user put in a
 // folder all users share (sticky and writable by all, as /tmp is), nor such a user's file, pipe or
 // device there or in a folder its group shares (sticky and writable by the group), which are
@@ -84,7 +85,7 @@ void writeWholeFile(const std::string& path, const std::string& text, const std:
 // Throws what writeWholeFile would throw as things stand for the reasons that can be known before
 // anything is written (a folder that is not there or cannot be written in, a folder where the file
 // would be, a file without write permission, a name longer than the folder takes, a descriptor that
-// is not open or open only for reading, a socket, a link or file another user put in a shared
+// is not open (or not given to the program) or open only for reading, a socket, a link or file another user put in a shared
 // folder, another program's descriptor that no name leads to, an append-only file or folder, under
 // Wine a file with a POSIX access list or any existing file where Wine runs on another system than
 // Linux, a file of `spared`), so that the mistake is found before the work whose result would be

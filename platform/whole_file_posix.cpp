@@ -14,6 +14,7 @@
 #include "platform/file_names.h"
 #include "platform/posix_descriptor.h"
 #include "platform/posix_draft.h"
+#include "platform/posix_given_descriptors.h"
 #include "platform/posix_kept_attributes.h"
 #include "platform/posix_place.h"
 
@@ -194,6 +195,8 @@ Destination::Destination(const std::string& path, const std::vector<SparedFile>&
 
 void Destination::requireWritableDescriptor(const std::string& path, const std::vector<SparedFile>& spared) const
 {
+    // One the caller did not give is not open to the caller, whatever the program holds there.
+    if (!wasGiven(place.descriptor)) throw cannotWrite(path, EBADF);
     struct stat status {};
     if (::fstat(place.descriptor, &status) != 0) throw cannotWrite(path, errno);
     if ((::fcntl(place.descriptor, F_GETFL) & O_ACCMODE) == O_RDONLY)

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "platform/posix_descriptor.h"
+#include "platform/posix_given_descriptors.h"
 #include "platform/whole_file.h"
 #include "tests/foundation/temp_folder.h"
 #include "tests/platform_posix/access_list.h"
@@ -63,6 +64,7 @@ Ending writeToStandardOutput(int output, const std::string& name)
 {
     return inChild([&] {
         if (::dup2(output, STDOUT_FILENO) < 0) ::_exit(2);
+        platform::recordGivenDescriptors();
         std::string named = name;
         if (const std::size_t pid = named.find("PID"); pid != std::string::npos)
             named.replace(pid, 3, std::to_string(::getpid()));
@@ -111,6 +113,7 @@ TEST(WholeFilePosix, ADescriptorOfAFileTheProgramReadsIsRefused)
     const platform::Descriptor appending(::open(book.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC));
     const Ending ending = inChild([&] {
         if (::dup2(appending.get(), STDOUT_FILENO) < 0) ::_exit(2);
+        platform::recordGivenDescriptors();
         for (const bool writing : {false, true}) {
             try {
                 if (writing) platform::writeWholeFile("/dev/stdout", values, {{book, read}});
@@ -163,6 +166,34 @@ void expectRefusedBeforeWriting(const std::string& path, const std::string& reas
     EXPECT_TRUE(refusedWith([&] { platform::writeWholeFile(path, values); }, message)) << path << ", written";
 }
 
+// The names of the program's descriptors stand for those its caller gave it: one it was not given
+// is not open to the caller, whatever the program holds at that number (a folder it holds open on
+// the way, a file of its own), and is refused as the system refuses a descriptor not open.
+TEST(WholeFilePosix, ANameOfADescriptorTheCallerDidNotGiveIsRefusedAsNotOpen)
+{
+    TempFolder folder;
+    const Ending ending = inChild([&] {
+        // Started over as a program given standard input, output and error, and 3>given.csv.
+        ::close_range(3, ~0u, 0);
+        if (::open(folder.file("given.csv").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644) != 3) ::_exit(2);
+        platform::recordGivenDescriptors();
+        if (::open(folder.file("own.csv").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644) != 4) ::_exit(2);
+        for (const std::string name : {"/dev/fd/4", "/proc/self/fd/4", "/dev/fd/5"}) {
+            const std::string message = "cannot write " + name + ": " + std::strerror(EBADF);
+            const testing::AssertionResult checked = refusedWith([&] { platform::requireWritable(name); }, message);
+            const testing::AssertionResult written = refusedWith([&] { platform::writeWholeFile(name, values); }, message);
+            if (!checked || !written) {
+                std::cerr << name << ": " << checked.message() << "; " << written.message() << "\n";
+                ::_exit(3);
+            }
+        }
+        platform::writeWholeFile("/dev/fd/3", values);
+    });
+    EXPECT_EQ(ending, exited(0)) << "2: not started over so, 3: not refused so, 99: the given one not written";
+    EXPECT_EQ(folder.read("given.csv"), values);
+    EXPECT_EQ(folder.read("own.csv"), "");
+}
+
 // A socket file of the folder, as a server leaves one.
 void makeSocket(const std::string& path)
 {
@@ -193,6 +224,8 @@ TEST(WholeFilePosix, WhatTheSystemWouldRefuseIsRefusedBeforeWriting)
 
     std::ofstream(folder.file("tf.csv")) << "a file\n";
     const platform::Descriptor readOnly(::open(folder.file("tf.csv").c_str(), O_RDONLY | O_CLOEXEC));
+    // Given to the program as a caller gives it (3< tf.csv).
+    platform::recordGivenDescriptors();
     makeSocket(folder.file("sock"));
     ASSERT_EQ(::mkfifo(folder.file("pipe").c_str(), 0444), 0);
     // A reader, without which the write would wait for one.
