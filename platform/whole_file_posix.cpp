@@ -311,9 +311,10 @@ bool syncFolder(int folder, int file)
 
 // A write that failed once its draft was made: the draft goes, or, where its folder keeps it (an
 // append-only folder), the message says where the values are.
-std::runtime_error notWritten(const std::string& path, const PathPlace& place, Draft& draft)
+std::runtime_error notWritten(const std::string& path, const PathPlace& place, Draft& draft,
+                              const char* why = nullptr)
 {
-    const std::string reason = std::strerror(errno);
+    const std::string reason = why != nullptr ? why : std::strerror(errno);
     if (draft.remove()) return cannotWrite(path, reason);
     return cannotWrite(path, reason + "; the values are left in " + shownName(place.folderShown + draft.name()));
 }
@@ -347,7 +348,11 @@ bool writeThroughDraft(const std::string& path, const Destination& destination, 
         const auto lookAtDisplaced = [&](const struct stat& displaced) {
             requireTheFileChecked(path, place, displaced, true, spared);
         };
-        if (!draft.putInPlace(place.name, lastLook, lookAtDisplaced)) throw notWritten(path, place, draft);
+        if (!draft.putInPlace(place.name, lastLook, lookAtDisplaced)) {
+            // Nothing there to exchange with: the file went after the last look.
+            if (errno == ENOENT) throw notWritten(path, place, draft, "it was removed while the values were made");
+            throw notWritten(path, place, draft);
+        }
     }
     else if (!draft.putAsNewFile(place.name)) {
         if (errno == EEXIST) return false;

@@ -821,8 +821,8 @@ TEST_F(WholeFilePosixReplacing, AFileChangedWhileTheValuesAreMadeIsKeptAsChanged
 
 // The draft takes the file's place by exchanging the two names, and looks at what it displaced
 // before that goes: a file or a link to an input put at the name after the last look is put back
-// and kept, and the run refused. Where the file system cannot exchange names, the draft is renamed
-// over the name.
+// and kept, and the run refused, as it is where the file was removed then. Where the file system
+// cannot exchange names, the draft is renamed over the name.
 TEST_F(WholeFilePosixReplacing, WhatIsPutAtTheNameAfterTheLastLookIsPutBack)
 {
     struct Case {
@@ -845,6 +845,12 @@ TEST_F(WholeFilePosixReplacing, WhatIsPutAtTheNameAfterTheLastLookIsPutBack)
              return 0;
          },
          "spared: the file to be written is one the program reads", "the workbook\n"},
+        {"nothing: the file removed",
+         [](const TempFolder& folder, unsigned) {
+             std::filesystem::remove(folder.file("out.csv"));
+             return 0;
+         },
+         "cannot write OUT: it was removed while the values were made", ""},
         {"nothing, on a file system that cannot exchange names",
          [](const TempFolder&, unsigned flags) { return (flags & RENAME_EXCHANGE) != 0 ? EINVAL : 0; }, "", values},
     };
