@@ -771,7 +771,7 @@ TEST_F(WholeFilePosixReplacing, AFileChangedWhileTheValuesAreMadeIsKeptAsChanged
     const Change changes[] = {
         {"chmod 600", [](const std::string& out) { return ::chmod(out.c_str(), 0600) == 0; }, 0600, ownGroup,
          "the values of yesterday\n", false},
-        {"chgrp", [](const std::string& out) { return ::chown(out.c_str(), -1, nobody) == 0; }, 0644, nobody,
+        {"chgrp", [](const std::string& out) { return ::chown(out.c_str(), -1, someoneElse) == 0; }, 0644, someoneElse,
          "the values of yesterday\n", false},
         {"an access list that lets one more user read",
          [](const std::string& out) {
