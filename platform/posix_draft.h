@@ -16,10 +16,13 @@ namespace platform {
 // without a name (and /proc, or privilege, lets one be linked into a folder), the draft has none
 // while it is written, and nothing is left of it however the program ends; only for the moment
 // of replacing an existing file is it given a short hidden name (".cv" and eight hex digits),
-// which the replacing takes away. Elsewhere it has such a name from the start. While it has a name, a signal that would end the program and
-// comes from outside it (SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGUSR1, SIGALRM, SIGXCPU, a real-time
-// signal and the like) removes it before it ends the program as it would have; a signal the
-// program ignores or handles itself is left to it. Only an end without a say (SIGKILL) or a crash
+// which the replacing takes away (an exchange of names leaves the replaced file there for the
+// moment it is looked at, and it goes with it). Elsewhere it has such a name from the start.
+// While it has a name, a signal that would end the program and comes from outside it (SIGINT,
+// SIGTERM, SIGHUP, SIGQUIT, SIGUSR1, SIGALRM, SIGXCPU, a real-time signal and the like) removes
+// it before it ends the program as it would have; one that comes while the draft takes the
+// file's place waits until it has, or until what it displaced is put back; a signal the program
+// ignores or handles itself is left to it. Only an end without a say (SIGKILL) or a crash
 // (SIGSEGV, SIGABRT and the other signals of a fault) leaves the draft behind. One draft at a time.
 class Draft {
 public:
