@@ -9,6 +9,7 @@
 #include <csignal>
 #include <cstring>
 #include <functional>
+#include <stdexcept>
 #include <vector>
 
 #include "platform/whole_file.h"
@@ -161,6 +162,37 @@ TEST_F(PosixDraftReplacing, AStopAtTheMomentOfReplacingComesOnceTheNewFileIsInPl
         EXPECT_EQ(ending, signalled(stop)) << stopLabel(stop);
         EXPECT_EQ(folder.fileCount(), 1u) << stopLabel(stop) << ": no draft is left";
         EXPECT_EQ(folder.read("out.csv"), newText) << stopLabel(stop);
+    }
+}
+
+// Where the draft takes the file's place by an exchange of names and what it displaced is put
+// back, a stop that came meanwhile waits for that, then removes the draft: never the file put
+// back, which held the draft's name for a moment.
+TEST(PosixDraft, AStopWhileWhatWasDisplacedIsPutBackRemovesOnlyTheDraft)
+{
+    for (const int stop : stopSignals()) {
+        if (stop == SIGXFSZ) continue;
+        TempFolder folder;
+        std::ofstream(folder.file("out.csv")) << formerText;
+        const Ending ending = inChild([&] {
+            defaultAction(stop);
+            const platform::Descriptor place = openFolder(folder);
+            platform::Draft draft(place.get(), 0600);
+            if (!writeNewText(draft)) ::_exit(3);
+            const auto notTheFileChecked = [stop](const struct stat&) {
+                ::raise(stop);
+                throw std::runtime_error("put back");
+            };
+            try {
+                draft.putInPlace("out.csv", [] {}, notTheFileChecked);
+            }
+            catch (const std::runtime_error&) {
+                ::_exit(4);
+            }
+        });
+        EXPECT_EQ(ending, signalled(stop)) << stopLabel(stop) << " (4: the stop did not come)";
+        EXPECT_EQ(folder.fileCount(), 1u) << stopLabel(stop) << ": no draft is left";
+        EXPECT_EQ(folder.read("out.csv"), formerText) << stopLabel(stop);
     }
 }
 
