@@ -796,15 +796,16 @@ TEST_F(WholeFilePosixReplacing, AFileChangedWhileTheValuesAreMadeIsKeptAsChanged
             const std::string out = folder.file("out.csv");
             std::ofstream(out) << "the values of yesterday\n";
             ::chmod(out.c_str(), 0644);
-            bool made = false;
-            int reason = 0;
-            actAt(moment.instant, [&] {
-                made = change.make(out);
-                reason = errno;
-            });
+            system_calls::syncing = nullptr;
+            system_calls::linking = nullptr;
+            system_calls::renaming = nullptr;
+            std::optional<int> failure;  // 0 where the change was made
+            actAt(moment.instant, [&] { failure = change.make(out) ? 0 : errno; });
             const std::string outcome = outcomeOf([&] { platform::writeWholeFile(out, values); });
-            if (!made && reason == ENOTSUP) continue;  // a file system without access lists
-            ASSERT_TRUE(made) << label << ": " << std::strerror(reason);
+            // A file system that makes no draft without a name links none; one without access
+            // lists takes none.
+            if (!failure || *failure == ENOTSUP) continue;
+            ASSERT_EQ(*failure, 0) << label << ": " << std::strerror(*failure);
             EXPECT_EQ(outcome, "cannot write " + out + ": it was changed while the values were made") << label;
             EXPECT_EQ(folder.read("out.csv"), change.found) << label;
             struct stat status {};
@@ -812,9 +813,6 @@ TEST_F(WholeFilePosixReplacing, AFileChangedWhileTheValuesAreMadeIsKeptAsChanged
             EXPECT_EQ(status.st_mode & 07777, change.mode) << label;
             EXPECT_EQ(status.st_gid, change.group) << label;
             EXPECT_EQ(draftsLeft(folder), 0u) << label;
-            system_calls::syncing = nullptr;
-            system_calls::linking = nullptr;
-            system_calls::renaming = nullptr;
         }
     }
 }
