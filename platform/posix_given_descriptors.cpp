@@ -10,8 +10,8 @@ namespace platform {
 namespace {
 
 // Recorded once as the library is loaded and read by every later write through a descriptor's
-// name. Constant-initialised, so that it is there before the record below is made.
-std::vector<int> given;
+// name; there before any code of the library runs, so that the record below finds it made.
+constinit std::vector<int> given;
 
 // The descriptors open now, as /proc lists them, but for the one that lists them; none where /proc
 // is not there, and then no descriptor has a name either.
