@@ -164,12 +164,46 @@ bool Draft::remove()
     return removed;
 }
 
-bool Draft::putInPlace(const std::string& name, const std::function<void()>& lastLook)
+bool Draft::putInPlace(const std::string& name, const std::function<void()>& lastLook,
+                       const std::function<void(const struct stat& displaced)>& lookAtDisplaced)
 {
     if (!named_ && !nameUnnamed()) return false;
     lastLook();
     const StopsHeld held;
+    if (::renameat2(folder_, name_, folder_, name.c_str(), RENAME_EXCHANGE) == 0)
+        return exchangeInto(name, lookAtDisplaced);
+    if (errno != EINVAL && errno != ENOSYS) return false;
     if (::renameat(folder_, name_, folder_, name.c_str()) != 0) return false;
+    disarm();
+    return true;
+}
+
+// Once exchanged, the draft's name holds what the draft displaced: the file it replaces, which
+// then goes, or one put at the name meanwhile, which is put back, the draft then at its own name
+// again. Stops are held meanwhile, so that the one the draft's name holds is what a stop removes.
+bool Draft::exchangeInto(const std::string& name, const std::function<void(const struct stat&)>& lookAtDisplaced)
+{
+    const auto putBack = [&] {
+        // Where it cannot be put back, the draft stays in place and the displaced file keeps the
+        // draft's name: a stop must not remove it.
+        if (::renameat2(folder_, name_, folder_, name.c_str(), RENAME_EXCHANGE) != 0) disarm();
+    };
+    struct stat displaced {};
+    if (::fstatat(folder_, name_, &displaced, AT_SYMLINK_NOFOLLOW) != 0) {
+        const int reason = errno;
+        putBack();
+        errno = reason;
+        return false;
+    }
+    try {
+        if (lookAtDisplaced) lookAtDisplaced(displaced);
+    }
+    catch (...) {
+        putBack();
+        throw;
+    }
+    // The values are in place whether or not the former file can be removed.
+    ::unlinkat(folder_, name_, 0);
     disarm();
     return true;
 }

@@ -1,6 +1,7 @@
 // The file a whole-file write fills before it takes the place of the file it replaces.
 #pragma once
 
+#include <sys/stat.h>
 #include <sys/types.h>
 
 #include <functional>
@@ -15,10 +16,13 @@ namespace platform {
 // without a name (and /proc, or privilege, lets one be linked into a folder), the draft has none
 // while it is written, and nothing is left of it however the program ends; only for the moment
 // of replacing an existing file is it given a short hidden name (".cv" and eight hex digits),
-// which the replacing takes away. Elsewhere it has such a name from the start. While it has a name, a signal that would end the program and
-// comes from outside it (SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGUSR1, SIGALRM, SIGXCPU, a real-time
-// signal and the like) removes it before it ends the program as it would have; a signal the
-// program ignores or handles itself is left to it. Only an end without a say (SIGKILL) or a crash
+// which the replacing takes away (an exchange of names leaves the replaced file there for the
+// moment it is looked at, and it goes with it). Elsewhere it has such a name from the start.
+// While it has a name, a signal that would end the program and comes from outside it (SIGINT,
+// SIGTERM, SIGHUP, SIGQUIT, SIGUSR1, SIGALRM, SIGXCPU, a real-time signal and the like) removes
+// it before it ends the program as it would have; one that comes while the draft takes the
+// file's place waits until it has, or until what it displaced is put back; a signal the program
+// ignores or handles itself is left to it. Only an end without a say (SIGKILL) or a crash
 // (SIGSEGV, SIGABRT and the other signals of a fault) leaves the draft behind. One draft at a time.
 class Draft {
 public:
@@ -41,9 +45,14 @@ public:
     const char* name() const { return name_; }
 
     // Puts the draft in the place of the file `name` of its folder. `lastLook` is called just
-    // before the file there is replaced and may throw, which keeps that file. False, with errno
-    // set, when the system refused.
-    bool putInPlace(const std::string& name, const std::function<void()>& lastLook);
+    // before the file there is replaced and may throw, which keeps that file. Where the file
+    // system exchanges two names in one step, the draft takes the place so, and `lookAtDisplaced`
+    // is shown what it displaced before that goes: it may throw, which puts that back in its place
+    // and keeps the draft, so that a file put at the name after the last look is never replaced.
+    // Elsewhere (EINVAL, ENOSYS) the draft is renamed over the name, and that instant remains.
+    // False, with errno set, when the system refused.
+    bool putInPlace(const std::string& name, const std::function<void()>& lastLook,
+                    const std::function<void(const struct stat& displaced)>& lookAtDisplaced = {});
 
     // Makes the draft the file `name` of its folder where no file has that name, never replacing
     // one put there meanwhile. False, with errno set (EEXIST where a file has the name now), when
@@ -55,6 +64,7 @@ public:
     bool remove();
 
 private:
+    bool exchangeInto(const std::string& name, const std::function<void(const struct stat&)>& lookAtDisplaced);
     bool linkUnnamed(const char* name);
     bool nameUnnamed();
     bool renameUnlessTaken(const char* name);

@@ -97,20 +97,38 @@ bool isOnProc(int folder)
     return ::fstatfs(folder, &fileSystem) == 0 && fileSystem.f_type == PROC_SUPER_MAGIC;
 }
 
-// A link of /proc stands for what a program holds open (a descriptor, its working folder), and
-// the system follows it there whatever its text says: the text is a name that thing had, or
-// only a description ("pipe:[4026]"). Followed by its text, the path would lead to another file,
-// or make one named after the description; so it is followed only where its text leads to what
-// the system reaches through the link. Elsewhere a link is its text, and nothing is asked.
-void requireTextLeadsWhereTheLinkDoes(const PathPlace& place, const std::string& name, const std::string& text)
+// How a folder reached through a link is shown: by the link's text, after the folder the link
+// is in where the text is relative.
+std::string shownThrough(const std::string& folderShown, const std::string& text)
+{
+    const std::string shown = text.front() == '/' ? text : folderShown + text;
+    return shown.back() == '/' ? shown : shown + "/";
+}
+
+// A link of /proc stands for what a program holds open (a descriptor, its working folder, its
+// root), and the system follows it there whatever its text says: the text is a name that thing
+// has in that program's view of the files (another mount namespace, a chroot), or had, or only
+// a description ("pipe:[4026]"). A folder is taken as the system reaches it, and the rest of the
+// path is looked up there; its text only shows its name. Anything else is followed only where
+// its text leads to what the system reaches through the link: by its text the path would lead
+// to another file, or make one named after the description. Elsewhere a link is its text, and
+// nothing is asked. True where the place moved to the folder the link leads to.
+bool followedAsTheSystemDoes(PathPlace& place, const std::string& name, const std::string& text)
 {
     const int folder = place.folder.get();
-    if (!isOnProc(folder)) return;
+    if (!isOnProc(folder)) return false;
+    Descriptor reachedFolder(::openat(folder, name.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    if (reachedFolder.isOpen()) {
+        place.folder = std::move(reachedFolder);
+        place.folderShown = shownThrough(place.folderShown, text);
+        return true;
+    }
+    if (errno != ENOTDIR) throw refused(errno);
     const Descriptor reached(::openat(folder, name.c_str(), O_PATH | O_CLOEXEC));
     struct stat byLink {};
     if (!reached.isOpen() || ::fstat(reached.get(), &byLink) != 0) throw refused(errno);
     struct stat byText {};
-    if (::fstatat(folder, text.c_str(), &byText, 0) == 0 && sameFile(byLink, byText)) return;
+    if (::fstatat(folder, text.c_str(), &byText, 0) == 0 && sameFile(byLink, byText)) return false;
     throw PlaceRefused(shownName(place.folderShown + name) +
                        " is a program's open descriptor, whose file no name leads to now (/proc shows it as " +
                        shownName(text) + ")");
@@ -153,7 +171,7 @@ PathPlace placeOf(const std::string& path)
             if (++links > linksFollowed) throw refused(ELOOP);
             requireFollowable(place, name, status);
             const std::string target = linkText(folder, name);
-            requireTextLeadsWhereTheLinkDoes(place, name, target);
+            if (followedAsTheSystemDoes(place, name, target)) continue;
             const std::deque<std::string> leadsTo = namesOf(target);
             ahead.insert(ahead.begin(), leadsTo.begin(), leadsTo.end());
             folderAsked = folderAsked || (last && target.back() == '/');

@@ -1,8 +1,9 @@
 // Where a path leads on a POSIX system, found a name at a time from folders held open, so that
 // nothing renamed or linked meanwhile moves it: the links on the way are followed as the system
 // follows them for the user running the program, with the rule of folders all users share
-// applied whatever the machine's settings (fs.protected_symlinks). A link of /proc is followed
-// only where its text leads to what it stands for.
+// applied whatever the machine's settings (fs.protected_symlinks). A link of /proc to a folder is
+// followed to the folder the system reaches through it; any other only where its text leads to
+// what it stands for.
 #pragma once
 
 #include <sys/stat.h>
@@ -37,10 +38,13 @@ class PlaceRefused : public std::runtime_error {
 // in a folder every user may make files in and only remove their own from (sticky and writable
 // by all, as /tmp is) is followed only when it is this user's or the folder owner's: another
 // user's would lead the program where that user chose, and is refused. A path ending in '/'
-// asks for a folder. A link of /proc whose text does not lead to what it stands for (another
-// program's descriptor of a pipe, or of a file removed or renamed since: "pipe:[4026]",
-// "/tmp/gone.csv (deleted)") is refused, never taken for a name. Throws PlaceRefused where the
-// system would refuse.
+// asks for a folder. A link of /proc to a folder (another program's working folder or root, a
+// descriptor of a folder) leads where the system reaches through it, in that program's view of
+// the files (its mount namespace, its chroot), whatever its text says. Any other link of /proc
+// whose text does not lead to what it stands for (another program's descriptor of a pipe, or of
+// a file removed since: "pipe:[4026]", "/tmp/gone.csv (deleted)") is refused, never taken for a
+// name; one of a file renamed since shows, and leads to, its new name. Throws PlaceRefused where
+// the system would refuse.
 PathPlace placeOf(const std::string& path);
 
 // Whether what `entry` describes was put in the folder `folder` describes by another user: the

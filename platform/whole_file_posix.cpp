@@ -14,6 +14,7 @@
 #include "platform/file_names.h"
 #include "platform/posix_descriptor.h"
 #include "platform/posix_draft.h"
+#include "platform/posix_given_descriptors.h"
 #include "platform/posix_kept_attributes.h"
 #include "platform/posix_place.h"
 
@@ -92,8 +93,14 @@ PathPlace placeWritten(const std::string& path)
     }
 }
 
-// The flags chattr sets (FS_APPEND_FL among them) of an open file or folder, 0 where they cannot
-// be read (a file system without them).
+// A folder held open as a path only, opened again to be read: what is synced.
+Descriptor readableFolder(int folder)
+{
+    return Descriptor(::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_NONBLOCK | O_CLOEXEC));
+}
+
+// The flags chattr sets (FS_APPEND_FL among them) of a file or folder open to be read or
+// written, 0 where they cannot be read (a file system without them).
 int flagsOf(int file)
 {
     int flags = 0;
@@ -101,18 +108,17 @@ int flagsOf(int file)
     return flags;
 }
 
-// A folder held open as a path only, opened again to be read: what its flags are asked of, and
-// what is synced.
-Descriptor readableFolder(int folder)
+// Whether a file or folder, open as a path only or otherwise, is append-only (chattr +a). statx
+// tells it of the descriptor held, without read permission (a folder of mode 0333); where the file
+// system does not report it there, the flags are asked of a descriptor that may read them.
+bool isAppendOnly(int file)
 {
-    return Descriptor(::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_NONBLOCK | O_CLOEXEC));
-}
-
-// Those of a folder, 0 where it cannot be opened to read.
-int folderFlagsOf(int folder)
-{
-    const Descriptor readable = readableFolder(folder);
-    return readable.isOpen() ? flagsOf(readable.get()) : 0;
+    struct statx status {};
+    if (::statx(file, "", AT_EMPTY_PATH, 0, &status) != 0) return false;
+    if ((status.stx_attributes_mask & STATX_ATTR_APPEND) != 0) return (status.stx_attributes & STATX_ATTR_APPEND) != 0;
+    if (!S_ISDIR(status.stx_mode)) return (flagsOf(file) & FS_APPEND_FL) != 0;
+    const Descriptor readable = readableFolder(file);
+    return readable.isOpen() && (flagsOf(readable.get()) & FS_APPEND_FL) != 0;
 }
 
 // The terminal of the program, whichever it is (/dev/tty): a program without one cannot open it.
@@ -189,6 +195,8 @@ Destination::Destination(const std::string& path, const std::vector<SparedFile>&
 
 void Destination::requireWritableDescriptor(const std::string& path, const std::vector<SparedFile>& spared) const
 {
+    // One the caller did not give is not open to the caller, whatever the program holds there.
+    if (!wasGiven(place.descriptor)) throw cannotWrite(path, EBADF);
     struct stat status {};
     if (::fstat(place.descriptor, &status) != 0) throw cannotWrite(path, errno);
     if ((::fcntl(place.descriptor, F_GETFL) & O_ACCMODE) == O_RDONLY)
@@ -218,10 +226,10 @@ void Destination::requireWritableEntry(const std::string& path, const std::vecto
         if (!terminal.isOpen() && errno == ENXIO) throw cannotWrite(path, "the run has no terminal");
     }
     if (!S_ISREG(status.st_mode)) return;
-    if (folderFlagsOf(folder) & FS_APPEND_FL)
+    if (isAppendOnly(folder))
         throw cannotWrite(path, "its folder is append-only (chattr +a): a file in it can be added, never replaced");
     replaced = openReplaced(path, place);
-    if (flagsOf(replaced.get()) & FS_APPEND_FL)
+    if (isAppendOnly(replaced.get()))
         throw cannotWrite(path, "it is append-only (chattr +a): it can be added to, never replaced");
 }
 
@@ -242,15 +250,50 @@ void writeInPlace(const std::string& path, const PathPlace& place, const std::st
     if (!writeAll(file.get(), text)) throw cannotWrite(path, errno);
 }
 
-// Throws unless the file at the place's name is still the one replaced, whose attributes its
-// successor took, and none the program reads (a link made to an input meanwhile).
+std::runtime_error changedMeanwhile(const std::string& path)
+{
+    return cannotWrite(path, "it was changed while the values were made");
+}
+
+// What a rename leaves of a file as it was: its mode, owner, group, size and last change of
+// content.
+bool sameModeOwnerAndContent(const struct stat& was, const struct stat& now)
+{
+    return now.st_mode == was.st_mode && now.st_uid == was.st_uid && now.st_gid == was.st_gid &&
+           now.st_size == was.st_size && now.st_mtim.tv_sec == was.st_mtim.tv_sec &&
+           now.st_mtim.tv_nsec == was.st_mtim.tv_nsec;
+}
+
+// The status-change time moves with every change of permissions, owner, access list, attributes
+// or content; a change within one tick of that clock shows in the rest.
+bool unchangedSince(const struct stat& was, const struct stat& now)
+{
+    return now.st_ctim.tv_sec == was.st_ctim.tv_sec && now.st_ctim.tv_nsec == was.st_ctim.tv_nsec &&
+           sameModeOwnerAndContent(was, now);
+}
+
+// Throws unless `now` is the file replaced as the write's checks found it, which handed its
+// attributes to its successor (one changed since would have them taken back to what they were),
+// and none the program reads (a link made to an input meanwhile). What an exchange displaced has
+// its status-change time moved by the exchange itself: of it, only what an exchange leaves as it
+// was is compared.
+void requireTheFileChecked(const std::string& path, const PathPlace& place, const struct stat& now, bool exchanged,
+                           const std::vector<SparedFile>& spared)
+{
+    requireNotSpared(now, spared);
+    if (identityOf(now) != identityOf(place.status)) throw replacedMeanwhile(path);
+    const bool unchanged =
+        exchanged ? sameModeOwnerAndContent(place.status, now) : unchangedSince(place.status, now);
+    if (!unchanged) throw changedMeanwhile(path);
+}
+
+// The last look, by the place's name, before the file there is replaced.
 void requireStillThere(const std::string& path, const PathPlace& place, const std::vector<SparedFile>& spared)
 {
     struct stat now {};
     if (::fstatat(place.folder.get(), place.name.c_str(), &now, AT_SYMLINK_NOFOLLOW) != 0)
         throw goneMeanwhile(path, errno);
-    requireNotSpared(now, spared);
-    if (identityOf(now) != identityOf(place.status)) throw replacedMeanwhile(path);
+    requireTheFileChecked(path, place, now, false, spared);
 }
 
 // Makes the folder's entries safe on disk once the file is in place: a file's own sync does not
@@ -268,9 +311,10 @@ bool syncFolder(int folder, int file)
 
 // A write that failed once its draft was made: the draft goes, or, where its folder keeps it (an
 // append-only folder), the message says where the values are.
-std::runtime_error notWritten(const std::string& path, const PathPlace& place, Draft& draft)
+std::runtime_error notWritten(const std::string& path, const PathPlace& place, Draft& draft,
+                              const char* why = nullptr)
 {
-    const std::string reason = std::strerror(errno);
+    const std::string reason = why != nullptr ? why : std::strerror(errno);
     if (draft.remove()) return cannotWrite(path, reason);
     return cannotWrite(path, reason + "; the values are left in " + shownName(place.folderShown + draft.name()));
 }
@@ -300,8 +344,15 @@ bool writeThroughDraft(const std::string& path, const Destination& destination, 
     if (::fsync(draft.file()) != 0) throw notWritten(path, place, draft);
     if (replaced.isOpen()) {
         // The file there may have changed while the text was made and written: it is looked at again.
-        if (!draft.putInPlace(place.name, [&] { requireStillThere(path, place, spared); }))
+        const auto lastLook = [&] { requireStillThere(path, place, spared); };
+        const auto lookAtDisplaced = [&](const struct stat& displaced) {
+            requireTheFileChecked(path, place, displaced, true, spared);
+        };
+        if (!draft.putInPlace(place.name, lastLook, lookAtDisplaced)) {
+            // Nothing there to exchange with: the file went after the last look.
+            if (errno == ENOENT) throw notWritten(path, place, draft, "it was removed while the values were made");
             throw notWritten(path, place, draft);
+        }
     }
     else if (!draft.putAsNewFile(place.name)) {
         if (errno == EEXIST) return false;

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <functional>
 #include <utility>
+#include <stdexcept>
 #include <vector>
 
 #include "platform/whole_file.h"
@@ -145,12 +146,11 @@ TEST(PosixDraft, AStopTheProgramIgnoresOrHandlesStaysItsOwn)
     }
 }
 
-// A stop that comes at the very moment the draft takes the file's place waits for it: the file
-// is then the new one, whole, and no draft is left. (The write ignores SIGXFSZ, to say why it
-// fails instead.)
-class PosixDraftReplacing : public system_calls::StandIns {};
-
-TEST_F(PosixDraftReplacing, AStopAtTheMomentOfReplacingComesOnceTheNewFileIsInPlace)
+// For each stop but SIGXFSZ (which the write ignores, to say why it fails instead): `replace`
+// in a child, out.csv holding the former text, the stop raised by it; the child is ended by the
+// stop, no draft is left, and out.csv holds `found`.
+void expectStoppedWhileReplacing(const std::function<void(const TempFolder& folder, int stop)>& replace,
+                                 const char* found)
 {
     for (const int stop : stopSignals()) {
         if (stop == SIGXFSZ) continue;
@@ -158,12 +158,11 @@ TEST_F(PosixDraftReplacing, AStopAtTheMomentOfReplacingComesOnceTheNewFileIsInPl
         std::ofstream(folder.file("out.csv")) << formerText;
         const Ending ending = inChild([&] {
             defaultAction(stop);
-            system_calls::renaming = [stop](int, const char*, unsigned) { return ::raise(stop); };
-            platform::writeWholeFile(folder.file("out.csv"), newText);
+            replace(folder, stop);
         });
         EXPECT_EQ(ending, signalled(stop)) << stopLabel(stop);
         EXPECT_EQ(folder.fileCount(), 1u) << stopLabel(stop) << ": no draft is left";
-        EXPECT_EQ(folder.read("out.csv"), newText) << stopLabel(stop);
+        EXPECT_EQ(folder.read("out.csv"), found) << stopLabel(stop);
     }
 }
 
@@ -230,6 +229,44 @@ TEST_F(PosixDraftNaming, ANameTakenAsTheDraftIsMadeIsLeftAndAnotherTaken)
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.file("out")), {}), 2)
             << taking.label << ": no draft is left";
     }
+}
+
+// A stop that comes at the very moment the draft takes the file's place waits for it: the file
+// is then the new one, whole, and no draft is left.
+class PosixDraftReplacing : public system_calls::StandIns {};
+
+TEST_F(PosixDraftReplacing, AStopAtTheMomentOfReplacingComesOnceTheNewFileIsInPlace)
+{
+    expectStoppedWhileReplacing(
+        [](const TempFolder& folder, int stop) {
+            system_calls::renaming = [stop](int, const char*, unsigned) { return ::raise(stop); };
+            platform::writeWholeFile(folder.file("out.csv"), newText);
+        },
+        newText);
+}
+
+// Where the draft takes the file's place by an exchange of names and what it displaced is put
+// back, a stop that came meanwhile waits for that, then removes the draft: never the file put
+// back, which held the draft's name for a moment.
+TEST(PosixDraft, AStopWhileWhatWasDisplacedIsPutBackRemovesOnlyTheDraft)
+{
+    expectStoppedWhileReplacing(
+        [](const TempFolder& folder, int stop) {
+            const platform::Descriptor place = openFolder(folder);
+            platform::Draft draft(place.get(), 0600);
+            if (!writeNewText(draft)) ::_exit(3);
+            const auto notTheFileChecked = [stop](const struct stat&) {
+                ::raise(stop);
+                throw std::runtime_error("put back");
+            };
+            try {
+                draft.putInPlace("out.csv", [] {}, notTheFileChecked);
+            }
+            catch (const std::runtime_error&) {
+                ::_exit(4);
+            }
+        },
+        formerText);
 }
 
 }  // namespace

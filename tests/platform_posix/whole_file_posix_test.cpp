@@ -3,11 +3,14 @@
 // before anything is written.
 #include <fcntl.h>
 #include <linux/fs.h>
+#include <sched.h>
 #include <sys/ioctl.h>
+#include <sys/mount.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -20,8 +23,10 @@
 #include <vector>
 
 #include "platform/posix_descriptor.h"
+#include "platform/posix_given_descriptors.h"
 #include "platform/whole_file.h"
 #include "tests/foundation/temp_folder.h"
+#include "tests/platform_posix/access_list.h"
 #include "tests/platform_posix/child_process.h"
 #include "tests/platform_posix/system_calls.h"
 
@@ -59,6 +64,7 @@ Ending writeToStandardOutput(int output, const std::string& name)
 {
     return inChild([&] {
         if (::dup2(output, STDOUT_FILENO) < 0) ::_exit(2);
+        platform::recordGivenDescriptors();
         std::string named = name;
         if (const std::size_t pid = named.find("PID"); pid != std::string::npos)
             named.replace(pid, 3, std::to_string(::getpid()));
@@ -107,6 +113,7 @@ TEST(WholeFilePosix, ADescriptorOfAFileTheProgramReadsIsRefused)
     const platform::Descriptor appending(::open(book.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC));
     const Ending ending = inChild([&] {
         if (::dup2(appending.get(), STDOUT_FILENO) < 0) ::_exit(2);
+        platform::recordGivenDescriptors();
         for (const bool writing : {false, true}) {
             try {
                 if (writing) platform::writeWholeFile("/dev/stdout", values, {{book, read}});
@@ -159,6 +166,34 @@ void expectRefusedBeforeWriting(const std::string& path, const std::string& reas
     EXPECT_TRUE(refusedWith([&] { platform::writeWholeFile(path, values); }, message)) << path << ", written";
 }
 
+// The names of the program's descriptors stand for those its caller gave it: one it was not given
+// is not open to the caller, whatever the program holds at that number (a folder it holds open on
+// the way, a file of its own), and is refused as the system refuses a descriptor not open.
+TEST(WholeFilePosix, ANameOfADescriptorTheCallerDidNotGiveIsRefusedAsNotOpen)
+{
+    TempFolder folder;
+    const Ending ending = inChild([&] {
+        // Started over as a program given standard input, output and error, and 3>given.csv.
+        ::close_range(3, ~0u, 0);
+        if (::open(folder.file("given.csv").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644) != 3) ::_exit(2);
+        platform::recordGivenDescriptors();
+        if (::open(folder.file("own.csv").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644) != 4) ::_exit(2);
+        for (const std::string name : {"/dev/fd/4", "/proc/self/fd/4", "/dev/fd/5"}) {
+            const std::string message = "cannot write " + name + ": " + std::strerror(EBADF);
+            const testing::AssertionResult checked = refusedWith([&] { platform::requireWritable(name); }, message);
+            const testing::AssertionResult written = refusedWith([&] { platform::writeWholeFile(name, values); }, message);
+            if (!checked || !written) {
+                std::cerr << name << ": " << checked.message() << "; " << written.message() << "\n";
+                ::_exit(3);
+            }
+        }
+        platform::writeWholeFile("/dev/fd/3", values);
+    });
+    EXPECT_EQ(ending, exited(0)) << "2: not started over so, 3: not refused so, 99: the given one not written";
+    EXPECT_EQ(folder.read("given.csv"), values);
+    EXPECT_EQ(folder.read("own.csv"), "");
+}
+
 // A socket file of the folder, as a server leaves one.
 void makeSocket(const std::string& path)
 {
@@ -189,6 +224,8 @@ TEST(WholeFilePosix, WhatTheSystemWouldRefuseIsRefusedBeforeWriting)
 
     std::ofstream(folder.file("tf.csv")) << "a file\n";
     const platform::Descriptor readOnly(::open(folder.file("tf.csv").c_str(), O_RDONLY | O_CLOEXEC));
+    // Given to the program as a caller gives it (3< tf.csv).
+    platform::recordGivenDescriptors();
     makeSocket(folder.file("sock"));
     ASSERT_EQ(::mkfifo(folder.file("pipe").c_str(), 0444), 0);
     // A reader, without which the write would wait for one.
@@ -360,6 +397,20 @@ TEST(WholeFilePosix, AFileNamedAsProcShowsARemovedOneIsNotTakenForIt)
     EXPECT_EQ(folder.fileCount(), 1u) << "no draft is left";
 }
 
+// A file another program holds open and that was renamed since is written by its new name, which
+// /proc shows and leads to.
+TEST(WholeFilePosix, AnotherProgramsDescriptorOfARenamedFileIsWrittenByItsNewName)
+{
+    TempFolder folder;
+    std::ofstream(folder.file("old.csv")) << "the values of yesterday\n";
+    const int held = ::open(folder.file("old.csv").c_str(), O_RDONLY);
+    const HoldingProgram holding({held});
+    std::filesystem::rename(folder.file("old.csv"), folder.file("new.csv"));
+    platform::writeWholeFile(holding.descriptorName(held), values);
+    EXPECT_EQ(folder.read("new.csv"), values);
+    EXPECT_EQ(folder.fileCount(), 1u) << "nothing made under the former name";
+}
+
 // /dev/tty is the terminal of the program, and a program run without one (from a service, a
 // scheduler, a detached session) has none to write.
 TEST(WholeFilePosix, ATerminalIsRefusedToARunWithoutOne)
@@ -453,6 +504,40 @@ TEST_F(WholeFilePosixReplacing, AnAppendOnlyFolderIsRefusedOrSaysWhereTheValuesA
     EXPECT_EQ(folder.read("out.csv"), "the values of yesterday\n");
 }
 
+// A folder the writer may write in and not read (mode 0333) shows it is append-only all the
+// same: a file in it is refused before anything is written, and no draft is left there, which
+// only root could remove.
+TEST(WholeFilePosix, AnAppendOnlyFolderTheWriterCannotReadIsRefused)
+{
+    if (::geteuid() != root) GTEST_SKIP() << "only root makes a folder append-only";
+    TempFolder folder;
+    const std::string ap = folder.file("ap");
+    std::filesystem::create_directory(ap);
+    const std::string out = ap + "/out.csv";
+    std::ofstream(out) << "the values of yesterday\n";
+    ASSERT_EQ(::chown(out.c_str(), nobody, nobody), 0) << std::strerror(errno);
+    ASSERT_EQ(::chown(ap.c_str(), nobody, nobody), 0) << std::strerror(errno);
+    ASSERT_EQ(::chmod(ap.c_str(), 0333), 0) << std::strerror(errno);
+    ::chmod(folder.file("").c_str(), 0755);
+    const AppendOnly appendOnly(ap);
+    if (!appendOnly.isSet()) GTEST_SKIP() << "no append-only folder here: " << std::strerror(errno);
+    const Ending ending = inChild([&] {
+        if (!becomeUser(nobody)) ::_exit(2);
+        const std::string message =
+            "cannot write " + out + ": its folder is append-only (chattr +a): a file in it can be added, never replaced";
+        const testing::AssertionResult checked = refusedWith([&] { platform::requireWritable(out); }, message);
+        const testing::AssertionResult written = refusedWith([&] { platform::writeWholeFile(out, values); }, message);
+        if (!checked) std::cerr << "checked: " << checked.message() << "\n";
+        if (!written) std::cerr << "written: " << written.message() << "\n";
+        ::_exit(checked && written ? 0 : 3);
+    });
+    EXPECT_EQ(ending, exited(0)) << "2: no such user, 3: not refused so";
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(ap)) names.push_back(entry.path().filename());
+    EXPECT_EQ(names, std::vector<std::string>{"out.csv"}) << "no draft is left";
+    EXPECT_EQ(folder.read("ap/out.csv"), "the values of yesterday\n");
+}
+
 // What a write says: nothing where it was done, otherwise its message, after "spared: " where
 // the file is one the program reads.
 std::string outcomeOf(const std::function<void()>& write)
@@ -467,6 +552,92 @@ std::string outcomeOf(const std::function<void()>& write)
     catch (const std::runtime_error& error) {
         return error.what();
     }
+}
+
+// A program that sees the files its own way, made so by `setUp` in a child process, which then
+// waits until the test ends.
+class ProgramElsewhere {
+public:
+    // `setUp` returns 0, or the errno of what it could not do.
+    explicit ProgramElsewhere(const std::function<int()>& setUp)
+    {
+        int ready[2];
+        if (::pipe(ready) != 0) return;
+        std::fflush(nullptr);
+        process_ = ::fork();
+        if (process_ == 0) {
+            const int failed = setUp();
+            ::write(ready[1], &failed, sizeof failed);
+            for (;;) ::pause();
+        }
+        ::close(ready[1]);
+        if (::read(ready[0], &failed_, sizeof failed_) != sizeof failed_) failed_ = ECHILD;
+        ::close(ready[0]);
+    }
+    ~ProgramElsewhere()
+    {
+        if (process_ <= 0) return;
+        ::kill(process_, SIGKILL);
+        ::waitpid(process_, nullptr, 0);
+    }
+    ProgramElsewhere(const ProgramElsewhere&) = delete;
+    ProgramElsewhere& operator=(const ProgramElsewhere&) = delete;
+
+    // 0 once it is set up, else why it is not.
+    int failed() const { return failed_; }
+    std::string procName(const std::string& rest) const { return "/proc/" + std::to_string(process_) + "/" + rest; }
+
+private:
+    pid_t process_ = -1;
+    int failed_ = ECHILD;
+};
+
+// A link of /proc to a program's root or working folder leads where that program sees the files:
+// in another mount namespace, where a file system is mounted on mnt/ that the test's own view does
+// not have, or in another working folder or root (a chroot). The file the path names there is
+// written, never the one its text names in the program's own view.
+TEST(WholeFilePosix, AProcLinkToAFolderLeadsWhereItsProgramSeesTheFiles)
+{
+    TempFolder folder;
+    const std::string base = folder.file("");
+    for (const char* where : {"mnt", "elsewhere/mnt", "jail/mnt"}) std::filesystem::create_directories(base + where);
+    const auto inAMountNamespaceOfItsOwn = [&] {
+        if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            ::mount("tmpfs", (base + "mnt").c_str(), "tmpfs", 0, nullptr) != 0)
+            return errno;
+        std::ofstream(base + "mnt/x.csv") << "its own\n";
+        return ::chdir(base.c_str()) == 0 ? 0 : errno;
+    };
+    struct Case {
+        const char* label;
+        std::function<int()> setUp;
+        std::string path;  // after /proc/PID/
+    };
+    const Case cases[] = {
+        {"another mount namespace, by its root", inAMountNamespaceOfItsOwn, "root" + base + "mnt/x.csv"},
+        {"another mount namespace, by its working folder", inAMountNamespaceOfItsOwn, "cwd/mnt/x.csv"},
+        {"another working folder", [&] { return ::chdir((base + "elsewhere").c_str()) == 0 ? 0 : errno; },
+         "cwd/mnt/x.csv"},
+        {"a chroot", [&] { return ::chroot((base + "jail").c_str()) == 0 && ::chdir("/") == 0 ? 0 : errno; },
+         "root/mnt/x.csv"},
+    };
+    std::string skipped;
+    for (const Case& c : cases) {
+        for (const char* named : {"mnt/x.csv", "elsewhere/mnt/x.csv", "jail/mnt/x.csv"})
+            std::ofstream(base + named) << "the test's own\n";
+        const ProgramElsewhere program(c.setUp);
+        if (program.failed() == EPERM) {
+            skipped += std::string(c.label) + ": " + std::strerror(EPERM) + "; ";
+            continue;
+        }
+        ASSERT_EQ(program.failed(), 0) << c.label << ": " << std::strerror(program.failed());
+        const std::string path = program.procName(c.path);
+        EXPECT_EQ(outcomeOf([&] { platform::writeWholeFile(path, values); }), "") << c.label;
+        std::ifstream named(path);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(named), {}), values) << c.label << ": the file named";
+        EXPECT_EQ(folder.read("mnt/x.csv"), "the test's own\n") << c.label << ": the one its text names";
+    }
+    if (!skipped.empty()) GTEST_SKIP() << "not here: " << skipped;
 }
 
 std::size_t draftsLeft(const TempFolder& folder)
@@ -633,6 +804,167 @@ TEST_F(WholeFilePosixReplacing, AFileChangedJustBeforeItIsReplacedIsKept)
         EXPECT_EQ(folder.read("out.csv"), change.found) << change.label;
         EXPECT_EQ(folder.read("book.csv"), "the workbook\n") << change.label;
         EXPECT_EQ(draftsLeft(folder), 0u) << change.label;
+    }
+}
+
+// The instants between reading what the file to be replaced hands on and its replacing: as the
+// draft is made safe on disk, as it is linked beside the file, and as it takes the file's place
+// (just after the last look by name).
+enum class Instant { draftSynced, draftLinked, draftTakesThePlace };
+
+struct InstantBeforeReplacing {
+    const char* label;
+    Instant instant;
+};
+
+const InstantBeforeReplacing instantsBeforeReplacing[] = {
+    {"as the draft is synced", Instant::draftSynced},
+    {"as the draft is linked beside it", Instant::draftLinked},
+    {"as the draft takes its place", Instant::draftTakesThePlace},
+};
+
+// Sets the stand-in of the instant to call `act` the first time, letting every call go on.
+void actAt(Instant instant, const std::function<void()>& act)
+{
+    const auto done = std::make_shared<bool>(false);
+    const auto once = [act, done] {
+        if (!std::exchange(*done, true)) act();
+        return 0;
+    };
+    switch (instant) {
+    case Instant::draftSynced: system_calls::syncing = [once](system_calls::Sync, int) { return once(); }; break;
+    case Instant::draftLinked:
+        system_calls::linking = [once](int, const char* name) { return isDraftsName(name) ? once() : 0; };
+        break;
+    case Instant::draftTakesThePlace:
+        system_calls::renaming = [once](int, const char*, unsigned) { return once(); };
+        break;
+    }
+}
+
+// A file its owner changes while the values are made, shutting people out of it (chmod 600,
+// chgrp, an access list), or whose content is written, is refused and kept as changed: replaced,
+// it would come back with what it had when the write read it, open again to those just shut out.
+// At the rename the draft displaces the file by an exchange, which itself moves its status-change
+// time, so a change that shows only there (an access list that keeps the mode) is left out then.
+TEST_F(WholeFilePosixReplacing, AFileChangedWhileTheValuesAreMadeIsKeptAsChanged)
+{
+    const std::string rewritten = "THE VALUES OF YESTERDAY\n";
+    struct Change {
+        const char* label;
+        std::function<bool(const std::string& out)> make;
+        mode_t mode;                 // of out.csv afterwards
+        gid_t group;                 // of out.csv afterwards
+        const char* found;           // in out.csv afterwards
+        bool seenOnlyByItsChangeTime;
+    };
+    const gid_t ownGroup = ::getegid();
+    const Change changes[] = {
+        {"chmod 600", [](const std::string& out) { return ::chmod(out.c_str(), 0600) == 0; }, 0600, ownGroup,
+         "the values of yesterday\n", false},
+        {"chgrp", [](const std::string& out) { return ::chown(out.c_str(), -1, someoneElse) == 0; }, 0644, someoneElse,
+         "the values of yesterday\n", false},
+        {"an access list that lets one more user read",
+         [](const std::string& out) {
+             const std::string list = accessList({{ownerEntry, readWrite, noId},
+                                                  {userEntry, readOnly, someoneElse},
+                                                  {groupEntry, readOnly, noId},
+                                                  {maskEntry, readOnly, noId},
+                                                  {otherEntry, readOnly, noId}});
+             return ::setxattr(out.c_str(), accessListName, list.data(), list.size(), 0) == 0;
+         },
+         0644, ownGroup, "the values of yesterday\n", true},
+        {"its content written, of the same size",
+         [&](const std::string& out) { return static_cast<bool>(std::ofstream(out) << rewritten); }, 0644, ownGroup,
+         rewritten.c_str(), false},
+    };
+    for (const InstantBeforeReplacing& moment : instantsBeforeReplacing) {
+        for (const Change& change : changes) {
+            if (change.group != ownGroup && ::geteuid() != root) continue;  // another group is root's to give
+            if (change.seenOnlyByItsChangeTime && moment.instant == Instant::draftTakesThePlace) continue;
+            const std::string label = std::string(change.label) + ", " + moment.label;
+            TempFolder folder;
+            const std::string out = folder.file("out.csv");
+            std::ofstream(out) << "the values of yesterday\n";
+            ::chmod(out.c_str(), 0644);
+            system_calls::syncing = nullptr;
+            system_calls::linking = nullptr;
+            system_calls::renaming = nullptr;
+            std::optional<int> failure;  // 0 where the change was made
+            actAt(moment.instant, [&] { failure = change.make(out) ? 0 : errno; });
+            const std::string outcome = outcomeOf([&] { platform::writeWholeFile(out, values); });
+            // A file system that makes no draft without a name links none; one without access
+            // lists takes none.
+            if (!failure || *failure == ENOTSUP) continue;
+            ASSERT_EQ(*failure, 0) << label << ": " << std::strerror(*failure);
+            EXPECT_EQ(outcome, "cannot write " + out + ": it was changed while the values were made") << label;
+            EXPECT_EQ(folder.read("out.csv"), change.found) << label;
+            struct stat status {};
+            ASSERT_EQ(::stat(out.c_str(), &status), 0);
+            EXPECT_EQ(status.st_mode & 07777, change.mode) << label;
+            EXPECT_EQ(status.st_gid, change.group) << label;
+            EXPECT_EQ(draftsLeft(folder), 0u) << label;
+        }
+    }
+}
+
+// The draft takes the file's place by exchanging the two names, and looks at what it displaced
+// before that goes: a file or a link to an input put at the name after the last look is put back
+// and kept, and the run refused, as it is where the file was removed then. Where the file system
+// cannot exchange names, the draft is renamed over the name.
+TEST_F(WholeFilePosixReplacing, WhatIsPutAtTheNameAfterTheLastLookIsPutBack)
+{
+    struct Case {
+        const char* label;
+        std::function<int(const TempFolder& folder, unsigned flags)> atTheRename;
+        std::string refusal;  // empty where the values are written
+        const char* found;    // in out.csv afterwards
+    };
+    const Case cases[] = {
+        {"another file",
+         [](const TempFolder& folder, unsigned) {
+             putAnotherFileInItsPlace(folder);
+             return 0;
+         },
+         "cannot write OUT: it was replaced while the values were made", anotherProgramsValues},
+        {"a link to the workbook",
+         [](const TempFolder& folder, unsigned) {
+             std::filesystem::remove(folder.file("out.csv"));
+             std::filesystem::create_hard_link(folder.file("book.csv"), folder.file("out.csv"));
+             return 0;
+         },
+         "spared: the file to be written is one the program reads", "the workbook\n"},
+        {"nothing: the file removed",
+         [](const TempFolder& folder, unsigned) {
+             std::filesystem::remove(folder.file("out.csv"));
+             return 0;
+         },
+         "cannot write OUT: it was removed while the values were made", ""},
+        {"nothing, on a file system that cannot exchange names",
+         [](const TempFolder&, unsigned flags) { return (flags & RENAME_EXCHANGE) != 0 ? EINVAL : 0; }, "", values},
+    };
+    for (const Case& c : cases) {
+        TempFolder folder;
+        const std::string out = folder.file("out.csv");
+        std::ofstream(out) << "the values of yesterday\n";
+        ::chmod(out.c_str(), 0640);
+        std::ofstream(folder.file("book.csv")) << "the workbook\n";
+        bool first = true;
+        system_calls::renaming = [&](int, const char*, unsigned flags) {
+            return std::exchange(first, false) ? c.atTheRename(folder, flags) : 0;
+        };
+        const std::string outcome =
+            outcomeOf([&] { platform::writeWholeFile(out, values, {{folder.file("book.csv"), std::nullopt}}); });
+        std::string expected = c.refusal;
+        if (const std::size_t at = expected.find("OUT"); at != std::string::npos) expected.replace(at, 3, out);
+        EXPECT_EQ(outcome, expected) << c.label;
+        EXPECT_EQ(folder.read("out.csv"), c.found) << c.label;
+        EXPECT_EQ(folder.read("book.csv"), "the workbook\n") << c.label;
+        EXPECT_EQ(draftsLeft(folder), 0u) << c.label;
+        struct stat status {};
+        if (c.refusal.empty() && ::stat(out.c_str(), &status) == 0) {
+            EXPECT_EQ(status.st_mode & 07777, 0640u) << c.label;
+        }
     }
 }
 
