@@ -11,8 +11,8 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
-#include <utility>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "platform/whole_file.h"
