@@ -54,7 +54,8 @@ public:
 // /proc/PID/fd/N) only where its text leads to what it stands for: one of a pipe, or of a file
 // removed since, is refused, never taken for the name /proc shows for it. A new file gets what any
 // file made in its folder gets (the folder's default access list, or the umask; under Wine the
-// program's own umask, not that of Wine's server). A file replaced hands on its permissions and
+// program's own umask, not that of Wine's server, and the draft is its owner's alone from the
+// instant it is made). A file replaced hands on its permissions and
 // what else of its owner and attributes the system carries over; on POSIX systems its owner and
 // group, set-user-ID and set-group-ID bits, access list and extended attributes (capabilities among
 // them, and those of the trusted namespace, which only root sees, where root writes), all of them

@@ -16,19 +16,54 @@ namespace {
 // What a draft is opened for: its writing, its going again, and the security it is given.
 constexpr DWORD draftAccess = GENERIC_WRITE | DELETE | WRITE_DAC | WRITE_OWNER;
 
+constexpr unsigned ownerAlone = 0600;
+
+// An access list that allows no one anything. Under Wine on Linux a draft is made with it:
+// Wine's server makes the Linux file with the mode it derives from the list, 0000, where the mode
+// it derives otherwise, less the server's own umask, would let others read the draft until the
+// program narrows it. The program, which made it, holds it open all the same, and makes it its
+// own alone at once (rw-------). On Windows a file keeps the access
+// list it was made with when it is renamed, and a new file must end with its folder's: there a
+// draft gets what any file made in its folder gets.
+struct NoAccessSecurity {
+    NoAccessSecurity()
+    {
+        InitializeAcl(&list, sizeof list, ACL_REVISION);
+        InitializeSecurityDescriptor(&descriptor, SECURITY_DESCRIPTOR_REVISION);
+        SetSecurityDescriptorDacl(&descriptor, TRUE, &list, FALSE);
+    }
+    NoAccessSecurity(const NoAccessSecurity&) = delete;
+    NoAccessSecurity& operator=(const NoAccessSecurity&) = delete;
+    SECURITY_ATTRIBUTES* underWineOnLinux()
+    {
+        if (!underWine() || whyLinuxCannotBeAsked()) return nullptr;
+        attributes = {sizeof attributes, &descriptor, FALSE};
+        return &attributes;
+    }
+
+    ACL list{};
+    SECURITY_DESCRIPTOR descriptor{};
+    SECURITY_ATTRIBUTES attributes{};
+};
+
 // A new file in `folder` under a short hidden name nobody else holds, which `name` receives: a
 // draft, or a trial of one. INVALID_HANDLE_VALUE, with the system's last error set, when none can
 // be made.
 HANDLE makeHiddenFile(const std::wstring& folder, DWORD flags, std::wstring& name)
 {
+    NoAccessSecurity security;
+    SECURITY_ATTRIBUTES* const attributes = security.underWineOnLinux();
     std::random_device names;
     for (int attempt = 0; attempt < 100; ++attempt) {
         wchar_t random[16];
         std::swprintf(random, std::size(random), L".cv%08x", static_cast<unsigned>(names()));
         name = folder + random;
         // CREATE_NEW never opens a file that is there, nor one a link leads to.
-        const HANDLE file = CreateFileW(name.c_str(), draftAccess, FILE_SHARE_DELETE, nullptr, CREATE_NEW,
+        const HANDLE file = CreateFileW(name.c_str(), draftAccess, FILE_SHARE_DELETE, attributes, CREATE_NEW,
                                         FILE_ATTRIBUTE_NORMAL | flags, nullptr);
+        // Its owner's to read and write at once: Wine's server marks no file without write
+        // permission to go, nor opens one without read permission for its owner.
+        if (file != INVALID_HANDLE_VALUE && attributes != nullptr) giveMode(file, ownerAlone);
         if (file != INVALID_HANDLE_VALUE || GetLastError() != ERROR_FILE_EXISTS) return file;
     }
     return INVALID_HANDLE_VALUE;
@@ -49,10 +84,10 @@ Draft::Draft(const std::wstring& target) : file_(INVALID_HANDLE_VALUE), guard_(I
         }
     });
     if (!file_.isOpen()) return;
+    if (underWine()) newFileMode_ = keepToItsOwner(FileHandle(openForQuestions(folderOf(target))).get(), file_.get());
     // Windows opens no file marked to go, and needs no guard.
     guard_.reset(CreateFileW(name_.c_str(), DELETE, shareAll, nullptr, OPEN_EXISTING, 0, nullptr));
     if (guard_.isOpen()) setRemovedAtClose(guard_.get(), true);
-    if (underWine()) newFileMode_ = keepToItsOwner(FileHandle(openForQuestions(folderOf(target))).get(), file_.get());
 }
 
 bool Draft::write(const std::string& text) { return writeAll(file_.get(), text) && FlushFileBuffers(file_.get()); }

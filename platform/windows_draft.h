@@ -17,7 +17,8 @@ namespace platform {
 // the console (runUncut) waits until a draft just made is marked to go.
 class Draft {
 public:
-    // A new draft in the folder of `target`; under Wine its owner's alone from then on.
+    // A new draft in the folder of `target`; under Wine on Linux its owner's alone from the instant it
+    // is made.
     explicit Draft(const std::wstring& target);
     Draft(const Draft&) = delete;
     Draft& operator=(const Draft&) = delete;

@@ -29,11 +29,12 @@ std::optional<std::string> whyPermissionsCannotBeHandedOn(HANDLE replaced);
 // which may change the mode. The words of what was not kept; nothing when all was.
 std::optional<std::string> handOnPermissions(HANDLE replaced, HANDLE successor);
 
-// The POSIX mode a file just made in `folder` (by Wine's server, with the server's umask) is to
-// have once it is placed as a new file: what any file a Linux program of this umask makes there
-// gets (the mode it was made with where the folder's default access list decided it; 0666 less
-// the umask otherwise). Until then the file is made its owner's alone, as a draft that may yet
-// replace a file of its owner's alone must be. Nothing where Linux cannot be asked.
+// Makes a file just made in `folder` its owner's alone (rw-------) and returns the POSIX mode it
+// is to have once it is placed as a new file: what any file a Linux program of this umask makes
+// there gets (what the folder's default access list gives a file made rw-rw-rw-; 0666 less the
+// umask otherwise). A draft that may yet replace a file of its owner's alone must be no more
+// open than that until then. Nothing where Linux cannot be asked, or the folder's default access
+// list cannot be read: the file then stays its owner's alone.
 std::optional<unsigned> keepToItsOwner(HANDLE folder, HANDLE file);
 
 // Gives `file` the POSIX mode `mode`; the words of why it could not, or nothing.

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -201,6 +202,46 @@ std::optional<std::string> whyNotHandedOn(const LinuxDescriptor& replaced)
     return std::nullopt;
 }
 
+// An access list as Linux keeps it in an extended attribute (acl(5)): a version, then entries of
+// a tag, permissions and an id.
+constexpr std::size_t listHeaderSize = 4;
+constexpr std::size_t listEntrySize = 8;
+enum ListTag : std::uint16_t { ownerEntry = 0x01, owningGroupEntry = 0x04, maskEntry = 0x10, othersEntry = 0x20 };
+
+// The mode a file made with rw-rw-rw- gets from a default access list `list` of `size` bytes: the
+// list's entries of its owner, its group class (the mask, or the owning group where there is no
+// mask) and others, as rw-rw-rw- leaves them.
+unsigned modeFromDefaultList(const unsigned char* list, std::size_t size)
+{
+    unsigned owner = 0, owningGroup = 0, others = 0;
+    std::optional<unsigned> mask;
+    for (std::size_t at = listHeaderSize; at + listEntrySize <= size; at += listEntrySize) {
+        std::uint16_t tag = 0;
+        std::uint16_t permissions = 0;
+        std::memcpy(&tag, list + at, sizeof tag);
+        std::memcpy(&permissions, list + at + sizeof tag, sizeof permissions);
+        if (tag == ownerEntry) owner = permissions & 07;
+        else if (tag == owningGroupEntry) owningGroup = permissions & 07;
+        else if (tag == maskEntry) mask = permissions & 07;
+        else if (tag == othersEntry) others = permissions & 07;
+    }
+    return ((owner << 6) | (mask.value_or(owningGroup) << 3) | others) & 0666;
+}
+
+// What a file a Linux program of this umask makes in the folder gets: what the folder's default
+// access list gives, or 0666 less the umask; nothing where the list cannot be read.
+std::optional<unsigned> modeOfFilesMadeIn(const LinuxDescriptor& folder)
+{
+    std::vector<unsigned char> list(1 << 16);  // the most an extended attribute holds
+    const std::intptr_t size =
+        linuxCall(linuxCalls.fgetxattr, folder.get(), reinterpret_cast<std::intptr_t>(defaultAccessList),
+                  reinterpret_cast<std::intptr_t>(list.data()), static_cast<std::intptr_t>(list.size()), 0);
+    const int error = errorOf(size);
+    if (error == noSuchAttribute || error == notSupported) return 0666 & ~programUmask();
+    if (error != 0) return std::nullopt;
+    return modeFromDefaultList(list.data(), static_cast<std::size_t>(size));
+}
+
 }  // namespace
 
 std::optional<std::string> whyLinuxCannotBeAsked()
@@ -262,19 +303,15 @@ std::optional<std::string> handOnPermissions(HANDLE replaced, HANDLE successor)
 std::optional<unsigned> keepToItsOwner(HANDLE folder, HANDLE file)
 {
     if (whyLinuxCannotBeAsked()) return std::nullopt;
-    const LinuxDescriptor place(folder);
     const LinuxDescriptor made(file);
-    Ownership ownership;
-    bool listed = false;
-    if (!place.isOpen() || !made.isOpen() || ownershipOf(made, ownership) != 0 ||
-        hasAttribute(place, defaultAccessList, listed) != 0)
-        return std::nullopt;
-    const unsigned placedMode = listed ? ownership.mode : 0666 & ~programUmask();
+    if (!made.isOpen()) return std::nullopt;
     // Its result is left: Linux refuses it only where the volume keeps no mode of a file's own
     // (FAT), whose files all have the one its mount gives; giveMode sets the placed one, or says
     // why it cannot.
     linuxCall(linuxCalls.fchmod, made.get(), 0600);
-    return placedMode;
+    const LinuxDescriptor place(folder);
+    if (!place.isOpen()) return std::nullopt;
+    return modeOfFilesMadeIn(place);
 }
 
 std::optional<std::string> giveMode(HANDLE file, unsigned mode)

@@ -17,7 +17,8 @@ work=$1 checks=$2 program=$3
 shift 3
 runner=("$@")
 
-source "$(dirname "$0")/../support/failures.sh"
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/../support/failures.sh"
 
 if ! command -v setfacl > /dev/null; then
     echo "FAILED: setfacl (Debian's package acl) is needed to give a file an access list"
@@ -32,6 +33,17 @@ printf '1,2\n3,4\n' > book.csv
 echo "the values of yesterday" > former.csv
 
 run() { "${runner[@]}" "$program" run -q book.csv -o "$1" 2> err.txt; }
+
+# Another program watching the shared folder looks at each file made there the instant it is
+# made: Wine's server makes a file with its own umask, and a draft open to others for an instant
+# could be read by them through a descriptor opened then.
+cc -o modes_of_new_files "$here/modes_of_new_files.c" || fail "the watcher could not be built"
+./modes_of_new_files shared > modes.txt &
+watcher=$!
+for ((wait = 0; wait < 50; wait++)); do
+    grep -q watching modes.txt && break
+    sleep 0.1
+done
 
 # A file of mode $1 replaced: status 0, the new values, and the same owner, group and mode.
 replaced()
@@ -109,6 +121,14 @@ listed
 # Last: Wine's server, started with umask 022 by a run before unless it was running already, makes
 # every file with its own umask.
 made 077 600
+
+kill "$watcher"
+wait "$watcher" 2> /dev/null
+while read -r made mode; do
+    [[ $made == .cv* && $mode != gone ]] || continue
+    (( 8#$mode & 8#077 )) && fail "the draft $made was made with mode $mode, open to others"
+done < modes.txt
+grep -q '^\.cv' modes.txt || fail "the watcher saw no draft made: $(cat modes.txt)"
 
 widened=$(find shared -mindepth 1 -perm -o+w)
 [ -z "$widened" ] || fail "writable by all: $widened"
