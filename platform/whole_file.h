@@ -61,7 +61,8 @@ public:
 // them, and those of the trusted namespace, which only root sees, where root writes), all of them
 // as the new file shows once they are handed on, or the file is not replaced, since a file that
 // kept only some could be open to more people; under Wine on Linux its POSIX owner, group and mode,
-// set-user-ID and set-group-ID bits included, where a file with a POSIX access list, or any file
+// set-user-ID and set-group-ID bits included (given again after the rename, where Wine's server
+// adds execute permission to a name ending in .exe or .com), where a file with a POSIX access list, or any file
 // where Wine runs on another system, is not replaced. A file, device or pipe without write
 // permission is refused, whoever runs the program. When the file about to be written is one of
 // `spared` (looked at just before it would be replaced, through every link), nothing is written and

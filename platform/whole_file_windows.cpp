@@ -289,11 +289,14 @@ std::runtime_error notPlaced(Draft& draft, const std::string& path, const std::s
     return std::runtime_error(message);
 }
 
-// The draft at `name`: its handles closed, and then its folder flushed, as it now stays.
+// The draft at `name`: its handles closed, and then its folder flushed, as it now stays; throws
+// where it lost the mode it had as it took the name, the values then in place.
 void settle(Draft& draft, const std::string& path, const std::wstring& name)
 {
     if (!draft.close()) throw cannotWrite(path, GetLastError());
     flushFolder(path, folderOf(name));
+    if (const std::optional<std::string>& notKept = draft.modeNotKept())
+        throw cannotWrite(path, "the values are in place, but " + *notKept);
 }
 
 void takeLinkedName(Draft& draft, const std::string& path, const std::wstring& name)

@@ -135,6 +135,9 @@ DWORD Draft::rename(const std::wstring& name, bool replacing)
     renaming->RootDirectory = nullptr;
     renaming->FileNameLength = static_cast<DWORD>(name.size() * sizeof(wchar_t));
     std::copy(name.c_str(), name.c_str() + name.size() + 1, renaming->FileName);
+    // Under Wine the mode it has is given again after the rename, which Wine's server may change
+    // by the new name (platform/wine_linux_file.h).
+    const std::optional<unsigned> mode = underWine() ? modeOf(file_.get()) : std::nullopt;
     DWORD reason = ERROR_SUCCESS;
     runUncut([&] {
         if (setRemovedAtClose(file_.get(), false) &&
@@ -146,6 +149,7 @@ DWORD Draft::rename(const std::wstring& name, bool replacing)
             DeleteFileW(name_.c_str());
         }
     });
+    if (reason == ERROR_SUCCESS && mode) modeNotKept_ = keepMode(file_.get(), *mode);
     return reason;
 }
 

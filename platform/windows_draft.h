@@ -46,6 +46,9 @@ public:
     // written could not be kept.
     bool close();
 
+    // Under Wine, once the draft is renamed: why it has not the mode it had before, or nothing.
+    const std::optional<std::string>& modeNotKept() const { return modeNotKept_; }
+
     // Closes the draft, which the system removes; false when its folder keeps it (under Wine, a
     // Linux folder marked append-only): it then stays where name() says.
     bool remove();
@@ -61,6 +64,7 @@ private:
     // rename finds no file of that name. Windows has no such guard, and that moment remains.
     FileHandle guard_;
     std::optional<unsigned> newFileMode_;
+    std::optional<std::string> modeNotKept_;
 };
 
 // Throws unless a draft can be made in `folder` and go again, found out by making an empty one

@@ -40,4 +40,13 @@ std::optional<unsigned> keepToItsOwner(HANDLE folder, HANDLE file);
 // Gives `file` the POSIX mode `mode`; the words of why it could not, or nothing.
 std::optional<std::string> giveMode(HANDLE file, unsigned mode);
 
+// The POSIX mode of a file (its permissions, set-user-ID, set-group-ID and sticky bits); nothing
+// where Linux cannot be asked.
+std::optional<unsigned> modeOf(HANDLE file);
+
+// Gives `file` the mode `mode` again where it has another, and checks that it has it then: Wine's
+// server gives a file renamed to a name ending in .exe or .com execute permission wherever it has
+// read permission. The words of why it has not that mode, or nothing.
+std::optional<std::string> keepMode(HANDLE file, unsigned mode);
+
 }  // namespace platform

@@ -328,4 +328,27 @@ std::optional<std::string> giveMode(HANDLE file, unsigned mode)
     return "its mode cannot be set: " + linuxErrorText(error);
 }
 
+std::optional<unsigned> modeOf(HANDLE file)
+{
+    if (whyLinuxCannotBeAsked()) return std::nullopt;
+    const LinuxDescriptor open(file);
+    Ownership ownership;
+    if (!open.isOpen() || ownershipOf(open, ownership) != 0) return std::nullopt;
+    return ownership.mode;
+}
+
+std::optional<std::string> keepMode(HANDLE file, unsigned mode)
+{
+    const LinuxDescriptor open(file);
+    if (!open.isOpen()) return permissionsNotKept(noDescriptor);
+    Ownership now;
+    if (const int error = ownershipOf(open, now); error != 0) return permissionsNotKept(linuxErrorText(error));
+    if (now.mode == mode) return std::nullopt;
+    if (const int error = errorOf(linuxCall(linuxCalls.fchmod, open.get(), mode)); error != 0)
+        return permissionsNotKept(linuxErrorText(error));
+    if (const int error = ownershipOf(open, now); error != 0) return permissionsNotKept(linuxErrorText(error));
+    if (now.mode != mode) return permissionsNotKept("Linux gave it the mode " + octal(now.mode) + ", not " + octal(mode));
+    return std::nullopt;
+}
+
 }  // namespace platform

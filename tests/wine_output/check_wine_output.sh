@@ -3,9 +3,12 @@
 # Linux's own tools: its POSIX permissions by stat, all with umask 022 but one,
 # - files of modes 600, 640 and 2775 (another user's, where run by root), 644 and 664,
 #   replaced in a folder all users share (sticky and writable by all), keep their owner, group
-#   and mode exactly and hold the new values;
+#   and mode exactly and hold the new values; so do files named *.exe and *.com, which Wine's
+#   server makes executable by their name;
 # - a file with an access list is refused (status 1) and kept, its list too;
-# - a new file gets 644, and 600 with umask 077, whatever umask Wine's server was started with;
+# - a new file gets 644, and 600 with umask 077, whatever umask Wine's server was started with,
+#   also one named *.exe;
+# - no draft is open to others at the instant it is made;
 # - nothing there becomes writable by all, and no draft is left;
 # and a pipe (FIFO) is opened to be written once: its reader gets the values whole.
 # Run as: check_wine_output.sh WORK CHECKS PROGRAM RUNNER..., with WORK a folder of the test's
@@ -45,10 +48,11 @@ for ((wait = 0; wait < 50; wait++)); do
     sleep 0.1
 done
 
-# A file of mode $1 replaced: status 0, the new values, and the same owner, group and mode.
+# A file of mode $1 (and extension $2, csv by default) replaced: status 0, the new values, and the
+# same owner, group and mode.
 replaced()
 {
-    local file=shared/mode-$1.csv
+    local file=shared/mode-$1.${2:-csv}
     cp former.csv "$file"
     # The owner first: a change of owner takes the set-group-ID bit away.
     [ "$(id -u)" -ne 0 ] || [ "$1" = 644 ] || [ "$1" = 664 ] || chown 1:100 "$file"
@@ -62,10 +66,10 @@ replaced()
     [ "$(stat -c '%a %u:%g' "$file")" = "$before" ] || fail "$file was $before, is $(stat -c '%a %u:%g' "$file")"
 }
 
-# A new file made with umask $1: status 0, the new values, mode $2.
+# A new file made with umask $1 (and extension $3, csv by default): status 0, the new values, mode $2.
 made()
 {
-    local file=shared/new-$1.csv
+    local file=shared/new-$1.${3:-csv}
     (umask "$1" && run "$file")
     local status=$?
     [ "$status" -eq 0 ] || fail "$file: status $status: $(cat err.txt)"
@@ -112,7 +116,10 @@ piped()
 
 if [ "$checks" = all ]; then
     for mode in 600 640 644 664 2775; do replaced "$mode"; done
-    made 022 644
+    # Wine's server gives a file renamed to such a name execute permission where it may be read.
+    replaced 644 exe
+    replaced 600 com
+    made 022 644 exe
     piped
 else
     replaced 2775
