@@ -54,15 +54,13 @@ public:
 // /proc/PID/fd/N) only where its text leads to what it stands for: one of a pipe, or of a file
 // removed since, is refused, never taken for the name /proc shows for it. A new file gets what any
 // file made in its folder gets (the folder's default access list, or the umask; under Wine the
-// program's own umask, not that of Wine's server, and the draft is its owner's alone from the
-// instant it is made). A file replaced hands on its permissions and
+// program's own umask, not that of Wine's server). A file replaced hands on its permissions and
 // what else of its owner and attributes the system carries over; on POSIX systems its owner and
 // group, set-user-ID and set-group-ID bits, access list and extended attributes (capabilities among
 // them, and those of the trusted namespace, which only root sees, where root writes), all of them
 // as the new file shows once they are handed on, or the file is not replaced, since a file that
 // kept only some could be open to more people; under Wine on Linux its POSIX owner, group and mode,
-// set-user-ID and set-group-ID bits included (given again after the rename, where Wine's server
-// adds execute permission to a name ending in .exe or .com), where a file with a POSIX access list, or any file
+// set-user-ID and set-group-ID bits included, where a file with a POSIX access list, or any file
 // where Wine runs on another system, is not replaced. A file, device or pipe without write
 // permission is refused, whoever runs the program. When the file about to be written is one of
 // `spared` (looked at just before it would be replaced, through every link), nothing is written and
@@ -75,6 +73,9 @@ public:
 // safe on disk (on POSIX systems, where the folder cannot be synced, its whole file system; on
 // Windows where the system lets the folder be flushed), so that a write that returned survives a
 // power cut; a sync that fails throws, the values then in place.
+// Under Wine on Linux the draft is its owner's alone from the instant it is made, and a file
+// renamed to its place is given again the mode it was to have, which Wine's server widens by a
+// name ending in .exe or .com; where that fails the write throws, the values then in place.
 void writeWholeFile(const std::string& path, const std::string& text, const std::vector<SparedFile>& spared = {});
 
 // Throws what writeWholeFile would throw as things stand for the reasons that can be known before
