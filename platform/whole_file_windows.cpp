@@ -306,21 +306,44 @@ void takeLinkedName(Draft& draft, const std::string& path, const std::wstring& n
     settle(draft, path, name);
 }
 
-// Throws, leaving it, unless the name still leads to the file looked at last: another program
-// may have put another file there since, or taken it away.
-void requireStillAt(Draft& draft, const std::string& path, const std::wstring& target, const FileIdentity& looked)
+// The file a write replaces as its checks found it before the values were written: what the
+// system knows it by, and when it last changed (its permissions, owner, attributes or content;
+// zero where the volume keeps no such time). Under Wine that time is Linux's status-change time.
+struct Checked {
+    FileIdentity identity;
+    LONGLONG changed = 0;
+};
+
+std::optional<Checked> checkedOf(const std::optional<Replaced>& replaced)
 {
-    const FileHandle now(openForQuestions(target));
-    if (now.isOpen() && identityOf(now.get()) == looked) return;
-    const char* const what = now.isOpen() ? "it was replaced while the values were made"
-                                          : "it was removed while the values were made";
-    throw notPlaced(draft, path, what, false);
+    if (!replaced) return std::nullopt;
+    return Checked{replaced->identity, replaced->basics.ChangeTime.QuadPart};
 }
 
-// Puts the draft in the place of the file at `target` (an existing file, or none), unless the
-// file there is one of `spared`, and makes its new entry last; throws when the system refuses,
-// the file there as it was.
-void putInPlace(Draft& draft, const std::string& path, const std::wstring& target, const std::vector<SparedFile>& spared)
+// Throws, leaving it, unless the name still leads to the file looked at, unchanged since it was
+// checked: another program may have put another file there since, or taken it away; and a file
+// changed since keeps its change, which its successor, given what it had before, would undo.
+void requireStillAt(Draft& draft, const std::string& path, const std::wstring& target, const Checked& looked)
+{
+    const FileHandle now(openForQuestions(target));
+    if (!now.isOpen() || identityOf(now.get()) != looked.identity) {
+        const char* const what = now.isOpen() ? "it was replaced while the values were made"
+                                              : "it was removed while the values were made";
+        throw notPlaced(draft, path, what, false);
+    }
+    if (looked.changed == 0) return;
+    FILE_BASIC_INFO basics{};
+    if (!GetFileInformationByHandleEx(now.get(), FileBasicInfo, &basics, sizeof basics))
+        throw notPlaced(draft, path, systemErrorText(GetLastError()), true);
+    if (basics.ChangeTime.QuadPart != looked.changed)
+        throw notPlaced(draft, path, "it was changed while the values were made", false);
+}
+
+// Puts the draft in the place of the file at `target` (an existing file, or none; `checked` as
+// the write's checks found it), unless the file there is one of `spared`, and makes its new entry
+// last; throws when the system refuses, the file there as it was.
+void putInPlace(Draft& draft, const std::string& path, const std::wstring& target,
+                const std::optional<Checked>& checked, const std::vector<SparedFile>& spared)
 {
     std::optional<Replaced> replaced = lookAt(path, target);
     if (!replaced) {
@@ -339,9 +362,12 @@ void putInPlace(Draft& draft, const std::string& path, const std::wstring& targe
         throw notPlaced(draft, path, systemErrorText(replaced->notWritable), true);
     if (const std::optional<std::string> notKept = carryOver(*replaced, draft.file()))
         throw notPlaced(draft, path, *notKept, true);
+    // A file other than the one checked, put there meanwhile, is the one replaced, as it is now.
+    const Checked looked =
+        checked && checked->identity == replaced->identity ? *checked : *checkedOf(replaced);
     // Windows replaces no file that is open.
     replaced->file.close();
-    requireStillAt(draft, path, target, replaced->identity);
+    requireStillAt(draft, path, target, looked);
     if (const DWORD reason = draft.replace(target); reason != ERROR_SUCCESS)
         throw notPlaced(draft, path, systemErrorText(reason), true);
     settle(draft, path, target);
@@ -431,12 +457,15 @@ void writeWholeFile(const std::string& path, const std::string& text, const std:
     }
     // A link is followed, as on other systems: the file it leads to is replaced and the link stays.
     const std::wstring target = placeWritten(path, wide);
-    if (const std::optional<Replaced> replaced = lookAt(path, target); replaced && replaced->notWritable != ERROR_SUCCESS)
-        throw cannotWrite(path, replaced->notWritable);
+    std::optional<Checked> checked;
+    if (const std::optional<Replaced> replaced = lookAt(path, target)) {
+        if (replaced->notWritable != ERROR_SUCCESS) throw cannotWrite(path, replaced->notWritable);
+        checked = checkedOf(replaced);
+    }
 
     Draft draft(target);
     if (!draft.isOpen() || !draft.write(text)) throw cannotWrite(path, GetLastError());
-    putInPlace(draft, path, target, spared);
+    putInPlace(draft, path, target, checked, spared);
 }
 
 }  // namespace platform

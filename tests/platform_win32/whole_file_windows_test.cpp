@@ -392,6 +392,53 @@ TEST_F(ReplacedFile, AFileSwappedAtTheNameBeforeTheRenameIsLeft)
     }
 }
 
+// A file changed while the draft is written keeps its change, which its successor, given what the
+// file had before, would undo: the time of its last change, which Windows keeps and Wine takes
+// from Linux (a chmod moves it), is compared just before the rename.
+TEST_F(ReplacedFile, AFileChangedWhileTheValuesAreWrittenIsKept)
+{
+    struct Case {
+        const char* label;
+        bool asWindows;
+        std::function<void(const fs::path&)> change;
+        const char* holds;  // what the file holds after the refusal
+    };
+    const auto marked = [](std::vector<DWORD> attributes) {
+        return [=](const fs::path& file) {
+            for (const DWORD given : attributes) EXPECT_TRUE(SetFileAttributesW(file.c_str(), given));
+        };
+    };
+    const Case cases[] = {
+        {"made read-only and writable again, under Wine by two chmods", false,
+         marked({FILE_ATTRIBUTE_READONLY, FILE_ATTRIBUTE_NORMAL}), "yesterday\n"},
+        {"hidden, on Windows", true, marked({FILE_ATTRIBUTE_HIDDEN}), "yesterday\n"},
+        {"written to", false,
+         [](const fs::path& file) { std::ofstream(file, std::ios::app | std::ios::binary) << "and more\n"; },
+         "yesterday\nand more\n"},
+    };
+    const std::string output = name("values – changed.csv");
+    for (const Case& c : cases) {
+        writeText(output, "yesterday\n");
+        system_calls::asWindows = c.asWindows;
+        bool changed = false;
+        system_calls::flushing = [&](const std::wstring& flushed) {
+            if (!changed && !fs::is_directory(flushed)) {
+                changed = true;
+                c.change(platform::filePath(output));
+            }
+            return true;
+        };
+        EXPECT_EQ(writeRefusal(output, "today\n"), "cannot write " + output + ": it was changed while the values were made")
+            << c.label;
+        system_calls::flushing = nullptr;
+        EXPECT_TRUE(changed) << c.label;
+        EXPECT_EQ(contentOf(platform::filePath(output)), c.holds) << c.label;
+        EXPECT_EQ(files(), std::vector<std::string>{"values – changed.csv"}) << c.label << ": no draft is left";
+        SetFileAttributesW(platform::filePath(output).c_str(), FILE_ATTRIBUTE_NORMAL);
+        fs::remove(platform::filePath(output));
+    }
+}
+
 // Once the file is in its place, new or replaced, its folder is flushed, so that its entry lasts
 // as its content does. A system that flushes no folder leaves the values standing; a failure of
 // the disk is a failed write, which says that the values are in place.
