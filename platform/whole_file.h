@@ -77,7 +77,8 @@ public:
 // renamed to its place is given again the mode it was to have, which Wine's server widens by a
 // name ending in .exe or .com; where that fails the write throws, the values then in place.
 // On Windows (under Wine too) a file changed since the write's checks found it (its change time
-// moved, where the volume keeps one) is not replaced, and kept.
+// moved, where the volume keeps one) is not replaced, and kept; and a link made at the name of a
+// new one in the instant the values would take it is followed, as the path leads, never replaced.
 void writeWholeFile(const std::string& path, const std::string& text, const std::vector<SparedFile>& spared = {});
 
 // Throws what writeWholeFile would throw as things stand for the reasons that can be known before

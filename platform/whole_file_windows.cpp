@@ -341,8 +341,11 @@ void requireStillAt(Draft& draft, const std::string& path, const std::wstring& t
 
 // Puts the draft in the place of the file at `target` (an existing file, or none; `checked` as
 // the write's checks found it), unless the file there is one of `spared`, and makes its new entry
-// last; throws when the system refuses, the file there as it was.
-void putInPlace(Draft& draft, const std::string& path, const std::wstring& target,
+// last; throws when the system refuses, the file there as it was. False, leaving what is there,
+// where a file, or a link to one, was made at the name of a new file in the instant the draft
+// would take it: renamed over it, the draft would replace the link itself, and what it is now
+// is for the path to say (placeWritten).
+bool putInPlace(Draft& draft, const std::string& path, const std::wstring& target,
                 const std::optional<Checked>& checked, const std::vector<SparedFile>& spared)
 {
     std::optional<Replaced> replaced = lookAt(path, target);
@@ -350,12 +353,16 @@ void putInPlace(Draft& draft, const std::string& path, const std::wstring& targe
         if (const std::optional<std::string> notGiven = draft.giveNewFileMode())
             throw notPlaced(draft, path, *notGiven, false);
         const DWORD reason = draft.takeFreeName(target);
-        if (reason == ERROR_SUCCESS) return settle(draft, path, target);
+        if (reason == ERROR_SUCCESS) {
+            settle(draft, path, target);
+            return true;
+        }
         if (!isTaken(reason)) throw notPlaced(draft, path, systemErrorText(reason), false);
-        replaced = lookAt(path, target);
+        if (FileHandle(openForQuestions(target)).isOpen()) return false;
         // A name taken by what opens to no file: a link that leads to no file yet, which Wine
         // shows as no file at all, not as Windows shows it (placeWritten).
-        if (!replaced) return takeLinkedName(draft, path, whereLinkLeads(path, target));
+        takeLinkedName(draft, path, whereLinkLeads(path, target));
+        return true;
     }
     requireNotSpared(replaced->identity, spared);
     if (replaced->notWritable != ERROR_SUCCESS)
@@ -371,6 +378,7 @@ void putInPlace(Draft& draft, const std::string& path, const std::wstring& targe
     if (const DWORD reason = draft.replace(target); reason != ERROR_SUCCESS)
         throw notPlaced(draft, path, systemErrorText(reason), true);
     settle(draft, path, target);
+    return true;
 }
 
 // Writes to a program's standard handle as to a device.
@@ -455,17 +463,22 @@ void writeWholeFile(const std::string& path, const std::string& text, const std:
         if (!writeAll(device->get(), text)) throw cannotWrite(path, GetLastError());
         return;
     }
-    // A link is followed, as on other systems: the file it leads to is replaced and the link stays.
-    const std::wstring target = placeWritten(path, wide);
-    std::optional<Checked> checked;
-    if (const std::optional<Replaced> replaced = lookAt(path, target)) {
-        if (replaced->notWritable != ERROR_SUCCESS) throw cannotWrite(path, replaced->notWritable);
-        checked = checkedOf(replaced);
+    // A file made at the name of a new one in the instant the values would take it, or a link to
+    // one, is dealt with as what it now is: the write starts over once, from the path, replacing
+    // it (or refusing it) as it would any file found there; a name taken again is refused.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        // A link is followed, as on other systems: the file it leads to is replaced and the link stays.
+        const std::wstring target = placeWritten(path, wide);
+        std::optional<Checked> checked;
+        if (const std::optional<Replaced> replaced = lookAt(path, target)) {
+            if (replaced->notWritable != ERROR_SUCCESS) throw cannotWrite(path, replaced->notWritable);
+            checked = checkedOf(replaced);
+        }
+        Draft draft(target);
+        if (!draft.isOpen() || !draft.write(text)) throw cannotWrite(path, GetLastError());
+        if (putInPlace(draft, path, target, checked, spared)) return;
     }
-
-    Draft draft(target);
-    if (!draft.isOpen() || !draft.write(text)) throw cannotWrite(path, GetLastError());
-    putInPlace(draft, path, target, checked, spared);
+    throw cannotWrite(path, "files were made at its name each time the values were about to take it");
 }
 
 }  // namespace platform

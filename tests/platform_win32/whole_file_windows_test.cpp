@@ -230,6 +230,58 @@ std::string writeRefusal(const std::string& path, const std::string& text)
     }
 }
 
+// Something made at the name of a new output in the instant the values would take it is dealt
+// with as what it now is: the write starts over once from the path, replacing a file made there,
+// and writing through a link to a file, which stays a link (Wine shows a link to no file as no
+// file: the file it leads to comes in that instant); a name taken so each time is refused, and
+// what is there kept.
+TEST_F(ReplacedFile, WhatIsMadeAtANewNameInItsLastInstantIsDealtWithAsFound)
+{
+    using system_calls::Placing;
+    struct Case {
+        const char* label;
+        std::string output;
+        std::string madeThere;  // the file made in that instant
+        bool eachTime;          // made again each time the values are about to take the name
+        std::string refusal;    // what follows "cannot write NAME: ", or "" for none
+    };
+    std::vector<Case> cases = {
+        {"a file made there once", name("values – late.csv"), name("values – late.csv"), false, ""},
+        {"a file made there each time", name("values – later.csv"), name("values – later.csv"), true,
+         "files were made at its name each time the values were about to take it"},
+    };
+    const std::string hostLinks = CORVALLE_HOST_LINK_FOLDER;
+    if (!hostLinks.empty()) {
+        fs::remove(platform::filePath(hostLinks + "/new.csv"));
+        cases.push_back({"the file a link there leads to", hostLinks + "/new-link.csv", hostLinks + "/new.csv", false, ""});
+    }
+    for (const Case& c : cases) {
+        int made = 0;
+        system_calls::placing = [&](Placing call, const std::wstring&) {
+            if (call == Placing::hardLink && (c.eachTime || made == 0)) {
+                writeText(c.madeThere, "theirs\n");
+                ++made;
+            }
+            return true;
+        };
+        // Another program takes its file away again as the next draft is made.
+        system_calls::making = [&](const std::wstring&) {
+            if (c.eachTime && made > 0) fs::remove(platform::filePath(c.madeThere));
+        };
+        const std::string refusal = writeRefusal(c.output, "today\n");
+        system_calls::placing = nullptr;
+        system_calls::making = nullptr;
+        EXPECT_EQ(refusal, c.refusal.empty() ? "" : "cannot write " + c.output + ": " + c.refusal) << c.label;
+        EXPECT_EQ(contentOf(platform::filePath(c.madeThere)), c.refusal.empty() ? "today\n" : "theirs\n") << c.label;
+        if (c.madeThere != c.output) {
+            writeText(c.madeThere, "tomorrow\n");
+            EXPECT_EQ(contentOf(platform::filePath(c.output)), "tomorrow\n") << c.label << ": the link stays";
+            fs::remove(platform::filePath(c.madeThere));
+        }
+    }
+    EXPECT_EQ(files(), (std::vector<std::string>{"values – late.csv", "values – later.csv"})) << "no draft is left";
+}
+
 // What requireWritable says, or "" when it takes the name.
 std::string checkRefusal(const std::string& path)
 {
