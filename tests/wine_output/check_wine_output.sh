@@ -10,11 +10,13 @@
 #   also one named *.exe;
 # - no draft is open to others at the instant it is made;
 # - nothing there becomes writable by all, and no draft is left;
+# - run by another user than root, that user's 2775 file of a group they are not in is refused and
+#   kept, Linux having taken the set-group-ID bit from its successor without an error;
 # and a pipe (FIFO) is opened to be written once: its reader gets the values whole.
 # Run as: check_wine_output.sh WORK CHECKS PROGRAM RUNNER..., with WORK a folder of the test's
 # own, CHECKS `all`, or `some` for a few runs that still make every Linux call (2775 replaced, a
 # new file with umask 077, the access list), and the command that runs the program (Wine) before
-# it.
+# it, whose last word runs it in the Wine prefix WINEPREFIX.
 set -u
 work=$1 checks=$2 program=$3
 shift 3
@@ -114,6 +116,37 @@ piped()
     cmp -s piped.csv book.csv || fail "a pipe's reader got $(wc -c < piped.csv) bytes, not the values"
 }
 
+# As another user than root (nobody), with a Wine prefix of that user's own, made here: Linux
+# takes a set-group-ID bit away without an error where the file's owner is not in its group, so
+# the mode handed on is read back, and that user's own 2775 file of such a group, root, in a
+# folder whose files take that group, is refused and kept. Only root can run it.
+another_users_file()
+{
+    local home
+    home=$(mktemp -d /tmp/corvalle-wine-output.XXXXXX) || return
+    chmod 755 "$home"
+    cp "$(dirname "$program")"/{corvalle.exe,XLCALL32.dll,CorvalLb.xll} book.csv "$home"
+    mkdir "$home/user" "$home/grouped"
+    chown nobody:nogroup "$home/user"
+    chown nobody:root "$home/grouped"
+    chmod 2775 "$home/grouped"
+    cp former.csv "$home/grouped/out.csv"
+    chown nobody:root "$home/grouped/out.csv"
+    chmod 2775 "$home/grouped/out.csv"
+    (cd "$home" && setpriv --reuid=nobody --regid=nogroup --clear-groups env HOME="$home/user" \
+        WINEPREFIX="$home/user/wine" "${runner[-1]}" ./corvalle.exe run -q book.csv -o grouped/out.csv) 2> err.txt
+    local status=$?
+    [ "$status" -eq 1 ] || fail "nobody's 2775 file of root's group: status $status: $(cat err.txt)"
+    grep -qF "cannot write grouped/out.csv: its permissions cannot be kept: Linux gave the new file the mode 0775, not 2775" \
+        err.txt || fail "nobody's 2775 file of root's group: $(cat err.txt)"
+    cmp -s "$home/grouped/out.csv" former.csv || fail "nobody's 2775 file of root's group was not kept"
+    [ "$(stat -c '%a %U:%G' "$home/grouped/out.csv")" = "2775 nobody:root" ] ||
+        fail "nobody's 2775 file of root's group is $(stat -c '%a %U:%G' "$home/grouped/out.csv")"
+    drafts=$(compgen -G "$home/grouped/.cv*")
+    [ -z "$drafts" ] || fail "drafts left: $drafts"
+    rm -rf "$home"
+}
+
 if [ "$checks" = all ]; then
     for mode in 600 640 644 664 2775; do replaced "$mode"; done
     # Wine's server gives a file renamed to such a name execute permission where it may be read.
@@ -121,6 +154,7 @@ if [ "$checks" = all ]; then
     replaced 600 com
     made 022 644 exe
     piped
+    [ "$(id -u)" -ne 0 ] || another_users_file
 else
     replaced 2775
 fi
