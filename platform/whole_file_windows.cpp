@@ -19,6 +19,7 @@
 #include "platform/windows_file.h"
 #include "platform/windows_kept_attributes.h"
 #include "platform/windows_text.h"
+#include "platform/wine_linux_file.h"
 
 namespace platform {
 namespace {
@@ -211,6 +212,17 @@ std::wstring whereLinkLeads(const std::string& given, const std::wstring& link)
     return name;
 }
 
+// Under Wine on Linux, throws where the name is a link another user made in a folder all users
+// share (sticky and writable by all, as /tmp is), which Wine would follow where that user chose;
+// as on Linux, whatever the machine's settings. A link in a folder on the way is followed.
+void requireFollowable(const std::string& given, const std::wstring& name)
+{
+    const std::optional<std::string> posix = posixNameUnderWine(name);
+    if (posix && isAnotherUsersLinkInASharedFolder(*posix))
+        throw cannotWrite(given, shownName(given) + " is a link another user made in a folder all users share (sticky "
+                                                    "and writable by all, as /tmp is), which is not followed");
+}
+
 // Where a path's file is written: the full name of the file it leads to through any links (Wine
 // shows a POSIX link as a plain file, so every existing file is asked), or of a link's file not
 // there yet, which Windows shows as a link. Throws what the system says when a link's file cannot
@@ -218,6 +230,7 @@ std::wstring whereLinkLeads(const std::string& given, const std::wstring& link)
 std::wstring placeWritten(const std::string& given, const std::wstring& path)
 {
     const std::wstring name = longName(path);
+    requireFollowable(given, name);
     if (const FileHandle file(openForQuestions(name)); file.isOpen()) return finalName(file.get(), name);
     const DWORD attributes = GetFileAttributesW(name.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_REPARSE_POINT)) return name;
@@ -365,6 +378,7 @@ bool putInPlace(Draft& draft, const std::string& path, const std::wstring& targe
         return true;
     }
     requireNotSpared(replaced->identity, spared);
+    if (replaced->othersFile) throw notPlaced(draft, path, *replaced->othersFile, true);
     if (replaced->notWritable != ERROR_SUCCESS)
         throw notPlaced(draft, path, systemErrorText(replaced->notWritable), true);
     if (const std::optional<std::string> notKept = carryOver(*replaced, draft.file()))
@@ -398,6 +412,7 @@ void requireReplaceable(const std::string& path, const std::wstring& target, con
     const std::optional<Replaced> replaced = lookAt(path, target);
     if (!replaced) return;
     requireNotSpared(replaced->identity, spared);
+    if (replaced->othersFile) throw cannotWrite(path, *replaced->othersFile);
     if (replaced->notWritable != ERROR_SUCCESS) throw cannotWrite(path, replaced->notWritable);
     if (replaced->securityNotKept) throw cannotWrite(path, *replaced->securityNotKept);
 }
@@ -447,6 +462,7 @@ void requireWritable(const std::string& path, const std::vector<SparedFile>& spa
     }
     if (name.size() - folder.size() > longestNameIn(folder)) throw cannotWrite(path, ERROR_FILENAME_EXCED_RANGE);
     // Through a link, the file it leads to.
+    requireFollowable(path, name);
     std::wstring target = name;
     if (const FileHandle file(openForQuestions(name)); file.isOpen()) target = finalName(file.get(), name);
     requireReplaceable(path, target, spared);
@@ -471,6 +487,7 @@ void writeWholeFile(const std::string& path, const std::string& text, const std:
         const std::wstring target = placeWritten(path, wide);
         std::optional<Checked> checked;
         if (const std::optional<Replaced> replaced = lookAt(path, target)) {
+            if (replaced->othersFile) throw cannotWrite(path, *replaced->othersFile);
             if (replaced->notWritable != ERROR_SUCCESS) throw cannotWrite(path, replaced->notWritable);
             checked = checkedOf(replaced);
         }

@@ -72,6 +72,8 @@ std::optional<Replaced> lookAt(const std::string& given, const std::wstring& nam
         throw cannotWrite(given, GetLastError());
     replaced.identity = *identity;
     replaced.notWritable = whyNotWritable(replaced.file.get(), replaced.basics.FileAttributes);
+    if (underWine())
+        replaced.othersFile = whyAnotherUsersFile(FileHandle(openForQuestions(folderOf(name))).get(), replaced.file.get());
     readSecurity(replaced, securityReason);
     return replaced;
 }

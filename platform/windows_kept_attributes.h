@@ -26,6 +26,9 @@ struct Replaced {
     FileIdentity identity;
     FILE_BASIC_INFO basics{};
     DWORD notWritable = ERROR_SUCCESS;
+    // Under Wine on Linux, why it is not this user's to replace: another user's file in a folder
+    // others share (platform/wine_linux_file.h).
+    std::optional<std::string> othersFile;
     // Why its security cannot be handed on, as far as can be known before a successor is written.
     std::optional<std::string> securityNotKept;
     bool keepsAccessList = false;

@@ -49,4 +49,18 @@ std::optional<unsigned> modeOf(HANDLE file);
 // read permission. The words of why it has not that mode, or nothing.
 std::optional<std::string> keepMode(HANDLE file, unsigned mode);
 
+// The rules of folders others may make files in but each may remove only their own (sticky), as
+// a Linux program keeps them, whoever runs it and whatever the machine's settings: Wine's server
+// would follow another user's link and replace another user's file there.
+//
+// Why the file open as `file`, in the folder open as `folder`, is not replaced or written: it is
+// another user's (neither this user's nor the folder owner's) in a sticky folder all users may
+// write in, as /tmp is, or one its group alone may write in. The words that follow "cannot write
+// NAME: "; nothing where it may be, or Linux cannot be asked.
+std::optional<std::string> whyAnotherUsersFile(HANDLE folder, HANDLE file);
+
+// Whether the POSIX name `name` is a symbolic link another user made in a sticky folder all users
+// may write in: followed, it would lead the values where that user chose.
+bool isAnotherUsersLinkInASharedFolder(const std::string& name);
+
 }  // namespace platform

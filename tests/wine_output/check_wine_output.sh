@@ -1,15 +1,17 @@
 #!/usr/bin/env bash
 # The output of `corvalle run -o` where Wine runs the Windows program on Linux, checked with
 # Linux's own tools: its POSIX permissions by stat, all with umask 022 but one,
-# - files of modes 600, 640 and 2775 (another user's, where run by root), 644 and 664,
-#   replaced in a folder all users share (sticky and writable by all), keep their owner, group
-#   and mode exactly and hold the new values; so do files named *.exe and *.com, which Wine's
-#   server makes executable by their name;
+# - files of modes 600, 640 and 2775 (the folder owner's, user 1's, where run by root), 644 and
+#   664, replaced in a folder all users share (sticky and writable by all), keep their owner,
+#   group and mode exactly and hold the new values; so do files named *.exe and *.com, which
+#   Wine's server makes executable by their name;
 # - a file with an access list is refused (status 1) and kept, its list too;
 # - a new file gets 644, and 600 with umask 077, whatever umask Wine's server was started with,
 #   also one named *.exe;
 # - no draft is open to others at the instant it is made;
 # - nothing there becomes writable by all, and no draft is left;
+# - run by root, another user's link in the shared folder is not followed, and another user's
+#   file there or in a folder its group shares (sticky and writable by the group) is not replaced;
 # - run by another user than root, that user's 2775 file of a group they are not in is refused and
 #   kept, Linux having taken the set-group-ID bit from its successor without an error;
 # and a pipe (FIFO) is opened to be written once: its reader gets the values whole.
@@ -31,9 +33,13 @@ if ! command -v setfacl > /dev/null; then
 fi
 umask 022
 rm -rf "$work"
-mkdir -p "$work/shared"
+mkdir -p "$work/shared" "$work/grouped"
 cd "$work" || exit 1
 chmod 1777 shared
+chmod 1770 grouped
+# The shared folder is user 1's, as /tmp is root's: the files of user 1 there are the folder
+# owner's, which root may replace.
+[ "$(id -u)" -ne 0 ] || chown 1 shared
 printf '1,2\n3,4\n' > book.csv
 echo "the values of yesterday" > former.csv
 
@@ -116,11 +122,51 @@ piped()
     cmp -s piped.csv book.csv || fail "a pipe's reader got $(wc -c < piped.csv) bytes, not the values"
 }
 
+# A run refused with status 1 and the words $2 after "cannot write $1: ".
+refused()
+{
+    run "$1"
+    local status=$?
+    [ "$status" -eq 1 ] || fail "$1: status $status: $(cat err.txt)"
+    grep -qF "cannot write $1: $2" err.txt || fail "$1: $(cat err.txt)"
+}
+
+# Another user's link in the shared folder, to a file only root may read, is not followed, and
+# another user's file there, or in a folder its group shares, is not replaced: whoever runs the
+# program, as on Linux. Only root can make them nobody's.
+not_followed()
+{
+    echo "root's alone" > secret.csv
+    chmod 600 secret.csv
+    ln -s ../secret.csv shared/link.csv
+    chown -h nobody shared/link.csv
+    refused shared/link.csv "shared/link.csv is a link another user made in a folder all users share (sticky and \
+writable by all, as /tmp is), which is not followed"
+    [ "$(cat secret.csv)" = "root's alone" ] && [ -L shared/link.csv ] ||
+        fail "another user's link, or the file it leads to, was not kept"
+}
+
+not_theirs_to_replace()
+{
+    local folder
+    for folder in shared grouped; do
+        cp former.csv "$folder/theirs.csv"
+        chown nobody "$folder/theirs.csv"
+    done
+    refused shared/theirs.csv "it is another user's, in a folder all users share (sticky and writable by all, as \
+/tmp is), and only they may replace or write it"
+    refused grouped/theirs.csv "it is another user's, in a folder its group shares (sticky and writable by the \
+group), and only they may replace or write it"
+    for folder in shared grouped; do
+        cmp -s "$folder/theirs.csv" former.csv || fail "another user's $folder/theirs.csv was not kept"
+    done
+}
+
 # As another user than root (nobody), with a Wine prefix of that user's own, made here: Linux
 # takes a set-group-ID bit away without an error where the file's owner is not in its group, so
 # the mode handed on is read back, and that user's own 2775 file of such a group, root, in a
 # folder whose files take that group, is refused and kept. Only root can run it.
-another_users_file()
+set_group_id_lost()
 {
     local home
     home=$(mktemp -d /tmp/corvalle-wine-output.XXXXXX) || return
@@ -154,11 +200,13 @@ if [ "$checks" = all ]; then
     replaced 600 com
     made 022 644 exe
     piped
-    [ "$(id -u)" -ne 0 ] || another_users_file
+    [ "$(id -u)" -ne 0 ] || set_group_id_lost
+    [ "$(id -u)" -ne 0 ] || not_theirs_to_replace
 else
     replaced 2775
 fi
 listed
+[ "$(id -u)" -ne 0 ] || not_followed
 # Last: Wine's server, started with umask 022 by a run before unless it was running already, makes
 # every file with its own umask.
 made 077 600
@@ -171,7 +219,7 @@ while read -r made mode; do
 done < modes.txt
 grep -q '^\.cv' modes.txt || fail "the watcher saw no draft made: $(cat modes.txt)"
 
-widened=$(find shared -mindepth 1 -perm -o+w)
+widened=$(find shared -mindepth 1 ! -type l -perm -o+w)
 [ -z "$widened" ] || fail "writable by all: $widened"
 drafts=$(compgen -G 'shared/.cv*')
 [ -z "$drafts" ] || fail "drafts left: $drafts"
