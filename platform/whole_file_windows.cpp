@@ -461,8 +461,8 @@ void requireWritable(const std::string& path, const std::vector<SparedFile>& spa
         if (!(attributes & FILE_ATTRIBUTE_DIRECTORY)) throw cannotWrite(path, ERROR_PATH_NOT_FOUND);
     }
     if (name.size() - folder.size() > longestNameIn(folder)) throw cannotWrite(path, ERROR_FILENAME_EXCED_RANGE);
-    // Through a link, the file it leads to.
     requireFollowable(path, name);
+    // Through a link, the file it leads to.
     std::wstring target = name;
     if (const FileHandle file(openForQuestions(name)); file.isOpen()) target = finalName(file.get(), name);
     requireReplaceable(path, target, spared);
