@@ -1,9 +1,11 @@
-// What a Windows program run by Wine on Linux asks Linux itself of an open file. Wine shows a
-// Windows program no group permissions and sets none exactly (it makes a file's access list up
-// from its POSIX mode, and turns one it is given into another mode), and its server, a process
-// of its own, makes every file with its own umask: the POSIX owner, group and mode a file is to
-// have are read and set by Linux's own calls, on the descriptors Wine holds for the handles. For
-// the Windows implementations of platform/ only.
+// What a Windows program run by Wine on Linux asks Linux itself of an open file, or of a POSIX
+// name. Wine shows a Windows program no group permissions and sets none exactly (it makes a
+// file's access list up from its POSIX mode, and turns one it is given into another mode), and
+// its server, a process of its own, makes every file with its own umask and widens the mode of
+// some by their names: the POSIX owner, group and mode a file is to have are read and set by
+// Linux's own calls, on the descriptors Wine holds for the handles. Nor does Wine know the rules
+// of folders shared by all users, which are asked of Linux too. For the Windows implementations
+// of platform/ only.
 #pragma once
 
 #include <windows.h>
