@@ -12,13 +12,13 @@
 # - nothing there becomes writable by all, and no draft is left;
 # - run by root, another user's link in the shared folder is not followed, and another user's
 #   file there or in a folder its group shares (sticky and writable by the group) is not replaced;
-# - run by another user than root, that user's 2775 file of a group they are not in is refused and
-#   kept, Linux having taken the set-group-ID bit from its successor without an error;
+# - run by another user than root (in `all`), that user's 2775 file of a group they are not in is
+#   refused and kept, Linux having taken the set-group-ID bit from its successor without an error;
 # and a pipe (FIFO) is opened to be written once: its reader gets the values whole.
 # Run as: check_wine_output.sh WORK CHECKS PROGRAM RUNNER..., with WORK a folder of the test's
 # own, CHECKS `all`, or `some` for a few runs that still make every Linux call (2775 replaced, a
-# new file with umask 077, the access list), and the command that runs the program (Wine) before
-# it, whose last word runs it in the Wine prefix WINEPREFIX.
+# new file with umask 077, the access list, another user's link), and the command that runs the
+# program (Wine) before it, whose last word runs it in the Wine prefix WINEPREFIX.
 set -u
 work=$1 checks=$2 program=$3
 shift 3
