@@ -2,16 +2,11 @@
 
 #include <windows.h>
 
-#include <aclapi.h>
-
 #include <algorithm>
 #include <cstddef>
 #include <cstdio>
-#include <cwchar>
 #include <iterator>
-#include <memory>
 #include <optional>
-#include <random>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -20,27 +15,14 @@
 
 #include "platform/file_names.h"
 #include "platform/windows_console.h"
+#include "platform/windows_draft.h"
+#include "platform/windows_file.h"
+#include "platform/windows_kept_attributes.h"
 #include "platform/windows_text.h"
 #include "platform/wine_linux_file.h"
 
 namespace platform {
 namespace {
-
-std::runtime_error cannotWrite(const std::string& path, const std::string& reason)
-{
-    return std::runtime_error("cannot write " + shownName(path) + ": " + reason);
-}
-
-std::runtime_error cannotWrite(const std::string& path, DWORD reason)
-{
-    return cannotWrite(path, systemErrorText(reason));
-}
-
-// A refusal whose reason the user's words give, and the system's words after them.
-std::runtime_error cannotWrite(const std::string& path, const std::string& why, DWORD reason)
-{
-    return cannotWrite(path, why + ": " + systemErrorText(reason));
-}
 
 std::runtime_error cannotRead(const std::string& path, const std::string& reason)
 {
@@ -56,72 +38,6 @@ std::wstring wideNameOf(const std::string& path, const char* action)
     catch (const UnrepresentableName& error) {
         throw std::runtime_error(std::string(action) + " " + shownName(path) + ": " + error.what());
     }
-}
-
-class FileHandle {
-public:
-    explicit FileHandle(HANDLE handle) : handle_(handle) {}
-    ~FileHandle() { close(); }
-    FileHandle(const FileHandle&) = delete;
-    FileHandle& operator=(const FileHandle&) = delete;
-    FileHandle(FileHandle&& other) noexcept : handle_(std::exchange(other.handle_, INVALID_HANDLE_VALUE)) {}
-    FileHandle& operator=(FileHandle&& other) noexcept
-    {
-        reset(std::exchange(other.handle_, INVALID_HANDLE_VALUE));
-        return *this;
-    }
-    HANDLE get() const { return handle_; }
-    void reset(HANDLE handle)
-    {
-        close();
-        handle_ = handle;
-    }
-    bool isOpen() const { return handle_ != INVALID_HANDLE_VALUE; }
-    // False, with the system's last error set, when what was written could not be kept.
-    bool close()
-    {
-        if (!isOpen()) return true;
-        const bool closed = CloseHandle(handle_);
-        handle_ = INVALID_HANDLE_VALUE;
-        return closed;
-    }
-
-private:
-    HANDLE handle_;
-};
-
-constexpr DWORD shareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
-// What a replaced file hands on to its successor: the marks SetFileAttributes can give.
-constexpr DWORD keptAttributes = FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM |
-                                 FILE_ATTRIBUTE_NOT_CONTENT_INDEXED | FILE_ATTRIBUTE_TEMPORARY;
-
-// The file itself, following links, opened to read its attributes, which whoever may list its
-// folder may: enough to ask what it is. A folder opens too (FILE_FLAG_BACKUP_SEMANTICS).
-HANDLE openForQuestions(const std::wstring& path)
-{
-    return CreateFileW(path.c_str(), FILE_READ_ATTRIBUTES, shareAll, nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS,
-                       nullptr);
-}
-
-// A write goes in pieces a DWORD counts, small enough that a draft grows as it is written: how
-// far a stopped run got shows in its size.
-constexpr std::size_t writePiece = 1 << 20;
-
-// Writes all of `text`; false, with the system's last error set, when it took less.
-bool writeAll(HANDLE file, const std::string& text)
-{
-    std::size_t written = 0;
-    while (written < text.size()) {
-        const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(text.size() - written, writePiece));
-        DWORD step = 0;
-        if (!WriteFile(file, text.data() + written, chunk, &step, nullptr)) return false;
-        if (step == 0) {
-            SetLastError(ERROR_WRITE_FAULT);
-            return false;
-        }
-        written += step;
-    }
-    return true;
 }
 
 // Whether an open file is a file on a disk; throws what the system says when it cannot tell,
@@ -161,14 +77,6 @@ std::optional<FileHandle> openDevice(const std::string& given, const std::wstrin
     throw cannotWrite(given, reason);
 }
 
-std::optional<FileIdentity> identityOf(HANDLE file)
-{
-    BY_HANDLE_FILE_INFORMATION information{};
-    if (!GetFileInformationByHandle(file, &information)) return std::nullopt;
-    return FileIdentity{information.dwVolumeSerialNumber,
-                        (std::uint64_t{information.nFileIndexHigh} << 32) | information.nFileIndexLow};
-}
-
 // A name of any length: the system's full form of it, marked (\\?\) so that no part of the
 // system cuts it at MAX_PATH; a name in that form already, or a device's (\\.\), as it is.
 std::wstring longName(const std::wstring& path)
@@ -199,21 +107,6 @@ std::wstring finalName(HANDLE file, const std::wstring& otherwise)
         if (length < name.size()) return name.substr(0, length);
         name.resize(length + 1);
     }
-}
-
-// The folder a file lies in, with its separator; empty for a name without a folder.
-std::wstring folderOf(const std::wstring& path)
-{
-    const std::size_t end = path.find_last_of(L"\\/:");
-    return end == std::wstring::npos ? std::wstring() : path.substr(0, end + 1);
-}
-
-// Whether the program runs under Wine, whose files answer some questions unlike Windows' (noted
-// where they are asked).
-bool underWine()
-{
-    const HMODULE system = GetModuleHandleW(L"ntdll.dll");
-    return system != nullptr && GetProcAddress(system, "wine_get_version") != nullptr;
 }
 
 // The POSIX name Wine gives a Windows one; nothing on Windows.
@@ -290,21 +183,6 @@ void requireAllowedName(const std::string& given, const std::wstring& path)
     }
 }
 
-// Whether the system is to remove a file when its last handle closes, however the program ends.
-bool setRemovedAtClose(HANDLE file, bool removed)
-{
-    FILE_DISPOSITION_INFO disposition{static_cast<BOOLEAN>(removed)};
-    return SetFileInformationByHandle(file, FileDispositionInfo, &disposition, sizeof disposition);
-}
-
-// A full name as a person writes it, without the mark that lifts the limit on its length.
-std::string nameWithoutMark(const std::wstring& name)
-{
-    if (name.rfind(L"\\\\?\\UNC\\", 0) == 0) return utf8Text(L"\\\\" + name.substr(8));
-    if (name.rfind(L"\\\\?\\", 0) == 0) return utf8Text(name.substr(4));
-    return utf8Text(name);
-}
-
 // Where a link that leads to no file yet leads: the name of the file made through it, which goes
 // again as it is closed (the system removes it however the program ends), so that nothing made
 // through the link is left before the values are in place. Throws what the system says when no
@@ -334,6 +212,17 @@ std::wstring whereLinkLeads(const std::string& given, const std::wstring& link)
     return name;
 }
 
+// Under Wine on Linux, throws where the name is a link another user made in a folder all users
+// share (sticky and writable by all, as /tmp is), which Wine would follow where that user chose;
+// as on Linux, whatever the machine's settings. A link in a folder on the way is followed.
+void requireFollowable(const std::string& given, const std::wstring& name)
+{
+    const std::optional<std::string> posix = posixNameUnderWine(name);
+    if (posix && isAnotherUsersLinkInASharedFolder(*posix))
+        throw cannotWrite(given, shownName(given) + " is a link another user made in a folder all users share (sticky "
+                                                    "and writable by all, as /tmp is), which is not followed");
+}
+
 // Where a path's file is written: the full name of the file it leads to through any links (Wine
 // shows a POSIX link as a plain file, so every existing file is asked), or of a link's file not
 // there yet, which Windows shows as a link. Throws what the system says when a link's file cannot
@@ -341,131 +230,11 @@ std::wstring whereLinkLeads(const std::string& given, const std::wstring& link)
 std::wstring placeWritten(const std::string& given, const std::wstring& path)
 {
     const std::wstring name = longName(path);
+    requireFollowable(given, name);
     if (const FileHandle file(openForQuestions(name)); file.isOpen()) return finalName(file.get(), name);
     const DWORD attributes = GetFileAttributesW(name.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_REPARSE_POINT)) return name;
     return whereLinkLeads(given, name);
-}
-
-// The system's reason why the user may not write an open file (its attributes as read), or
-// ERROR_SUCCESS. The rename that replaces a file asks only for the right to remove it: the
-// file's read-only mark and access list are asked here, the latter by opening the same file again
-// to write it. A file another program holds open without sharing its writing is writable as far
-// as its rights go; the replacing finds out whether it may go.
-DWORD whyNotWritable(HANDLE file, DWORD attributes)
-{
-    if (attributes & FILE_ATTRIBUTE_DIRECTORY) return ERROR_DIRECTORY;
-    if (attributes & FILE_ATTRIBUTE_READONLY) return ERROR_ACCESS_DENIED;
-    const FileHandle writing(ReOpenFile(file, FILE_WRITE_DATA, shareAll, 0));
-    if (writing.isOpen()) return ERROR_SUCCESS;
-    const DWORD reason = GetLastError();
-    return reason == ERROR_SHARING_VIOLATION ? ERROR_SUCCESS : reason;
-}
-
-// The memory the security functions hand out.
-struct LocalMemoryFree {
-    void operator()(void* memory) const { LocalFree(memory); }
-};
-
-// The file a draft replaces, as it is just before, asked of one handle: what the system knows it
-// by, its marks and creation time, whether the user may write it, and what of its security is
-// handed on: on Windows, where the volume keeps access lists, its security descriptor; under
-// Wine, its POSIX owner, group and mode (platform/wine_linux_file.h).
-struct Replaced {
-    FileHandle file{INVALID_HANDLE_VALUE};
-    FileIdentity identity;
-    FILE_BASIC_INFO basics{};
-    DWORD notWritable = ERROR_SUCCESS;
-    // Why its security cannot be handed on, as far as can be known before a successor is written.
-    std::optional<std::string> securityNotKept;
-    bool keepsAccessList = false;
-    std::unique_ptr<void, LocalMemoryFree> security;
-    PSID owner = nullptr;
-    PSID group = nullptr;
-    PACL accessList = nullptr;
-};
-
-// Reads the security descriptor of a file on Windows, where the volume keeps access lists: NTFS
-// does, FAT does not. Wine makes a file's access list up from its POSIX permissions and, given
-// one, turns it back into other permissions (rw-r----- comes back as rwxrwxr-x): there the
-// permissions are Linux's to read and set.
-void readSecurity(Replaced& replaced, DWORD openedWithout)
-{
-    if (underWine()) {
-        replaced.securityNotKept = whyPermissionsCannotBeHandedOn(replaced.file.get());
-        return;
-    }
-    DWORD features = 0;
-    if (!GetVolumeInformationByHandleW(replaced.file.get(), nullptr, 0, nullptr, nullptr, &features, nullptr, 0)) {
-        replaced.securityNotKept = "its access list cannot be read: " + systemErrorText(GetLastError());
-        return;
-    }
-    replaced.keepsAccessList = features & FILE_PERSISTENT_ACLS;
-    if (!replaced.keepsAccessList) return;
-    PSECURITY_DESCRIPTOR security = nullptr;
-    const DWORD reason = openedWithout != ERROR_SUCCESS
-                             ? openedWithout
-                             : GetSecurityInfo(replaced.file.get(), SE_FILE_OBJECT,
-                                               OWNER_SECURITY_INFORMATION | GROUP_SECURITY_INFORMATION |
-                                                   DACL_SECURITY_INFORMATION,
-                                               &replaced.owner, &replaced.group, &replaced.accessList, nullptr,
-                                               &security);
-    if (reason == ERROR_SUCCESS) replaced.security.reset(security);
-    else replaced.securityNotKept = "its access list cannot be read: " + systemErrorText(reason);
-}
-
-// The file at `name` now, or nothing when none opens there; throws what the system says when
-// one opens but cannot be asked what it is.
-std::optional<Replaced> lookAt(const std::string& given, const std::wstring& name)
-{
-    Replaced replaced;
-    replaced.file.reset(CreateFileW(name.c_str(), FILE_READ_ATTRIBUTES | READ_CONTROL, shareAll, nullptr,
-                                    OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
-    const DWORD securityReason = replaced.file.isOpen() ? ERROR_SUCCESS : GetLastError();
-    if (!replaced.file.isOpen()) replaced.file.reset(openForQuestions(name));
-    if (!replaced.file.isOpen()) return std::nullopt;
-    const std::optional<FileIdentity> identity = identityOf(replaced.file.get());
-    if (!identity ||
-        !GetFileInformationByHandleEx(replaced.file.get(), FileBasicInfo, &replaced.basics, sizeof replaced.basics))
-        throw cannotWrite(given, GetLastError());
-    replaced.identity = *identity;
-    replaced.notWritable = whyNotWritable(replaced.file.get(), replaced.basics.FileAttributes);
-    readSecurity(replaced, securityReason);
-    return replaced;
-}
-
-// Hands on to `file` what the system keeps of a file it replaces: its marks (hidden), its
-// creation time and, on Windows where the volume keeps them, its access list, owner and group,
-// under Wine its POSIX owner, group and mode. All of them or the file is not replaced, since a
-// file that kept only some could be open to more people: the words of what cannot be kept.
-std::optional<std::string> carryOver(const Replaced& replaced, HANDLE file)
-{
-    FILE_BASIC_INFO basics{};
-    basics.CreationTime = replaced.basics.CreationTime;
-    basics.FileAttributes = replaced.basics.FileAttributes & keptAttributes;
-    if (!SetFileInformationByHandle(file, FileBasicInfo, &basics, sizeof basics))
-        return "its attributes cannot be kept: " + systemErrorText(GetLastError());
-    // After the attributes, which Wine sets by changing the mode.
-    if (underWine()) return handOnPermissions(replaced.file.get(), file);
-    if (!replaced.keepsAccessList) return std::nullopt;
-    if (!replaced.security) return replaced.securityNotKept;
-    SECURITY_DESCRIPTOR_CONTROL control = 0;
-    DWORD revision = 0;
-    if (!GetSecurityDescriptorControl(replaced.security.get(), &control, &revision))
-        return "its access list cannot be kept: " + systemErrorText(GetLastError());
-    // An access list the file inherits is the folder's, as the new file's own is already.
-    const SECURITY_INFORMATION inheritance =
-        (control & SE_DACL_PROTECTED) ? PROTECTED_DACL_SECURITY_INFORMATION : UNPROTECTED_DACL_SECURITY_INFORMATION;
-    if (replaced.accessList != nullptr) {
-        const DWORD reason = SetSecurityInfo(file, SE_FILE_OBJECT, DACL_SECURITY_INFORMATION | inheritance, nullptr,
-                                             nullptr, replaced.accessList, nullptr);
-        if (reason != ERROR_SUCCESS) return "its access list cannot be kept: " + systemErrorText(reason);
-    }
-    // Another user's file stays theirs, or is not replaced: the new one would be this user's.
-    const DWORD reason = SetSecurityInfo(file, SE_FILE_OBJECT, OWNER_SECURITY_INFORMATION | GROUP_SECURITY_INFORMATION,
-                                         replaced.owner, replaced.group, nullptr, nullptr);
-    if (reason != ERROR_SUCCESS) return "its owner and group cannot be kept: " + systemErrorText(reason);
-    return std::nullopt;
 }
 
 // Throws SparedFileError when `identity` is that of one of the files spared, as the program read
@@ -498,46 +267,6 @@ DWORD longestNameIn(const std::wstring& folder)
     return longest;
 }
 
-bool isTaken(DWORD reason) { return reason == ERROR_ALREADY_EXISTS || reason == ERROR_FILE_EXISTS; }
-
-// What a draft is opened for: its writing, its going again, and the security it is given.
-constexpr DWORD draftAccess = GENERIC_WRITE | DELETE | WRITE_DAC | WRITE_OWNER;
-
-// A new file in `folder` under a short hidden name nobody else holds, which `name` receives: a
-// draft, or a trial of one. INVALID_HANDLE_VALUE, with the system's last error set, when none can
-// be made.
-HANDLE makeHiddenFile(const std::wstring& folder, DWORD flags, std::wstring& name)
-{
-    std::random_device names;
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        wchar_t random[16];
-        std::swprintf(random, std::size(random), L".cv%08x", static_cast<unsigned>(names()));
-        name = folder + random;
-        // CREATE_NEW never opens a file that is there, nor one a link leads to.
-        const HANDLE file = CreateFileW(name.c_str(), draftAccess, FILE_SHARE_DELETE, nullptr, CREATE_NEW,
-                                        FILE_ATTRIBUTE_NORMAL | flags, nullptr);
-        if (file != INVALID_HANDLE_VALUE || GetLastError() != ERROR_FILE_EXISTS) return file;
-    }
-    return INVALID_HANDLE_VALUE;
-}
-
-// Throws unless a draft can be made in `folder` and go again, found out by making an empty one
-// that the system removes as it is closed: a read-only volume, or an access list that lets the
-// user make no file there, refuses it; a folder that keeps every file made in it (under Wine, a
-// Linux folder marked append-only) keeps it, and is refused too, since a draft would stay there
-// beside the values.
-void requireDraftsGoIn(const std::string& given, const std::wstring& folder)
-{
-    std::wstring trial;
-    {
-        const FileHandle made(makeHiddenFile(folder, FILE_FLAG_DELETE_ON_CLOSE, trial));
-        if (!made.isOpen()) throw cannotWrite(given, "the folder cannot be written in", GetLastError());
-    }
-    if (GetFileAttributesW(trial.c_str()) != INVALID_FILE_ATTRIBUTES)
-        throw cannotWrite(given, "the folder keeps every file made in it, and a draft of the values would stay there: "
-                                 "the empty " + nameWithoutMark(trial) + " made to find that out could not be removed");
-}
-
 // Makes the entry of a file placed in `folder` as lasting as its content, which is on the disk
 // already (Draft::write): until the folder is flushed, a power cut could bring the former file
 // back or lose the new one. Under Wine this syncs the Linux folder. Where the system flushes no
@@ -557,171 +286,114 @@ void flushFolder(const std::string& given, const std::wstring& folder)
     throw cannotWrite(given, "the values are in place, but its folder could not be made safe on disk", reason);
 }
 
-// The new content of a file, written beside it to a new file of a short name nobody else holds,
-// which the system removes when it is closed, however the program ends, until it is in the
-// file's place. There it takes the file's name in one step: at every moment the name holds the
-// whole former file (or none) or the whole new one.
-class Draft {
-public:
-    explicit Draft(const std::wstring& target) : file_(INVALID_HANDLE_VALUE), guard_(INVALID_HANDLE_VALUE)
-    {
-        // A stop waits until the draft is marked to go: one between would leave it there, empty.
-        runUncut([&] {
-            file_.reset(makeHiddenFile(folderOf(target), 0, name_));
-            if (file_.isOpen() && !setRemovedAtClose(file_.get(), true)) {
-                const DWORD reason = GetLastError();
-                file_.close();
-                DeleteFileW(name_.c_str());
-                SetLastError(reason);
-            }
-        });
-        if (!file_.isOpen()) return;
-        // Windows opens no file marked to go, and needs no guard.
-        guard_.reset(CreateFileW(name_.c_str(), DELETE, shareAll, nullptr, OPEN_EXISTING, 0, nullptr));
-        if (guard_.isOpen()) setRemovedAtClose(guard_.get(), true);
-        if (underWine()) newFileMode_ = keepToItsOwner(FileHandle(openForQuestions(folderOf(target))).get(), file_.get());
-    }
-    Draft(const Draft&) = delete;
-    Draft& operator=(const Draft&) = delete;
+// The draft refused its place, for the reason given: the file there, if any, is as it was, and
+// the draft goes, unless its folder keeps it (under Wine, a Linux folder marked append-only):
+// then the message says where the values are.
+std::runtime_error notPlaced(Draft& draft, const std::string& path, const std::string& reason, bool replacing)
+{
+    std::string message = cannotWrite(path, reason).what();
+    // The system's reasons end in a full stop, the program's own words do not.
+    const auto addSentence = [&message](const std::string& sentence) {
+        if (message.back() != '.') message += '.';
+        message += " " + sentence;
+    };
+    if (replacing) addSentence(shownName(path) + " is as it was.");
+    if (!draft.remove()) addSentence("The values are in " + nameWithoutMark(draft.name()) + ".");
+    return std::runtime_error(message);
+}
 
-    bool isOpen() const { return file_.isOpen(); }
-    // False, with the system's last error set, when not all of it reached the disk.
-    bool write(const std::string& text) { return writeAll(file_.get(), text) && FlushFileBuffers(file_.get()); }
+// The draft at `name`: its handles closed, and then its folder flushed, as it now stays; throws
+// where it lost the mode it had as it took the name, the values then in place.
+void settle(Draft& draft, const std::string& path, const std::wstring& name)
+{
+    if (!draft.close()) throw cannotWrite(path, GetLastError());
+    flushFolder(path, folderOf(name));
+    if (const std::optional<std::string>& notKept = draft.modeNotKept())
+        throw cannotWrite(path, "the values are in place, but " + *notKept);
+}
 
-    // Puts the draft in the place of the file at `target` (an existing file, or none), unless the
-    // file there is one of `spared`, and makes its new entry last; throws when the system
-    // refuses, the file there as it was.
-    void putInPlace(const std::string& path, const std::wstring& target, const std::vector<SparedFile>& spared)
-    {
-        std::optional<Replaced> replaced = lookAt(path, target);
-        if (!replaced) {
-            giveNewFileMode(path);
-            const DWORD reason = takeFreeName(target);
-            if (reason == ERROR_SUCCESS) return settle(path, target);
-            if (!isTaken(reason)) throw notPlaced(path, systemErrorText(reason), false);
-            replaced = lookAt(path, target);
-            // A name taken by what opens to no file: a link that leads to no file yet, which Wine
-            // shows as no file at all, not as Windows shows it (placeWritten).
-            if (!replaced) return takeLinkedName(path, whereLinkLeads(path, target));
-        }
-        requireNotSpared(replaced->identity, spared);
-        if (replaced->notWritable != ERROR_SUCCESS) throw notPlaced(path, systemErrorText(replaced->notWritable), true);
-        if (const std::optional<std::string> notKept = carryOver(*replaced, file_.get()))
-            throw notPlaced(path, *notKept, true);
-        // Windows replaces no file that is open.
-        replaced->file.close();
-        requireStillAt(path, target, replaced->identity);
-        replace(path, target);
-        settle(path, target);
-    }
+void takeLinkedName(Draft& draft, const std::string& path, const std::wstring& name)
+{
+    const DWORD reason = draft.takeFreeName(name);
+    if (reason != ERROR_SUCCESS) throw notPlaced(draft, path, systemErrorText(reason), false);
+    settle(draft, path, name);
+}
 
-private:
-    // Under Wine, the mode a new file of this program's gets in the draft's folder, which Wine's
-    // server made the draft without (platform/wine_linux_file.h).
-    void giveNewFileMode(const std::string& path)
-    {
-        if (!newFileMode_) return;
-        if (const std::optional<std::string> notGiven = giveMode(file_.get(), *newFileMode_))
-            throw notPlaced(path, *notGiven, false);
-    }
+// The file a write replaces as its checks found it before the values were written: what the
+// system knows it by, and when it last changed (its permissions, owner, attributes or content;
+// zero where the volume keeps no such time). Under Wine that time is Linux's status-change time.
+struct Checked {
+    FileIdentity identity;
+    LONGLONG changed = 0;
+};
 
-    // Gives the draft the name of a file that is not there; the system's reason when it cannot. A
-    // second name for the file takes the name with nothing else changed: the draft's own still
-    // goes when it is closed. Windows gives a file marked to go no second name, nor does a volume
-    // without them: there the draft is renamed.
-    DWORD takeFreeName(const std::wstring& name)
-    {
-        if (CreateHardLinkW(name.c_str(), name_.c_str(), nullptr)) return ERROR_SUCCESS;
-        const DWORD reason = GetLastError();
-        return isTaken(reason) ? reason : rename(name, false);
-    }
+std::optional<Checked> checkedOf(const std::optional<Replaced>& replaced)
+{
+    if (!replaced) return std::nullopt;
+    return Checked{replaced->identity, replaced->basics.ChangeTime.QuadPart};
+}
 
-    void takeLinkedName(const std::string& path, const std::wstring& name)
-    {
-        const DWORD reason = takeFreeName(name);
-        if (reason != ERROR_SUCCESS) throw notPlaced(path, systemErrorText(reason), false);
-        settle(path, name);
-    }
-
-    // Throws, leaving it, unless the name still leads to the file looked at last: another program
-    // may have put another file there since, or taken it away.
-    void requireStillAt(const std::string& path, const std::wstring& target, const FileIdentity& looked)
-    {
-        const FileHandle now(openForQuestions(target));
-        if (now.isOpen() && identityOf(now.get()) == looked) return;
+// Throws, leaving it, unless the name still leads to the file looked at, unchanged since it was
+// checked: another program may have put another file there since, or taken it away; and a file
+// changed since keeps its change, which its successor, given what it had before, would undo.
+void requireStillAt(Draft& draft, const std::string& path, const std::wstring& target, const Checked& looked)
+{
+    const FileHandle now(openForQuestions(target));
+    if (!now.isOpen() || identityOf(now.get()) != looked.identity) {
         const char* const what = now.isOpen() ? "it was replaced while the values were made"
                                               : "it was removed while the values were made";
-        throw notPlaced(path, what, false);
+        throw notPlaced(draft, path, what, false);
     }
+    if (looked.changed == 0) return;
+    FILE_BASIC_INFO basics{};
+    if (!GetFileInformationByHandleEx(now.get(), FileBasicInfo, &basics, sizeof basics))
+        throw notPlaced(draft, path, systemErrorText(GetLastError()), true);
+    if (basics.ChangeTime.QuadPart != looked.changed)
+        throw notPlaced(draft, path, "it was changed while the values were made", false);
+}
 
-    // The draft, kept from now on, renamed to `name` in one step; the system's reason when it
-    // refused, the draft then marked to go again. A stop waits for the step to be done.
-    DWORD rename(const std::wstring& name, bool replacing)
-    {
-        std::vector<char> request(offsetof(FILE_RENAME_INFO, FileName) + (name.size() + 1) * sizeof(wchar_t));
-        request.resize(std::max(request.size(), sizeof(FILE_RENAME_INFO)));
-        auto* renaming = reinterpret_cast<FILE_RENAME_INFO*>(request.data());
-        renaming->ReplaceIfExists = replacing;
-        renaming->RootDirectory = nullptr;
-        renaming->FileNameLength = static_cast<DWORD>(name.size() * sizeof(wchar_t));
-        std::copy(name.c_str(), name.c_str() + name.size() + 1, renaming->FileName);
-        DWORD reason = ERROR_SUCCESS;
-        runUncut([&] {
-            if (setRemovedAtClose(file_.get(), false) &&
-                SetFileInformationByHandle(file_.get(), FileRenameInfo, renaming, static_cast<DWORD>(request.size())))
-                return;
-            reason = GetLastError();
-            if (!setRemovedAtClose(file_.get(), true)) {
-                file_.close();
-                DeleteFileW(name_.c_str());
-            }
-        });
-        return reason;
+// Puts the draft in the place of the file at `target` (an existing file, or none; `checked` as
+// the write's checks found it), unless the file there is one of `spared`, and makes its new entry
+// last; throws when the system refuses, the file there as it was. False, leaving what is there,
+// where a file, or a link to one, was made at the name of a new file in the instant the draft
+// would take it: renamed over it, the draft would replace the link itself, and what it is now
+// is for the path to say (placeWritten).
+bool putInPlace(Draft& draft, const std::string& path, const std::wstring& target,
+                const std::optional<Checked>& checked, const std::vector<SparedFile>& spared)
+{
+    std::optional<Replaced> replaced = lookAt(path, target);
+    if (!replaced) {
+        if (const std::optional<std::string> notGiven = draft.giveNewFileMode())
+            throw notPlaced(draft, path, *notGiven, false);
+        const DWORD reason = draft.takeFreeName(target);
+        if (reason == ERROR_SUCCESS) {
+            settle(draft, path, target);
+            return true;
+        }
+        if (!isTaken(reason)) throw notPlaced(draft, path, systemErrorText(reason), false);
+        if (FileHandle(openForQuestions(target)).isOpen()) return false;
+        // A name taken by what opens to no file: a link that leads to no file yet, which Wine
+        // shows as no file at all, not as Windows shows it (placeWritten).
+        takeLinkedName(draft, path, whereLinkLeads(path, target));
+        return true;
     }
-
-    void replace(const std::string& path, const std::wstring& target)
-    {
-        const DWORD reason = rename(target, true);
-        if (reason != ERROR_SUCCESS) throw notPlaced(path, systemErrorText(reason), true);
-    }
-
-    // The draft at `name`: its handles closed, which under Wine takes its own name away where it
-    // took `name` as a second one, and then its folder flushed, as it now stays.
-    void settle(const std::string& path, const std::wstring& name)
-    {
-        guard_.close();
-        if (!file_.close()) throw cannotWrite(path, GetLastError());
-        flushFolder(path, folderOf(name));
-    }
-
-    // The draft refused its place, for the reason given: the file there, if any, is as it was, and
-    // the draft goes, unless its folder keeps it (under Wine, a Linux folder marked append-only):
-    // then the message says where the values are.
-    std::runtime_error notPlaced(const std::string& path, const std::string& reason, bool replacing)
-    {
-        std::string message = cannotWrite(path, reason).what();
-        // The system's reasons end in a full stop, the program's own words do not.
-        const auto addSentence = [&message](const std::string& sentence) {
-            if (message.back() != '.') message += '.';
-            message += " " + sentence;
-        };
-        if (replacing) addSentence(shownName(path) + " is as it was.");
-        file_.close();
-        guard_.close();
-        if (GetFileAttributesW(name_.c_str()) != INVALID_FILE_ATTRIBUTES)
-            addSentence("The values are in " + nameWithoutMark(name_) + ".");
-        return std::runtime_error(message);
-    }
-
-    std::wstring name_;
-    FileHandle file_;
-    // Under Wine a handle's mark is its own, where on Windows it is the file's, and it removes the
-    // file by the name the handle knew: this second handle's mark removes the draft if the
-    // program ends between the moment the first one's is lifted and the rename, and after the
-    // rename finds no file of that name. Windows has no such guard, and that moment remains.
-    FileHandle guard_;
-    std::optional<unsigned> newFileMode_;
-};
+    requireNotSpared(replaced->identity, spared);
+    if (replaced->othersFile) throw notPlaced(draft, path, *replaced->othersFile, true);
+    if (replaced->notWritable != ERROR_SUCCESS)
+        throw notPlaced(draft, path, systemErrorText(replaced->notWritable), true);
+    if (const std::optional<std::string> notKept = carryOver(*replaced, draft.file()))
+        throw notPlaced(draft, path, *notKept, true);
+    // A file other than the one checked, put there meanwhile, is the one replaced, as it is now.
+    const Checked looked =
+        checked && checked->identity == replaced->identity ? *checked : *checkedOf(replaced);
+    // Windows replaces no file that is open.
+    replaced->file.close();
+    requireStillAt(draft, path, target, looked);
+    if (const DWORD reason = draft.replace(target); reason != ERROR_SUCCESS)
+        throw notPlaced(draft, path, systemErrorText(reason), true);
+    settle(draft, path, target);
+    return true;
+}
 
 // Writes to a program's standard handle as to a device.
 void writeToStandardHandle(const std::string& given, DWORD handleName, const std::string& text,
@@ -740,6 +412,7 @@ void requireReplaceable(const std::string& path, const std::wstring& target, con
     const std::optional<Replaced> replaced = lookAt(path, target);
     if (!replaced) return;
     requireNotSpared(replaced->identity, spared);
+    if (replaced->othersFile) throw cannotWrite(path, *replaced->othersFile);
     if (replaced->notWritable != ERROR_SUCCESS) throw cannotWrite(path, replaced->notWritable);
     if (replaced->securityNotKept) throw cannotWrite(path, *replaced->securityNotKept);
 }
@@ -788,6 +461,7 @@ void requireWritable(const std::string& path, const std::vector<SparedFile>& spa
         if (!(attributes & FILE_ATTRIBUTE_DIRECTORY)) throw cannotWrite(path, ERROR_PATH_NOT_FOUND);
     }
     if (name.size() - folder.size() > longestNameIn(folder)) throw cannotWrite(path, ERROR_FILENAME_EXCED_RANGE);
+    requireFollowable(path, name);
     // Through a link, the file it leads to.
     std::wstring target = name;
     if (const FileHandle file(openForQuestions(name)); file.isOpen()) target = finalName(file.get(), name);
@@ -805,14 +479,23 @@ void writeWholeFile(const std::string& path, const std::string& text, const std:
         if (!writeAll(device->get(), text)) throw cannotWrite(path, GetLastError());
         return;
     }
-    // A link is followed, as on other systems: the file it leads to is replaced and the link stays.
-    const std::wstring target = placeWritten(path, wide);
-    if (const std::optional<Replaced> replaced = lookAt(path, target); replaced && replaced->notWritable != ERROR_SUCCESS)
-        throw cannotWrite(path, replaced->notWritable);
-
-    Draft draft(target);
-    if (!draft.isOpen() || !draft.write(text)) throw cannotWrite(path, GetLastError());
-    draft.putInPlace(path, target, spared);
+    // A file made at the name of a new one in the instant the values would take it, or a link to
+    // one, is dealt with as what it now is: the write starts over once, from the path, replacing
+    // it (or refusing it) as it would any file found there; a name taken again is refused.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        // A link is followed, as on other systems: the file it leads to is replaced and the link stays.
+        const std::wstring target = placeWritten(path, wide);
+        std::optional<Checked> checked;
+        if (const std::optional<Replaced> replaced = lookAt(path, target)) {
+            if (replaced->othersFile) throw cannotWrite(path, *replaced->othersFile);
+            if (replaced->notWritable != ERROR_SUCCESS) throw cannotWrite(path, replaced->notWritable);
+            checked = checkedOf(replaced);
+        }
+        Draft draft(target);
+        if (!draft.isOpen() || !draft.write(text)) throw cannotWrite(path, GetLastError());
+        if (putInPlace(draft, path, target, checked, spared)) return;
+    }
+    throw cannotWrite(path, "files were made at its name each time the values were about to take it");
 }
 
 }  // namespace platform

@@ -1,9 +1,11 @@
-// What a Windows program run by Wine on Linux asks Linux itself of an open file. Wine shows a
-// Windows program no group permissions and sets none exactly (it makes a file's access list up
-// from its POSIX mode, and turns one it is given into another mode), and its server, a process
-// of its own, makes every file with its own umask: the POSIX owner, group and mode a file is to
-// have are read and set by Linux's own calls, on the descriptors Wine holds for the handles. For
-// the Windows implementations of platform/ only.
+// What a Windows program run by Wine on Linux asks Linux itself of an open file, or of a POSIX
+// name. Wine shows a Windows program no group permissions and sets none exactly (it makes a
+// file's access list up from its POSIX mode, and turns one it is given into another mode), and
+// its server, a process of its own, makes every file with its own umask and widens the mode of
+// some by their names: the POSIX owner, group and mode a file is to have are read and set by
+// Linux's own calls, on the descriptors Wine holds for the handles. Nor does Wine know the rules
+// of folders shared by all users, which are asked of Linux too. For the Windows implementations
+// of platform/ only.
 #pragma once
 
 #include <windows.h>
@@ -29,14 +31,38 @@ std::optional<std::string> whyPermissionsCannotBeHandedOn(HANDLE replaced);
 // which may change the mode. The words of what was not kept; nothing when all was.
 std::optional<std::string> handOnPermissions(HANDLE replaced, HANDLE successor);
 
-// The POSIX mode a file just made in `folder` (by Wine's server, with the server's umask) is to
-// have once it is placed as a new file: what any file a Linux program of this umask makes there
-// gets (the mode it was made with where the folder's default access list decided it; 0666 less
-// the umask otherwise). Until then the file is made its owner's alone, as a draft that may yet
-// replace a file of its owner's alone must be. Nothing where Linux cannot be asked.
+// Makes a file just made in `folder` its owner's alone (rw-------) and returns the POSIX mode it
+// is to have once it is placed as a new file: what any file a Linux program of this umask makes
+// there gets (what the folder's default access list gives a file made rw-rw-rw-; 0666 less the
+// umask otherwise). A draft that may yet replace a file of its owner's alone must be no more
+// open than that until then. Nothing where Linux cannot be asked, or the folder's default access
+// list cannot be read: the file then stays its owner's alone.
 std::optional<unsigned> keepToItsOwner(HANDLE folder, HANDLE file);
 
 // Gives `file` the POSIX mode `mode`; the words of why it could not, or nothing.
 std::optional<std::string> giveMode(HANDLE file, unsigned mode);
+
+// The POSIX mode of a file (its permissions, set-user-ID, set-group-ID and sticky bits); nothing
+// where Linux cannot be asked.
+std::optional<unsigned> modeOf(HANDLE file);
+
+// Gives `file` the mode `mode` again where it has another, and checks that it has it then: Wine's
+// server gives a file renamed to a name ending in .exe or .com execute permission wherever it has
+// read permission. The words of why it has not that mode, or nothing.
+std::optional<std::string> keepMode(HANDLE file, unsigned mode);
+
+// The rules of folders others may make files in but each may remove only their own (sticky), as
+// a Linux program keeps them, whoever runs it and whatever the machine's settings: Wine's server
+// would follow another user's link and replace another user's file there.
+//
+// Why the file open as `file`, in the folder open as `folder`, is not replaced or written: it is
+// another user's (neither this user's nor the folder owner's) in a sticky folder all users may
+// write in, as /tmp is, or one its group alone may write in. The words that follow "cannot write
+// NAME: "; nothing where it may be, or Linux cannot be asked.
+std::optional<std::string> whyAnotherUsersFile(HANDLE folder, HANDLE file);
+
+// Whether the POSIX name `name` is a symbolic link another user made in a sticky folder all users
+// may write in: followed, it would lead the values where that user chose.
+bool isAnotherUsersLinkInASharedFolder(const std::string& name);
 
 }  // namespace platform

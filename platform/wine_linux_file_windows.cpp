@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -14,11 +15,11 @@ namespace {
 // straight from the program: Wine runs it as a Linux process, which Linux answers directly. A
 // result from -4095 to -1 is the error number, negated.
 struct LinuxCalls {
-    int close, fchmod, fchown, umask, fgetxattr, fremovexattr, statx;
+    int close, fchmod, fchown, umask, fgetxattr, fremovexattr, statx, geteuid;
 };
 
 #if defined(__x86_64__)
-constexpr LinuxCalls linuxCalls{3, 91, 93, 95, 193, 199, 332};
+constexpr LinuxCalls linuxCalls{3, 91, 93, 95, 193, 199, 332, 107};
 
 std::intptr_t linuxCall(std::intptr_t call, std::intptr_t a, std::intptr_t b = 0, std::intptr_t c = 0)
 {
@@ -40,7 +41,7 @@ std::intptr_t linuxCall(std::intptr_t call, std::intptr_t a, std::intptr_t b, st
     return result;
 }
 #elif defined(__i386__)
-constexpr LinuxCalls linuxCalls{6, 94, 207, 60, 231, 237, 383};
+constexpr LinuxCalls linuxCalls{6, 94, 207, 60, 231, 237, 383, 201};
 
 std::intptr_t linuxCall(std::intptr_t call, std::intptr_t a, std::intptr_t b = 0, std::intptr_t c = 0)
 {
@@ -119,19 +120,25 @@ struct Ownership {
     std::uint32_t owner = 0;
     std::uint32_t group = 0;
     unsigned mode = 0;  // the permissions and the set-user-ID, set-group-ID and sticky bits
+    unsigned type = 0;  // what it is: a file, a folder, a link (S_IFMT's bits)
 };
 
 // statx's record, one layout on every processor: the owner at 20, the group at 24, the mode at 28.
 constexpr std::size_t statxSize = 256;
 constexpr unsigned statxAsked = 0x1 | 0x2 | 0x8 | 0x10;  // STATX_TYPE, STATX_MODE, STATX_UID, STATX_GID
 constexpr int emptyPathMeansTheFile = 0x1000;          // AT_EMPTY_PATH
+constexpr int linkItself = 0x100;                      // AT_SYMLINK_NOFOLLOW
+constexpr int workingFolder = -100;                    // AT_FDCWD
+constexpr unsigned typeBits = 0170000;
+constexpr unsigned linkType = 0120000;
 
-// The file's ownership, or Linux's error number.
-int ownershipOf(const LinuxDescriptor& file, Ownership& ownership)
+// The ownership of what `path` names from the folder `at` (with `flags` as statx takes them), or
+// Linux's error number.
+int ownershipAt(int at, const char* path, int flags, Ownership& ownership)
 {
     alignas(8) unsigned char record[statxSize] = {};
-    const int error = errorOf(linuxCall(linuxCalls.statx, file.get(), reinterpret_cast<std::intptr_t>(""),
-                                        emptyPathMeansTheFile, statxAsked, reinterpret_cast<std::intptr_t>(record)));
+    const int error = errorOf(linuxCall(linuxCalls.statx, at, reinterpret_cast<std::intptr_t>(path), flags, statxAsked,
+                                        reinterpret_cast<std::intptr_t>(record)));
     if (error != 0) return error;
     std::uint32_t given = 0;
     std::uint16_t mode = 0;
@@ -141,7 +148,39 @@ int ownershipOf(const LinuxDescriptor& file, Ownership& ownership)
     std::memcpy(&ownership.group, record + 24, sizeof ownership.group);
     std::memcpy(&mode, record + 28, sizeof mode);
     ownership.mode = mode & 07777;
+    ownership.type = mode & typeBits;
     return 0;
+}
+
+// The file's ownership, or Linux's error number.
+int ownershipOf(const LinuxDescriptor& file, Ownership& ownership)
+{
+    return ownershipAt(file.get(), "", emptyPathMeansTheFile, ownership);
+}
+
+constexpr unsigned sticky = 01000;
+constexpr unsigned groupMayWrite = 020;
+constexpr unsigned othersMayWrite = 02;
+
+// Whether the entry is neither this user's nor the folder owner's, in a folder where only they
+// may remove it (sticky).
+bool isAnotherUsersInAStickyFolder(const Ownership& folder, const Ownership& entry)
+{
+    const auto user = static_cast<std::uint32_t>(linuxCall(linuxCalls.geteuid, 0));
+    return (folder.mode & sticky) != 0 && entry.owner != user && entry.owner != folder.owner;
+}
+
+// The same in a folder all users may write in, as /tmp.
+bool isAnotherUsersInASharedFolder(const Ownership& folder, const Ownership& entry)
+{
+    return (folder.mode & othersMayWrite) != 0 && isAnotherUsersInAStickyFolder(folder, entry);
+}
+
+// The same in a folder its group alone may write in.
+bool isAnotherUsersInAGroupFolder(const Ownership& folder, const Ownership& entry)
+{
+    return (folder.mode & (groupMayWrite | othersMayWrite)) == groupMayWrite &&
+           isAnotherUsersInAStickyFolder(folder, entry);
 }
 
 // Whether the file has the extended attribute `name`; Linux's error number when it does not say.
@@ -199,6 +238,46 @@ std::optional<std::string> whyNotHandedOn(const LinuxDescriptor& replaced)
         return "its access list cannot be read: " + linuxErrorText(error);
     if (listed) return "its access list cannot be kept: under Wine only a file's owner, group and mode are handed on";
     return std::nullopt;
+}
+
+// An access list as Linux keeps it in an extended attribute (acl(5)): a version, then entries of
+// a tag, permissions and an id.
+constexpr std::size_t listHeaderSize = 4;
+constexpr std::size_t listEntrySize = 8;
+enum ListTag : std::uint16_t { ownerEntry = 0x01, owningGroupEntry = 0x04, maskEntry = 0x10, othersEntry = 0x20 };
+
+// The mode a file made with rw-rw-rw- gets from a default access list `list` of `size` bytes: the
+// list's entries of its owner, its group class (the mask, or the owning group where there is no
+// mask) and others, as rw-rw-rw- leaves them.
+unsigned modeFromDefaultList(const unsigned char* list, std::size_t size)
+{
+    unsigned owner = 0, owningGroup = 0, others = 0;
+    std::optional<unsigned> mask;
+    for (std::size_t at = listHeaderSize; at + listEntrySize <= size; at += listEntrySize) {
+        std::uint16_t tag = 0;
+        std::uint16_t permissions = 0;
+        std::memcpy(&tag, list + at, sizeof tag);
+        std::memcpy(&permissions, list + at + sizeof tag, sizeof permissions);
+        if (tag == ownerEntry) owner = permissions & 07;
+        else if (tag == owningGroupEntry) owningGroup = permissions & 07;
+        else if (tag == maskEntry) mask = permissions & 07;
+        else if (tag == othersEntry) others = permissions & 07;
+    }
+    return ((owner << 6) | (mask.value_or(owningGroup) << 3) | others) & 0666;
+}
+
+// What a file a Linux program of this umask makes in the folder gets: what the folder's default
+// access list gives, or 0666 less the umask; nothing where the list cannot be read.
+std::optional<unsigned> modeOfFilesMadeIn(const LinuxDescriptor& folder)
+{
+    std::vector<unsigned char> list(1 << 16);  // the most an extended attribute holds
+    const std::intptr_t size =
+        linuxCall(linuxCalls.fgetxattr, folder.get(), reinterpret_cast<std::intptr_t>(defaultAccessList),
+                  reinterpret_cast<std::intptr_t>(list.data()), static_cast<std::intptr_t>(list.size()), 0);
+    const int error = errorOf(size);
+    if (error == noSuchAttribute || error == notSupported) return 0666 & ~programUmask();
+    if (error != 0) return std::nullopt;
+    return modeFromDefaultList(list.data(), static_cast<std::size_t>(size));
 }
 
 }  // namespace
@@ -262,19 +341,15 @@ std::optional<std::string> handOnPermissions(HANDLE replaced, HANDLE successor)
 std::optional<unsigned> keepToItsOwner(HANDLE folder, HANDLE file)
 {
     if (whyLinuxCannotBeAsked()) return std::nullopt;
-    const LinuxDescriptor place(folder);
     const LinuxDescriptor made(file);
-    Ownership ownership;
-    bool listed = false;
-    if (!place.isOpen() || !made.isOpen() || ownershipOf(made, ownership) != 0 ||
-        hasAttribute(place, defaultAccessList, listed) != 0)
-        return std::nullopt;
-    const unsigned placedMode = listed ? ownership.mode : 0666 & ~programUmask();
+    if (!made.isOpen()) return std::nullopt;
     // Its result is left: Linux refuses it only where the volume keeps no mode of a file's own
     // (FAT), whose files all have the one its mount gives; giveMode sets the placed one, or says
     // why it cannot.
     linuxCall(linuxCalls.fchmod, made.get(), 0600);
-    return placedMode;
+    const LinuxDescriptor place(folder);
+    if (!place.isOpen()) return std::nullopt;
+    return modeOfFilesMadeIn(place);
 }
 
 std::optional<std::string> giveMode(HANDLE file, unsigned mode)
@@ -289,6 +364,59 @@ std::optional<std::string> giveMode(HANDLE file, unsigned mode)
     // program's file.
     if (error == 0 || error == notPermitted) return std::nullopt;
     return "its mode cannot be set: " + linuxErrorText(error);
+}
+
+std::optional<unsigned> modeOf(HANDLE file)
+{
+    if (whyLinuxCannotBeAsked()) return std::nullopt;
+    const LinuxDescriptor open(file);
+    Ownership ownership;
+    if (!open.isOpen() || ownershipOf(open, ownership) != 0) return std::nullopt;
+    return ownership.mode;
+}
+
+std::optional<std::string> keepMode(HANDLE file, unsigned mode)
+{
+    const LinuxDescriptor open(file);
+    if (!open.isOpen()) return permissionsNotKept(noDescriptor);
+    Ownership now;
+    if (const int error = ownershipOf(open, now); error != 0) return permissionsNotKept(linuxErrorText(error));
+    if (now.mode == mode) return std::nullopt;
+    if (const int error = errorOf(linuxCall(linuxCalls.fchmod, open.get(), mode)); error != 0)
+        return permissionsNotKept(linuxErrorText(error));
+    if (const int error = ownershipOf(open, now); error != 0) return permissionsNotKept(linuxErrorText(error));
+    if (now.mode != mode) return permissionsNotKept("Linux gave it the mode " + octal(now.mode) + ", not " + octal(mode));
+    return std::nullopt;
+}
+
+std::optional<std::string> whyAnotherUsersFile(HANDLE folder, HANDLE file)
+{
+    if (whyLinuxCannotBeAsked()) return std::nullopt;
+    const LinuxDescriptor place(folder);
+    const LinuxDescriptor entry(file);
+    Ownership folderOwnership;
+    Ownership entryOwnership;
+    if (!place.isOpen() || !entry.isOpen() || ownershipOf(place, folderOwnership) != 0 ||
+        ownershipOf(entry, entryOwnership) != 0)
+        return std::nullopt;
+    if (isAnotherUsersInASharedFolder(folderOwnership, entryOwnership))
+        return "it is another user's, in a folder all users share (sticky and writable by all, as /tmp is), and "
+               "only they may replace or write it";
+    if (isAnotherUsersInAGroupFolder(folderOwnership, entryOwnership))
+        return "it is another user's, in a folder its group shares (sticky and writable by the group), and only "
+               "they may replace or write it";
+    return std::nullopt;
+}
+
+bool isAnotherUsersLinkInASharedFolder(const std::string& name)
+{
+    if (whyLinuxCannotBeAsked()) return false;
+    Ownership link;
+    if (ownershipAt(workingFolder, name.c_str(), linkItself, link) != 0 || link.type != linkType) return false;
+    const std::size_t end = name.find_last_of('/');
+    const std::string folderName = end == std::string::npos ? "." : end == 0 ? "/" : name.substr(0, end);
+    Ownership folder;
+    return ownershipAt(workingFolder, folderName.c_str(), 0, folder) == 0 && isAnotherUsersInASharedFolder(folder, link);
 }
 
 }  // namespace platform

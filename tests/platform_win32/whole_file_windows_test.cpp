@@ -230,6 +230,58 @@ std::string writeRefusal(const std::string& path, const std::string& text)
     }
 }
 
+// Something made at the name of a new output in the instant the values would take it is dealt
+// with as what it now is: the write starts over once from the path, replacing a file made there,
+// and writing through a link to a file, which stays a link (Wine shows a link to no file as no
+// file: the file it leads to comes in that instant); a name taken so each time is refused, and
+// what is there kept.
+TEST_F(ReplacedFile, WhatIsMadeAtANewNameInItsLastInstantIsDealtWithAsFound)
+{
+    using system_calls::Placing;
+    struct Case {
+        const char* label;
+        std::string output;
+        std::string madeThere;  // the file made in that instant
+        bool eachTime;          // made again each time the values are about to take the name
+        std::string refusal;    // what follows "cannot write NAME: ", or "" for none
+    };
+    std::vector<Case> cases = {
+        {"a file made there once", name("values – late.csv"), name("values – late.csv"), false, ""},
+        {"a file made there each time", name("values – later.csv"), name("values – later.csv"), true,
+         "files were made at its name each time the values were about to take it"},
+    };
+    const std::string hostLinks = CORVALLE_HOST_LINK_FOLDER;
+    if (!hostLinks.empty()) {
+        fs::remove(platform::filePath(hostLinks + "/new.csv"));
+        cases.push_back({"the file a link there leads to", hostLinks + "/new-link.csv", hostLinks + "/new.csv", false, ""});
+    }
+    for (const Case& c : cases) {
+        int made = 0;
+        system_calls::placing = [&](Placing call, const std::wstring&) {
+            if (call == Placing::hardLink && (c.eachTime || made == 0)) {
+                writeText(c.madeThere, "theirs\n");
+                ++made;
+            }
+            return true;
+        };
+        // Another program takes its file away again as the next draft is made.
+        system_calls::making = [&](const std::wstring&) {
+            if (c.eachTime && made > 0) fs::remove(platform::filePath(c.madeThere));
+        };
+        const std::string refusal = writeRefusal(c.output, "today\n");
+        system_calls::placing = nullptr;
+        system_calls::making = nullptr;
+        EXPECT_EQ(refusal, c.refusal.empty() ? "" : "cannot write " + c.output + ": " + c.refusal) << c.label;
+        EXPECT_EQ(contentOf(platform::filePath(c.madeThere)), c.refusal.empty() ? "today\n" : "theirs\n") << c.label;
+        if (c.madeThere != c.output) {
+            writeText(c.madeThere, "tomorrow\n");
+            EXPECT_EQ(contentOf(platform::filePath(c.output)), "tomorrow\n") << c.label << ": the link stays";
+            fs::remove(platform::filePath(c.madeThere));
+        }
+    }
+    EXPECT_EQ(files(), (std::vector<std::string>{"values – late.csv", "values – later.csv"})) << "no draft is left";
+}
+
 // What requireWritable says, or "" when it takes the name.
 std::string checkRefusal(const std::string& path)
 {
@@ -389,6 +441,53 @@ TEST_F(ReplacedFile, AFileSwappedAtTheNameBeforeTheRenameIsLeft)
         EXPECT_EQ(files(), std::vector<std::string>{}) << c.label << ": no draft is left";
         // The next case's files may be given the numbers of this one's draft, marked to go.
         system_calls::forgetMarks();
+    }
+}
+
+// A file changed while the draft is written keeps its change, which its successor, given what the
+// file had before, would undo: the time of its last change, which Windows keeps and Wine takes
+// from Linux (a chmod moves it), is compared just before the rename.
+TEST_F(ReplacedFile, AFileChangedWhileTheValuesAreWrittenIsKept)
+{
+    struct Case {
+        const char* label;
+        bool asWindows;
+        std::function<void(const fs::path&)> change;
+        const char* holds;  // what the file holds after the refusal
+    };
+    const auto marked = [](std::vector<DWORD> attributes) {
+        return [=](const fs::path& file) {
+            for (const DWORD given : attributes) EXPECT_TRUE(SetFileAttributesW(file.c_str(), given));
+        };
+    };
+    const Case cases[] = {
+        {"made read-only and writable again, under Wine by two chmods", false,
+         marked({FILE_ATTRIBUTE_READONLY, FILE_ATTRIBUTE_NORMAL}), "yesterday\n"},
+        {"hidden, on Windows", true, marked({FILE_ATTRIBUTE_HIDDEN}), "yesterday\n"},
+        {"written to", false,
+         [](const fs::path& file) { std::ofstream(file, std::ios::app | std::ios::binary) << "and more\n"; },
+         "yesterday\nand more\n"},
+    };
+    const std::string output = name("values – changed.csv");
+    for (const Case& c : cases) {
+        writeText(output, "yesterday\n");
+        system_calls::asWindows = c.asWindows;
+        bool changed = false;
+        system_calls::flushing = [&](const std::wstring& flushed) {
+            if (!changed && !fs::is_directory(flushed)) {
+                changed = true;
+                c.change(platform::filePath(output));
+            }
+            return true;
+        };
+        EXPECT_EQ(writeRefusal(output, "today\n"), "cannot write " + output + ": it was changed while the values were made")
+            << c.label;
+        system_calls::flushing = nullptr;
+        EXPECT_TRUE(changed) << c.label;
+        EXPECT_EQ(contentOf(platform::filePath(output)), c.holds) << c.label;
+        EXPECT_EQ(files(), std::vector<std::string>{"values – changed.csv"}) << c.label << ": no draft is left";
+        SetFileAttributesW(platform::filePath(output).c_str(), FILE_ATTRIBUTE_NORMAL);
+        fs::remove(platform::filePath(output));
     }
 }
 

@@ -1,23 +1,31 @@
 #!/usr/bin/env bash
 # The output of `corvalle run -o` where Wine runs the Windows program on Linux, checked with
 # Linux's own tools: its POSIX permissions by stat, all with umask 022 but one,
-# - files of modes 600, 640 and 2775 (another user's, where run by root), 644 and 664,
-#   replaced in a folder all users share (sticky and writable by all), keep their owner, group
-#   and mode exactly and hold the new values;
+# - files of modes 600, 640 and 2775 (the folder owner's, user 1's, where run by root), 644 and
+#   664, replaced in a folder all users share (sticky and writable by all), keep their owner,
+#   group and mode exactly and hold the new values; so do files named *.exe and *.com, which
+#   Wine's server makes executable by their name;
 # - a file with an access list is refused (status 1) and kept, its list too;
-# - a new file gets 644, and 600 with umask 077, whatever umask Wine's server was started with;
+# - a new file gets 644, and 600 with umask 077, whatever umask Wine's server was started with,
+#   also one named *.exe;
+# - no draft is open to others at the instant it is made;
 # - nothing there becomes writable by all, and no draft is left;
+# - run by root, another user's link in the shared folder is not followed, and another user's
+#   file there or in a folder its group shares (sticky and writable by the group) is not replaced;
+# - run by another user than root (in `all`), that user's 2775 file of a group they are not in is
+#   refused and kept, Linux having taken the set-group-ID bit from its successor without an error;
 # and a pipe (FIFO) is opened to be written once: its reader gets the values whole.
 # Run as: check_wine_output.sh WORK CHECKS PROGRAM RUNNER..., with WORK a folder of the test's
 # own, CHECKS `all`, or `some` for a few runs that still make every Linux call (2775 replaced, a
-# new file with umask 077, the access list), and the command that runs the program (Wine) before
-# it.
+# new file with umask 077, the access list, another user's link), and the command that runs the
+# program (Wine) before it, whose last word runs it in the Wine prefix WINEPREFIX.
 set -u
 work=$1 checks=$2 program=$3
 shift 3
 runner=("$@")
 
-source "$(dirname "$0")/../support/failures.sh"
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/../support/failures.sh"
 
 if ! command -v setfacl > /dev/null; then
     echo "FAILED: setfacl (Debian's package acl) is needed to give a file an access list"
@@ -25,18 +33,34 @@ if ! command -v setfacl > /dev/null; then
 fi
 umask 022
 rm -rf "$work"
-mkdir -p "$work/shared"
+mkdir -p "$work/shared" "$work/grouped"
 cd "$work" || exit 1
 chmod 1777 shared
+chmod 1770 grouped
+# The shared folder is user 1's, as /tmp is root's: the files of user 1 there are the folder
+# owner's, which root may replace.
+[ "$(id -u)" -ne 0 ] || chown 1 shared
 printf '1,2\n3,4\n' > book.csv
 echo "the values of yesterday" > former.csv
 
 run() { "${runner[@]}" "$program" run -q book.csv -o "$1" 2> err.txt; }
 
-# A file of mode $1 replaced: status 0, the new values, and the same owner, group and mode.
+# Another program watching the shared folder looks at each file made there the instant it is
+# made: Wine's server makes a file with its own umask, and a draft open to others for an instant
+# could be read by them through a descriptor opened then.
+cc -o modes_of_new_files "$here/modes_of_new_files.c" || fail "the watcher could not be built"
+./modes_of_new_files shared > modes.txt &
+watcher=$!
+for ((wait = 0; wait < 50; wait++)); do
+    grep -q watching modes.txt && break
+    sleep 0.1
+done
+
+# A file of mode $1 (and extension $2, csv by default) replaced: status 0, the new values, and the
+# same owner, group and mode.
 replaced()
 {
-    local file=shared/mode-$1.csv
+    local file=shared/mode-$1.${2:-csv}
     cp former.csv "$file"
     # The owner first: a change of owner takes the set-group-ID bit away.
     [ "$(id -u)" -ne 0 ] || [ "$1" = 644 ] || [ "$1" = 664 ] || chown 1:100 "$file"
@@ -50,10 +74,10 @@ replaced()
     [ "$(stat -c '%a %u:%g' "$file")" = "$before" ] || fail "$file was $before, is $(stat -c '%a %u:%g' "$file")"
 }
 
-# A new file made with umask $1: status 0, the new values, mode $2.
+# A new file made with umask $1 (and extension $3, csv by default): status 0, the new values, mode $2.
 made()
 {
-    local file=shared/new-$1.csv
+    local file=shared/new-$1.${3:-csv}
     (umask "$1" && run "$file")
     local status=$?
     [ "$status" -eq 0 ] || fail "$file: status $status: $(cat err.txt)"
@@ -98,19 +122,104 @@ piped()
     cmp -s piped.csv book.csv || fail "a pipe's reader got $(wc -c < piped.csv) bytes, not the values"
 }
 
+# A run refused with status 1 and the words $2 after "cannot write $1: ".
+refused()
+{
+    run "$1"
+    local status=$?
+    [ "$status" -eq 1 ] || fail "$1: status $status: $(cat err.txt)"
+    grep -qF "cannot write $1: $2" err.txt || fail "$1: $(cat err.txt)"
+}
+
+# Another user's link in the shared folder, to a file only root may read, is not followed, and
+# another user's file there, or in a folder its group shares, is not replaced: whoever runs the
+# program, as on Linux. Only root can make them nobody's.
+not_followed()
+{
+    echo "root's alone" > secret.csv
+    chmod 600 secret.csv
+    ln -s ../secret.csv shared/link.csv
+    chown -h nobody shared/link.csv
+    refused shared/link.csv "shared/link.csv is a link another user made in a folder all users share (sticky and \
+writable by all, as /tmp is), which is not followed"
+    [ "$(cat secret.csv)" = "root's alone" ] && [ -L shared/link.csv ] ||
+        fail "another user's link, or the file it leads to, was not kept"
+}
+
+not_theirs_to_replace()
+{
+    local folder
+    for folder in shared grouped; do
+        cp former.csv "$folder/theirs.csv"
+        chown nobody "$folder/theirs.csv"
+    done
+    refused shared/theirs.csv "it is another user's, in a folder all users share (sticky and writable by all, as \
+/tmp is), and only they may replace or write it"
+    refused grouped/theirs.csv "it is another user's, in a folder its group shares (sticky and writable by the \
+group), and only they may replace or write it"
+    for folder in shared grouped; do
+        cmp -s "$folder/theirs.csv" former.csv || fail "another user's $folder/theirs.csv was not kept"
+    done
+}
+
+# As another user than root (nobody), with a Wine prefix of that user's own, made here: Linux
+# takes a set-group-ID bit away without an error where the file's owner is not in its group, so
+# the mode handed on is read back, and that user's own 2775 file of such a group, root, in a
+# folder whose files take that group, is refused and kept. Only root can run it.
+set_group_id_lost()
+{
+    local home
+    home=$(mktemp -d /tmp/corvalle-wine-output.XXXXXX) || return
+    chmod 755 "$home"
+    cp "$(dirname "$program")"/{corvalle.exe,XLCALL32.dll,CorvalLb.xll} book.csv "$home"
+    mkdir "$home/user" "$home/grouped"
+    chown nobody:nogroup "$home/user"
+    chown nobody:root "$home/grouped"
+    chmod 2775 "$home/grouped"
+    cp former.csv "$home/grouped/out.csv"
+    chown nobody:root "$home/grouped/out.csv"
+    chmod 2775 "$home/grouped/out.csv"
+    (cd "$home" && setpriv --reuid=nobody --regid=nogroup --clear-groups env HOME="$home/user" \
+        WINEPREFIX="$home/user/wine" "${runner[-1]}" ./corvalle.exe run -q book.csv -o grouped/out.csv) 2> err.txt
+    local status=$?
+    [ "$status" -eq 1 ] || fail "nobody's 2775 file of root's group: status $status: $(cat err.txt)"
+    grep -qF "cannot write grouped/out.csv: its permissions cannot be kept: Linux gave the new file the mode 0775, not 2775" \
+        err.txt || fail "nobody's 2775 file of root's group: $(cat err.txt)"
+    cmp -s "$home/grouped/out.csv" former.csv || fail "nobody's 2775 file of root's group was not kept"
+    [ "$(stat -c '%a %U:%G' "$home/grouped/out.csv")" = "2775 nobody:root" ] ||
+        fail "nobody's 2775 file of root's group is $(stat -c '%a %U:%G' "$home/grouped/out.csv")"
+    drafts=$(compgen -G "$home/grouped/.cv*")
+    [ -z "$drafts" ] || fail "drafts left: $drafts"
+    rm -rf "$home"
+}
+
 if [ "$checks" = all ]; then
     for mode in 600 640 644 664 2775; do replaced "$mode"; done
-    made 022 644
+    # Wine's server gives a file renamed to such a name execute permission where it may be read.
+    replaced 644 exe
+    replaced 600 com
+    made 022 644 exe
     piped
+    [ "$(id -u)" -ne 0 ] || set_group_id_lost
+    [ "$(id -u)" -ne 0 ] || not_theirs_to_replace
 else
     replaced 2775
 fi
 listed
+[ "$(id -u)" -ne 0 ] || not_followed
 # Last: Wine's server, started with umask 022 by a run before unless it was running already, makes
 # every file with its own umask.
 made 077 600
 
-widened=$(find shared -mindepth 1 -perm -o+w)
+kill "$watcher"
+wait "$watcher" 2> /dev/null
+while read -r made mode; do
+    [[ $made == .cv* && $mode != gone ]] || continue
+    (( 8#$mode & 8#077 )) && fail "the draft $made was made with mode $mode, open to others"
+done < modes.txt
+grep -q '^\.cv' modes.txt || fail "the watcher saw no draft made: $(cat modes.txt)"
+
+widened=$(find shared -mindepth 1 ! -type l -perm -o+w)
 [ -z "$widened" ] || fail "writable by all: $widened"
 drafts=$(compgen -G 'shared/.cv*')
 [ -z "$drafts" ] || fail "drafts left: $drafts"
