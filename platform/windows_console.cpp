@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/windows_text.h"
+#include "platform/wine_linux_calls.h"
 
 namespace platform {
 namespace {
@@ -134,6 +135,8 @@ BOOL WINAPI endWhenStepIsDone(DWORD)
 void endOnConsoleStop(const std::string& message)
 {
     SetConsoleCtrlHandler(endWhenStepIsDone, TRUE);
+    // A SIGQUIT taken as Ctrl+C ends no thread, and none needs watching.
+    if (handleQuitAsInterrupt()) return;
     stoppedMessage = message;
     std::atexit([] { ending = true; });
     if (DuplicateHandle(GetCurrentProcess(), GetCurrentThread(), GetCurrentProcess(), &watchedThread,

@@ -21,13 +21,14 @@ void writeToConsoleAsText(std::ostream& stream, DWORD handleName);
 // closes the program's handles, and the files marked to go when closed go. Windows sends the
 // requests of a user logging off and of the system shutting down to services alone, and sends
 // none to a program that loads user32.dll (the add-in does): such a program is ended from
-// outside then, as by Task Manager. Under Wine, SIGQUIT ends the thread it comes to, with status
-// 0, and the program with it when that thread is its last: a thread of its own watches the one
-// that called this, and when that one ends so while the program goes on, ends the program with
-// `stoppedMessage` on standard error and STATUS_CONTROL_C_EXIT, and when it ends so on its way
-// out, once the program's work is done, ends the program with STATUS_CONTROL_C_EXIT alone; when
-// SIGQUIT ends the watching thread instead, the next step a stop waits for ends the program so
-// before it begins.
+// outside then, as by Task Manager. Under Wine on Linux, SIGQUIT is such a request too, as SIGINT
+// is (handleQuitAsInterrupt). Where Wine runs the program on another system, SIGQUIT ends the
+// thread it comes to, with status 0, and the program with it when that thread is its last: a
+// thread of its own then watches the one that called this, and when that one ends so while the
+// program goes on, ends the program with `stoppedMessage` on standard error and
+// STATUS_CONTROL_C_EXIT, and when it ends so on its way out, once the program's work is done,
+// ends the program with STATUS_CONTROL_C_EXIT alone; when SIGQUIT ends the watching thread
+// instead, the next step a stop waits for ends the program so before it begins.
 void endOnConsoleStop(const std::string& stoppedMessage);
 
 // What a console's request to stop does, on a thread Windows makes for it: ends the program once

@@ -13,11 +13,9 @@
 #include <optional>
 #include <string>
 
-namespace platform {
+#include "platform/wine_linux_calls.h"
 
-// Why Linux itself cannot be asked (Wine runs the program on another system, or this build
-// knows no Linux calls of its processor), in words; nothing when it can.
-std::optional<std::string> whyLinuxCannotBeAsked();
+namespace platform {
 
 // Why a file replaced cannot hand its POSIX owner, group and mode on to its successor, as far as
 // can be known before the successor is written: Linux cannot be asked, or the file has an access

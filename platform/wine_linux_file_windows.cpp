@@ -11,54 +11,6 @@
 namespace platform {
 namespace {
 
-// Linux's calls used here, by their numbers on the processor the program is built for, made
-// straight from the program: Wine runs it as a Linux process, which Linux answers directly. A
-// result from -4095 to -1 is the error number, negated.
-struct LinuxCalls {
-    int close, fchmod, fchown, umask, fgetxattr, fremovexattr, statx, geteuid;
-};
-
-#if defined(__x86_64__)
-constexpr LinuxCalls linuxCalls{3, 91, 93, 95, 193, 199, 332, 107};
-
-std::intptr_t linuxCall(std::intptr_t call, std::intptr_t a, std::intptr_t b = 0, std::intptr_t c = 0)
-{
-    std::intptr_t result;
-    asm volatile("syscall" : "=a"(result) : "a"(call), "D"(a), "S"(b), "d"(c) : "rcx", "r11", "memory");
-    return result;
-}
-
-std::intptr_t linuxCall(std::intptr_t call, std::intptr_t a, std::intptr_t b, std::intptr_t c, std::intptr_t d,
-                        std::intptr_t e)
-{
-    std::intptr_t result;
-    register std::intptr_t fourth asm("r10") = d;
-    register std::intptr_t fifth asm("r8") = e;
-    asm volatile("syscall"
-                 : "=a"(result)
-                 : "a"(call), "D"(a), "S"(b), "d"(c), "r"(fourth), "r"(fifth)
-                 : "rcx", "r11", "memory");
-    return result;
-}
-#elif defined(__i386__)
-constexpr LinuxCalls linuxCalls{6, 94, 207, 60, 231, 237, 383, 201};
-
-std::intptr_t linuxCall(std::intptr_t call, std::intptr_t a, std::intptr_t b = 0, std::intptr_t c = 0)
-{
-    std::intptr_t result;
-    asm volatile("int $0x80" : "=a"(result) : "a"(call), "b"(a), "c"(b), "d"(c) : "memory");
-    return result;
-}
-
-std::intptr_t linuxCall(std::intptr_t call, std::intptr_t a, std::intptr_t b, std::intptr_t c, std::intptr_t d,
-                        std::intptr_t e)
-{
-    std::intptr_t result;
-    asm volatile("int $0x80" : "=a"(result) : "a"(call), "b"(a), "c"(b), "d"(c), "S"(d), "D"(e) : "memory");
-    return result;
-}
-#endif
-
 constexpr int noSuchAttribute = 61;  // ENODATA
 constexpr int notSupported = 95;     // EOPNOTSUPP
 constexpr int notPermitted = 1;      // EPERM
@@ -77,20 +29,8 @@ std::string linuxErrorText(int error)
     return "Linux's error " + std::to_string(error);
 }
 
-// The error number of a call's result, or 0 when it succeeded.
-int errorOf(std::intptr_t result) { return result < 0 && result >= -4095 ? static_cast<int>(-result) : 0; }
-
 const char* const accessList = "system.posix_acl_access";
 const char* const defaultAccessList = "system.posix_acl_default";
-
-using HandleToDescriptor = LONG(CDECL*)(HANDLE, unsigned access, int* descriptor, unsigned* options);
-using HostVersion = void(CDECL*)(const char** system, const char** release);
-
-template <class Function>
-Function wineFunction(const char* name)
-{
-    return reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"ntdll.dll"), name)));
-}
 
 // The Linux descriptor Wine holds for a handle, a copy of its own that is closed here; -1 when
 // Wine gives none.
@@ -281,23 +221,6 @@ std::optional<unsigned> modeOfFilesMadeIn(const LinuxDescriptor& folder)
 }
 
 }  // namespace
-
-std::optional<std::string> whyLinuxCannotBeAsked()
-{
-#if defined(__x86_64__) || defined(__i386__)
-    const auto hostVersion = wineFunction<HostVersion>("wine_get_host_version");
-    if (hostVersion == nullptr || wineFunction<HandleToDescriptor>("wine_server_handle_to_fd") == nullptr)
-        return "this Wine does not let a program ask the system it runs on";
-    const char* system = nullptr;
-    const char* release = nullptr;
-    hostVersion(&system, &release);
-    if (system == nullptr) return "Wine does not say which system runs this program";
-    if (std::strcmp(system, "Linux") != 0) return "Wine runs this program on " + std::string(system) + ", not Linux";
-    return std::nullopt;
-#else
-    return "this build knows no Linux calls of its processor";
-#endif
-}
 
 std::optional<std::string> whyPermissionsCannotBeHandedOn(HANDLE replaced)
 {

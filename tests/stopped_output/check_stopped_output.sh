@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The output of `corvalle run -o` when the run is stopped, as a person or the system stops it:
-# - stopped by SIGINT, SIGTERM, SIGKILL or SIGQUIT (which Wine turns into the end of one thread,
-#   with status 0) at a random moment after its draft appears, within as long as an unstopped
+# - stopped by SIGINT, SIGTERM, SIGKILL or SIGQUIT (which the program takes as Ctrl+C under Wine
+#   on Linux) at a random moment after its draft appears, within as long as an unstopped
 #   run's draft lives here (while the values are written and put in place; a stop takes a moment
 #   to arrive, and some land once they are), OUT.csv is the whole former file or the whole new
 #   one, no draft with values is left, and a run that did not write its values does not end with
@@ -86,6 +86,23 @@ check()
     fi
 }
 
+# Waits for the run $running to end, as a stop ends it at once; one still going a minute after it
+# was stopped waits for what never comes (a lock of a thread the stop ended), fails the check and
+# is ended from outside. Returns the run's status.
+awaitEnd()
+{
+    local label=$1 tick
+    for ((tick = 0; tick < 600; tick++)); do
+        kill -0 "$running" 2> /dev/null || break
+        pause 0.1
+    done
+    if kill -0 "$running" 2> /dev/null; then
+        fail "$label: the run has not ended a minute after it was stopped"
+        kill -s KILL "$running"
+    fi
+    wait "$running"
+}
+
 # The moment from here on in microseconds.
 now() { echo "${EPOCHREALTIME/./}"; }
 
@@ -110,7 +127,7 @@ for signal in INT TERM KILL QUIT; do
     running=$!
     while kill -0 "$running" 2> /dev/null && ! grep -q "A1: #NUM!" err.txt; do pause 0.01; done
     kill -s "$signal" "$running"
-    wait "$running"
+    awaitEnd "SIG$signal while calculating"
     status=$?
     awaitNoDraft
     [ "$status" -ne 0 ] || fail "SIG$signal while calculating: status 0"
@@ -125,7 +142,7 @@ for signal in INT TERM KILL QUIT; do
         printf -v delay '%d.%03d' $((after / 1000)) $((after % 1000))
         pause "$delay"
         kill -s "$signal" "$running" 2> /dev/null
-        wait "$running"
+        awaitEnd "SIG$signal ${delay}s after the draft appeared"
         check "SIG$signal ${delay}s after the draft appeared" $?
     done
     echo "SIG$signal: $runs stops; $kept landed before the values were in place (the former kept), $written after"
