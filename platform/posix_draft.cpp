@@ -228,9 +228,9 @@ bool Draft::linkUnnamed(const char* name)
 }
 
 // A file system that cannot rename only where the name is free (EINVAL: NFS, 9p, some FUSE file
-// systems; ENOSYS: a system before Linux 3.15) takes a link to the draft's name instead, the draft's name then removed; one that has
-// no links either (EPERM, EOPNOTSUPP: VirtualBox's shared folders) is renamed to once the name is
-// seen free, the best it allows.
+// systems; ENOSYS: a system before Linux 3.15) takes a link to the draft's name instead, the
+// draft's name then removed; one that has no links either (EPERM, EOPNOTSUPP: VirtualBox's shared
+// folders) is renamed to once the name is seen free, the best it allows.
 bool Draft::renameUnlessTaken(const char* name)
 {
     if (::renameat2(folder_, name_, folder_, name, RENAME_NOREPLACE) == 0) return true;
