@@ -7,7 +7,9 @@
 #   one, no draft with values is left, and a run that did not write its values does not end with
 #   status 0; at least a quarter of the stops of each signal land before the values are in
 #   place, or the test would show nothing of those moments;
-# - stopped while it calculates, it ends with a status that is not 0 and leaves OUT.csv as it was;
+# - stopped while it calculates, it ends with a status that is not 0 and leaves OUT.csv as it was,
+#   SIGQUIT as Ctrl+C ends it, not by the end of one of its threads;
+# - a stopped run ends within a minute: one that does not is waiting for what never comes;
 # - ended by a file-size limit while it writes to a link that leads to no file yet, it leaves no
 #   file through the link.
 # Run as: check_stopped_output.sh WORK ROWS RUNS PROGRAM [RUNNER...], with WORK a folder of the
@@ -132,6 +134,9 @@ for signal in INT TERM KILL QUIT; do
     awaitNoDraft
     [ "$status" -ne 0 ] || fail "SIG$signal while calculating: status 0"
     cmp -s out.csv former.csv || fail "SIG$signal while calculating: out.csv is not the former file"
+    # SIGQUIT is taken as Ctrl+C: it ends no thread of the program, whose end the program would
+    # report, and which could hold a lock of Wine's that the others then wait for.
+    if grep -q "thread was ended" err.txt; then fail "SIG$signal while calculating: $(grep "thread was ended" err.txt)"; fi
 
     written=0 kept=0
 
