@@ -10,6 +10,7 @@
 #include <deque>
 
 #include "platform/file_names.h"
+#include "platform/shared_folders.h"
 
 namespace platform {
 namespace {
@@ -73,22 +74,13 @@ int descriptorNamed(const std::string& name)
     return std::stoi(name);
 }
 
-// Whether the entry is neither this user's nor the folder owner's, in a folder where only they
-// may remove it (sticky).
-bool isAnotherUsersInAStickyFolder(const struct stat& folder, const struct stat& entry)
-{
-    return (folder.st_mode & S_ISVTX) != 0 && entry.st_uid != ::geteuid() && entry.st_uid != folder.st_uid;
-}
-
 // Throws where the link `name` of the place's folder is one the program may not follow.
 void requireFollowable(const PathPlace& place, const std::string& name, const struct stat& link)
 {
     struct stat folder {};
     if (::fstat(place.folder.get(), &folder) != 0) throw refused(errno);
-    if (isAnotherUsersInASharedFolder(folder, link))
-        throw PlaceRefused(shownName(place.folderShown + name) +
-                           " is a link another user made in a folder all users share (sticky and writable by all, "
-                           "as /tmp is), which is not followed");
+    if (isAnotherUsersInASharedFolder(ownerAndModeOf(folder), link.st_uid, ::geteuid()))
+        throw PlaceRefused(shownName(place.folderShown + name) + linkNotFollowed);
 }
 
 bool isOnProc(int folder)
@@ -136,14 +128,9 @@ bool followedAsTheSystemDoes(PathPlace& place, const std::string& name, const st
 
 }  // namespace
 
-bool isAnotherUsersInASharedFolder(const struct stat& folder, const struct stat& entry)
+OwnerAndMode ownerAndModeOf(const struct stat& status)
 {
-    return (folder.st_mode & S_IWOTH) != 0 && isAnotherUsersInAStickyFolder(folder, entry);
-}
-
-bool isAnotherUsersInAGroupFolder(const struct stat& folder, const struct stat& entry)
-{
-    return (folder.st_mode & (S_IWGRP | S_IWOTH)) == S_IWGRP && isAnotherUsersInAStickyFolder(folder, entry);
+    return {static_cast<std::uint32_t>(status.st_uid), static_cast<unsigned>(status.st_mode)};
 }
 
 PathPlace placeOf(const std::string& path)

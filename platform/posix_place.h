@@ -12,6 +12,7 @@
 #include <string>
 
 #include "platform/posix_descriptor.h"
+#include "platform/shared_folders.h"
 
 namespace platform {
 
@@ -47,15 +48,8 @@ class PlaceRefused : public std::runtime_error {
 // the system would refuse.
 PathPlace placeOf(const std::string& path);
 
-// Whether what `entry` describes was put in the folder `folder` describes by another user: the
-// folder is one all users share, and the entry belongs neither to this user nor to the folder's
-// owner. Such a link is not followed, and such a file is not replaced or written.
-bool isAnotherUsersInASharedFolder(const struct stat& folder, const struct stat& entry);
-
-// The same for a folder shared by its group alone (sticky and writable by its group, not by
-// all), where the system's strictest settings (fs.protected_regular and fs.protected_fifos at 2)
-// refuse even root another user's file or pipe: such a file is not replaced or written. A link
-// there is followed, as the system follows it.
-bool isAnotherUsersInAGroupFolder(const struct stat& folder, const struct stat& entry);
+// The owner and mode of what a status describes, to which the rules of shared folders apply
+// (platform/shared_folders.h).
+OwnerAndMode ownerAndModeOf(const struct stat& status);
 
 }  // namespace platform

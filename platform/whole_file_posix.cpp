@@ -213,12 +213,8 @@ void Destination::requireWritableEntry(const std::string& path, const std::vecto
     requireNotSpared(status, spared);
     struct stat folderStatus {};
     if (::fstat(folder, &folderStatus) != 0) throw cannotWrite(path, errno);
-    if (isAnotherUsersInASharedFolder(folderStatus, status))
-        throw cannotWrite(path, "it is another user's, in a folder all users share (sticky and writable by all, as "
-                                "/tmp is), and only they may replace or write it");
-    if (isAnotherUsersInAGroupFolder(folderStatus, status))
-        throw cannotWrite(path, "it is another user's, in a folder its group shares (sticky and writable by the "
-                                "group), and only they may replace or write it");
+    if (const auto kept = whyAnotherUsersEntryIsKept(ownerAndModeOf(folderStatus), status.st_uid, ::geteuid()))
+        throw cannotWrite(path, *kept);
     if (S_ISSOCK(status.st_mode)) throw cannotWrite(path, "it is a socket, not a file");
     if (refusesWriting(folder, place.name, status)) throw cannotWrite(path, errno);
     if (isOwnTerminal(status)) {

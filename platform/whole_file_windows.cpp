@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/file_names.h"
+#include "platform/shared_folders.h"
 #include "platform/windows_console.h"
 #include "platform/windows_draft.h"
 #include "platform/windows_file.h"
@@ -219,8 +220,7 @@ void requireFollowable(const std::string& given, const std::wstring& name)
 {
     const std::optional<std::string> posix = posixNameUnderWine(name);
     if (posix && isAnotherUsersLinkInASharedFolder(*posix))
-        throw cannotWrite(given, shownName(given) + " is a link another user made in a folder all users share (sticky "
-                                                    "and writable by all, as /tmp is), which is not followed");
+        throw cannotWrite(given, shownName(given) + linkNotFollowed);
 }
 
 // Where a path's file is written: the full name of the file it leads to through any links (Wine

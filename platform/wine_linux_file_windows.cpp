@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/shared_folders.h"
+
 namespace platform {
 namespace {
 
@@ -98,30 +100,10 @@ int ownershipOf(const LinuxDescriptor& file, Ownership& ownership)
     return ownershipAt(file.get(), "", emptyPathMeansTheFile, ownership);
 }
 
-constexpr unsigned sticky = 01000;
-constexpr unsigned groupMayWrite = 020;
-constexpr unsigned othersMayWrite = 02;
+// The owner and mode, to which the rules of shared folders apply.
+OwnerAndMode ownerAndModeOf(const Ownership& ownership) { return {ownership.owner, ownership.mode}; }
 
-// Whether the entry is neither this user's nor the folder owner's, in a folder where only they
-// may remove it (sticky).
-bool isAnotherUsersInAStickyFolder(const Ownership& folder, const Ownership& entry)
-{
-    const auto user = static_cast<std::uint32_t>(linuxCall(linuxCalls.geteuid, 0));
-    return (folder.mode & sticky) != 0 && entry.owner != user && entry.owner != folder.owner;
-}
-
-// The same in a folder all users may write in, as /tmp.
-bool isAnotherUsersInASharedFolder(const Ownership& folder, const Ownership& entry)
-{
-    return (folder.mode & othersMayWrite) != 0 && isAnotherUsersInAStickyFolder(folder, entry);
-}
-
-// The same in a folder its group alone may write in.
-bool isAnotherUsersInAGroupFolder(const Ownership& folder, const Ownership& entry)
-{
-    return (folder.mode & (groupMayWrite | othersMayWrite)) == groupMayWrite &&
-           isAnotherUsersInAStickyFolder(folder, entry);
-}
+std::uint32_t thisUser() { return static_cast<std::uint32_t>(linuxCall(linuxCalls.geteuid, 0)); }
 
 // Whether the file has the extended attribute `name`; Linux's error number when it does not say.
 int hasAttribute(const LinuxDescriptor& file, const char* name, bool& has)
@@ -322,13 +304,7 @@ std::optional<std::string> whyAnotherUsersFile(HANDLE folder, HANDLE file)
     if (!place.isOpen() || !entry.isOpen() || ownershipOf(place, folderOwnership) != 0 ||
         ownershipOf(entry, entryOwnership) != 0)
         return std::nullopt;
-    if (isAnotherUsersInASharedFolder(folderOwnership, entryOwnership))
-        return "it is another user's, in a folder all users share (sticky and writable by all, as /tmp is), and "
-               "only they may replace or write it";
-    if (isAnotherUsersInAGroupFolder(folderOwnership, entryOwnership))
-        return "it is another user's, in a folder its group shares (sticky and writable by the group), and only "
-               "they may replace or write it";
-    return std::nullopt;
+    return whyAnotherUsersEntryIsKept(ownerAndModeOf(folderOwnership), entryOwnership.owner, thisUser());
 }
 
 bool isAnotherUsersLinkInASharedFolder(const std::string& name)
@@ -339,7 +315,8 @@ bool isAnotherUsersLinkInASharedFolder(const std::string& name)
     const std::size_t end = name.find_last_of('/');
     const std::string folderName = end == std::string::npos ? "." : end == 0 ? "/" : name.substr(0, end);
     Ownership folder;
-    return ownershipAt(workingFolder, folderName.c_str(), 0, folder) == 0 && isAnotherUsersInASharedFolder(folder, link);
+    return ownershipAt(workingFolder, folderName.c_str(), 0, folder) == 0 &&
+           isAnotherUsersInASharedFolder(ownerAndModeOf(folder), link.owner, thisUser());
 }
 
 }  // namespace platform
