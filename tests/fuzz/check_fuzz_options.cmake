@@ -6,9 +6,8 @@
 # Run with -D fuzz=... (the worksheet_fuzz program) -D work=... (a folder of the test's own)
 # -D addin=... (the shipped add-in, of which the test fuzzes a copy) -D library=... (a library
 # that is no add-in) and, for a program of another system, "-D emulator=..." (what runs it). The
-# reading of the words is the same on every system: only native builds check the mistyped ones,
-# where a start of the program is cheap; every build checks the files, which each system opens its
-# own way.
+# reading of the words is the same on every system: only a native program is given the mistyped
+# ones; the files, which each system opens its own way, are checked wherever the test runs.
 cmake_minimum_required(VERSION 3.25)
 
 # Each case: the arguments, then what standard error must say of them.
@@ -102,7 +101,7 @@ foreach(i RANGE 0 ${last} 4)
   list(SUBLIST named ${i} 4 row)
   list(POP_FRONT row line expected_status name expected)
   run_fuzzer("${line}")
-  string(REGEX MATCH "^[^\r\n]*" said "${err}")
+  string(REGEX MATCH "^[^\r\n]+" said "${err}")
   string(FIND "${said}" "${name}" first)
   string(FIND "${said}" "${name}" final REVERSE)
   string(FIND "${said}" "worksheet_fuzz: ${expected}" start)
@@ -118,12 +117,12 @@ foreach(i RANGE 0 ${last} 4)
     string(APPEND failures "worksheet_fuzz ${line}: status ${status}, expected ${expected_status}, '${name}' once and "
                            "'${expected}'\nstandard output:\n${out}standard error:\n${err}\n")
   endif()
-  file(SHA256 "${work}/copy.xll" copy_hash)
-  file(SHA256 "${fuzz}" now_program_hash)
-  if(NOT copy_hash STREQUAL addin_hash OR NOT now_program_hash STREQUAL program_hash)
-    string(APPEND failures "worksheet_fuzz ${line} changed the add-in or the program it refused to write\n")
-  endif()
 endforeach()
+file(SHA256 "${work}/copy.xll" copy_hash)
+file(SHA256 "${fuzz}" now_program_hash)
+if(NOT copy_hash STREQUAL addin_hash OR NOT now_program_hash STREQUAL program_hash)
+  string(APPEND failures "a run changed the add-in or the program it was to refuse to write\n")
+endif()
 
 # The workbook of calls, written whole where it may go.
 run_fuzzer("--xll copy.xll --workbook out.csv --calls 1")
