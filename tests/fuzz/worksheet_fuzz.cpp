@@ -238,7 +238,7 @@ int runFuzzer(const Options& options)
     const std::vector<Target> targets = lifecycle.open();
     if (targets.empty()) {
         if (fuzzingSelf) fail("this program", "registers no worksheet function");
-        std::printf("worksheet_fuzz: %s registers no worksheet function yet\n", options.xll.c_str());
+        std::printf("worksheet_fuzz: %s registers no worksheet function yet\n", platform::shownName(options.xll).c_str());
         return 0;
     }
     if (workbookFile) {
