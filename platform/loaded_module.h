@@ -10,7 +10,8 @@ class LoadedModule {
 public:
     // The running program itself, whose exported functions can be looked up like a library's.
     LoadedModule();
-    // Loads the file; throws std::runtime_error with the system's reason when it cannot.
+    // Loads the file; throws std::runtime_error with the system's reason, which leaves the path to
+    // the caller's message, when it cannot.
     explicit LoadedModule(const std::string& path);
     ~LoadedModule();
     LoadedModule(const LoadedModule&) = delete;

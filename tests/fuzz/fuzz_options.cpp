@@ -21,10 +21,12 @@ each call answers; at the end prints, per function, the share of calls that answ
   --xll PATH          the add-in to fuzz (default: the functions linked into this program)
   --workbook OUT.csv  calls nothing: writes the calls of the add-in --xll names, at most
                       )" + std::to_string(sheetRows) + R"(, as a workbook for corvalle run
-  --help              shows this
+  --help              shows this, given alone
 
-Exit status: 0 for a clean run, 2 for a mistake on the command line; a failed check says what
-failed on standard error and aborts.
+Exit status: 0 for a clean run; 1 when a file the command line names cannot serve (an --xll
+that cannot be loaded or is not an add-in, a --workbook that cannot be written); 2 for a
+mistake on the command line, among them a --workbook that names a file the run reads (the
+add-in, this program); a failed check says what failed on standard error and aborts.
 )";
 }
 
@@ -54,15 +56,15 @@ Options parseOptions(const std::vector<std::string>& arguments)
     std::set<std::string> given;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& word = arguments[i];
-        if (word == "--help") {
-            options.helpAsked = true;
-            continue;
-        }
-        if (optionsWithValue.count(word) == 0)
+        if (word != "--help" && optionsWithValue.count(word) == 0)
             throw UsageError(word.size() > 1 && word.front() == '-' ? "unknown option " + word
                                                                     : "unexpected argument " + word);
         // A second value would silently take the first one's place.
         if (!given.insert(word).second) throw UsageError(word + " is given twice");
+        if (word == "--help") {
+            options.helpAsked = true;
+            continue;
+        }
         if (i + 1 == arguments.size()) throw UsageError(word + " needs a value");
         const std::string& value = arguments[++i];
         if (word == "--calls") options.calls = wholeNumber(word, value, 1L);
@@ -71,6 +73,9 @@ Options parseOptions(const std::vector<std::string>& arguments)
         else if (word == "--xll") options.xll = value;
         else options.workbook = value;
     }
+    // Whatever else was asked would not be done.
+    if (options.helpAsked && arguments.size() > 1)
+        throw UsageError("--help shows the usage and does nothing else: give it alone");
     // corvalle run calculates the workbook with the shipped add-in, which has none of the test
     // functions linked into this program.
     if (!options.workbook.empty() && options.xll.empty())

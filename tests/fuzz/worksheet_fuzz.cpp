@@ -13,16 +13,17 @@
 // xlAutoOpen too); with it, the add-in at PATH. Functions are found as Excel finds them:
 // xlAutoOpen registers them with the host. With --workbook it calls nothing: it writes the calls,
 // drawn by kind, as a workbook for `corvalle run` (tests/widths compares two builds' values).
-// A mistake on the command line ends it with status 2 and the usage (fuzz_options.h).
+// A mistake on the command line ends it with status 2 and the usage (fuzz_options.h), a file it
+// names that cannot serve with status 1 (named_files.h).
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <random>
 #include <set>
@@ -38,10 +39,12 @@
 #include "platform/file_names.h"
 #include "platform/loaded_module.h"
 #include "platform/private_folder.h"
+#include "platform/program.h"
 #include "platform/user_interface.h"
 #include "tests/fuzz/call_runner.h"
 #include "tests/fuzz/fuzz_options.h"
 #include "tests/fuzz/lifecycle_fuzz.h"
+#include "tests/fuzz/named_files.h"
 #include "tests/fuzz/random_workbook.h"
 
 namespace {
@@ -58,9 +61,14 @@ constexpr double aimedValueShare = 1.0 / 3.0;
 constexpr long callsToJudgeValues = 100;
 
 // Shows nothing and keeps nothing but a count of message boxes: the add-in shows one for each
-// row the host refused to register.
+// row the host refused to register. It is the installed user interface for as long as it lives.
 class SilentUserInterface final : public platform::UserInterface {
 public:
+    SilentUserInterface() : previous_(platform::installUserInterface(this)) {}
+    ~SilentUserInterface() override { platform::installUserInterface(previous_); }
+    SilentUserInterface(const SilentUserInterface&) = delete;
+    SilentUserInterface& operator=(const SilentUserInterface&) = delete;
+
     int showTraceWindow(std::string&, int&) override { return platform::dialogOk; }
     int showMessageBox(const std::string&, const std::string&, unsigned) override
     {
@@ -72,6 +80,9 @@ public:
     bool openHelp(const std::string&, platform::HelpCommand, long) override { return true; }
 
     int messageBoxes = 0;
+
+private:
+    platform::UserInterface* previous_;
 };
 
 // How a function's calls ended.
@@ -169,8 +180,15 @@ private:
     std::string path_;
 };
 
+// "1 call", "2 calls".
+std::string counted(std::size_t count, const std::string& noun)
+{
+    return std::to_string(count) + " " + noun + (count == 1 ? "" : "s");
+}
+
 // The calls, each function chosen and its values drawn as the fuzzing run would.
-void writeWorkbook(HostExcel& excel, const std::vector<Target>& targets, const Options& options)
+void writeWorkbook(HostExcel& excel, const std::vector<Target>& targets, const Options& options,
+                   const WorkbookFile& file)
 {
     CallValues values(excel);
     RandomWorkbook workbook(values, options.calls);
@@ -179,40 +197,34 @@ void writeWorkbook(HostExcel& excel, const std::vector<Target>& targets, const O
         const Target& target = targets[choose() % targets.size()];
         workbook.addCall(target, static_cast<unsigned>(choose()));
     }
-    std::ofstream out(platform::filePath(options.workbook), std::ios::binary);
-    out << writeCsv(workbook.rows());
-    if (!out.flush()) fail(options.workbook, "could not be written");
-    std::printf("worksheet_fuzz: %ld calls written to %s\n", options.calls, options.workbook.c_str());
+    file.write(writeCsv(workbook.rows()));
+    std::printf("worksheet_fuzz: %s written to %s\n", counted(static_cast<std::size_t>(options.calls), "call").c_str(),
+                platform::shownName(options.workbook).c_str());
 }
 
-}  // namespace
-
-int main(int argc, char** argv)
+// As UTF-8, the names of files among them, which on Windows `argv` holds in the ANSI code page.
+std::vector<std::string> arguments(int argc, char** argv)
 {
-    Options options;
     try {
-        options = parseOptions(std::vector<std::string>(argv + 1, argv + argc));
+        return platform::commandLineArguments(argc, argv);
     }
-    catch (const UsageError& mistake) {
-        std::fprintf(stderr, "worksheet_fuzz: %s\n\n%s", mistake.what(), usage().c_str());
-        return 2;
+    catch (const std::runtime_error& unreadable) {
+        throw UsageError(unreadable.what());
     }
-    if (options.helpAsked) {
-        std::printf("%s", usage().c_str());
-        return 0;
+}
+
+int runFuzzer(const Options& options)
+{
+    // A workbook that cannot be written is refused before anything is loaded or drawn.
+    std::optional<WorkbookFile> workbookFile;
+    if (!options.workbook.empty()) {
+        workbookFile.emplace(options.workbook, options.xll);
+        workbookFile->requireWritable();
     }
     SilentUserInterface silent;
-    platform::UserInterface* previousUi = platform::installUserInterface(&silent);
-
     const bool fuzzingSelf = options.xll.empty();
-    std::unique_ptr<platform::LoadedModule> addin;
-    try {
-        addin = fuzzingSelf ? std::make_unique<platform::LoadedModule>()
-                            : std::make_unique<platform::LoadedModule>(options.xll);
-    }
-    catch (const std::runtime_error& error) {
-        fail(options.xll, error.what());
-    }
+    const std::unique_ptr<platform::LoadedModule> addin =
+        fuzzingSelf ? std::make_unique<platform::LoadedModule>() : loadAddin(options.xll);
     const Lifecycle::Lookup lookup = [&addin](const std::string& name) { return addin->symbol(name); };
     std::ostream discarded(nullptr);
     const AddinFolder folder(options.xll);
@@ -226,11 +238,11 @@ int main(int argc, char** argv)
     const std::vector<Target> targets = lifecycle.open();
     if (targets.empty()) {
         if (fuzzingSelf) fail("this program", "registers no worksheet function");
-        std::printf("worksheet_fuzz: %s registers no worksheet function yet\n", options.xll.c_str());
+        std::printf("worksheet_fuzz: %s registers no worksheet function yet\n", platform::shownName(options.xll).c_str());
         return 0;
     }
-    if (!options.workbook.empty()) {
-        writeWorkbook(excel, targets, options);
+    if (workbookFile) {
+        writeWorkbook(excel, targets, options, *workbookFile);
         return 0;
     }
     lifecycle.closeAndReopen(targets);
@@ -249,10 +261,30 @@ int main(int argc, char** argv)
         tallies[target.procedure].count(runner.call(target, plan, "call " + std::to_string(call)));
     }
 
-    std::printf("worksheet_fuzz: %ld calls over %zu worksheet functions, clean\n", options.calls, targets.size());
+    std::printf("worksheet_fuzz: %s over %s, clean\n", counted(static_cast<std::size_t>(options.calls), "call").c_str(),
+                counted(targets.size(), "worksheet function").c_str());
     printShares(tallies);
     for (const auto& [procedure, tally] : tallies)
         if (tally.calls >= callsToJudgeValues && tally.values() == 0) fail(procedure, "never answered a value");
-    platform::installUserInterface(previousUi);
     return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    try {
+        const Options options = parseOptions(arguments(argc, argv));
+        if (!options.helpAsked) return runFuzzer(options);
+        std::printf("%s", usage().c_str());
+        return 0;
+    }
+    catch (const UsageError& mistake) {
+        std::fprintf(stderr, "worksheet_fuzz: %s\n\n%s", mistake.what(), usage().c_str());
+        return 2;
+    }
+    catch (const UnusableFile& refusal) {
+        std::fprintf(stderr, "worksheet_fuzz: %s\n", refusal.what());
+        return 1;
+    }
 }
