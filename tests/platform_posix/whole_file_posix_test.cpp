@@ -820,8 +820,8 @@ void actAt(Instant instant, const TempFolder& folder, const std::function<void(c
         system_calls::renaming = [once](int, const char*, unsigned) { return once(); };
         break;
     case Instant::displacedLookedAt:
-        system_calls::lookingUp = [once, &folder](int, const char* name, int, struct statx*) {
-            return isDraftsName(name) ? once(folder.file(name)) : 0;
+        system_calls::lookingUp = [once, in = folder.file("")](int, const char* name, int, struct statx*) {
+            return isDraftsName(name) ? once(in + name) : 0;
         };
         break;
     }
