@@ -165,7 +165,7 @@ bool Draft::remove()
 }
 
 bool Draft::putInPlace(const std::string& name, const std::function<void()>& lastLook,
-                       const std::function<void(const struct stat& displaced)>& lookAtDisplaced)
+                       const std::function<void(const char* displaced)>& lookAtDisplaced)
 {
     if (!named_ && !nameUnnamed()) return false;
     lastLook();
@@ -179,27 +179,21 @@ bool Draft::putInPlace(const std::string& name, const std::function<void()>& las
 }
 
 // Once exchanged, the draft's name holds what the draft displaced: the file it replaces, which
-// then goes, or one put at the name meanwhile, which is put back, the draft then at its own name
-// again. Stops are held meanwhile, so that the one the draft's name holds is what a stop removes.
-bool Draft::exchangeInto(const std::string& name, const std::function<void(const struct stat&)>& lookAtDisplaced)
+// then goes, or one put at the name meanwhile, or changed, which is put back, the draft then at
+// its own name again. Stops are held meanwhile, so that the one the draft's name holds is what a
+// stop removes.
+bool Draft::exchangeInto(const std::string& name, const std::function<void(const char* displaced)>& lookAtDisplaced)
 {
-    const auto putBack = [&] {
-        // Where it cannot be put back, the draft stays in place and the displaced file keeps the
-        // draft's name: a stop must not remove it.
-        if (::renameat2(folder_, name_, folder_, name.c_str(), RENAME_EXCHANGE) != 0) disarm();
-    };
-    struct stat displaced {};
-    if (::fstatat(folder_, name_, &displaced, AT_SYMLINK_NOFOLLOW) != 0) {
-        const int reason = errno;
-        putBack();
-        errno = reason;
-        return false;
-    }
     try {
-        if (lookAtDisplaced) lookAtDisplaced(displaced);
+        if (lookAtDisplaced) lookAtDisplaced(name_);
     }
     catch (...) {
-        putBack();
+        // Where it cannot be put back, the draft stays in place and the displaced file keeps the
+        // draft's name: neither a stop nor the draft's end may remove it.
+        if (::renameat2(folder_, name_, folder_, name.c_str(), RENAME_EXCHANGE) != 0) {
+            notPutBack_ = errno;
+            disarm();
+        }
         throw;
     }
     // The values are in place whether or not the former file can be removed.

@@ -1,7 +1,6 @@
 // The file a whole-file write fills before it takes the place of the file it replaces.
 #pragma once
 
-#include <sys/stat.h>
 #include <sys/types.h>
 
 #include <functional>
@@ -47,12 +46,18 @@ public:
     // Puts the draft in the place of the file `name` of its folder. `lastLook` is called just
     // before the file there is replaced and may throw, which keeps that file. Where the file
     // system exchanges two names in one step, the draft takes the place so, and `lookAtDisplaced`
-    // is shown what it displaced before that goes: it may throw, which puts that back in its place
-    // and keeps the draft, so that a file put at the name after the last look is never replaced.
+    // is given the name in the folder that what it displaced has then, before that goes: it may
+    // throw, which puts that back in its place and keeps the draft, so that a file put at the name,
+    // or changed, after the last look is never replaced. Where it cannot be put back, the draft
+    // stays in place, what it displaced stays at name(), and displacedNotPutBack() says why.
     // Elsewhere (EINVAL, ENOSYS) the draft is renamed over the name, and that instant remains.
     // False, with errno set, when the system refused.
     bool putInPlace(const std::string& name, const std::function<void()>& lastLook,
-                    const std::function<void(const struct stat& displaced)>& lookAtDisplaced = {});
+                    const std::function<void(const char* displaced)>& lookAtDisplaced = {});
+
+    // Why what the draft displaced could not be put back (the system's errno), 0 where it was, or
+    // nothing was to be.
+    int displacedNotPutBack() const { return notPutBack_; }
 
     // Makes the draft the file `name` of its folder where no file has that name, never replacing
     // one put there meanwhile. False, with errno set (EEXIST where a file has the name now), when
@@ -64,7 +69,7 @@ public:
     bool remove();
 
 private:
-    bool exchangeInto(const std::string& name, const std::function<void(const struct stat&)>& lookAtDisplaced);
+    bool exchangeInto(const std::string& name, const std::function<void(const char* displaced)>& lookAtDisplaced);
     bool linkUnnamed(const char* name);
     bool nameUnnamed();
     bool renameUnlessTaken(const char* name);
@@ -76,6 +81,7 @@ private:
     Descriptor file_;
     bool named_ = false;
     char name_[16] = {};
+    int notPutBack_ = 0;
 };
 
 }  // namespace platform

@@ -45,18 +45,21 @@ public:
 // the system's reason) when it could not. A path that names something other than a plain file (a
 // terminal, a device, a pipe) is written to directly, since it cannot be replaced, and so is a name
 // that stands for one of the program's open descriptors (/dev/stdout, /dev/fd/N, /proc/self/fd/N
-// and /proc/PID/fd/N with its own PID): through the descriptor itself, so that the text goes where
-// the descriptor is, appended where it appends; on POSIX systems only one the program was given
-// when it started, any other being refused as not open (EBADF), whatever the program holds there. A
+// and /proc/PID/fd/N with its own PID, on POSIX systems on any mount of /proc): through the
+// descriptor itself, so that the text goes where the descriptor is, appended where it appends; on
+// POSIX systems only one the program was given when it started, any other being refused as not open
+// (EBADF), whatever the program holds there. A
 // symbolic link is followed, also one that leads to no file yet, and the file it leads to is
 // written; on POSIX systems not one another user put in a folder all users share (sticky and
 // writable by all, as /tmp is), nor such a user's file, pipe or device there or in a folder its
 // group shares (sticky and writable by the group), which are refused whatever the machine's
 // settings; a link of /proc to a folder (/proc/PID/root, /proc/PID/cwd) to where the system reaches
-// through it, the rest of the path looked up there as that program sees the files (its mount
-// namespace, its chroot); and any other link of /proc (another program's descriptor,
-// /proc/PID/fd/N) only where its text leads to what it stands for: one of a pipe, or of a file
-// removed since, is refused, never taken for the name /proc shows for it. A new file gets what any
+// through it, in that program's view (its mount namespace, its chroot), the rest of the path looked
+// up there as the system looks it up for this program (an absolute link from this program's root,
+// .. out of that program's root) and the folder shown by the path given; and any other link of
+// /proc (another program's descriptor, /proc/PID/fd/N) only where its text leads to what it stands
+// for: one of a pipe, or of a file removed since, is refused, never taken for the name /proc shows
+// for it. A new file gets what any
 // file made in its folder gets (the folder's default access list, or the umask; under Wine the
 // program's own umask, not that of Wine's server). A file replaced hands on its permissions and
 // what else of its owner and attributes the system carries over; on POSIX systems its owner and
@@ -72,12 +75,16 @@ public:
 // checks found it: where another file, a link, a device or a pipe was put at its name while the
 // values were made, the file removed, or changed (its permissions, owner, access list, attributes
 // or content), the write is refused and what is there kept (on Windows, where the name leads to
-// another file just before the rename); on POSIX systems the draft takes the file's place by
-// exchanging the two names where the file system can, and puts back what it displaced unless that
-// is the file checked, so that nothing put at the name after the last look is replaced. A file made
-// at the name of a new one in the instant the values would take it is dealt with as any file found
-// there (replaced, handing on what it has, or refused and kept), and a name taken so twice is
-// refused. Once the file is in place its folder is made safe on disk (on POSIX systems, where the
+// another file just before the rename); on POSIX systems a change is one of what the file hands on
+// or of its content (its size and last change of content), asked of its file system afresh at each
+// look, and what hands nothing on (another hard link, its access time) is none; the draft takes the
+// file's place by exchanging the two names where the file system can, and puts back what it
+// displaced unless that is the file checked, unchanged, so that nothing put at the name or changed
+// after the last look is replaced; where that cannot be put back, the write throws saying where it
+// is, the values then in place. A file made at the name of a new one in the instant the values
+// would take it is dealt with as any file found there (replaced, handing on what it has, or refused
+// and kept), and a name taken so twice is refused. Once the file is in place its folder is made
+// safe on disk (on POSIX systems, where the
 // folder cannot be synced, its whole file system; on Windows where the system lets the folder be
 // flushed), so that a write that returned survives a power cut; a sync that fails throws, the
 // values then in place. Under Wine on Linux the draft is its owner's alone from the instant it is
@@ -95,8 +102,10 @@ void writeWholeFile(const std::string& path, const std::string& text, const std:
 // anything is written (a folder that is not there or cannot be written in, a folder where the file
 // would be, a file without write permission, a name longer than the folder takes, a descriptor that
 // is not open (or not given to the program) or open only for reading, a socket, a link or file
-// another user put in a shared folder, another program's descriptor that no name leads to, an
-// append-only file or folder (also one the user may not read), under Wine a file with a POSIX
+// another user put in a shared folder, another program's descriptor that no name leads to, on POSIX
+// systems a new name in a folder of /proc or in a removed folder, an append-only file or folder
+// (also one the user may not read), a file whose attributes cannot be read to be handed on, under
+// Wine a file with a POSIX
 // access list or any existing file where Wine runs on another system than Linux, a file of
 // `spared`), so that the mistake is found before the work whose result would be written.
 void requireWritable(const std::string& path, const std::vector<SparedFile>& spared = {});

@@ -41,6 +41,11 @@ FileIdentity identityOf(const struct stat& status)
     return {static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino)};
 }
 
+FileIdentity identityOf(const struct statx& status)
+{
+    return {static_cast<std::uint64_t>(makedev(status.stx_dev_major, status.stx_dev_minor)), status.stx_ino};
+}
+
 // Writes all of `text`; false, with errno set, when the system took less.
 bool writeAll(int file, const std::string& text)
 {
@@ -71,16 +76,20 @@ bool refusesWriting(int folder, const std::string& name, const struct stat& stat
 // Throws SparedFileError when the file written is one of those spared, as the program read it or as
 // its name leads now. Only a plain file keeps what is written over it: a device or a pipe read as
 // an input loses nothing by a write.
-void requireNotSpared(const struct stat& written, const std::vector<SparedFile>& spared)
+void requireNotSpared(mode_t mode, const FileIdentity& identity, const std::vector<SparedFile>& spared)
 {
-    if (!S_ISREG(written.st_mode)) return;
-    const FileIdentity identity = identityOf(written);
+    if (!S_ISREG(mode)) return;
     for (std::size_t i = 0; i < spared.size(); ++i) {
         struct stat now {};
         const bool namedNow = ::stat(spared[i].name.c_str(), &now) == 0 && identityOf(now) == identity;
         if (namedNow || spared[i].read == identity)
             throw SparedFileError("the file to be written is one the program reads", i);
     }
+}
+
+void requireNotSpared(const struct stat& written, const std::vector<SparedFile>& spared)
+{
+    requireNotSpared(written.st_mode, identityOf(written), spared);
 }
 
 PathPlace placeWritten(const std::string& path)
@@ -129,17 +138,16 @@ bool isOwnTerminal(const struct stat& status)
            minor(status.st_rdev) == ownTerminalMinor;
 }
 
-std::runtime_error replacedMeanwhile(const std::string& path)
-{
-    return cannotWrite(path, "it was replaced while the values were made");
-}
+constexpr const char* replacedMeanwhile = "it was replaced while the values were made";
+constexpr const char* removedMeanwhile = "it was removed while the values were made";
+constexpr const char* changedMeanwhile = "it was changed while the values were made";
 
 // What to say of a file that could not be opened or looked at by its name again: a link or
 // another file there (ELOOP where a link is not followed) or none (ENOENT) means it changed.
 std::runtime_error goneMeanwhile(const std::string& path, int reason)
 {
-    if (reason == ENOENT) return cannotWrite(path, "it was removed while the values were made");
-    if (reason == ELOOP) return replacedMeanwhile(path);
+    if (reason == ENOENT) return cannotWrite(path, removedMeanwhile);
+    if (reason == ELOOP) return cannotWrite(path, replacedMeanwhile);
     return cannotWrite(path, reason);
 }
 
@@ -148,7 +156,7 @@ void requireFoundThere(const std::string& path, const PathPlace& place, int file
 {
     struct stat status {};
     if (::fstat(file, &status) != 0) throw cannotWrite(path, errno);
-    if (identityOf(status) != identityOf(place.status)) throw replacedMeanwhile(path);
+    if (identityOf(status) != identityOf(place.status)) throw cannotWrite(path, replacedMeanwhile);
 }
 
 // The file to be replaced, open to read what it hands on: for reading, or where only writing is
@@ -175,6 +183,8 @@ struct Destination {
     // The file there that a draft would replace, open: the one checked, and what hands on its
     // attributes.
     Descriptor replaced;
+    // What it hands on, as it was when the write's checks found it.
+    HandedOn handedOn;
 
 private:
     void requireWritableDescriptor(const std::string& path, const std::vector<SparedFile>& spared) const;
@@ -227,6 +237,7 @@ void Destination::requireWritableEntry(const std::string& path, const std::vecto
     replaced = openReplaced(path, place);
     if (isAppendOnly(replaced.get()))
         throw cannotWrite(path, "it is append-only (chattr +a): it can be added to, never replaced");
+    if (const std::string lost = readHandedOn(replaced.get(), handedOn); !lost.empty()) throw cannotWrite(path, lost);
 }
 
 // The text goes where the descriptor is: after what was written to it before (the caller's, where
@@ -246,50 +257,40 @@ void writeInPlace(const std::string& path, const PathPlace& place, const std::st
     if (!writeAll(file.get(), text)) throw cannotWrite(path, errno);
 }
 
-std::runtime_error changedMeanwhile(const std::string& path)
+// What is at `name` of the folder now, asked of its file system afresh (a network file system
+// may have been changed from elsewhere); nonzero, with errno set, where nothing can be seen there.
+int lookAt(int folder, const char* name, struct statx& status)
 {
-    return cannotWrite(path, "it was changed while the values were made");
+    return ::statx(folder, name, AT_SYMLINK_NOFOLLOW | AT_STATX_FORCE_SYNC, STATX_TYPE | STATX_INO, &status);
 }
 
-// What a rename leaves of a file as it was: its mode, owner, group, size and last change of
-// content.
-bool sameModeOwnerAndContent(const struct stat& was, const struct stat& now)
-{
-    return now.st_mode == was.st_mode && now.st_uid == was.st_uid && now.st_gid == was.st_gid &&
-           now.st_size == was.st_size && now.st_mtim.tv_sec == was.st_mtim.tv_sec &&
-           now.st_mtim.tv_nsec == was.st_mtim.tv_nsec;
-}
-
-// The status-change time moves with every change of permissions, owner, access list, attributes
-// or content; a change within one tick of that clock shows in the rest.
-bool unchangedSince(const struct stat& was, const struct stat& now)
-{
-    return now.st_ctim.tv_sec == was.st_ctim.tv_sec && now.st_ctim.tv_nsec == was.st_ctim.tv_nsec &&
-           sameModeOwnerAndContent(was, now);
-}
-
-// Throws unless `now` is the file replaced as the write's checks found it, which handed its
-// attributes to its successor (one changed since would have them taken back to what they were),
-// and none the program reads (a link made to an input meanwhile). What an exchange displaced has
-// its status-change time moved by the exchange itself: of it, only what an exchange leaves as it
-// was is compared.
-void requireTheFileChecked(const std::string& path, const PathPlace& place, const struct stat& now, bool exchanged,
+// Throws unless what is at `name` of the place's folder is the file replaced, as the write's
+// checks found it and handing on what it did then, which its successor was given (one changed
+// since would have the change undone), and none the program reads (a link made to an input
+// meanwhile). Asked at the last look by the file's name, and of what the draft displaced at the
+// name the draft had: the descriptor held is that same file.
+void requireTheFileChecked(const std::string& path, const Destination& destination, const char* name,
                            const std::vector<SparedFile>& spared)
 {
-    requireNotSpared(now, spared);
-    if (identityOf(now) != identityOf(place.status)) throw replacedMeanwhile(path);
-    const bool unchanged =
-        exchanged ? sameModeOwnerAndContent(place.status, now) : unchangedSince(place.status, now);
-    if (!unchanged) throw changedMeanwhile(path);
+    struct statx now {};
+    if (lookAt(destination.place.folder.get(), name, now) != 0) throw goneMeanwhile(path, errno);
+    requireNotSpared(now.stx_mode, identityOf(now), spared);
+    if (identityOf(now) != identityOf(destination.place.status)) throw cannotWrite(path, replacedMeanwhile);
+    HandedOn handedOnNow;
+    if (const std::string lost = readHandedOn(destination.replaced.get(), handedOnNow); !lost.empty())
+        throw cannotWrite(path, lost);
+    if (handedOnNow != destination.handedOn) throw cannotWrite(path, changedMeanwhile);
 }
 
-// The last look, by the place's name, before the file there is replaced.
-void requireStillThere(const std::string& path, const PathPlace& place, const std::vector<SparedFile>& spared)
+// Why the draft could not take the file's place: the system refuses an exchange with nothing at
+// the name, and, in a sticky folder, with another user's file put there; each is said to be what
+// it is.
+std::string whyNotInPlace(const PathPlace& place, int reason)
 {
-    struct stat now {};
-    if (::fstatat(place.folder.get(), place.name.c_str(), &now, AT_SYMLINK_NOFOLLOW) != 0)
-        throw goneMeanwhile(path, errno);
-    requireTheFileChecked(path, place, now, false, spared);
+    struct statx now {};
+    if (lookAt(place.folder.get(), place.name.c_str(), now) != 0)
+        return errno == ENOENT ? removedMeanwhile : std::strerror(reason);
+    return identityOf(now) != identityOf(place.status) ? replacedMeanwhile : std::strerror(reason);
 }
 
 // Makes the folder's entries safe on disk once the file is in place: a file's own sync does not
@@ -308,11 +309,23 @@ bool syncFolder(int folder, int file)
 // A write that failed once its draft was made: the draft goes, or, where its folder keeps it (an
 // append-only folder), the message says where the values are.
 std::runtime_error notWritten(const std::string& path, const PathPlace& place, Draft& draft,
-                              const char* why = nullptr)
+                              const std::string& reason = std::strerror(errno))
 {
-    const std::string reason = why != nullptr ? why : std::strerror(errno);
     if (draft.remove()) return cannotWrite(path, reason);
     return cannotWrite(path, reason + "; the values are left in " + shownName(place.folderShown + draft.name()));
+}
+
+// A refusal once the draft took the file's place, where what it displaced could not be put back:
+// the values are in place, and that file is at the name the draft had.
+std::runtime_error notPutBack(const std::string& path, const PathPlace& place, const Draft& draft,
+                              const std::runtime_error& refusal)
+{
+    const std::string why =
+        dynamic_cast<const SparedFileError*>(&refusal) != nullptr ? cannotWrite(path, refusal.what()).what()
+                                                                   : refusal.what();
+    return std::runtime_error(why + "; the values are in place, but the file they took the place of could not be "
+                                    "put back, and is now " + shownName(place.folderShown + draft.name()) + ": " +
+                              std::strerror(draft.displacedNotPutBack()));
 }
 
 // Writes a file through a draft that takes its place, or its name where it is new. False where a
@@ -335,20 +348,22 @@ bool writeThroughDraft(const std::string& path, const Destination& destination, 
     if (!writeAll(draft.file(), text)) throw notWritten(path, place, draft);
     // After the last write, which takes away set-user-ID and set-group-ID bits and file capabilities.
     if (replaced.isOpen())
-        if (const std::string lost = keepAttributes(replaced.get(), draft.file()); !lost.empty())
+        if (const std::string lost = keepAttributes(destination.handedOn, draft.file()); !lost.empty())
             throw cannotWrite(path, lost);
     if (::fsync(draft.file()) != 0) throw notWritten(path, place, draft);
     if (replaced.isOpen()) {
-        // The file there may have changed while the text was made and written: it is looked at again.
-        const auto lastLook = [&] { requireStillThere(path, place, spared); };
-        const auto lookAtDisplaced = [&](const struct stat& displaced) {
-            requireTheFileChecked(path, place, displaced, true, spared);
-        };
-        if (!draft.putInPlace(place.name, lastLook, lookAtDisplaced)) {
-            // Nothing there to exchange with: the file went after the last look.
-            if (errno == ENOENT) throw notWritten(path, place, draft, "it was removed while the values were made");
-            throw notWritten(path, place, draft);
+        // The file there may have changed while the text was made and written: it is looked at
+        // again by its name, and once more where the exchange puts what the draft displaced.
+        const auto lookAtFile = [&](const char* name) { requireTheFileChecked(path, destination, name, spared); };
+        bool inPlace = false;
+        try {
+            inPlace = draft.putInPlace(place.name, [&] { lookAtFile(place.name.c_str()); }, lookAtFile);
         }
+        catch (const std::runtime_error& refusal) {
+            if (draft.displacedNotPutBack() == 0) throw;
+            throw notPutBack(path, place, draft, refusal);
+        }
+        if (!inPlace) throw notWritten(path, place, draft, whyNotInPlace(place, errno));
     }
     else if (!draft.putAsNewFile(place.name)) {
         if (errno == EEXIST) return false;

@@ -1,7 +1,12 @@
-// A POSIX access list as Linux keeps it in an extended attribute, for a test to set on a file.
+// A POSIX access list as Linux keeps it in an extended attribute, for a test to set on a file, and
+// what a file's extended attribute holds.
 #pragma once
 
+#include <sys/xattr.h>
+
+#include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <initializer_list>
 #include <string>
 
@@ -23,4 +28,12 @@ inline std::string accessList(std::initializer_list<AccessEntry> entries)
     std::string list(reinterpret_cast<const char*>(&version), sizeof version);
     for (const AccessEntry& entry : entries) list.append(reinterpret_cast<const char*>(&entry), sizeof entry);
     return list;
+}
+
+// What the file system keeps as the attribute, or the reason it gives none.
+inline std::string attributeOf(const std::string& path, const char* name)
+{
+    char value[512];
+    const ssize_t size = ::getxattr(path.c_str(), name, value, sizeof value);
+    return size < 0 ? std::string("none: ") + std::strerror(errno) : std::string(value, static_cast<std::size_t>(size));
 }

@@ -255,7 +255,7 @@ TEST(PosixDraft, AStopWhileWhatWasDisplacedIsPutBackRemovesOnlyTheDraft)
             const platform::Descriptor place = openFolder(folder);
             platform::Draft draft(place.get(), 0600);
             if (!writeNewText(draft)) ::_exit(3);
-            const auto notTheFileChecked = [stop](const struct stat&) {
+            const auto notTheFileChecked = [stop](const char*) {
                 ::raise(stop);
                 throw std::runtime_error("put back");
             };

@@ -21,14 +21,6 @@ namespace {
 
 constexpr const char* defaultAccessListName = "system.posix_acl_default";
 
-// What the file system keeps as the attribute, or the reason it gives none.
-std::string attributeOf(const std::string& path, const char* name)
-{
-    char value[512];
-    const ssize_t size = ::getxattr(path.c_str(), name, value, sizeof value);
-    return size < 0 ? std::string("none: ") + std::strerror(errno) : std::string(value, static_cast<std::size_t>(size));
-}
-
 bool setAttribute(const std::string& path, const char* name, const std::string& value)
 {
     return ::setxattr(path.c_str(), name, value.data(), value.size(), 0) == 0;

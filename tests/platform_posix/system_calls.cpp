@@ -12,6 +12,7 @@ namespace system_calls {
 std::function<int(int folder, const char* name, unsigned flags)> renaming;
 std::function<int(int folder, const char* name)> linking;
 std::function<int(int folder, const char* name, int flags)> opening;
+std::function<int(int folder, const char* name, int flags, struct statx* status)> lookingUp;
 std::function<int(Sync sync, int file)> syncing;
 
 }  // namespace system_calls
@@ -77,6 +78,13 @@ extern "C" int openat(int folder, const char* name, int flags, ...)
     }
     if (const auto taken = takenBy(system_calls::opening, folder, name, flags)) return *taken;
     return systemCall<int (*)(int, const char*, int, ...)>("openat")(folder, name, flags, mode);
+}
+
+extern "C" int statx(int folder, const char* name, int flags, unsigned mask, struct statx* status)
+{
+    if (const auto taken = takenBy(system_calls::lookingUp, folder, name, flags, status)) return *taken;
+    return systemCall<int (*)(int, const char*, int, unsigned, struct statx*)>("statx")(folder, name, flags, mask,
+                                                                                         status);
 }
 
 extern "C" int fsync(int file)

@@ -5,6 +5,8 @@
 // after each test.
 #pragma once
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -28,6 +30,11 @@ extern std::function<int(int folder, const char* name)> linking;
 // Called just before the system opens `name` of the folder open as `folder` with `flags` (openat).
 extern std::function<int(int folder, const char* name, int flags)> opening;
 
+// Called just before the system tells what is at `name` of the folder open as `folder` (statx,
+// where "" with AT_EMPTY_PATH in `flags` is what is open as `folder` itself), into `status`: a
+// stand-in that answers in the system's place fills it.
+extern std::function<int(int folder, const char* name, int flags, struct statx* status)> lookingUp;
+
 // How much a sync makes safe on disk: a file or folder (fsync), or the whole file system of a
 // file (syncfs).
 enum class Sync { file, fileSystem };
@@ -37,13 +44,16 @@ extern std::function<int(Sync sync, int file)> syncing;
 
 class StandIns : public ::testing::Test {
 protected:
-    void TearDown() override
+    // Has every call go straight to the system again.
+    static void putAllBack()
     {
         renaming = nullptr;
         linking = nullptr;
         opening = nullptr;
+        lookingUp = nullptr;
         syncing = nullptr;
     }
+    void TearDown() override { putAllBack(); }
 };
 
 }  // namespace system_calls

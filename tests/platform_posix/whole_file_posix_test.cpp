@@ -28,6 +28,7 @@
 #include "tests/foundation/temp_folder.h"
 #include "tests/platform_posix/access_list.h"
 #include "tests/platform_posix/child_process.h"
+#include "tests/platform_posix/refused_with.h"
 #include "tests/platform_posix/system_calls.h"
 
 namespace {
@@ -143,19 +144,6 @@ TEST(WholeFilePosix, ANameOfAPipeIsWrittenIntoIt)
     ::close(pipeEnds[0]);
     EXPECT_EQ(ending, exited(0));
     EXPECT_EQ(std::string(read, size > 0 ? static_cast<std::size_t>(size) : 0), values);
-}
-
-// Whether `call` throws exactly `message`, saying what it did otherwise.
-testing::AssertionResult refusedWith(const std::function<void()>& call, const std::string& message)
-{
-    try {
-        call();
-        return testing::AssertionFailure() << "taken";
-    }
-    catch (const std::runtime_error& error) {
-        if (error.what() == message) return testing::AssertionSuccess();
-        return testing::AssertionFailure() << "refused with " << error.what();
-    }
 }
 
 // Whether both the check before the work and the write refuse `path` with `reason`.
@@ -451,21 +439,43 @@ private:
     bool set_ = false;
 };
 
+class WholeFilePosixReplacing : public system_calls::StandIns {};
+
+// Whether statx tells of the append-only flag: where a file system's does not, the write asks the
+// file system for the flags itself.
+const bool statxTellsOfAppendOnly[] = {true, false};
+
+void haveStatxTellOfAppendOnly(bool tells)
+{
+    system_calls::lookingUp = nullptr;
+    if (tells) return;
+    system_calls::lookingUp = [](int folder, const char* name, int flags, struct statx* status) {
+        if (::statx(folder, name, flags, STATX_BASIC_STATS, status) != 0) return errno;
+        status->stx_attributes_mask &= ~static_cast<std::uint64_t>(STATX_ATTR_APPEND);
+        status->stx_attributes &= ~static_cast<std::uint64_t>(STATX_ATTR_APPEND);
+        return system_calls::succeeded;
+    };
+}
+
+std::string statxLabel(bool tells) { return tells ? "told by statx" : "not told by statx"; }
+
 // An append-only file (chattr +a) can be added to and never replaced: it is refused before
 // anything is written.
-TEST(WholeFilePosix, AnAppendOnlyFileIsRefusedAndKept)
+TEST_F(WholeFilePosixReplacing, AnAppendOnlyFileIsRefusedAndKept)
 {
     TempFolder folder;
     const std::string out = folder.file("out.csv");
     std::ofstream(out) << "the values of yesterday\n";
     const AppendOnly appendOnly(out);
     if (!appendOnly.isSet()) GTEST_SKIP() << "no append-only file here: " << std::strerror(errno);
-    expectRefusedBeforeWriting(out, "it is append-only (chattr +a): it can be added to, never replaced");
+    for (const bool tells : statxTellsOfAppendOnly) {
+        SCOPED_TRACE(statxLabel(tells));
+        haveStatxTellOfAppendOnly(tells);
+        expectRefusedBeforeWriting(out, "it is append-only (chattr +a): it can be added to, never replaced");
+    }
     EXPECT_EQ(folder.read("out.csv"), "the values of yesterday\n");
     EXPECT_EQ(folder.fileCount(), 1u) << "no draft is left";
 }
-
-class WholeFilePosixReplacing : public system_calls::StandIns {};
 
 // An append-only folder takes new files and never lets one go: a file in it is refused before
 // anything is written, since it cannot be replaced, and a new file is added. Made append-only at
@@ -478,7 +488,13 @@ TEST_F(WholeFilePosixReplacing, AnAppendOnlyFolderIsRefusedOrSaysWhereTheValuesA
     {
         const AppendOnly appendOnly(folder.file(""));
         if (!appendOnly.isSet()) GTEST_SKIP() << "no append-only folder here: " << std::strerror(errno);
-        expectRefusedBeforeWriting(out, "its folder is append-only (chattr +a): a file in it can be added, never replaced");
+        for (const bool tells : statxTellsOfAppendOnly) {
+            SCOPED_TRACE(statxLabel(tells));
+            haveStatxTellOfAppendOnly(tells);
+            expectRefusedBeforeWriting(out,
+                                       "its folder is append-only (chattr +a): a file in it can be added, never replaced");
+        }
+        system_calls::lookingUp = nullptr;
         platform::writeWholeFile(folder.file("new.csv"), values);
         EXPECT_EQ(folder.read("new.csv"), values);
         EXPECT_EQ(folder.fileCount(), 2u) << "no draft is left";
@@ -553,44 +569,6 @@ std::string outcomeOf(const std::function<void()>& write)
         return error.what();
     }
 }
-
-// A program that sees the files its own way, made so by `setUp` in a child process, which then
-// waits until the test ends.
-class ProgramElsewhere {
-public:
-    // `setUp` returns 0, or the errno of what it could not do.
-    explicit ProgramElsewhere(const std::function<int()>& setUp)
-    {
-        int ready[2];
-        if (::pipe(ready) != 0) return;
-        std::fflush(nullptr);
-        process_ = ::fork();
-        if (process_ == 0) {
-            const int failed = setUp();
-            ::write(ready[1], &failed, sizeof failed);
-            for (;;) ::pause();
-        }
-        ::close(ready[1]);
-        if (::read(ready[0], &failed_, sizeof failed_) != sizeof failed_) failed_ = ECHILD;
-        ::close(ready[0]);
-    }
-    ~ProgramElsewhere()
-    {
-        if (process_ <= 0) return;
-        ::kill(process_, SIGKILL);
-        ::waitpid(process_, nullptr, 0);
-    }
-    ProgramElsewhere(const ProgramElsewhere&) = delete;
-    ProgramElsewhere& operator=(const ProgramElsewhere&) = delete;
-
-    // 0 once it is set up, else why it is not.
-    int failed() const { return failed_; }
-    std::string procName(const std::string& rest) const { return "/proc/" + std::to_string(process_) + "/" + rest; }
-
-private:
-    pid_t process_ = -1;
-    int failed_ = ECHILD;
-};
 
 // A link of /proc to a program's root or working folder leads where that program sees the files:
 // in another mount namespace, where a file system is mounted on mnt/ that the test's own view does
@@ -808,9 +786,9 @@ TEST_F(WholeFilePosixReplacing, AFileChangedJustBeforeItIsReplacedIsKept)
 }
 
 // The instants between reading what the file to be replaced hands on and its replacing: as the
-// draft is made safe on disk, as it is linked beside the file, and as it takes the file's place
-// (just after the last look by name).
-enum class Instant { draftSynced, draftLinked, draftTakesThePlace };
+// draft is made safe on disk, as it is linked beside the file, as it takes the file's place (just
+// after the last look by name), and once it has, as what it displaced is looked at.
+enum class Instant { draftSynced, draftLinked, draftTakesThePlace, displacedLookedAt };
 
 struct InstantBeforeReplacing {
     const char* label;
@@ -821,14 +799,16 @@ const InstantBeforeReplacing instantsBeforeReplacing[] = {
     {"as the draft is synced", Instant::draftSynced},
     {"as the draft is linked beside it", Instant::draftLinked},
     {"as the draft takes its place", Instant::draftTakesThePlace},
+    {"as what the draft displaced is looked at", Instant::displacedLookedAt},
 };
 
-// Sets the stand-in of the instant to call `act` the first time, letting every call go on.
-void actAt(Instant instant, const std::function<void()>& act)
+// Sets the stand-in of the instant to call `act` the first time, letting every call go on. `act`
+// is given the path the file to be replaced has then: out.csv, or once displaced the draft's name.
+void actAt(Instant instant, const TempFolder& folder, const std::function<void(const std::string& file)>& act)
 {
     const auto done = std::make_shared<bool>(false);
-    const auto once = [act, done] {
-        if (!std::exchange(*done, true)) act();
+    const auto once = [act, done, out = folder.file("out.csv")](const std::string& file = {}) {
+        if (!std::exchange(*done, true)) act(file.empty() ? out : file);
         return 0;
     };
     switch (instant) {
@@ -839,78 +819,218 @@ void actAt(Instant instant, const std::function<void()>& act)
     case Instant::draftTakesThePlace:
         system_calls::renaming = [once](int, const char*, unsigned) { return once(); };
         break;
+    case Instant::displacedLookedAt:
+        system_calls::lookingUp = [once, in = folder.file("")](int, const char* name, int, struct statx*) {
+            return isDraftsName(name) ? once(in + name) : 0;
+        };
+        break;
     }
 }
 
-// A file its owner changes while the values are made, shutting people out of it (chmod 600,
-// chgrp, an access list), or whose content is written, is refused and kept as changed: replaced,
-// it would come back with what it had when the write read it, open again to those just shut out.
-// At the rename the draft displaces the file by an exchange, which itself moves its status-change
-// time, so a change that shows only there (an access list that keeps the mode) is left out then.
+// What a test sees of a file: all it hands on, and its content.
+struct FileSeen {
+    struct stat status {};
+    std::string accessList;
+    std::string origin;  // its attribute user.origin
+    std::string content;
+
+    explicit FileSeen(const std::string& path)
+    {
+        ::stat(path.c_str(), &status);
+        accessList = attributeOf(path, accessListName);
+        origin = attributeOf(path, "user.origin");
+        std::ifstream file(path);
+        content.assign(std::istreambuf_iterator<char>(file), {});
+    }
+    friend bool operator==(const FileSeen& one, const FileSeen& other)
+    {
+        const auto handedOn = [](const FileSeen& seen) {
+            return std::tie(seen.status.st_ino, seen.status.st_mode, seen.status.st_uid, seen.status.st_gid,
+                            seen.accessList, seen.origin, seen.content);
+        };
+        return handedOn(one) == handedOn(other);
+    }
+    friend std::ostream& operator<<(std::ostream& out, const FileSeen& seen)
+    {
+        return out << std::oct << seen.status.st_mode << std::dec << " " << seen.status.st_uid << ":"
+                   << seen.status.st_gid << ", " << seen.accessList.size() << " bytes of access list, origin "
+                   << seen.origin << ", " << seen.content;
+    }
+};
+
+constexpr const char* formerValues = "the values of yesterday\n";
+
+// Gives the file the access list of mode rw-r--r-- with one more user, whose permissions it
+// names; false, with errno set, where it cannot.
+bool letSomeoneElse(const std::string& file, std::uint16_t permissions)
+{
+    const std::string list = accessList({{ownerEntry, readWrite, noId},
+                                         {userEntry, permissions, someoneElse},
+                                         {groupEntry, readOnly, noId},
+                                         {maskEntry, readOnly, noId},
+                                         {otherEntry, readOnly, noId}});
+    return ::setxattr(file.c_str(), accessListName, list.data(), list.size(), 0) == 0;
+}
+
+// out.csv as a change finds it: rw-r--r--, one more user allowed to read it by its access list,
+// and an attribute of its user, where the file system keeps them.
+void makeFormerFile(const TempFolder& folder)
+{
+    const std::string out = folder.file("out.csv");
+    std::ofstream(out) << formerValues;
+    ::chmod(out.c_str(), 0644);
+    letSomeoneElse(out, readOnly);
+    ::setxattr(out.c_str(), "user.origin", "ledger", 6, 0);
+}
+
+// A change of out.csv made by its owner while the values are made; false, with errno set, where it
+// could not be made.
+struct Change {
+    const char* label;
+    std::function<bool(const std::string& file)> make;
+    bool rootOnly = false;       // another owner or group is root's to give
+    bool shownByItsTime = false;  // alone, by the time of its last change of content
+};
+
+// Whether the file system keeps the times of a file to the second (ext2, ext3, ext4 made with
+// 128-byte inodes), where a change within the second the file was read shows in no time.
+bool keepsWholeSeconds(const std::string& path)
+{
+    const timespec times[2] = {{0, UTIME_OMIT}, {1000000000, 1}};
+    struct stat status {};
+    return ::utimensat(AT_FDCWD, path.c_str(), times, 0) == 0 && ::stat(path.c_str(), &status) == 0 &&
+           status.st_mtim.tv_nsec == 0;
+}
+
+// A file its owner changes while the values are made, in what it hands on (chmod 600, chown,
+// chgrp, an access list narrowed as the mode stays, an attribute) or in its content, is refused
+// and kept as changed: replaced, it would come back with what it had when the write read it, open
+// again to those just shut out, or lose what was added. So at every instant up to the look at
+// what the draft displaced, whatever the file system's clock: what it hands on is compared itself.
+// Content written anew at its size shows only by the time of its last change of content, which a
+// file system that keeps whole seconds does not show within the second.
 TEST_F(WholeFilePosixReplacing, AFileChangedWhileTheValuesAreMadeIsKeptAsChanged)
 {
-    const std::string rewritten = "THE VALUES OF YESTERDAY\n";
-    struct Change {
-        const char* label;
-        std::function<bool(const std::string& out)> make;
-        mode_t mode;                 // of out.csv afterwards
-        gid_t group;                 // of out.csv afterwards
-        const char* found;           // in out.csv afterwards
-        bool seenOnlyByItsChangeTime;
-    };
-    const gid_t ownGroup = ::getegid();
     const Change changes[] = {
-        {"chmod 600", [](const std::string& out) { return ::chmod(out.c_str(), 0600) == 0; }, 0600, ownGroup,
-         "the values of yesterday\n", false},
-        {"chgrp", [](const std::string& out) { return ::chown(out.c_str(), -1, someoneElse) == 0; }, 0644, someoneElse,
-         "the values of yesterday\n", false},
-        {"an access list that lets one more user read",
-         [](const std::string& out) {
-             const std::string list = accessList({{ownerEntry, readWrite, noId},
-                                                  {userEntry, readOnly, someoneElse},
-                                                  {groupEntry, readOnly, noId},
-                                                  {maskEntry, readOnly, noId},
-                                                  {otherEntry, readOnly, noId}});
-             return ::setxattr(out.c_str(), accessListName, list.data(), list.size(), 0) == 0;
-         },
-         0644, ownGroup, "the values of yesterday\n", true},
-        {"its content written, of the same size",
-         [&](const std::string& out) { return static_cast<bool>(std::ofstream(out) << rewritten); }, 0644, ownGroup,
-         rewritten.c_str(), false},
+        {"chmod 600", [](const std::string& file) { return ::chmod(file.c_str(), 0600) == 0; }},
+        {"chown", [](const std::string& file) { return ::chown(file.c_str(), someoneElse, -1) == 0; }, true},
+        {"chgrp", [](const std::string& file) { return ::chown(file.c_str(), -1, someoneElse) == 0; }, true},
+        {"an access list narrowed, the mode kept",
+         [](const std::string& file) { return letSomeoneElse(file, noAccess); }},
+        {"an attribute of its user changed",
+         [](const std::string& file) { return ::setxattr(file.c_str(), "user.origin", "audit", 5, 0) == 0; }},
+        {"values added to its content",
+         [](const std::string& file) {
+             return static_cast<bool>(std::ofstream(file, std::ios::app) << "the values of today\n");
+         }},
+        {"its content written anew, of the same size",
+         [](const std::string& file) { return static_cast<bool>(std::ofstream(file) << "THE VALUES OF YESTERDAY\n"); },
+         false, true},
     };
     for (const InstantBeforeReplacing& moment : instantsBeforeReplacing) {
         for (const Change& change : changes) {
-            if (change.group != ownGroup && ::geteuid() != root) continue;  // another group is root's to give
-            if (change.seenOnlyByItsChangeTime && moment.instant == Instant::draftTakesThePlace) continue;
+            if (change.rootOnly && ::geteuid() != root) continue;
             const std::string label = std::string(change.label) + ", " + moment.label;
             TempFolder folder;
+            makeFormerFile(folder);
             const std::string out = folder.file("out.csv");
-            std::ofstream(out) << "the values of yesterday\n";
-            ::chmod(out.c_str(), 0644);
-            system_calls::syncing = nullptr;
-            system_calls::linking = nullptr;
-            system_calls::renaming = nullptr;
+            if (change.shownByItsTime && keepsWholeSeconds(out)) continue;
+            putAllBack();
             std::optional<int> failure;  // 0 where the change was made
-            actAt(moment.instant, [&] { failure = change.make(out) ? 0 : errno; });
+            std::optional<FileSeen> changed;
+            actAt(moment.instant, folder, [&](const std::string& file) {
+                failure = change.make(file) ? 0 : errno;
+                changed.emplace(file);
+            });
             const std::string outcome = outcomeOf([&] { platform::writeWholeFile(out, values); });
             // A file system that makes no draft without a name links none; one without access
-            // lists takes none.
+            // lists or attributes takes none.
             if (!failure || *failure == ENOTSUP) continue;
             ASSERT_EQ(*failure, 0) << label << ": " << std::strerror(*failure);
             EXPECT_EQ(outcome, "cannot write " + out + ": it was changed while the values were made") << label;
-            EXPECT_EQ(folder.read("out.csv"), change.found) << label;
-            struct stat status {};
-            ASSERT_EQ(::stat(out.c_str(), &status), 0);
-            EXPECT_EQ(status.st_mode & 07777, change.mode) << label;
-            EXPECT_EQ(status.st_gid, change.group) << label;
+            EXPECT_EQ(FileSeen(out), *changed) << label;
             EXPECT_EQ(draftsLeft(folder), 0u) << label;
         }
     }
 }
 
+// What hands nothing on to the file that replaces it, and leaves its content as it was, is no
+// change: another hard link to it (as a copy by links or a snapshot makes), its access time set
+// back (as a backup restores it), chmod to the mode it has. Each moves its status-change time,
+// which is not compared; the values take its place, handing on all it has.
+TEST_F(WholeFilePosixReplacing, WhatHandsNothingOnIsNoChange)
+{
+    const Change nothingHandedOn[] = {
+        {"a further hard link",
+         [](const std::string& file) {
+             return ::link(file.c_str(), (std::filesystem::path(file).parent_path() / "linked.csv").c_str()) == 0;
+         }},
+        {"its access time set back",
+         [](const std::string& file) {
+             const timespec times[2] = {{1, 0}, {0, UTIME_OMIT}};
+             return ::utimensat(AT_FDCWD, file.c_str(), times, 0) == 0;
+         }},
+        {"chmod to the mode it has", [](const std::string& file) { return ::chmod(file.c_str(), 0644) == 0; }},
+    };
+    for (const InstantBeforeReplacing& moment : instantsBeforeReplacing) {
+        for (const Change& change : nothingHandedOn) {
+            const std::string label = std::string(change.label) + ", " + moment.label;
+            TempFolder folder;
+            makeFormerFile(folder);
+            const std::string out = folder.file("out.csv");
+            const FileSeen former(out);
+            putAllBack();
+            std::optional<int> failure;
+            actAt(moment.instant, folder, [&](const std::string& file) { failure = change.make(file) ? 0 : errno; });
+            const std::string outcome = outcomeOf([&] { platform::writeWholeFile(out, values); });
+            if (!failure) continue;
+            ASSERT_EQ(*failure, 0) << label << ": " << std::strerror(*failure);
+            EXPECT_EQ(outcome, "") << label;
+            FileSeen written(out);
+            EXPECT_EQ(written.content, values) << label;
+            written.content = former.content;
+            written.status.st_ino = former.status.st_ino;
+            EXPECT_EQ(written, former) << label << ": all it hands on";
+            EXPECT_EQ(draftsLeft(folder), 0u) << label;
+        }
+    }
+}
+
+// Where what the draft displaced is not the file checked and cannot be put back (its folder made
+// append-only, a file system gone read-only), the values are in place, and the file they took the
+// place of stays at the draft's name, which the message gives: neither the draft's end nor a stop
+// removes it.
+TEST_F(WholeFilePosixReplacing, ADisplacedFileThatCannotBePutBackIsSaidToBeAtTheDraftsName)
+{
+    TempFolder folder;
+    makeFormerFile(folder);
+    const std::string out = folder.file("out.csv");
+    int renames = 0;
+    system_calls::renaming = [&](int, const char*, unsigned) {
+        // Changed after the last look, then not to be put back.
+        if (++renames == 1) ::chmod(out.c_str(), 0600);
+        return renames == 1 ? 0 : EPERM;
+    };
+    const std::string outcome = outcomeOf([&] { platform::writeWholeFile(out, values); });
+    const std::string shownAt = "and is now " + folder.file("");
+    const std::size_t at = outcome.find(shownAt);
+    ASSERT_NE(at, std::string::npos) << outcome;
+    const std::string displaced = outcome.substr(at + shownAt.size(), std::strlen(".cv12345678"));
+    EXPECT_EQ(outcome, "cannot write " + out +
+                           ": it was changed while the values were made; the values are in place, but the file they "
+                           "took the place of could not be put back, and is now " +
+                           folder.file(displaced) + ": " + std::strerror(EPERM));
+    EXPECT_EQ(folder.read("out.csv"), values);
+    EXPECT_EQ(folder.read(displaced), formerValues) << displaced;
+    struct stat status {};
+    EXPECT_EQ(::stat(folder.file(displaced).c_str(), &status), 0) << displaced;
+    EXPECT_EQ(status.st_mode & 07777, 0600u) << displaced << ": as changed";
+}
+
 // The draft takes the file's place by exchanging the two names, and looks at what it displaced
 // before that goes: a file or a link to an input put at the name after the last look is put back
-// and kept, and the run refused, as it is where the file was removed then. Where the file system
+// and kept, and the run refused, as it is where the file was removed then; so is the file itself
+// where what was displaced cannot be looked at, never removed unseen. Where the file system
 // cannot exchange names, the draft is renamed over the name.
 TEST_F(WholeFilePosixReplacing, WhatIsPutAtTheNameAfterTheLastLookIsPutBack)
 {
@@ -940,6 +1060,14 @@ TEST_F(WholeFilePosixReplacing, WhatIsPutAtTheNameAfterTheLastLookIsPutBack)
              return 0;
          },
          "cannot write OUT: it was removed while the values were made", ""},
+        {"the file, where what the draft displaced cannot be looked at",
+         [](const TempFolder&, unsigned) {
+             system_calls::lookingUp = [](int, const char* name, int, struct statx*) {
+                 return isDraftsName(name) ? EIO : 0;
+             };
+             return 0;
+         },
+         "cannot write OUT: " + std::string(std::strerror(EIO)), "the values of yesterday\n"},
         {"nothing, on a file system that cannot exchange names",
          [](const TempFolder&, unsigned flags) { return (flags & RENAME_EXCHANGE) != 0 ? EINVAL : 0; }, "", values},
     };
@@ -966,6 +1094,40 @@ TEST_F(WholeFilePosixReplacing, WhatIsPutAtTheNameAfterTheLastLookIsPutBack)
             EXPECT_EQ(status.st_mode & 07777, 0640u) << c.label;
         }
     }
+}
+
+// In a folder all users share, a user other than root may not take the place of another user's
+// file: one put at the name in the instant the draft would take it is said to be put there, and
+// kept, not a permission the system denies. (Run by root, who plants it as another user's from
+// the writer's own program.)
+TEST_F(WholeFilePosixReplacing, AnotherUsersFilePutAtTheNameInASharedFolderIsSaidToBePutThere)
+{
+    if (::geteuid() != root) GTEST_SKIP() << "only root can plant another user's file";
+    TempFolder folder;
+    ::chmod(folder.file("").c_str(), 01777);
+    const std::string out = folder.file("out.csv"), planted = folder.file("planted.csv");
+    makeFile(folder, "out.csv", 0644, nobody);
+    makeFile(folder, "planted.csv", 0644, someoneElse);
+    const Ending ending = inChild([&] {
+        // Writing as nobody, and able to plant as root.
+        if (::setgroups(0, nullptr) != 0 || ::setresgid(nobody, nobody, root) != 0 ||
+            ::setresuid(nobody, nobody, root) != 0)
+            ::_exit(2);
+        bool done = false;
+        system_calls::renaming = [&](int, const char*, unsigned flags) {
+            if ((flags & RENAME_EXCHANGE) == 0 || std::exchange(done, true)) return 0;
+            if (::seteuid(root) != 0 || ::rename(planted.c_str(), out.c_str()) != 0 || ::seteuid(nobody) != 0)
+                ::_exit(2);
+            return 0;
+        };
+        const std::string outcome = outcomeOf([&] { platform::writeWholeFile(out, values); });
+        if (outcome == "cannot write " + out + ": it was replaced while the values were made") ::_exit(0);
+        std::cerr << outcome << "\n";
+        ::_exit(3);
+    });
+    EXPECT_EQ(ending, exited(0)) << "2: not set up, 3: another outcome";
+    EXPECT_EQ(folder.read("out.csv"), anotherProgramsValues);
+    EXPECT_EQ(draftsLeft(folder), 0u);
 }
 
 // A pipe is written in place only if it is still the one found at the name when it is opened:
