@@ -47,8 +47,11 @@ std::optional<std::string> whyLinuxCannotBeAsked();
 // Has SIGQUIT (Ctrl+\) do what SIGINT does, where Wine runs the program on Linux: its handler
 // sends the program SIGINT, which Wine takes for Ctrl+C, ending the program once a step under way
 // is done. On its own Wine ends the thread SIGQUIT comes to wherever it is, also holding a lock of
-// Wine's that every other thread then waits for, so that the program never ends. A SIGQUIT the
-// caller ignores stays ignored. False where it could not be done.
+// Wine's that every other thread then waits for, so that the program never ends. A signal the
+// caller ignores cannot be told from one it does not: Wine puts its own handlers of SIGINT and
+// SIGQUIT in place of what the program was started with, ignored or not, before any of the
+// program's code runs, and keeps nothing of it. False where it could not be done, or where Wine
+// left either signal without a handler of its own: SIGQUIT is then left as it is.
 bool handleQuitAsInterrupt();
 
 }  // namespace platform
