@@ -19,7 +19,10 @@
 
 #include "platform/file_names.h"
 #include "platform/windows_console.h"
+#include "platform/windows_file.h"
 #include "platform/windows_text.h"
+#include "platform/wine_linux_calls.h"
+#include "platform/wine_linux_file.h"
 #include "system_calls.h"
 
 namespace {
@@ -554,6 +557,37 @@ TEST_F(ReplacedFile, UnderWineOnAnotherSystemAFileIsNotReplaced)
     EXPECT_EQ(contentOf(platform::filePath(created)), "today\n");
     EXPECT_EQ(files(), (std::vector<std::string>{"values – elsewhere.csv", "values – new elsewhere.csv"}))
         << "no draft is left";
+}
+
+// Wine's server makes a file renamed to a name ending in .exe executable wherever it may be read:
+// the replaced file's mode is given again after the rename, and read back, since a volume may take
+// the change without an error and keep the mode it had (vfat mounted `quiet`). The values are then
+// in place, and the write says that the mode was not kept.
+TEST_F(ReplacedFile, UnderWineAModeNotKeptAfterTheRenameIsSaid)
+{
+    if (GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") == nullptr || platform::whyLinuxCannotBeAsked())
+        GTEST_SKIP() << "only Wine on Linux hands on POSIX modes";
+    const std::string output = name("values – program.exe");
+    writeText(output, "yesterday\n");
+    {
+        const platform::FileHandle file(platform::openForQuestions(platform::filePath(output)));
+        ASSERT_EQ(platform::giveMode(file.get(), 0640), std::nullopt);
+    }
+    bool renamed = false;
+    system_calls::placing = [&](system_calls::Placing call, const std::wstring&) {
+        renamed = renamed || call == system_calls::Placing::rename;
+        return true;
+    };
+    // The mode is set without effect once the draft has the name.
+    system_calls::linuxCalling = [&](std::intptr_t call, const system_calls::LinuxArguments&) {
+        return renamed && call == platform::linuxCalls.fchmod ? std::optional<std::intptr_t>(0) : std::nullopt;
+    };
+    EXPECT_EQ(writeRefusal(output, "today\n"), "cannot write " + output +
+                                                   ": the values are in place, but its permissions cannot be kept: "
+                                                   "Linux gave it the mode 0750, not 0640");
+    EXPECT_TRUE(renamed);
+    EXPECT_EQ(contentOf(platform::filePath(output)), "today\n");
+    EXPECT_EQ(files(), std::vector<std::string>{"values – program.exe"}) << "no draft is left";
 }
 
 // What the system would refuse only once the values are written is refused before they are
