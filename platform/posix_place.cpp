@@ -54,19 +54,6 @@ bool sameFile(const struct stat& one, const struct stat& other)
     return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
 }
 
-// Whether a folder is the one in which the system shows this program's open descriptors
-// (/proc/self/fd, to which /dev/fd, /dev/stdout and /dev/stderr lead).
-bool isOwnDescriptorFolder(int folder)
-{
-    struct stat status {};
-    if (::fstat(folder, &status) != 0) return false;
-    for (const char* descriptors : {"/proc/self/fd", "/proc/thread-self/fd"}) {
-        struct stat own {};
-        if (::stat(descriptors, &own) == 0 && sameFile(own, status)) return true;
-    }
-    return false;
-}
-
 // The descriptor a name of that folder stands for; -1 for a name that is not a number.
 int descriptorNamed(const std::string& name)
 {
@@ -89,22 +76,41 @@ bool isOnProc(int folder)
     return ::fstatfs(folder, &fileSystem) == 0 && fileSystem.f_type == PROC_SUPER_MAGIC;
 }
 
-// How a folder reached through a link is shown: by the link's text, after the folder the link
-// is in where the text is relative.
-std::string shownThrough(const std::string& folderShown, const std::string& text)
+// Whether a folder is one in which the system shows this program's open descriptors (/proc/self/fd,
+// to which /dev/fd, /dev/stdout and /dev/stderr lead), on whichever mount of /proc it lies: each
+// mount is a file system of its own, and one made in another PID namespace shows other programs
+// under the numbers this one goes by. A pipe made for the question, which no other program holds,
+// is looked for there by its number: only this program's folder shows it.
+bool isOwnDescriptorFolder(int folder)
 {
-    const std::string shown = text.front() == '/' ? text : folderShown + text;
-    return shown.back() == '/' ? shown : shown + "/";
+    if (!isOnProc(folder)) return false;
+    int ends[2];
+    if (::pipe2(ends, O_CLOEXEC) != 0) throw refused(errno);
+    const Descriptor reading(ends[0]), writing(ends[1]);
+    struct stat own {};
+    struct stat shown {};
+    return ::fstat(reading.get(), &own) == 0 &&
+           ::fstatat(folder, std::to_string(reading.get()).c_str(), &shown, 0) == 0 && sameFile(own, shown);
+}
+
+// Whether no file can be made in the folder, where the system refuses it as not there: a folder of
+// /proc (a program's descriptors, /dev/fd), or one removed that a link of /proc still leads to (a
+// program's working folder).
+bool takesNoNewFile(int folder)
+{
+    struct stat status {};
+    return isOnProc(folder) || (::fstat(folder, &status) == 0 && status.st_nlink == 0);
 }
 
 // A link of /proc stands for what a program holds open (a descriptor, its working folder, its
 // root), and the system follows it there whatever its text says: the text is a name that thing
 // has in that program's view of the files (another mount namespace, a chroot), or had, or only
 // a description ("pipe:[4026]"). A folder is taken as the system reaches it, and the rest of the
-// path is looked up there; its text only shows its name. Anything else is followed only where
-// its text leads to what the system reaches through the link: by its text the path would lead
-// to another file, or make one named after the description. Elsewhere a link is its text, and
-// nothing is asked. True where the place moved to the folder the link leads to.
+// path is looked up there; it is shown by the path given, since its text may name it only in that
+// program's view. Anything else is followed only where its text leads to what the system reaches
+// through the link: by its text the path would lead to another file, or make one named after the
+// description. Elsewhere a link is its text, and nothing is asked. True where the place moved to
+// the folder the link leads to.
 bool followedAsTheSystemDoes(PathPlace& place, const std::string& name, const std::string& text)
 {
     const int folder = place.folder.get();
@@ -112,7 +118,7 @@ bool followedAsTheSystemDoes(PathPlace& place, const std::string& name, const st
     Descriptor reachedFolder(::openat(folder, name.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
     if (reachedFolder.isOpen()) {
         place.folder = std::move(reachedFolder);
-        place.folderShown = shownThrough(place.folderShown, text);
+        place.folderShown += name + "/";
         return true;
     }
     if (errno != ENOTDIR) throw refused(errno);
@@ -149,8 +155,10 @@ PathPlace placeOf(const std::string& path)
         ahead.pop_front();
         const bool last = ahead.empty();
         const int folder = place.folder.get();
-        if (last && !folderAsked && isOwnDescriptorFolder(folder)) place.descriptor = descriptorNamed(name);
-        if (place.descriptor >= 0) return place;
+        if (last && !folderAsked && descriptorNamed(name) >= 0 && isOwnDescriptorFolder(folder)) {
+            place.descriptor = descriptorNamed(name);
+            return place;
+        }
         struct stat status {};
         const bool found = ::fstatat(folder, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0;
         if (!found && !(last && errno == ENOENT)) throw refused(errno);
@@ -170,6 +178,7 @@ PathPlace placeOf(const std::string& path)
             continue;
         }
         if (last && !folderAsked && name != "." && name != "..") {
+            if (!found && takesNoNewFile(folder)) throw refused(ENOENT);
             place.name = name;
             place.exists = found;
             place.status = status;

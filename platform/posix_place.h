@@ -18,11 +18,11 @@ namespace platform {
 
 // The folder where a path's last name lies, open, and that name, with what is there now (nothing,
 // or anything but a link); or one of the program's own open descriptors where the path names one
-// (/dev/stdout, /dev/fd/N).
+// (/dev/stdout, /dev/fd/N, on any mount of /proc).
 struct PathPlace {
     Descriptor folder;
     // The folder as the path and its links spell it, for messages: "" for the working folder,
-    // otherwise ending in '/'.
+    // otherwise ending in '/'. A link of /proc to a folder is spelled as the path gives it.
     std::string folderShown;
     std::string name;
     bool exists = false;
@@ -44,8 +44,9 @@ class PlaceRefused : public std::runtime_error {
 // the files (its mount namespace, its chroot), whatever its text says. Any other link of /proc
 // whose text does not lead to what it stands for (another program's descriptor of a pipe, or of
 // a file removed since: "pipe:[4026]", "/tmp/gone.csv (deleted)") is refused, never taken for a
-// name; one of a file renamed since shows, and leads to, its new name. Throws PlaceRefused where
-// the system would refuse.
+// name; one of a file renamed since shows, and leads to, its new name. A new name in a folder
+// where no file can be made (one of /proc, such as /dev/fd, or a removed working folder /proc
+// still leads to) is refused as not there. Throws PlaceRefused where the system would refuse.
 PathPlace placeOf(const std::string& path);
 
 // The owner and mode of what a status describes, to which the rules of shared folders apply

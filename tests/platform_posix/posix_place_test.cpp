@@ -1,8 +1,13 @@
 // Links and files another user put in a folder all users share (sticky and writable by all, as
 // /tmp is), or its group shares (sticky and writable by the group): the write follows and
 // replaces only what the system lets each user follow and replace there at its strictest,
-// whatever the machine's fs.protected_symlinks and fs.protected_regular say.
+// whatever the machine's fs.protected_symlinks and fs.protected_regular say. And the walk through
+// /proc: the program's own descriptors on any mount of it, a new name where no file can be made,
+// a folder reached through another program's link shown by the path given.
 #include <fcntl.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,9 +17,12 @@
 #include <iostream>
 #include <utility>
 
+#include "platform/posix_given_descriptors.h"
+#include "platform/posix_place.h"
 #include "platform/whole_file.h"
 #include "tests/foundation/temp_folder.h"
 #include "tests/platform_posix/child_process.h"
+#include "tests/platform_posix/refused_with.h"
 #include "tests/platform_posix/system_calls.h"
 
 namespace {
@@ -207,6 +215,201 @@ TEST_F(PosixPlaceRacing, AFolderSwappedForALinkBeforeItIsOpenedIsNotFollowed)
     EXPECT_EQ(refusal.rfind("cannot write " + folders.shared(swapped.output) + ": ", 0), 0u) << refusal;
     EXPECT_FALSE(folders.holds("private/new.csv")) << "nothing made through the link";
     EXPECT_EQ(folders.file("private/settings.conf"), settings);
+}
+
+// Mounts /proc at `where` again, as the PID namespace of the calling program sees it; 0, or why
+// not.
+int mountProcAt(const std::string& where)
+{
+    return ::mount("proc", where.c_str(), "proc", 0, nullptr) == 0 ? 0 : errno;
+}
+
+// Runs `body` in a child with a mount namespace of its own, so that nothing it mounts is seen
+// outside it. The child exits as `body` has it, with 7 where mounting is not permitted here.
+Ending withMountsOfItsOwn(const std::function<void()>& body)
+{
+    return inChild([&] {
+        if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+            ::_exit(errno == EPERM ? 7 : 6);
+        body();
+    });
+}
+
+// Runs `body` in a child that is the first program of a PID namespace of its own (process 1
+// there), which exits as `body` has it; with 7 where such a namespace is not permitted here.
+Ending asTheFirstOfANewPidNamespace(const std::function<void()>& body)
+{
+    return inChild([&] {
+        if (::unshare(CLONE_NEWPID) != 0) ::_exit(errno == EPERM ? 7 : 6);
+        const Ending ending = inChild(body);
+        ::_exit(ending.signalled ? 128 + ending.number : ending.number);
+    });
+}
+
+constexpr const char* writtenBefore = "written before\n";
+
+// Opens the file for appending as the descriptor `number`, as a shell's `N>>file` gives it to a
+// program; false where it cannot.
+bool giveAppending(const std::string& path, int number)
+{
+    const int file = ::open(path.c_str(), O_WRONLY | O_APPEND);
+    if (file < 0 || ::dup2(file, number) != number) return false;
+    if (file != number) ::close(file);
+    platform::recordGivenDescriptors();
+    return true;
+}
+
+// Each mount of /proc is a file system of its own (a chroot's build tree or a container mounts
+// one): the program's own descriptor named through any of them is written through the
+// descriptor itself, appended to where it appends, never replaced by the name its link shows.
+TEST(PosixPlace, TheProgramsOwnDescriptorIsWrittenThroughItOnAnyMountOfProc)
+{
+    TempFolder folder;
+    const std::string proc = folder.file("proc"), log = folder.file("log.csv");
+    std::filesystem::create_directory(proc);
+    std::ofstream(log) << writtenBefore;
+    const Ending ending = withMountsOfItsOwn([&] {
+        if (const int failed = mountProcAt(proc)) ::_exit(failed == EPERM ? 7 : 6);
+        if (!giveAppending(log, 3)) ::_exit(6);
+        const std::string pid = std::to_string(::getpid());
+        const std::string names[] = {"/self/fd/3", "/thread-self/fd/3", "/" + pid + "/fd/3"};
+        for (const std::string& name : names) {
+            try {
+                platform::writeWholeFile(proc + name, valuesWritten);
+            }
+            catch (const std::runtime_error& error) {
+                std::cerr << name << ": " << error.what() << "\n";
+                ::_exit(3);
+            }
+        }
+    });
+    if (ending == exited(7)) GTEST_SKIP() << "mounting /proc again is not permitted here";
+    EXPECT_EQ(ending, exited(0)) << "3: refused, 6: not set up";
+    EXPECT_EQ(folder.read("log.csv"), std::string(writtenBefore) + valuesWritten + valuesWritten + valuesWritten)
+        << "appended to by each name, never replaced";
+}
+
+// A mount of /proc made in another PID namespace, as a container has, shows other programs under
+// the numbers this one goes by: where this program is process 1 of its own namespace, process 1
+// there is another program, whose descriptor 3 is written by the name of its file, never taken
+// for this program's own.
+TEST(PosixPlace, AnotherNamespacesProgramOfTheSameNumberIsNotTakenForThisOne)
+{
+    TempFolder folder;
+    const std::string proc = folder.file("proc"), theirs = folder.file("theirs.csv"), mine = folder.file("mine.csv");
+    std::filesystem::create_directory(proc);
+    std::ofstream(theirs) << writtenBefore;
+    std::ofstream(mine) << writtenBefore;
+    const Ending ending = withMountsOfItsOwn([&] {
+        int status = 0;
+        {
+            // The other program, process 1 of a namespace of its own, holding theirs.csv as its
+            // descriptor 3 and mounting /proc as that namespace sees it; it ends with its parent.
+            const ProgramElsewhere other([&] {
+                int ready[2];
+                if (::unshare(CLONE_NEWPID) != 0 || ::pipe(ready) != 0) return errno;
+                if (::fork() == 0) {
+                    const int failed = ::prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 ? errno
+                                       : giveAppending(theirs, 3)             ? mountProcAt(proc)
+                                                                              : errno;
+                    ::write(ready[1], &failed, sizeof failed);
+                    for (;;) ::pause();
+                }
+                int failed = ECHILD;
+                ::read(ready[0], &failed, sizeof failed);
+                return failed;
+            });
+            const auto writeAsProcessOne = [&] {
+                if (::getpid() != 1 || !giveAppending(mine, 3)) ::_exit(6);
+                platform::writeWholeFile(proc + "/1/fd/3", valuesWritten);
+            };
+            status = other.failed() == EPERM ? 7
+                     : other.failed() != 0   ? 6
+                     : asTheFirstOfANewPidNamespace(writeAsProcessOne) == exited(0) ? 0
+                                                                                    : 3;
+        }
+        ::_exit(status);
+    });
+    if (ending == exited(7)) GTEST_SKIP() << "mounting /proc again is not permitted here";
+    EXPECT_EQ(ending, exited(0)) << "3: refused, 6: not set up";
+    EXPECT_EQ(folder.read("theirs.csv"), valuesWritten) << "the other program's file, by its name";
+    EXPECT_EQ(folder.read("mine.csv"), writtenBefore) << "this program's own descriptor 3";
+}
+
+class PosixPlaceNewName : public system_calls::StandIns {};
+
+// A new name in a folder where no file can be made is refused as the system refuses making it
+// there, as not there, before any draft is tried: a folder of /proc, to which /dev/fd leads, and
+// a program's working folder removed since, which /proc still leads to.
+TEST_F(PosixPlaceNewName, ANewNameWhereNoFileCanBeMadeIsRefusedBeforeADraftIsTried)
+{
+    TempFolder folder;
+    const std::string gone = folder.file("gone");
+    std::filesystem::create_directory(gone);
+    const ProgramElsewhere program([&] { return ::chdir(gone.c_str()) == 0 ? 0 : errno; });
+    ASSERT_EQ(program.failed(), 0) << std::strerror(program.failed());
+    std::filesystem::remove(gone);
+    bool draftTried = false;
+    system_calls::opening = [&](int, const char*, int flags) {
+        draftTried = draftTried || (flags & O_CREAT) != 0 || (flags & O_TMPFILE) == O_TMPFILE;
+        return 0;
+    };
+    for (const std::string& path : {std::string("/dev/fd/x.csv"), std::string("/proc/self/fd/x.csv"),
+                                   program.procName("cwd/x.csv")}) {
+        const std::string message = "cannot write " + path + ": " + std::strerror(ENOENT);
+        EXPECT_TRUE(refusedWith([&] { platform::requireWritable(path); }, message)) << path << ", checked";
+        EXPECT_TRUE(refusedWith([&] { platform::writeWholeFile(path, valuesWritten); }, message))
+            << path << ", written";
+    }
+    EXPECT_FALSE(draftTried);
+}
+
+// A folder reached through a program's link of /proc (its root, its working folder) is shown by
+// the path given: the link's text names it in that program's view, which is not this program's
+// ("/" for the root of its chroot).
+TEST(PosixPlace, AFolderReachedThroughAProgramsLinkIsShownByThePathGiven)
+{
+    TempFolder folder;
+    const std::string jail = folder.file("jail");
+    std::filesystem::create_directories(jail + "/values");
+    const ProgramElsewhere program([&] { return ::chroot(jail.c_str()) == 0 && ::chdir("/values") == 0 ? 0 : errno; });
+    if (program.failed() == EPERM) GTEST_SKIP() << "only root makes a chroot";
+    ASSERT_EQ(program.failed(), 0) << std::strerror(program.failed());
+    for (const auto& [path, shown] : {std::pair("root/values/x.csv", "root/values/"), std::pair("cwd/x.csv", "cwd/")})
+        EXPECT_EQ(platform::placeOf(program.procName(path)).folderShown, program.procName(shown)) << path;
+}
+
+// Through a program's root (a chroot), the path goes where the system leads it, not where it
+// would lead that program: `..` climbs out of its root, and an absolute link in it leads from
+// this program's root. Nothing is made where that program would see it.
+TEST(PosixPlace, APathThroughAProgramsRootGoesWhereTheSystemLeadsIt)
+{
+    TempFolder folder;
+    const std::string jail = folder.file("jail");
+    // The folder the absolute link names, as that program sees it.
+    std::filesystem::create_directories(jail + folder.file(""));
+    std::filesystem::create_symlink(folder.file("target.csv"), jail + "/link.csv");
+    const ProgramElsewhere program([&] { return ::chroot(jail.c_str()) == 0 && ::chdir("/") == 0 ? 0 : errno; });
+    if (program.failed() == EPERM) GTEST_SKIP() << "only root makes a chroot";
+    ASSERT_EQ(program.failed(), 0) << std::strerror(program.failed());
+    struct Case {
+        const char* path;     // after /proc/PID/
+        const char* written;  // in the test's folder
+        std::string asThatProgramSeesIt;
+    };
+    const Case cases[] = {
+        {"root/../beside.csv", "beside.csv", jail + "/beside.csv"},
+        {"root/link.csv", "target.csv", jail + folder.file("target.csv")},
+    };
+    for (const Case& c : cases) {
+        std::ofstream(folder.file(c.written)) << "the test's own\n";
+        platform::writeWholeFile(program.procName(c.path), valuesWritten);
+        EXPECT_EQ(folder.read(c.written), valuesWritten) << c.path;
+        std::ifstream bySystem(program.procName(c.path));
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(bySystem), {}), valuesWritten)
+            << c.path << ", read by the system";
+        EXPECT_FALSE(std::filesystem::exists(c.asThatProgramSeesIt)) << c.path;
+    }
 }
 
 }  // namespace

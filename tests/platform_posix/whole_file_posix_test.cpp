@@ -28,6 +28,7 @@
 #include "tests/foundation/temp_folder.h"
 #include "tests/platform_posix/access_list.h"
 #include "tests/platform_posix/child_process.h"
+#include "tests/platform_posix/refused_with.h"
 #include "tests/platform_posix/system_calls.h"
 
 namespace {
@@ -143,19 +144,6 @@ TEST(WholeFilePosix, ANameOfAPipeIsWrittenIntoIt)
     ::close(pipeEnds[0]);
     EXPECT_EQ(ending, exited(0));
     EXPECT_EQ(std::string(read, size > 0 ? static_cast<std::size_t>(size) : 0), values);
-}
-
-// Whether `call` throws exactly `message`, saying what it did otherwise.
-testing::AssertionResult refusedWith(const std::function<void()>& call, const std::string& message)
-{
-    try {
-        call();
-        return testing::AssertionFailure() << "taken";
-    }
-    catch (const std::runtime_error& error) {
-        if (error.what() == message) return testing::AssertionSuccess();
-        return testing::AssertionFailure() << "refused with " << error.what();
-    }
 }
 
 // Whether both the check before the work and the write refuse `path` with `reason`.
@@ -553,44 +541,6 @@ std::string outcomeOf(const std::function<void()>& write)
         return error.what();
     }
 }
-
-// A program that sees the files its own way, made so by `setUp` in a child process, which then
-// waits until the test ends.
-class ProgramElsewhere {
-public:
-    // `setUp` returns 0, or the errno of what it could not do.
-    explicit ProgramElsewhere(const std::function<int()>& setUp)
-    {
-        int ready[2];
-        if (::pipe(ready) != 0) return;
-        std::fflush(nullptr);
-        process_ = ::fork();
-        if (process_ == 0) {
-            const int failed = setUp();
-            ::write(ready[1], &failed, sizeof failed);
-            for (;;) ::pause();
-        }
-        ::close(ready[1]);
-        if (::read(ready[0], &failed_, sizeof failed_) != sizeof failed_) failed_ = ECHILD;
-        ::close(ready[0]);
-    }
-    ~ProgramElsewhere()
-    {
-        if (process_ <= 0) return;
-        ::kill(process_, SIGKILL);
-        ::waitpid(process_, nullptr, 0);
-    }
-    ProgramElsewhere(const ProgramElsewhere&) = delete;
-    ProgramElsewhere& operator=(const ProgramElsewhere&) = delete;
-
-    // 0 once it is set up, else why it is not.
-    int failed() const { return failed_; }
-    std::string procName(const std::string& rest) const { return "/proc/" + std::to_string(process_) + "/" + rest; }
-
-private:
-    pid_t process_ = -1;
-    int failed_ = ECHILD;
-};
 
 // A link of /proc to a program's root or working folder leads where that program sees the files:
 // in another mount namespace, where a file system is mounted on mnt/ that the test's own view does
