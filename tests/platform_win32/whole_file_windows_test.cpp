@@ -696,15 +696,19 @@ TEST_F(ReplacedFile, AConsoleStopWaitsUntilEachFileMadeIsMarkedToGo)
         std::string output;
         const char* former;     // the file there before, or null
         std::size_t filesMade;  // the trial of the folder, the draft, a file made through a link
+        std::string system;     // the system Wine says it runs on, or empty for what it says
     };
-    std::vector<Case> cases = {{"a new output", name("values – new.csv"), nullptr, 2},
-                               {"a replaced output", name("values – former.csv"), "yesterday\n", 2}};
+    std::vector<Case> cases = {{"a new output", name("values – new.csv"), nullptr, 2, ""},
+                               {"a replaced output", name("values – former.csv"), "yesterday\n", 2, ""}};
     // Wine makes no symbolic link of its own, but follows one the host system made, to a file not
-    // there yet (tests/CMakeLists.txt).
+    // there yet (tests/CMakeLists.txt). On Linux the draft is made beside the file the link leads
+    // to, and takes its name; elsewhere the file is made through the link, and the draft renamed
+    // over it.
     const std::string hostLinks = CORVALLE_HOST_LINK_FOLDER;
     if (!hostLinks.empty()) {
-        fs::remove(platform::filePath(hostLinks + "/new.csv"));
-        cases.push_back({"a link to a file not there yet", hostLinks + "/new-link.csv", nullptr, 3});
+        cases.push_back({"a link to a file not there yet", hostLinks + "/new-link.csv", nullptr, 2, ""});
+        cases.push_back({"a link to a file not there yet, Wine on another system", hostLinks + "/new-link.csv",
+                         nullptr, 3, "Darwin"});
     }
     std::vector<std::unique_ptr<Stop>> stops;
     system_calls::ending = [] {
@@ -724,9 +728,12 @@ TEST_F(ReplacedFile, AConsoleStopWaitsUntilEachFileMadeIsMarkedToGo)
         stops.push_back(std::move(stop));
     };
     for (const Case& c : cases) {
+        if (!hostLinks.empty()) fs::remove(platform::filePath(hostLinks + "/new.csv"));
         if (c.former) writeText(c.output, c.former);
+        system_calls::hostSystem = c.system;
         platform::requireWritable(c.output);
         platform::writeWholeFile(c.output, "today\n");
+        system_calls::hostSystem.clear();
         EXPECT_EQ(contentOf(platform::filePath(c.output)), "today\n") << c.label;
         for (const auto& stop : stops) {
             WaitForSingleObject(stop->thread, INFINITE);
