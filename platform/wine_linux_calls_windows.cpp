@@ -51,29 +51,6 @@ void interruptInstead(int)
 
 }  // namespace
 
-#if defined(__x86_64__)
-std::intptr_t linuxCall(std::intptr_t call, std::intptr_t a, std::intptr_t b, std::intptr_t c, std::intptr_t d,
-                        std::intptr_t e)
-{
-    std::intptr_t result;
-    register std::intptr_t fourth asm("r10") = d;
-    register std::intptr_t fifth asm("r8") = e;
-    asm volatile("syscall"
-                 : "=a"(result)
-                 : "a"(call), "D"(a), "S"(b), "d"(c), "r"(fourth), "r"(fifth)
-                 : "rcx", "r11", "memory");
-    return result;
-}
-#elif defined(__i386__)
-std::intptr_t linuxCall(std::intptr_t call, std::intptr_t a, std::intptr_t b, std::intptr_t c, std::intptr_t d,
-                        std::intptr_t e)
-{
-    std::intptr_t result;
-    asm volatile("int $0x80" : "=a"(result) : "a"(call), "b"(a), "c"(b), "d"(c), "S"(d), "D"(e) : "memory");
-    return result;
-}
-#endif
-
 std::uint32_t linuxUser() { return static_cast<std::uint32_t>(linuxCall(linuxCalls.geteuid, 0)); }
 
 std::string linuxErrorText(int error)

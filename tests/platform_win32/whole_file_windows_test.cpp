@@ -559,14 +559,19 @@ TEST_F(ReplacedFile, UnderWineOnAnotherSystemAFileIsNotReplaced)
         << "no draft is left";
 }
 
+bool underWineOnLinux()
+{
+    return GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr &&
+           !platform::whyLinuxCannotBeAsked();
+}
+
 // Wine's server makes a file renamed to a name ending in .exe executable wherever it may be read:
 // the replaced file's mode is given again after the rename, and read back, since a volume may take
 // the change without an error and keep the mode it had (vfat mounted `quiet`). The values are then
 // in place, and the write says that the mode was not kept.
 TEST_F(ReplacedFile, UnderWineAModeNotKeptAfterTheRenameIsSaid)
 {
-    if (GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") == nullptr || platform::whyLinuxCannotBeAsked())
-        GTEST_SKIP() << "only Wine on Linux hands on POSIX modes";
+    if (!underWineOnLinux()) GTEST_SKIP() << "only Wine on Linux hands on POSIX modes";
     const std::string output = name("values – program.exe");
     writeText(output, "yesterday\n");
     {
@@ -588,6 +593,46 @@ TEST_F(ReplacedFile, UnderWineAModeNotKeptAfterTheRenameIsSaid)
     EXPECT_TRUE(renamed);
     EXPECT_EQ(contentOf(platform::filePath(output)), "today\n");
     EXPECT_EQ(files(), std::vector<std::string>{"values – program.exe"}) << "no draft is left";
+}
+
+// Under Wine on Linux the path is walked from folders held open, and Wine then makes and opens
+// files by their Windows names: what it reached by a name must be what the walk found there. A
+// folder moved as the draft was made (Linux shows no draft in the folder walked to), or a name
+// that holds something else just before the former file is replaced (a link put there, even to
+// that file), refuses the write, the former file kept and no draft left.
+TEST_F(ReplacedFile, UnderWineOnLinuxWhatANameReachesMustBeWhatTheWalkFound)
+{
+    if (!underWineOnLinux()) GTEST_SKIP() << "only Wine on Linux walks the path";
+    struct Case {
+        const char* label;
+        const char* hidden;  // the start of the name Linux shows nothing at, in the folder walked to
+        const char* refusal;
+    };
+    const Case cases[] = {
+        {"the draft's folder moved", ".cv", "its folder was moved while the values were made"},
+        {"the former file's name taken", "values – walked.csv", "it was replaced while the values were made"},
+    };
+    const std::string output = name("values – walked.csv");
+    for (const Case& c : cases) {
+        writeText(output, "yesterday\n");
+        bool written = false;
+        system_calls::flushing = [&](const std::wstring&) {
+            written = true;
+            return true;
+        };
+        // Once the draft is made (its name) or written (the former file's).
+        system_calls::linuxCalling = [&](std::intptr_t call, const system_calls::LinuxArguments& arguments) {
+            const char* const named = reinterpret_cast<const char*>(arguments[1]);
+            const bool hidden = call == platform::linuxCalls.statx && arguments[0] >= 0 && named != nullptr &&
+                                std::string(named).rfind(c.hidden, 0) == 0 && (c.hidden[0] == '.' || written);
+            return hidden ? std::optional<std::intptr_t>(-2) : std::nullopt;
+        };
+        EXPECT_EQ(writeRefusal(output, "today\n"), "cannot write " + output + ": " + c.refusal) << c.label;
+        system_calls::linuxCalling = nullptr;
+        system_calls::flushing = nullptr;
+        EXPECT_EQ(contentOf(platform::filePath(output)), "yesterday\n") << c.label;
+        EXPECT_EQ(files(), std::vector<std::string>{"values – walked.csv"}) << c.label << ": no draft is left";
+    }
 }
 
 // What the system would refuse only once the values are written is refused before they are
