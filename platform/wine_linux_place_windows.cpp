@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <cstring>
+#include <optional>
+#include <string>
 #include <utility>
 
 #include "platform/file_names.h"
@@ -150,17 +152,25 @@ std::wstring workingFolder()
     }
 }
 
+// A name as one of Wine's own functions of kernel32 gives it for another (wine_get_unix_file_name,
+// wine_get_dos_file_name), on the process's heap; nothing where it gives none.
+template <class Result, class Given>
+std::optional<std::basic_string<Result>> nameGivenByWine(const char* function, const Given* name)
+{
+    using Convert = Result*(CDECL*)(const Given*);
+    const auto convert =
+        reinterpret_cast<Convert>(reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"kernel32.dll"), function)));
+    Result* const given = convert != nullptr ? convert(name) : nullptr;
+    if (given == nullptr) return std::nullopt;
+    std::basic_string<Result> copied(given);
+    HeapFree(GetProcessHeap(), 0, given);
+    return copied;
+}
+
 // The Windows name Wine gives a POSIX name; nothing where it gives none.
 std::optional<std::wstring> windowsNameUnderWine(const std::string& name)
 {
-    using WindowsName = wchar_t*(CDECL*)(const char*);
-    const auto windowsName = reinterpret_cast<WindowsName>(
-        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "wine_get_dos_file_name")));
-    wchar_t* named = windowsName != nullptr ? windowsName(name.c_str()) : nullptr;
-    if (named == nullptr) return std::nullopt;
-    std::wstring windows(named);
-    HeapFree(GetProcessHeap(), 0, named);
-    return windows;
+    return nameGivenByWine<wchar_t>("wine_get_dos_file_name", name.c_str());
 }
 
 // The Windows name of the place's file: of the folder found as Linux names it (its descriptor's
@@ -213,14 +223,7 @@ bool LinuxPlace::holds(HANDLE file, const std::wstring& entry) const
 std::optional<std::string> posixNameUnderWine(const std::wstring& path)
 {
     if (!underWine()) return std::nullopt;
-    using PosixName = char*(CDECL*)(const wchar_t*);
-    const auto posixName = reinterpret_cast<PosixName>(
-        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "wine_get_unix_file_name")));
-    char* name = posixName != nullptr ? posixName(path.c_str()) : nullptr;
-    if (name == nullptr) return std::nullopt;
-    std::string posix(name);
-    HeapFree(GetProcessHeap(), 0, name);
-    return posix;
+    return nameGivenByWine<char>("wine_get_unix_file_name", path.c_str());
 }
 
 std::optional<LinuxPlace> linuxPlaceOf(const std::string& given, const std::wstring& path)

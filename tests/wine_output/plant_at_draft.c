@@ -4,12 +4,15 @@
  * prints "planted" and ends. Prints "watching" first, once it is told of every file made. Run as:
  * plant_at_draft FOLDER COUNT link TARGET NAME, or plant_at_draft FOLDER COUNT file NAME. */
 #include <fcntl.h>
-#include <limits.h>
-#include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
-#include <sys/inotify.h>
-#include <unistd.h>
+
+#include "watched_folder.h"
+
+struct Planting {
+    int draftsToCome;
+    char** what; /* "link" TARGET NAME, or "file" NAME */
+};
 
 static int plant(char** what)
 {
@@ -20,31 +23,21 @@ static int plant(char** what)
     return close(file) == 0 ? written : -1;
 }
 
-int main(int argc, char** argv)
+static int plantAtDraft(const char* name, void* context)
 {
-    if (argc < 5 || (strcmp(argv[3], "link") == 0 ? argc != 6 : argc != 5)) return 2;
-    const int watch = inotify_init();
-    if (watch < 0 || inotify_add_watch(watch, argv[1], IN_CREATE) < 0) {
-        perror(argv[1]);
+    struct Planting* planting = context;
+    if (strncmp(name, ".cv", 3) != 0 || --planting->draftsToCome > 0) return 0;
+    if (plant(planting->what) != 0) {
+        perror("plant_at_draft");
         return 1;
     }
-    setvbuf(stdout, NULL, _IOLBF, 0);
-    puts("watching");
-    int drafts = atoi(argv[2]);
-    char events[sizeof(struct inotify_event) + NAME_MAX + 1] __attribute__((aligned(8)));
-    for (;;) {
-        const ssize_t size = read(watch, events, sizeof events);
-        if (size <= 0) return 1;
-        for (char* at = events; at < events + size;) {
-            const struct inotify_event* event = (const struct inotify_event*)at;
-            at += sizeof *event + event->len;
-            if (event->len == 0 || strncmp(event->name, ".cv", 3) != 0 || --drafts > 0) continue;
-            if (plant(argv + 3) != 0) {
-                perror(argv[argc - 1]);
-                return 1;
-            }
-            puts("planted");
-            return 0;
-        }
-    }
+    puts("planted");
+    return -1;
+}
+
+int main(int argc, char** argv)
+{
+    if (argc < 5 || argc != (strcmp(argv[3], "link") == 0 ? 6 : 5)) return 2;
+    struct Planting planting = {atoi(argv[2]), argv + 3};
+    return watchFolder(argv[1], plantAtDraft, &planting) == -1 ? 0 : 1;
 }
