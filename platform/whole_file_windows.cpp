@@ -127,11 +127,8 @@ std::optional<unsigned> descriptorNamed(const std::string& name)
     return std::nullopt;
 }
 
-// Under Wine a name of one of the program's POSIX descriptors is opened by Wine's server, in a
-// process of its own, where it names the server's descriptor: what is written there is lost.
-// Standard output's and standard error's names are taken for the program's own standard
-// handles; another descriptor's cannot be reached, and is refused. On Windows /dev/stdout is a
-// file in the folder \dev, like any other.
+// The program's standard handle a POSIX descriptor of its own stands for: standard output's and
+// standard error's; another descriptor cannot be reached, and is refused.
 DWORD standardHandleOf(const std::string& given, unsigned descriptor)
 {
     if (descriptor == 1) return STD_OUTPUT_HANDLE;
@@ -140,6 +137,10 @@ DWORD standardHandleOf(const std::string& given, unsigned descriptor)
                              "this program's own (/dev/stdout, /dev/stderr)");
 }
 
+// Under Wine a name of one of the program's POSIX descriptors is opened by Wine's server, in a
+// process of its own, where it names the server's descriptor: what is written there is lost. It is
+// taken for the program's own standard handle instead (standardHandleOf). On Windows /dev/stdout
+// is a file in the folder \dev, like any other.
 std::optional<DWORD> standardHandleNamed(const std::string& given, const std::wstring& path)
 {
     const std::optional<std::string> posix = posixNameUnderWine(path);

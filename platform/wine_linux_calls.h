@@ -1,7 +1,7 @@
 // Linux's own calls, made straight from a Windows program that Wine runs on Linux: Wine runs it
 // as a Linux process, which Linux answers directly. For what Wine does not let a Windows program
-// ask or set (a file's POSIX owner, group and mode; what a signal does). For the Windows
-// implementations of platform/ only.
+// ask or set (a file's POSIX owner, group and mode; where a path leads, link by link; what a
+// signal does). For the Windows implementations of platform/ only.
 #pragma once
 
 #include <windows.h>

@@ -17,8 +17,10 @@ constexpr std::intptr_t signalMaskSize = 8;
 // statx's record, one layout on every processor: the links at 16, the owner at 20, the group at
 // 24, the mode at 28, the inode at 32, the device's major and minor numbers at 136 and 140.
 constexpr std::size_t statxSize = 256;
-// STATX_TYPE, STATX_MODE, STATX_NLINK, STATX_UID, STATX_GID, STATX_INO
-constexpr unsigned statxAsked = 0x1 | 0x2 | 0x4 | 0x8 | 0x10 | 0x100;
+// STATX_TYPE, STATX_MODE, STATX_UID and STATX_GID, which every file system gives; STATX_NLINK and
+// STATX_INO besides, for a path's walk, which a file system may leave out without failing.
+constexpr unsigned statxNeeded = 0x1 | 0x2 | 0x8 | 0x10;
+constexpr unsigned statxAsked = statxNeeded | 0x4 | 0x100;
 constexpr unsigned typeBits = 0170000;
 constexpr int notSupported = 95;  // EOPNOTSUPP
 
@@ -78,7 +80,7 @@ int linuxStatusAt(int at, const char* path, int flags, LinuxStatus& status)
     std::uint32_t deviceMajor = 0;
     std::uint32_t deviceMinor = 0;
     std::memcpy(&given, record, sizeof given);
-    if ((given & statxAsked) != statxAsked) return notSupported;
+    if ((given & statxNeeded) != statxNeeded) return notSupported;
     std::memcpy(&status.links, record + 16, sizeof status.links);
     std::memcpy(&status.owner, record + 20, sizeof status.owner);
     std::memcpy(&status.group, record + 24, sizeof status.group);
