@@ -142,7 +142,8 @@ bool isRelative(const std::string& given)
     return !fromRoot && !fromDrive;
 }
 
-std::wstring workingFolder()
+// The folder Windows' relative names start from, which Wine keeps apart from Linux's working folder.
+std::wstring windowsWorkingFolder()
 {
     std::wstring folder(MAX_PATH, L'\0');
     for (;;) {
@@ -183,9 +184,10 @@ std::wstring windowsNameOf(const std::string& given, const LinuxPlace& place)
         if (const std::optional<std::wstring> name =
                 windowsNameUnderWine((folder == "/" ? "" : folder) + "/" + place.name))
             return *name;
-    throw cannotWrite(given, "Wine gives no name of the folder it lies in, " + shownName(folder));
+    throw cannotWrite(given, "Wine has no Windows name for the folder it lies in, " + shownName(folder));
 }
 
+// Whether the place's folder holds the open `file` at `entry`, itself, not reached through a link.
 bool holdsAt(const LinuxPlace& place, HANDLE file, const std::string& entry)
 {
     const LinuxDescriptor opened = LinuxDescriptor::of(file);
@@ -206,7 +208,8 @@ bool LinuxPlace::holdsDeviceOrPipe() const
 
 std::optional<std::string> LinuxPlace::whyNotWritten() const
 {
-    if (!exists) return std::nullopt;
+    // A folder is refused as one (ERROR_DIRECTORY), whoever's it is.
+    if (!exists || status.type == linux_types::folder) return std::nullopt;
     if (status.type == linux_types::socket) return "it is a socket, not a file";
     LinuxStatus folderStatus;
     if (linuxStatusAt(folder.get(), "", linux_names::emptyPathMeansTheFile, folderStatus) != 0) return std::nullopt;
@@ -233,7 +236,7 @@ std::optional<LinuxPlace> linuxPlaceOf(const std::string& given, const std::wstr
     std::string walked = *posix;
     std::string startedIn;
     if (isRelative(given))
-        if (const std::optional<std::string> folder = posixNameUnderWine(workingFolder())) {
+        if (const std::optional<std::string> folder = posixNameUnderWine(windowsWorkingFolder())) {
             if (*posix == *folder) walked = ".";
             else if (posix->rfind(*folder + "/", 0) == 0) walked = posix->substr(folder->size() + 1);
             if (walked != *posix) startedIn = *folder;
