@@ -8,9 +8,9 @@
 
 #include <sys/stat.h>
 
-#include <stdexcept>
 #include <string>
 
+#include "platform/path_walk.h"
 #include "platform/posix_descriptor.h"
 #include "platform/shared_folders.h"
 
@@ -30,11 +30,6 @@ struct PathPlace {
     int descriptor = -1;
 };
 
-// Why a path leads to no place: the system's reason (strerror) or, for a link refused, words.
-class PlaceRefused : public std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
-
 // Follows `path` to its place, through as many links in a row as the system follows (40). A link
 // in a folder every user may make files in and only remove their own from (sticky and writable
 // by all, as /tmp is) is followed only when it is this user's or the folder owner's: another
@@ -46,7 +41,8 @@ class PlaceRefused : public std::runtime_error {
 // a file removed since: "pipe:[4026]", "/tmp/gone.csv (deleted)") is refused, never taken for a
 // name; one of a file renamed since shows, and leads to, its new name. A new name in a folder
 // where no file can be made (one of /proc, such as /dev/fd, or a removed working folder /proc
-// still leads to) is refused as not there. Throws PlaceRefused where the system would refuse.
+// still leads to) is refused as not there. Throws PlaceRefused (platform/path_walk.h, the walk's
+// one form for both builds), with the system's reason (strerror) where the system would refuse.
 PathPlace placeOf(const std::string& path);
 
 // The owner and mode of what a status describes, to which the rules of shared folders apply

@@ -9,7 +9,6 @@
 #include <cstdio>
 #include <iostream>
 #include <memory>
-#include <stdexcept>
 #include <string>
 
 #include "platform/file_names.h"
@@ -60,18 +59,6 @@ void prepareStandardStreams()
     writeToConsoleAsText(std::cerr, STD_ERROR_HANDLE);
     // The console back end writes what the add-in shows to the callback library's own streams.
     prepareCallbackLibraryStreams();
-}
-
-void endWhenAskedToStop()
-{
-    std::string program = "the program";
-    try {
-        program = fileName(filePath(programPath()).stem());
-    }
-    catch (const std::runtime_error&) {
-        // A name UTF-8 cannot hold: the message does without it.
-    }
-    endOnConsoleStop(program + ": stopped before it was done: its main thread was ended (as Wine ends it on SIGQUIT)\n");
 }
 
 }  // namespace platform

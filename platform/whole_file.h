@@ -90,12 +90,14 @@ public:
 // values then in place. Under Wine on Linux the draft is its owner's alone from the instant it is
 // made, and a file renamed to its place is given again the mode it was to have, which Wine's server
 // widens by a name ending in .exe or .com; where that fails the write throws, the values then in
-// place. The rules of shared folders hold there too: a link at the path's own name another user
-// made in a folder all users share is not followed, and another user's file in a shared folder is
-// not replaced (a link in a folder on the way is followed as Wine follows it). On Windows (under
-// Wine too) a file changed since the write's checks found it (its change time moved, where the
-// volume keeps one) is not replaced, and kept; and a link made at the name of a new one in the
-// instant the values would take it is followed, as the path leads, never replaced.
+// place. There the path is walked as on POSIX systems, by Linux's own calls, each link on it
+// judged by the same rules (platform/wine_linux_place.h), when the write is checked, when it
+// starts, and when it starts over; the draft is made in the folder the walk found, beside the file
+// a link leads to, and takes a new file's name only where nothing is there, anything made there in
+// that instant sending the write back to the path. On Windows (under Wine too) a file changed since
+// the write's checks found it (its change time moved, where the volume keeps one) is not replaced,
+// and kept; and a link made at the name of a new one in the instant the values would take it is
+// followed, as the path leads, never replaced.
 void writeWholeFile(const std::string& path, const std::string& text, const std::vector<SparedFile>& spared = {});
 
 // Throws what writeWholeFile would throw as things stand for the reasons that can be known before

@@ -14,13 +14,13 @@
 #include <vector>
 
 #include "platform/file_names.h"
-#include "platform/shared_folders.h"
 #include "platform/windows_console.h"
 #include "platform/windows_draft.h"
 #include "platform/windows_file.h"
 #include "platform/windows_kept_attributes.h"
 #include "platform/windows_text.h"
 #include "platform/wine_linux_file.h"
+#include "platform/wine_linux_place.h"
 
 namespace platform {
 namespace {
@@ -110,20 +110,6 @@ std::wstring finalName(HANDLE file, const std::wstring& otherwise)
     }
 }
 
-// The POSIX name Wine gives a Windows one; nothing on Windows.
-std::optional<std::string> posixNameUnderWine(const std::wstring& path)
-{
-    if (!underWine()) return std::nullopt;
-    using PosixName = char*(CDECL*)(const wchar_t*);
-    const auto posixName = reinterpret_cast<PosixName>(
-        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "wine_get_unix_file_name")));
-    char* name = posixName != nullptr ? posixName(path.c_str()) : nullptr;
-    if (name == nullptr) return std::nullopt;
-    std::string posix(name);
-    HeapFree(GetProcessHeap(), 0, name);
-    return posix;
-}
-
 // The descriptor a POSIX name stands for in the process that opens it: /dev/stdout, /dev/fd/N,
 // /proc/self/fd/N and the like.
 std::optional<unsigned> descriptorNamed(const std::string& name)
@@ -141,20 +127,26 @@ std::optional<unsigned> descriptorNamed(const std::string& name)
     return std::nullopt;
 }
 
+// The program's standard handle a POSIX descriptor of its own stands for: standard output's and
+// standard error's; another descriptor cannot be reached, and is refused.
+DWORD standardHandleOf(const std::string& given, unsigned descriptor)
+{
+    if (descriptor == 1) return STD_OUTPUT_HANDLE;
+    if (descriptor == 2) return STD_ERROR_HANDLE;
+    throw cannotWrite(given, "under Wine no descriptor's name but standard output's and standard error's reaches "
+                             "this program's own (/dev/stdout, /dev/stderr)");
+}
+
 // Under Wine a name of one of the program's POSIX descriptors is opened by Wine's server, in a
-// process of its own, where it names the server's descriptor: what is written there is lost.
-// Standard output's and standard error's names are taken for the program's own standard
-// handles; another descriptor's cannot be reached, and is refused. On Windows /dev/stdout is a
-// file in the folder \dev, like any other.
+// process of its own, where it names the server's descriptor: what is written there is lost. It is
+// taken for the program's own standard handle instead (standardHandleOf). On Windows /dev/stdout
+// is a file in the folder \dev, like any other.
 std::optional<DWORD> standardHandleNamed(const std::string& given, const std::wstring& path)
 {
     const std::optional<std::string> posix = posixNameUnderWine(path);
     const std::optional<unsigned> descriptor = posix ? descriptorNamed(*posix) : std::nullopt;
     if (!descriptor) return std::nullopt;
-    if (*descriptor == 1) return STD_OUTPUT_HANDLE;
-    if (*descriptor == 2) return STD_ERROR_HANDLE;
-    throw cannotWrite(given, "under Wine no descriptor's name but standard output's and standard error's reaches "
-                             "this program's own (/dev/stdout, /dev/stderr)");
+    return standardHandleOf(given, *descriptor);
 }
 
 HANDLE standardHandle(const std::string& given, DWORD handleName)
@@ -213,24 +205,13 @@ std::wstring whereLinkLeads(const std::string& given, const std::wstring& link)
     return name;
 }
 
-// Under Wine on Linux, throws where the name is a link another user made in a folder all users
-// share (sticky and writable by all, as /tmp is), which Wine would follow where that user chose;
-// as on Linux, whatever the machine's settings. A link in a folder on the way is followed.
-void requireFollowable(const std::string& given, const std::wstring& name)
-{
-    const std::optional<std::string> posix = posixNameUnderWine(name);
-    if (posix && isAnotherUsersLinkInASharedFolder(*posix))
-        throw cannotWrite(given, shownName(given) + linkNotFollowed);
-}
-
-// Where a path's file is written: the full name of the file it leads to through any links (Wine
-// shows a POSIX link as a plain file, so every existing file is asked), or of a link's file not
-// there yet, which Windows shows as a link. Throws what the system says when a link's file cannot
-// be made.
+// Where a path's file is written, on Windows and where Wine runs the program on another system
+// than Linux: the full name of the file it leads to through any links (Wine shows a POSIX link as
+// a plain file, so every existing file is asked), or of a link's file not there yet, which Windows
+// shows as a link. Throws what the system says when a link's file cannot be made.
 std::wstring placeWritten(const std::string& given, const std::wstring& path)
 {
     const std::wstring name = longName(path);
-    requireFollowable(given, name);
     if (const FileHandle file(openForQuestions(name)); file.isOpen()) return finalName(file.get(), name);
     const DWORD attributes = GetFileAttributesW(name.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_REPARSE_POINT)) return name;
@@ -266,6 +247,53 @@ DWORD longestNameIn(const std::wstring& folder)
         return MAX_PATH;
     return longest;
 }
+
+// Whether the program finds where a path leads by walking it as the Linux build does: where Wine
+// runs it on Linux, which answers Linux's own calls.
+bool walksAsLinux() { return underWine() && !whyLinuxCannotBeAsked(); }
+
+// Throws where the folder of `name` (a full name) is not there, or is no folder, or takes no name
+// as long as its last.
+void requireFolderTakes(const std::string& given, const std::wstring& name)
+{
+    const std::wstring folder = folderOf(name);
+    if (!folder.empty()) {
+        const DWORD attributes = GetFileAttributesW(folder.c_str());
+        if (attributes == INVALID_FILE_ATTRIBUTES) throw cannotWrite(given, GetLastError());
+        if (!(attributes & FILE_ATTRIBUTE_DIRECTORY)) throw cannotWrite(given, ERROR_PATH_NOT_FOUND);
+    }
+    if (name.size() - folder.size() > longestNameIn(folder)) throw cannotWrite(given, ERROR_FILENAME_EXCED_RANGE);
+}
+
+// Under Wine on Linux, where a path leads, walked as the Linux build walks it, every link on the
+// way judged by the rules of shared folders (platform/wine_linux_place.h), and what is there
+// judged by them too; throws where either refuses. Nothing for a name Wine gives no POSIX name, a
+// device's (\\.\NUL): one that names no device is refused for the reason it names nothing.
+std::optional<LinuxPlace> walkedTo(const std::string& given, const std::wstring& path)
+{
+    std::optional<LinuxPlace> place = linuxPlaceOf(given, longName(path));
+    if (!place) {
+        if (leadsToDevice(given, path)) return std::nullopt;
+        requireFolderTakes(given, longName(path));
+        throw cannotWrite(given, ERROR_PATH_NOT_FOUND);
+    }
+    if (place->descriptor < 0)
+        if (const std::optional<std::string> why = place->whyNotWritten()) throw cannotWrite(given, *why);
+    return place;
+}
+
+// Where a path's file is written: its full name and, under Wine on Linux, the place the walk found
+// there, which what Wine opens or makes by that name must be: a link put at the name, or a folder
+// on the way moved, would lead Wine elsewhere.
+struct Target {
+    std::wstring name;
+    const LinuxPlace* walked = nullptr;
+};
+
+constexpr const char* replacedMeanwhile = "it was replaced while the values were made";
+
+// Whether a file opened by the target's name is the one at the place walked to, where a walk found it.
+bool isTheFileWalkedTo(const Target& target, HANDLE file) { return !target.walked || target.walked->holds(file); }
 
 // Makes the entry of a file placed in `folder` as lasting as its content, which is on the disk
 // already (Draft::write): until the folder is flushed, a power cut could bring the former file
@@ -336,12 +364,11 @@ std::optional<Checked> checkedOf(const std::optional<Replaced>& replaced)
 // Throws, leaving it, unless the name still leads to the file looked at, unchanged since it was
 // checked: another program may have put another file there since, or taken it away; and a file
 // changed since keeps its change, which its successor, given what it had before, would undo.
-void requireStillAt(Draft& draft, const std::string& path, const std::wstring& target, const Checked& looked)
+void requireStillAt(Draft& draft, const std::string& path, const Target& target, const Checked& looked)
 {
-    const FileHandle now(openForQuestions(target));
-    if (!now.isOpen() || identityOf(now.get()) != looked.identity) {
-        const char* const what = now.isOpen() ? "it was replaced while the values were made"
-                                              : "it was removed while the values were made";
+    const FileHandle now(openForQuestions(target.name));
+    if (!now.isOpen() || identityOf(now.get()) != looked.identity || !isTheFileWalkedTo(target, now.get())) {
+        const char* const what = now.isOpen() ? replacedMeanwhile : "it was removed while the values were made";
         throw notPlaced(draft, path, what, false);
     }
     if (looked.changed == 0) return;
@@ -356,25 +383,27 @@ void requireStillAt(Draft& draft, const std::string& path, const std::wstring& t
 // the write's checks found it), unless the file there is one of `spared`, and makes its new entry
 // last; throws when the system refuses, the file there as it was. False, leaving what is there,
 // where a file, or a link to one, was made at the name of a new file in the instant the draft
-// would take it: renamed over it, the draft would replace the link itself, and what it is now
-// is for the path to say (placeWritten).
-bool putInPlace(Draft& draft, const std::string& path, const std::wstring& target,
-                const std::optional<Checked>& checked, const std::vector<SparedFile>& spared)
+// would take it (under Wine on Linux, anything): renamed over it, the draft would replace the link
+// itself, and what it is now is for the path to say (placeWritten, walkedTo).
+bool putInPlace(Draft& draft, const std::string& path, const Target& target, const std::optional<Checked>& checked,
+                const std::vector<SparedFile>& spared)
 {
-    std::optional<Replaced> replaced = lookAt(path, target);
+    std::optional<Replaced> replaced = lookAt(path, target.name);
+    if (replaced && !isTheFileWalkedTo(target, replaced->file.get()))
+        throw notPlaced(draft, path, replacedMeanwhile, false);
     if (!replaced) {
         if (const std::optional<std::string> notGiven = draft.giveNewFileMode())
             throw notPlaced(draft, path, *notGiven, false);
-        const DWORD reason = draft.takeFreeName(target);
+        const DWORD reason = draft.takeFreeName(target.name);
         if (reason == ERROR_SUCCESS) {
-            settle(draft, path, target);
+            settle(draft, path, target.name);
             return true;
         }
         if (!isTaken(reason)) throw notPlaced(draft, path, systemErrorText(reason), false);
-        if (FileHandle(openForQuestions(target)).isOpen()) return false;
+        if (target.walked || FileHandle(openForQuestions(target.name)).isOpen()) return false;
         // A name taken by what opens to no file: a link that leads to no file yet, which Wine
         // shows as no file at all, not as Windows shows it (placeWritten).
-        takeLinkedName(draft, path, whereLinkLeads(path, target));
+        takeLinkedName(draft, path, whereLinkLeads(path, target.name));
         return true;
     }
     requireNotSpared(replaced->identity, spared);
@@ -389,9 +418,9 @@ bool putInPlace(Draft& draft, const std::string& path, const std::wstring& targe
     // Windows replaces no file that is open.
     replaced->file.close();
     requireStillAt(draft, path, target, looked);
-    if (const DWORD reason = draft.replace(target); reason != ERROR_SUCCESS)
+    if (const DWORD reason = draft.replace(target.name); reason != ERROR_SUCCESS)
         throw notPlaced(draft, path, systemErrorText(reason), true);
-    settle(draft, path, target);
+    settle(draft, path, target.name);
     return true;
 }
 
@@ -407,14 +436,36 @@ void writeToStandardHandle(const std::string& given, DWORD handleName, const std
 // Throws what a write of the file at `target` would throw for reasons that can be known before it
 // is written: it is a folder, the user may not write it, it is one of `spared`, or its security
 // cannot be handed on.
-void requireReplaceable(const std::string& path, const std::wstring& target, const std::vector<SparedFile>& spared)
+void requireReplaceable(const std::string& path, const Target& target, const std::vector<SparedFile>& spared)
 {
-    const std::optional<Replaced> replaced = lookAt(path, target);
+    const std::optional<Replaced> replaced = lookAt(path, target.name);
     if (!replaced) return;
+    if (!isTheFileWalkedTo(target, replaced->file.get())) throw cannotWrite(path, replacedMeanwhile);
     requireNotSpared(replaced->identity, spared);
     if (replaced->othersFile) throw cannotWrite(path, *replaced->othersFile);
     if (replaced->notWritable != ERROR_SUCCESS) throw cannotWrite(path, replaced->notWritable);
     if (replaced->securityNotKept) throw cannotWrite(path, *replaced->securityNotKept);
+}
+
+// Writes the values to a draft beside the target's file and puts it in that file's place. False,
+// leaving what is there, where the draft found the name of a new file taken (putInPlace).
+bool writeByDraft(const std::string& path, const Target& target, const std::string& text,
+                  const std::vector<SparedFile>& spared)
+{
+    std::optional<Checked> checked;
+    if (const std::optional<Replaced> replaced = lookAt(path, target.name)) {
+        if (!isTheFileWalkedTo(target, replaced->file.get())) throw cannotWrite(path, replacedMeanwhile);
+        if (replaced->othersFile) throw cannotWrite(path, *replaced->othersFile);
+        if (replaced->notWritable != ERROR_SUCCESS) throw cannotWrite(path, replaced->notWritable);
+        checked = checkedOf(replaced);
+    }
+    Draft draft(target.name);
+    if (!draft.isOpen()) throw cannotWrite(path, GetLastError());
+    // Made by its name, in the folder that name led Wine to then.
+    if (target.walked && !target.walked->holds(draft.file(), draft.name()))
+        throw notPlaced(draft, path, "its folder was moved while the values were made", false);
+    if (!draft.write(text)) throw cannotWrite(path, GetLastError());
+    return putInPlace(draft, path, target, checked, spared);
 }
 
 }  // namespace
@@ -452,20 +503,24 @@ void requireWritable(const std::string& path, const std::vector<SparedFile>& spa
     requireAllowedName(path, wide);
     if (const std::optional<DWORD> stream = standardHandleNamed(path, wide))
         return requireNotSpared(standardHandle(path, *stream), spared);
-    if (leadsToDevice(path, wide)) return;
-    const std::wstring name = longName(wide);
-    const std::wstring folder = folderOf(name);
-    if (!folder.empty()) {
-        const DWORD attributes = GetFileAttributesW(folder.c_str());
-        if (attributes == INVALID_FILE_ATTRIBUTES) throw cannotWrite(path, GetLastError());
-        if (!(attributes & FILE_ATTRIBUTE_DIRECTORY)) throw cannotWrite(path, ERROR_PATH_NOT_FOUND);
+    std::wstring target;
+    if (walksAsLinux()) {
+        const std::optional<LinuxPlace> walked = walkedTo(path, wide);
+        if (!walked || walked->holdsDeviceOrPipe()) return;
+        if (walked->descriptor >= 0)
+            return requireNotSpared(standardHandle(path, standardHandleOf(path, walked->descriptor)), spared);
+        target = longName(walked->windowsName);
+        requireReplaceable(path, {target, &*walked}, spared);
     }
-    if (name.size() - folder.size() > longestNameIn(folder)) throw cannotWrite(path, ERROR_FILENAME_EXCED_RANGE);
-    requireFollowable(path, name);
-    // Through a link, the file it leads to.
-    std::wstring target = name;
-    if (const FileHandle file(openForQuestions(name)); file.isOpen()) target = finalName(file.get(), name);
-    requireReplaceable(path, target, spared);
+    else {
+        if (leadsToDevice(path, wide)) return;
+        const std::wstring name = longName(wide);
+        requireFolderTakes(path, name);
+        // Through a link, the file it leads to.
+        target = name;
+        if (const FileHandle file(openForQuestions(name)); file.isOpen()) target = finalName(file.get(), name);
+        requireReplaceable(path, {target}, spared);
+    }
     requireDraftsGoIn(path, folderOf(target));
 }
 
@@ -475,25 +530,24 @@ void writeWholeFile(const std::string& path, const std::string& text, const std:
     requireAllowedName(path, wide);
     if (const std::optional<DWORD> stream = standardHandleNamed(path, wide))
         return writeToStandardHandle(path, *stream, text, spared);
-    if (const std::optional<FileHandle> device = openDevice(path, wide)) {
-        if (!writeAll(device->get(), text)) throw cannotWrite(path, GetLastError());
-        return;
-    }
     // A file made at the name of a new one in the instant the values would take it, or a link to
     // one, is dealt with as what it now is: the write starts over once, from the path, replacing
     // it (or refusing it) as it would any file found there; a name taken again is refused.
     for (int attempt = 0; attempt < 2; ++attempt) {
-        // A link is followed, as on other systems: the file it leads to is replaced and the link stays.
-        const std::wstring target = placeWritten(path, wide);
-        std::optional<Checked> checked;
-        if (const std::optional<Replaced> replaced = lookAt(path, target)) {
-            if (replaced->othersFile) throw cannotWrite(path, *replaced->othersFile);
-            if (replaced->notWritable != ERROR_SUCCESS) throw cannotWrite(path, replaced->notWritable);
-            checked = checkedOf(replaced);
+        const std::optional<LinuxPlace> walked = walksAsLinux() ? walkedTo(path, wide) : std::nullopt;
+        if (walked && walked->descriptor >= 0)
+            return writeToStandardHandle(path, standardHandleOf(path, walked->descriptor), text, spared);
+        if (!walked || walked->holdsDeviceOrPipe()) {
+            const std::wstring named = walked ? longName(walked->windowsName) : wide;
+            if (const std::optional<FileHandle> device = openDevice(path, named)) {
+                if (walked && !walked->holds(device->get())) throw cannotWrite(path, replacedMeanwhile);
+                if (!writeAll(device->get(), text)) throw cannotWrite(path, GetLastError());
+                return;
+            }
         }
-        Draft draft(target);
-        if (!draft.isOpen() || !draft.write(text)) throw cannotWrite(path, GetLastError());
-        if (putInPlace(draft, path, target, checked, spared)) return;
+        // A link is followed, as on other systems: the file it leads to is replaced and the link stays.
+        const Target target = walked ? Target{longName(walked->windowsName), &*walked} : Target{placeWritten(path, wide)};
+        if (writeByDraft(path, target, text, spared)) return;
     }
     throw cannotWrite(path, "files were made at its name each time the values were about to take it");
 }

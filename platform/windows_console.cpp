@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <optional>
 #include <ostream>
 #include <streambuf>
 #include <string>
@@ -76,6 +77,10 @@ public:
     StepUnderway& operator=(const StepUnderway&) = delete;
 };
 
+// Whether SIGQUIT is taken as Ctrl+C, once stops are taken. Constant-initialised: it may be set in a
+// program's earliest initialiser, before its runtime initialises anything.
+std::optional<bool> quitTakenAsInterrupt;
+
 // The thread that asked to be watched, the thread that watches it, and what is said when it ends
 // first (endOnConsoleStop). Set once, before the watch begins.
 HANDLE watchedThread = nullptr;
@@ -132,11 +137,18 @@ BOOL WINAPI endWhenStepIsDone(DWORD)
     return TRUE;
 }
 
+void takeConsoleStops()
+{
+    if (quitTakenAsInterrupt) return;
+    SetConsoleCtrlHandler(endWhenStepIsDone, TRUE);
+    quitTakenAsInterrupt = handleQuitAsInterrupt();
+}
+
 void endOnConsoleStop(const std::string& message)
 {
-    SetConsoleCtrlHandler(endWhenStepIsDone, TRUE);
+    takeConsoleStops();
     // A SIGQUIT taken as Ctrl+C ends no thread, and none needs watching.
-    if (handleQuitAsInterrupt()) return;
+    if (*quitTakenAsInterrupt) return;
     stoppedMessage = message;
     std::atexit([] { ending = true; });
     if (DuplicateHandle(GetCurrentProcess(), GetCurrentThread(), GetCurrentProcess(), &watchedThread,

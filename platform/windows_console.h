@@ -31,6 +31,12 @@ void writeToConsoleAsText(std::ostream& stream, DWORD handleName);
 // instead, the next step a stop waits for ends the program so before it begins.
 void endOnConsoleStop(const std::string& stoppedMessage);
 
+// The same but for the watch, which needs the program's runtime: safe in a program's earliest
+// initialiser (a TLS callback, which the loader calls before the runtime starts), where it takes the
+// stops from the first instant any of the program's code runs. Once only: endOnConsoleStop asks
+// no more of it then.
+void takeConsoleStops();
+
 // What a console's request to stop does, on a thread Windows makes for it: ends the program once
 // no step is under way.
 BOOL WINAPI endWhenStepIsDone(DWORD request);

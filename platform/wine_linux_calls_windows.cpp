@@ -1,6 +1,8 @@
 #include "platform/wine_linux_calls.h"
 
+#include <cstddef>
 #include <cstring>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -11,6 +13,16 @@ constexpr int interruptSignal = 2;  // SIGINT
 constexpr int quitSignal = 3;       // SIGQUIT
 constexpr std::uintptr_t defaultAction = 0, ignored = 1;
 constexpr std::intptr_t signalMaskSize = 8;
+
+// statx's record, one layout on every processor: the links at 16, the owner at 20, the group at
+// 24, the mode at 28, the inode at 32, the device's major and minor numbers at 136 and 140.
+constexpr std::size_t statxSize = 256;
+// STATX_TYPE, STATX_MODE, STATX_UID and STATX_GID, which every file system gives; STATX_NLINK and
+// STATX_INO besides, for a path's walk, which a file system may leave out without failing.
+constexpr unsigned statxNeeded = 0x1 | 0x2 | 0x8 | 0x10;
+constexpr unsigned statxAsked = statxNeeded | 0x4 | 0x100;
+constexpr unsigned typeBits = 0170000;
+constexpr int notSupported = 95;  // EOPNOTSUPP
 
 // What Linux does with a signal, in the kernel's form on the processor the program is built for.
 struct SignalAction {
@@ -41,28 +53,61 @@ void interruptInstead(int)
 
 }  // namespace
 
-#if defined(__x86_64__)
-std::intptr_t linuxCall(std::intptr_t call, std::intptr_t a, std::intptr_t b, std::intptr_t c, std::intptr_t d,
-                        std::intptr_t e)
+std::uint32_t linuxUser() { return static_cast<std::uint32_t>(linuxCall(linuxCalls.geteuid, 0)); }
+
+std::string linuxErrorText(int error)
 {
-    std::intptr_t result;
-    register std::intptr_t fourth asm("r10") = d;
-    register std::intptr_t fifth asm("r8") = e;
-    asm volatile("syscall"
-                 : "=a"(result)
-                 : "a"(call), "D"(a), "S"(b), "d"(c), "r"(fourth), "r"(fifth)
-                 : "rcx", "r11", "memory");
-    return result;
+    const std::pair<int, const char*> texts[] = {
+        {1, "Operation not permitted"}, {2, "No such file or directory"}, {5, "Input/output error"},
+        {9, "Bad file descriptor"}, {13, "Permission denied"}, {20, "Not a directory"}, {21, "Is a directory"},
+        {22, "Invalid argument"}, {24, "Too many open files"}, {28, "No space left on device"},
+        {30, "Read-only file system"}, {36, "File name too long"}, {38, "Function not implemented"},
+        {40, "Too many levels of symbolic links"}, {61, "No data available"}, {95, "Operation not supported"},
+        {122, "Disk quota exceeded"}};
+    for (const auto& [number, text] : texts)
+        if (number == error) return text;
+    return "Linux's error " + std::to_string(error);
 }
-#elif defined(__i386__)
-std::intptr_t linuxCall(std::intptr_t call, std::intptr_t a, std::intptr_t b, std::intptr_t c, std::intptr_t d,
-                        std::intptr_t e)
+
+int linuxStatusAt(int at, const char* path, int flags, LinuxStatus& status)
 {
-    std::intptr_t result;
-    asm volatile("int $0x80" : "=a"(result) : "a"(call), "b"(a), "c"(b), "d"(c), "S"(d), "D"(e) : "memory");
-    return result;
+    alignas(8) unsigned char record[statxSize] = {};
+    const int error = errorOf(linuxCall(linuxCalls.statx, at, reinterpret_cast<std::intptr_t>(path), flags, statxAsked,
+                                        reinterpret_cast<std::intptr_t>(record)));
+    if (error != 0) return error;
+    std::uint32_t given = 0;
+    std::uint16_t mode = 0;
+    std::uint32_t deviceMajor = 0;
+    std::uint32_t deviceMinor = 0;
+    std::memcpy(&given, record, sizeof given);
+    if ((given & statxNeeded) != statxNeeded) return notSupported;
+    std::memcpy(&status.links, record + 16, sizeof status.links);
+    std::memcpy(&status.owner, record + 20, sizeof status.owner);
+    std::memcpy(&status.group, record + 24, sizeof status.group);
+    std::memcpy(&mode, record + 28, sizeof mode);
+    std::memcpy(&status.index, record + 32, sizeof status.index);
+    std::memcpy(&deviceMajor, record + 136, sizeof deviceMajor);
+    std::memcpy(&deviceMinor, record + 140, sizeof deviceMinor);
+    status.mode = mode & 07777;
+    status.type = mode & typeBits;
+    status.device = (std::uint64_t{deviceMajor} << 32) | deviceMinor;
+    return 0;
 }
-#endif
+
+LinuxDescriptor LinuxDescriptor::of(HANDLE file)
+{
+    const auto toDescriptor = wineFunction<HandleToDescriptor>("wine_server_handle_to_fd");
+    int descriptor = -1;
+    unsigned options = 0;
+    if (toDescriptor == nullptr || toDescriptor(file, 0, &descriptor, &options) != 0) descriptor = -1;
+    return LinuxDescriptor(descriptor);
+}
+
+void LinuxDescriptor::reset(int descriptor)
+{
+    if (descriptor_ >= 0) linuxCall(linuxCalls.close, descriptor_);
+    descriptor_ = descriptor;
+}
 
 std::optional<std::string> whyLinuxCannotBeAsked()
 {

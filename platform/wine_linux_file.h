@@ -1,11 +1,10 @@
-// What a Windows program run by Wine on Linux asks Linux itself of an open file, or of a POSIX
-// name. Wine shows a Windows program no group permissions and sets none exactly (it makes a
-// file's access list up from its POSIX mode, and turns one it is given into another mode), and
-// its server, a process of its own, makes every file with its own umask and widens the mode of
-// some by their names: the POSIX owner, group and mode a file is to have are read and set by
-// Linux's own calls, on the descriptors Wine holds for the handles. Nor does Wine know the rules
-// of folders shared by all users, which are asked of Linux too. For the Windows implementations
-// of platform/ only.
+// What a Windows program run by Wine on Linux asks Linux itself of an open file. Wine shows a
+// Windows program no group permissions and sets none exactly (it makes a file's access list up
+// from its POSIX mode, and turns one it is given into another mode), and its server, a process of
+// its own, makes every file with its own umask and widens the mode of some by their names: the
+// POSIX owner, group and mode a file is to have are read and set by Linux's own calls, on the
+// descriptors Wine holds for the handles. Nor does Wine know the rules of folders shared by all
+// users, which are asked of Linux too. For the Windows implementations of platform/ only.
 #pragma once
 
 #include <windows.h>
@@ -58,9 +57,5 @@ std::optional<std::string> keepMode(HANDLE file, unsigned mode);
 // write in, as /tmp is, or one its group alone may write in. The words that follow "cannot write
 // NAME: "; nothing where it may be, or Linux cannot be asked.
 std::optional<std::string> whyAnotherUsersFile(HANDLE folder, HANDLE file);
-
-// Whether the POSIX name `name` is a symbolic link another user made in a sticky folder all users
-// may write in: followed, it would lead the values where that user chose.
-bool isAnotherUsersLinkInASharedFolder(const std::string& name);
 
 }  // namespace platform

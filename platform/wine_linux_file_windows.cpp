@@ -17,93 +17,17 @@ constexpr int noSuchAttribute = 61;  // ENODATA
 constexpr int notSupported = 95;     // EOPNOTSUPP
 constexpr int notPermitted = 1;      // EPERM
 
-// Linux's error numbers in Linux's words; those of calls on a file that a program may meet.
-std::string linuxErrorText(int error)
-{
-    const std::pair<int, const char*> texts[] = {
-        {notPermitted, "Operation not permitted"}, {2, "No such file or directory"}, {5, "Input/output error"},
-        {9, "Bad file descriptor"}, {13, "Permission denied"}, {22, "Invalid argument"},
-        {28, "No space left on device"}, {30, "Read-only file system"}, {38, "Function not implemented"},
-        {noSuchAttribute, "No data available"}, {notSupported, "Operation not supported"},
-        {122, "Disk quota exceeded"}};
-    for (const auto& [number, text] : texts)
-        if (number == error) return text;
-    return "Linux's error " + std::to_string(error);
-}
-
 const char* const accessList = "system.posix_acl_access";
 const char* const defaultAccessList = "system.posix_acl_default";
 
-// The Linux descriptor Wine holds for a handle, a copy of its own that is closed here; -1 when
-// Wine gives none.
-class LinuxDescriptor {
-public:
-    explicit LinuxDescriptor(HANDLE file)
-    {
-        const auto toDescriptor = wineFunction<HandleToDescriptor>("wine_server_handle_to_fd");
-        unsigned options = 0;
-        if (toDescriptor == nullptr || toDescriptor(file, 0, &descriptor_, &options) != 0) descriptor_ = -1;
-    }
-    ~LinuxDescriptor()
-    {
-        if (descriptor_ >= 0) linuxCall(linuxCalls.close, descriptor_);
-    }
-    LinuxDescriptor(const LinuxDescriptor&) = delete;
-    LinuxDescriptor& operator=(const LinuxDescriptor&) = delete;
-    bool isOpen() const { return descriptor_ >= 0; }
-    int get() const { return descriptor_; }
-
-private:
-    int descriptor_ = -1;
-};
-
-// A file's owner, group and permissions as Linux keeps them.
-struct Ownership {
-    std::uint32_t owner = 0;
-    std::uint32_t group = 0;
-    unsigned mode = 0;  // the permissions and the set-user-ID, set-group-ID and sticky bits
-    unsigned type = 0;  // what it is: a file, a folder, a link (S_IFMT's bits)
-};
-
-// statx's record, one layout on every processor: the owner at 20, the group at 24, the mode at 28.
-constexpr std::size_t statxSize = 256;
-constexpr unsigned statxAsked = 0x1 | 0x2 | 0x8 | 0x10;  // STATX_TYPE, STATX_MODE, STATX_UID, STATX_GID
-constexpr int emptyPathMeansTheFile = 0x1000;          // AT_EMPTY_PATH
-constexpr int linkItself = 0x100;                      // AT_SYMLINK_NOFOLLOW
-constexpr int workingFolder = -100;                    // AT_FDCWD
-constexpr unsigned typeBits = 0170000;
-constexpr unsigned linkType = 0120000;
-
-// The ownership of what `path` names from the folder `at` (with `flags` as statx takes them), or
-// Linux's error number.
-int ownershipAt(int at, const char* path, int flags, Ownership& ownership)
+// The file's status, or Linux's error number.
+int statusOf(const LinuxDescriptor& file, LinuxStatus& ownership)
 {
-    alignas(8) unsigned char record[statxSize] = {};
-    const int error = errorOf(linuxCall(linuxCalls.statx, at, reinterpret_cast<std::intptr_t>(path), flags, statxAsked,
-                                        reinterpret_cast<std::intptr_t>(record)));
-    if (error != 0) return error;
-    std::uint32_t given = 0;
-    std::uint16_t mode = 0;
-    std::memcpy(&given, record, sizeof given);
-    if ((given & statxAsked) != statxAsked) return notSupported;
-    std::memcpy(&ownership.owner, record + 20, sizeof ownership.owner);
-    std::memcpy(&ownership.group, record + 24, sizeof ownership.group);
-    std::memcpy(&mode, record + 28, sizeof mode);
-    ownership.mode = mode & 07777;
-    ownership.type = mode & typeBits;
-    return 0;
-}
-
-// The file's ownership, or Linux's error number.
-int ownershipOf(const LinuxDescriptor& file, Ownership& ownership)
-{
-    return ownershipAt(file.get(), "", emptyPathMeansTheFile, ownership);
+    return linuxStatusAt(file.get(), "", linux_names::emptyPathMeansTheFile, ownership);
 }
 
 // The owner and mode, to which the rules of shared folders apply.
-OwnerAndMode ownerAndModeOf(const Ownership& ownership) { return {ownership.owner, ownership.mode}; }
-
-std::uint32_t thisUser() { return static_cast<std::uint32_t>(linuxCall(linuxCalls.geteuid, 0)); }
+OwnerAndMode ownerAndModeOf(const LinuxStatus& ownership) { return {ownership.owner, ownership.mode}; }
 
 // Whether the file has the extended attribute `name`; Linux's error number when it does not say.
 int hasAttribute(const LinuxDescriptor& file, const char* name, bool& has)
@@ -134,11 +58,11 @@ std::string permissionsNotKept(const std::string& why) { return "its permissions
 const char* const noDescriptor = "Wine gives no Linux descriptor of it";
 
 // What `successor` has as the replaced file's, checked: the words of what it lacks, or nothing.
-std::optional<std::string> whatIsNotKept(const LinuxDescriptor& successor, const Ownership& was)
+std::optional<std::string> whatIsNotKept(const LinuxDescriptor& successor, const LinuxStatus& was)
 {
-    Ownership is;
+    LinuxStatus is;
     bool listed = false;
-    if (const int error = ownershipOf(successor, is); error != 0) return permissionsNotKept(linuxErrorText(error));
+    if (const int error = statusOf(successor, is); error != 0) return permissionsNotKept(linuxErrorText(error));
     if (const int error = hasAttribute(successor, accessList, listed); error != 0)
         return permissionsNotKept(linuxErrorText(error));
     if (is.owner != was.owner || is.group != was.group)
@@ -207,21 +131,21 @@ std::optional<unsigned> modeOfFilesMadeIn(const LinuxDescriptor& folder)
 std::optional<std::string> whyPermissionsCannotBeHandedOn(HANDLE replaced)
 {
     if (const std::optional<std::string> why = whyLinuxCannotBeAsked()) return permissionsNotKept(*why);
-    return whyNotHandedOn(LinuxDescriptor(replaced));
+    return whyNotHandedOn(LinuxDescriptor::of(replaced));
 }
 
 std::optional<std::string> handOnPermissions(HANDLE replaced, HANDLE successor)
 {
     if (const std::optional<std::string> why = whyLinuxCannotBeAsked()) return permissionsNotKept(*why);
-    const LinuxDescriptor was(replaced);
-    const LinuxDescriptor is(successor);
+    const LinuxDescriptor was = LinuxDescriptor::of(replaced);
+    const LinuxDescriptor is = LinuxDescriptor::of(successor);
     if (const std::optional<std::string> why = whyNotHandedOn(was)) return why;
     if (!is.isOpen()) return permissionsNotKept(noDescriptor);
-    Ownership former;
-    Ownership now;
+    LinuxStatus former;
+    LinuxStatus now;
     bool listed = false;
-    if (const int error = ownershipOf(was, former); error != 0) return permissionsNotKept(linuxErrorText(error));
-    if (const int error = ownershipOf(is, now); error != 0) return permissionsNotKept(linuxErrorText(error));
+    if (const int error = statusOf(was, former); error != 0) return permissionsNotKept(linuxErrorText(error));
+    if (const int error = statusOf(is, now); error != 0) return permissionsNotKept(linuxErrorText(error));
     // One the draft took from its folder's default access list.
     if (const int error = hasAttribute(is, accessList, listed); error != 0) return permissionsNotKept(linuxErrorText(error));
     if (listed) {
@@ -233,7 +157,7 @@ std::optional<std::string> handOnPermissions(HANDLE replaced, HANDLE successor)
     if (now.owner != former.owner || now.group != former.group) {
         const int error = errorOf(linuxCall(linuxCalls.fchown, is.get(), former.owner, former.group));
         if (error != 0) return "its owner and group cannot be kept: " + linuxErrorText(error);
-        if (const int again = ownershipOf(is, now); again != 0) return permissionsNotKept(linuxErrorText(again));
+        if (const int again = statusOf(is, now); again != 0) return permissionsNotKept(linuxErrorText(again));
     }
     if (now.mode != former.mode) {
         const int error = errorOf(linuxCall(linuxCalls.fchmod, is.get(), former.mode));
@@ -246,23 +170,23 @@ std::optional<std::string> handOnPermissions(HANDLE replaced, HANDLE successor)
 std::optional<unsigned> keepToItsOwner(HANDLE folder, HANDLE file)
 {
     if (whyLinuxCannotBeAsked()) return std::nullopt;
-    const LinuxDescriptor made(file);
+    const LinuxDescriptor made = LinuxDescriptor::of(file);
     if (!made.isOpen()) return std::nullopt;
     // Its result is left: Linux refuses it only where the volume keeps no mode of a file's own
     // (FAT), whose files all have the one its mount gives; giveMode sets the placed one, or says
     // why it cannot.
     linuxCall(linuxCalls.fchmod, made.get(), 0600);
-    const LinuxDescriptor place(folder);
+    const LinuxDescriptor place = LinuxDescriptor::of(folder);
     if (!place.isOpen()) return std::nullopt;
     return modeOfFilesMadeIn(place);
 }
 
 std::optional<std::string> giveMode(HANDLE file, unsigned mode)
 {
-    const LinuxDescriptor made(file);
+    const LinuxDescriptor made = LinuxDescriptor::of(file);
     if (!made.isOpen()) return "its mode cannot be set: " + std::string(noDescriptor);
-    Ownership ownership;
-    if (const int error = ownershipOf(made, ownership); error != 0) return "its mode cannot be set: " + linuxErrorText(error);
+    LinuxStatus ownership;
+    if (const int error = statusOf(made, ownership); error != 0) return "its mode cannot be set: " + linuxErrorText(error);
     if (ownership.mode == mode) return std::nullopt;
     const int error = errorOf(linuxCall(linuxCalls.fchmod, made.get(), mode));
     // A volume that keeps no mode of a file's own (FAT) gives it its mount's, as it gives a Linux
@@ -274,22 +198,22 @@ std::optional<std::string> giveMode(HANDLE file, unsigned mode)
 std::optional<unsigned> modeOf(HANDLE file)
 {
     if (whyLinuxCannotBeAsked()) return std::nullopt;
-    const LinuxDescriptor open(file);
-    Ownership ownership;
-    if (!open.isOpen() || ownershipOf(open, ownership) != 0) return std::nullopt;
+    const LinuxDescriptor open = LinuxDescriptor::of(file);
+    LinuxStatus ownership;
+    if (!open.isOpen() || statusOf(open, ownership) != 0) return std::nullopt;
     return ownership.mode;
 }
 
 std::optional<std::string> keepMode(HANDLE file, unsigned mode)
 {
-    const LinuxDescriptor open(file);
+    const LinuxDescriptor open = LinuxDescriptor::of(file);
     if (!open.isOpen()) return permissionsNotKept(noDescriptor);
-    Ownership now;
-    if (const int error = ownershipOf(open, now); error != 0) return permissionsNotKept(linuxErrorText(error));
+    LinuxStatus now;
+    if (const int error = statusOf(open, now); error != 0) return permissionsNotKept(linuxErrorText(error));
     if (now.mode == mode) return std::nullopt;
     if (const int error = errorOf(linuxCall(linuxCalls.fchmod, open.get(), mode)); error != 0)
         return permissionsNotKept(linuxErrorText(error));
-    if (const int error = ownershipOf(open, now); error != 0) return permissionsNotKept(linuxErrorText(error));
+    if (const int error = statusOf(open, now); error != 0) return permissionsNotKept(linuxErrorText(error));
     if (now.mode != mode) return permissionsNotKept("Linux gave it the mode " + octal(now.mode) + ", not " + octal(mode));
     return std::nullopt;
 }
@@ -297,26 +221,14 @@ std::optional<std::string> keepMode(HANDLE file, unsigned mode)
 std::optional<std::string> whyAnotherUsersFile(HANDLE folder, HANDLE file)
 {
     if (whyLinuxCannotBeAsked()) return std::nullopt;
-    const LinuxDescriptor place(folder);
-    const LinuxDescriptor entry(file);
-    Ownership folderOwnership;
-    Ownership entryOwnership;
-    if (!place.isOpen() || !entry.isOpen() || ownershipOf(place, folderOwnership) != 0 ||
-        ownershipOf(entry, entryOwnership) != 0)
+    const LinuxDescriptor place = LinuxDescriptor::of(folder);
+    const LinuxDescriptor entry = LinuxDescriptor::of(file);
+    LinuxStatus folderOwnership;
+    LinuxStatus entryOwnership;
+    if (!place.isOpen() || !entry.isOpen() || statusOf(place, folderOwnership) != 0 ||
+        statusOf(entry, entryOwnership) != 0)
         return std::nullopt;
-    return whyAnotherUsersEntryIsKept(ownerAndModeOf(folderOwnership), entryOwnership.owner, thisUser());
-}
-
-bool isAnotherUsersLinkInASharedFolder(const std::string& name)
-{
-    if (whyLinuxCannotBeAsked()) return false;
-    Ownership link;
-    if (ownershipAt(workingFolder, name.c_str(), linkItself, link) != 0 || link.type != linkType) return false;
-    const std::size_t end = name.find_last_of('/');
-    const std::string folderName = end == std::string::npos ? "." : end == 0 ? "/" : name.substr(0, end);
-    Ownership folder;
-    return ownershipAt(workingFolder, folderName.c_str(), 0, folder) == 0 &&
-           isAnotherUsersInASharedFolder(ownerAndModeOf(folder), link.owner, thisUser());
+    return whyAnotherUsersEntryIsKept(ownerAndModeOf(folderOwnership), entryOwnership.owner, linuxUser());
 }
 
 }  // namespace platform

@@ -25,6 +25,7 @@ std::function<DWORD(Securing)> securing;
 std::function<void()> ending;
 std::function<BOOL(HANDLE console, DWORD* mode)> consoleMode;
 std::function<BOOL(const wchar_t* text, DWORD count, DWORD* written)> consoleWrite;
+std::function<std::optional<std::intptr_t>(std::intptr_t call, const LinuxArguments& arguments)> linuxCalling;
 
 }  // namespace system_calls
 
@@ -52,6 +53,15 @@ extern "C" BOOL(WINAPI* realTerminateProcess)(HANDLE, UINT) asm(CORVALLE_REAL_IM
 extern "C" BOOL(WINAPI* realGetConsoleMode)(HANDLE, LPDWORD) asm(CORVALLE_REAL_IMPORT(GetConsoleMode, 8));
 extern "C" BOOL(WINAPI* realWriteConsoleW)(HANDLE, const VOID*, DWORD, LPDWORD, LPVOID) asm(
     CORVALLE_REAL_IMPORT(WriteConsoleW, 20));
+
+// platform::linuxCall, by the name C++ gives it (std::intptr_t is int on 32-bit, long long on 64-bit).
+#if defined(__i386__)
+#define CORVALLE_LINUX_CALL(names) names(_ZN8platform9linuxCallEiiiiii)
+#else
+#define CORVALLE_LINUX_CALL(names) names(_ZN8platform9linuxCallExxxxxx)
+#endif
+extern "C" std::intptr_t realLinuxCall(std::intptr_t, std::intptr_t, std::intptr_t, std::intptr_t, std::intptr_t,
+                                       std::intptr_t) asm(CORVALLE_LINUX_CALL(CORVALLE_REAL_FUNCTION));
 
 namespace {
 
@@ -286,6 +296,17 @@ BOOL WINAPI writeConsole(HANDLE console, const VOID* text, DWORD count, LPDWORD 
 }
 
 }  // namespace
+
+extern "C" std::intptr_t linuxCallStandIn(std::intptr_t call, std::intptr_t a, std::intptr_t b, std::intptr_t c,
+                                          std::intptr_t d, std::intptr_t e) asm(CORVALLE_LINUX_CALL(CORVALLE_WRAPPED_FUNCTION));
+
+std::intptr_t linuxCallStandIn(std::intptr_t call, std::intptr_t a, std::intptr_t b, std::intptr_t c, std::intptr_t d,
+                               std::intptr_t e)
+{
+    if (system_calls::linuxCalling)
+        if (const std::optional<std::intptr_t> answer = system_calls::linuxCalling(call, {a, b, c, d, e})) return *answer;
+    return realLinuxCall(call, a, b, c, d, e);
+}
 
 namespace system_calls {
 

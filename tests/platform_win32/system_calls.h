@@ -8,8 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -79,6 +81,12 @@ extern std::function<BOOL(HANDLE console, DWORD* mode)> consoleMode;
 // Writes to a console as WriteConsoleW: `written` receives how many characters were taken.
 extern std::function<BOOL(const wchar_t* text, DWORD count, DWORD* written)> consoleWrite;
 
+// Given one of Linux's own calls that the program makes under Wine (platform::linuxCall: the
+// call's number, platform::linuxCalls, and its arguments), an answer in Linux's place (a result,
+// or an error number negated), or nothing for Linux's own.
+using LinuxArguments = std::array<std::intptr_t, 5>;
+extern std::function<std::optional<std::intptr_t>(std::intptr_t call, const LinuxArguments& arguments)> linuxCalling;
+
 // Forgets what it was told of marks and of handles opened, so that a file's number or a handle the
 // system gives again is not taken for the one that had it.
 void forgetMarks();
@@ -100,6 +108,7 @@ protected:
         ending = nullptr;
         consoleMode = nullptr;
         consoleWrite = nullptr;
+        linuxCalling = nullptr;
         forgetMarks();
     }
 };

@@ -19,7 +19,10 @@
 
 #include "platform/file_names.h"
 #include "platform/windows_console.h"
+#include "platform/windows_file.h"
 #include "platform/windows_text.h"
+#include "platform/wine_linux_calls.h"
+#include "platform/wine_linux_file.h"
 #include "system_calls.h"
 
 namespace {
@@ -556,6 +559,82 @@ TEST_F(ReplacedFile, UnderWineOnAnotherSystemAFileIsNotReplaced)
         << "no draft is left";
 }
 
+bool underWineOnLinux()
+{
+    return GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr &&
+           !platform::whyLinuxCannotBeAsked();
+}
+
+// Wine's server makes a file renamed to a name ending in .exe executable wherever it may be read:
+// the replaced file's mode is given again after the rename, and read back, since a volume may take
+// the change without an error and keep the mode it had (vfat mounted `quiet`). The values are then
+// in place, and the write says that the mode was not kept.
+TEST_F(ReplacedFile, UnderWineAModeNotKeptAfterTheRenameIsSaid)
+{
+    if (!underWineOnLinux()) GTEST_SKIP() << "only Wine on Linux hands on POSIX modes";
+    const std::string output = name("values – program.exe");
+    writeText(output, "yesterday\n");
+    {
+        const platform::FileHandle file(platform::openForQuestions(platform::filePath(output)));
+        ASSERT_EQ(platform::giveMode(file.get(), 0640), std::nullopt);
+    }
+    bool renamed = false;
+    system_calls::placing = [&](system_calls::Placing call, const std::wstring&) {
+        renamed = renamed || call == system_calls::Placing::rename;
+        return true;
+    };
+    // The mode is set without effect once the draft has the name.
+    system_calls::linuxCalling = [&](std::intptr_t call, const system_calls::LinuxArguments&) {
+        return renamed && call == platform::linuxCalls.fchmod ? std::optional<std::intptr_t>(0) : std::nullopt;
+    };
+    EXPECT_EQ(writeRefusal(output, "today\n"), "cannot write " + output +
+                                                   ": the values are in place, but its permissions cannot be kept: "
+                                                   "Linux gave it the mode 0750, not 0640");
+    EXPECT_TRUE(renamed);
+    EXPECT_EQ(contentOf(platform::filePath(output)), "today\n");
+    EXPECT_EQ(files(), std::vector<std::string>{"values – program.exe"}) << "no draft is left";
+}
+
+// Under Wine on Linux the path is walked from folders held open, and Wine then makes and opens
+// files by their Windows names: what it reached by a name must be what the walk found there. A
+// folder moved as the draft was made (Linux shows no draft in the folder walked to), or a name
+// that holds something else just before the former file is replaced (a link put there, even to
+// that file), refuses the write, the former file kept and no draft left.
+TEST_F(ReplacedFile, UnderWineOnLinuxWhatANameReachesMustBeWhatTheWalkFound)
+{
+    if (!underWineOnLinux()) GTEST_SKIP() << "only Wine on Linux walks the path";
+    struct Case {
+        const char* label;
+        const char* hidden;  // the start of the name Linux shows nothing at, in the folder walked to
+        const char* refusal;
+    };
+    const Case cases[] = {
+        {"the draft's folder moved", ".cv", "its folder was moved while the values were made"},
+        {"the former file's name taken", "values – walked.csv", "it was replaced while the values were made"},
+    };
+    const std::string output = name("values – walked.csv");
+    for (const Case& c : cases) {
+        writeText(output, "yesterday\n");
+        bool written = false;
+        system_calls::flushing = [&](const std::wstring&) {
+            written = true;
+            return true;
+        };
+        // Once the draft is made (its name) or written (the former file's).
+        system_calls::linuxCalling = [&](std::intptr_t call, const system_calls::LinuxArguments& arguments) {
+            const char* const named = reinterpret_cast<const char*>(arguments[1]);
+            const bool hidden = call == platform::linuxCalls.statx && arguments[0] >= 0 && named != nullptr &&
+                                std::string(named).rfind(c.hidden, 0) == 0 && (c.hidden[0] == '.' || written);
+            return hidden ? std::optional<std::intptr_t>(-2) : std::nullopt;
+        };
+        EXPECT_EQ(writeRefusal(output, "today\n"), "cannot write " + output + ": " + c.refusal) << c.label;
+        system_calls::linuxCalling = nullptr;
+        system_calls::flushing = nullptr;
+        EXPECT_EQ(contentOf(platform::filePath(output)), "yesterday\n") << c.label;
+        EXPECT_EQ(files(), std::vector<std::string>{"values – walked.csv"}) << c.label << ": no draft is left";
+    }
+}
+
 // What the system would refuse only once the values are written is refused before they are
 // calculated, in a person's words: a name Windows does not allow, a folder where no file can be
 // made (a read-only volume, an access list that allows none).
@@ -662,15 +741,19 @@ TEST_F(ReplacedFile, AConsoleStopWaitsUntilEachFileMadeIsMarkedToGo)
         std::string output;
         const char* former;     // the file there before, or null
         std::size_t filesMade;  // the trial of the folder, the draft, a file made through a link
+        std::string system;     // the system Wine says it runs on, or empty for what it says
     };
-    std::vector<Case> cases = {{"a new output", name("values – new.csv"), nullptr, 2},
-                               {"a replaced output", name("values – former.csv"), "yesterday\n", 2}};
+    std::vector<Case> cases = {{"a new output", name("values – new.csv"), nullptr, 2, ""},
+                               {"a replaced output", name("values – former.csv"), "yesterday\n", 2, ""}};
     // Wine makes no symbolic link of its own, but follows one the host system made, to a file not
-    // there yet (tests/CMakeLists.txt).
+    // there yet (tests/CMakeLists.txt). On Linux the draft is made beside the file the link leads
+    // to, and takes its name; elsewhere the file is made through the link, and the draft renamed
+    // over it.
     const std::string hostLinks = CORVALLE_HOST_LINK_FOLDER;
     if (!hostLinks.empty()) {
-        fs::remove(platform::filePath(hostLinks + "/new.csv"));
-        cases.push_back({"a link to a file not there yet", hostLinks + "/new-link.csv", nullptr, 3});
+        cases.push_back({"a link to a file not there yet", hostLinks + "/new-link.csv", nullptr, 2, ""});
+        cases.push_back({"a link to a file not there yet, Wine on another system", hostLinks + "/new-link.csv",
+                         nullptr, 3, "Darwin"});
     }
     std::vector<std::unique_ptr<Stop>> stops;
     system_calls::ending = [] {
@@ -690,9 +773,12 @@ TEST_F(ReplacedFile, AConsoleStopWaitsUntilEachFileMadeIsMarkedToGo)
         stops.push_back(std::move(stop));
     };
     for (const Case& c : cases) {
+        if (!hostLinks.empty()) fs::remove(platform::filePath(hostLinks + "/new.csv"));
         if (c.former) writeText(c.output, c.former);
+        system_calls::hostSystem = c.system;
         platform::requireWritable(c.output);
         platform::writeWholeFile(c.output, "today\n");
+        system_calls::hostSystem.clear();
         EXPECT_EQ(contentOf(platform::filePath(c.output)), "today\n") << c.label;
         for (const auto& stop : stops) {
             WaitForSingleObject(stop->thread, INFINITE);

@@ -9,17 +9,20 @@
 #   place, or the test would show nothing of those moments;
 # - stopped while it calculates, it ends with a status that is not 0 and leaves OUT.csv as it was,
 #   SIGQUIT as Ctrl+C ends it, not by the end of one of its threads;
+# - stopped by SIGQUIT at a random moment in the first instants after its add-in is loaded, it
+#   does not end with status 0 unless its values are written (a few runs: EARLY);
 # - a stopped run ends within a minute: one that does not is waiting for what never comes;
 # - ended by a file-size limit while it writes to a link that leads to no file yet, it leaves no
 #   file through the link.
-# Run as: check_stopped_output.sh WORK ROWS RUNS PROGRAM [RUNNER...], with WORK a folder of the
-# test's own, ROWS the rows of the workbook, RUNS the stops per signal, and the command that
-# runs the program (for a Windows program, Wine) before it.
+# Run as: check_stopped_output.sh WORK ROWS RUNS EARLY PROGRAM [RUNNER...], with WORK a folder of
+# the test's own, ROWS the rows of the workbook, RUNS the stops per signal, EARLY the stops just
+# after the add-in is loaded, and the command that runs the program (for a Windows program, Wine)
+# before it.
 set -u
 # Jobs of their own, which take SIGINT: a shell without job control has its jobs ignore it.
 set -m
-work=$1 rows=$2 runs=$3 program=$4
-shift 4
+work=$1 rows=$2 runs=$3 early=$4 program=$5
+shift 5
 runner=("$@")
 
 source "$(dirname "$0")/../support/failures.sh"
@@ -153,6 +156,27 @@ for signal in INT TERM KILL QUIT; do
     echo "SIG$signal: $runs stops; $kept landed before the values were in place (the former kept), $written after"
     [ $((4 * kept)) -ge "$runs" ] || fail "SIG$signal: only $kept of $runs stops landed before the values were in place"
 done
+
+# SIGQUIT in the first instants after the add-in is loaded (the program's own handlers are in place
+# long before): a run it ends does not end with status 0. Before the program's code runs, Wine's
+# own handler ends it with status 0 (docs/output.md), which no check of the program can change.
+addinLoaded()
+{
+    local maps
+    read -r -d '' maps < "/proc/$running/maps" 2> /dev/null
+    [[ $maps == *CorvalLb* ]]
+}
+written=0 kept=0
+for ((run = 0; run < early; run++)); do
+    start
+    while kill -0 "$running" 2> /dev/null && ! addinLoaded; do pause 0.001; done
+    printf -v delay '0.%03d' $((RANDOM % 30))
+    pause "$delay"
+    kill -s QUIT "$running" 2> /dev/null
+    awaitEnd "SIGQUIT ${delay}s after the add-in was loaded"
+    check "SIGQUIT ${delay}s after the add-in was loaded" $?
+done
+echo "SIGQUIT once the add-in is loaded: $early stops; $kept landed before the values were in place, $written after"
 
 # A link to a file not there yet, the run ended by the system at a file-size limit (SIGXFSZ)
 # while its draft is written: nothing is made through the link.

@@ -10,15 +10,23 @@
 #   also one named *.exe;
 # - no draft is open to others at the instant it is made;
 # - nothing there becomes writable by all, and no draft is left;
-# - run by root, another user's link in the shared folder is not followed, and another user's
-#   file there or in a folder its group shares (sticky and writable by the group) is not replaced;
+# - run by root, another user's link in the shared folder is not followed, at the output's name,
+#   at a folder's on the way, or where root's own link leads, nor one put at a new output's name
+#   the instant its draft appears; and another user's file there or in a folder its group shares
+#   (sticky and writable by the group) is not replaced;
+# - a link to no file yet makes its file as a file made in that file's folder is made (600 by the
+#   folder's default access list), also on another file system; a file another program (user 1)
+#   makes there the instant the draft appears is replaced as one found there, keeping its owner and
+#   mode;
+# - a link to /dev/stdout writes the values to standard output, as its name does;
 # - run by another user than root (in `all`), that user's 2775 file of a group they are not in is
 #   refused and kept, Linux having taken the set-group-ID bit from its successor without an error;
 # and a pipe (FIFO) is opened to be written once: its reader gets the values whole.
 # Run as: check_wine_output.sh WORK CHECKS PROGRAM RUNNER..., with WORK a folder of the test's
 # own, CHECKS `all`, or `some` for a few runs that still make every Linux call (2775 replaced, a
-# new file with umask 077, the access list, another user's link), and the command that runs the
-# program (Wine) before it, whose last word runs it in the Wine prefix WINEPREFIX.
+# new file with umask 077, the access list, another user's link, a link to /dev/stdout, whose walk
+# makes each call of the walk), and the command that runs the program (Wine) before it, whose
+# last word runs it in the Wine prefix WINEPREFIX.
 set -u
 work=$1 checks=$2 program=$3
 shift 3
@@ -41,6 +49,8 @@ chmod 1770 grouped
 # owner's, which root may replace.
 [ "$(id -u)" -ne 0 ] || chown 1 shared
 printf '1,2\n3,4\n' > book.csv
+# Longer to write, for what is planted as its draft appears.
+for ((row = 0; row < 3000; row++)); do echo "$row,the values of a larger workbook"; done > large.csv
 echo "the values of yesterday" > former.csv
 
 run() { "${runner[@]}" "$program" run -q book.csv -o "$1" 2> err.txt; }
@@ -49,6 +59,7 @@ run() { "${runner[@]}" "$program" run -q book.csv -o "$1" 2> err.txt; }
 # made: Wine's server makes a file with its own umask, and a draft open to others for an instant
 # could be read by them through a descriptor opened then.
 cc -o modes_of_new_files "$here/modes_of_new_files.c" || fail "the watcher could not be built"
+cc -o plant_at_draft "$here/plant_at_draft.c" || fail "the planter could not be built"
 ./modes_of_new_files shared > modes.txt &
 watcher=$!
 for ((wait = 0; wait < 50; wait++)); do
@@ -146,6 +157,104 @@ writable by all, as /tmp is), which is not followed"
         fail "another user's link, or the file it leads to, was not kept"
 }
 
+# Every link on the way is judged by the same rule, as on Linux: root's own link that leads to
+# another user's link in the shared folder, and another user's link there to a folder only root
+# enters, are not followed, and nothing is made where they lead. After not_followed.
+links_on_the_way()
+{
+    mkdir -p own private
+    chmod 700 private
+    ln -s ../shared/link.csv own/mine.csv
+    refused own/mine.csv "own/../shared/link.csv is a link another user made in a folder all users share (sticky \
+and writable by all, as /tmp is), which is not followed"
+    ln -s ../private shared/folder
+    chown -h nobody shared/folder
+    refused shared/folder/out.csv "shared/folder is a link another user made in a folder all users share (sticky \
+and writable by all, as /tmp is), which is not followed"
+    [ "$(cat secret.csv)" = "root's alone" ] || fail "root's file behind another user's link was written"
+    [ -z "$(ls -A private)" ] || fail "files were made where another user's link leads: $(ls -A private)"
+}
+
+# Runs the program writing OUTPUT with the planter (plant_at_draft.c) watching FOLDER as user
+# USER, to plant what it plants the instant the draft appears there (the second file made there
+# whose name starts with .cv; the first is the trial made before calculating). Where the run took
+# the name first, what it made there goes and it runs again, up to three times: the run's status.
+planted_at_draft()
+{
+    local user=$1 folder=$2 output=$3
+    shift 3
+    local planted=${*: -1} attempt status
+    for ((attempt = 0; attempt < 3; attempt++)); do
+        setpriv --reuid="$user" --regid="$(id -g "$user")" --clear-groups ./plant_at_draft "$folder" 2 "$@" \
+            > planted.txt 2>&1 &
+        local planter=$!
+        for ((wait = 0; wait < 50; wait++)); do
+            grep -qs watching planted.txt && break
+            sleep 0.1
+        done
+        "${runner[@]}" "$program" run -q large.csv -o "$output" 2> err.txt
+        status=$?
+        kill "$planter" 2> /dev/null
+        wait "$planter" 2> /dev/null
+        grep -q planted planted.txt && return "$status"
+        rm -f "$planted"
+    done
+    fail "$output: nothing was planted as the draft appeared: $(cat planted.txt)"
+    return "$status"
+}
+
+# Another user's link put at a new output's name the instant its draft appears, to a file not
+# there yet in a folder only root enters: the write starts over, and the link is refused.
+planted_link()
+{
+    planted_at_draft nobody shared shared/planted.csv link ../private/planted.csv shared/planted.csv
+    local status=$?
+    [ "$status" -eq 1 ] || fail "another user's link planted at the draft: status $status: $(cat err.txt)"
+    grep -qF "cannot write shared/planted.csv: shared/planted.csv is a link another user made in a folder all users \
+share" err.txt || fail "another user's link planted at the draft: $(cat err.txt)"
+    [ ! -e private/planted.csv ] || fail "a file was made where another user's planted link leads"
+}
+
+# A link to no file yet: the draft is made beside the file it leads to, which gets what a file made
+# in that folder gets (its default access list's 600, where the link's folder would give 644), on
+# another file system too; and a file another program (user 1) makes there the instant the draft
+# appears is replaced as one found there, keeping its owner and mode.
+linked_new_files()
+{
+    mkdir -p listed late
+    setfacl -d -m u::rw,g::-,o::- listed
+    ln -s listed/new.csv to-listed.csv
+    run to-listed.csv || fail "a link to a new file: status $?: $(cat err.txt)"
+    cmp -s listed/new.csv book.csv || fail "a link to a new file: the file it leads to does not hold the values"
+    [ "$(stat -c %a listed/new.csv)" = 600 ] || fail "a new file made through a link has mode $(stat -c %a listed/new.csv), \
+not the 600 of its folder's default access list"
+    [ -L to-listed.csv ] || fail "a link to a new file: the link is gone"
+    local elsewhere
+    elsewhere=$(mktemp -d /dev/shm/corvalle-wine-output.XXXXXX 2> /dev/null)
+    if [ -n "$elsewhere" ] && [ "$(stat -c %d "$elsewhere")" != "$(stat -c %d .)" ]; then
+        ln -s "$elsewhere/new.csv" to-elsewhere.csv
+        run to-elsewhere.csv || fail "a link to a new file on another file system: status $?: $(cat err.txt)"
+        cmp -s "$elsewhere/new.csv" book.csv || fail "a link to a new file on another file system: not written"
+    fi
+    [ -z "$elsewhere" ] || rm -rf "$elsewhere"
+    chmod 777 late
+    ln -s target.csv late/out.csv
+    planted_at_draft 1 late late/out.csv file late/target.csv
+    local status=$?
+    [ "$status" -eq 0 ] || fail "a file made at a link's target as the draft appeared: status $status: $(cat err.txt)"
+    cmp -s late/target.csv large.csv || fail "a file made at a link's target as the draft appeared was not replaced"
+    [ "$(stat -c '%a %u' late/target.csv)" = "600 1" ] ||
+        fail "a file made at a link's target as the draft appeared is $(stat -c '%a %u' late/target.csv), not 600 of user 1"
+}
+
+# A link to /dev/stdout is the program's standard output, as the name itself is.
+linked_stdout()
+{
+    ln -s /dev/stdout stdout.csv
+    run stdout.csv > written.txt || fail "a link to /dev/stdout: status $?: $(cat err.txt)"
+    cmp -s written.txt book.csv || fail "a link to /dev/stdout: standard output got $(wc -c < written.txt) bytes"
+}
+
 not_theirs_to_replace()
 {
     local folder
@@ -206,7 +315,13 @@ else
     replaced 2775
 fi
 listed
+linked_stdout
 [ "$(id -u)" -ne 0 ] || not_followed
+if [ "$checks" = all ] && [ "$(id -u)" -eq 0 ]; then
+    links_on_the_way
+    planted_link
+    linked_new_files
+fi
 # Last: Wine's server, started with umask 022 by a run before unless it was running already, makes
 # every file with its own umask.
 made 077 600
