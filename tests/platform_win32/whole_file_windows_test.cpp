@@ -599,7 +599,8 @@ TEST_F(ReplacedFile, UnderWineAModeNotKeptAfterTheRenameIsSaid)
 // files by their Windows names: what it reached by a name must be what the walk found there. A
 // folder moved as the draft was made (Linux shows no draft in the folder walked to), or a name
 // that holds something else just before the former file is replaced (a link put there, even to
-// that file), refuses the write, the former file kept and no draft left.
+// that file), refuses the write, the former file kept and no draft left; the name's file is held
+// to the walk before anything is calculated too.
 TEST_F(ReplacedFile, UnderWineOnLinuxWhatANameReachesMustBeWhatTheWalkFound)
 {
     if (!underWineOnLinux()) GTEST_SKIP() << "only Wine on Linux walks the path";
@@ -633,6 +634,15 @@ TEST_F(ReplacedFile, UnderWineOnLinuxWhatANameReachesMustBeWhatTheWalkFound)
         EXPECT_EQ(contentOf(platform::filePath(output)), "yesterday\n") << c.label;
         EXPECT_EQ(files(), std::vector<std::string>{"values – walked.csv"}) << c.label << ": no draft is left";
     }
+    // Before anything is calculated, the file a name reaches is held to the walk as well.
+    system_calls::linuxCalling = [](std::intptr_t call, const system_calls::LinuxArguments& arguments) {
+        const char* const named = reinterpret_cast<const char*>(arguments[1]);
+        const bool hidden = call == platform::linuxCalls.statx && arguments[0] >= 0 && named != nullptr &&
+                            std::string(named) == "values – walked.csv";
+        return hidden ? std::optional<std::intptr_t>(-2) : std::nullopt;
+    };
+    EXPECT_EQ(checkRefusal(output), "cannot write " + output + ": it was replaced while the values were made");
+    system_calls::linuxCalling = nullptr;
 }
 
 // What the system would refuse only once the values are written is refused before they are
