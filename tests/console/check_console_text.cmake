@@ -9,8 +9,16 @@ file(MAKE_DIRECTORY "${folder}")
 file(COPY "${program}" "${callbacks}" "${addin}" DESTINATION "${folder}")
 get_filename_component(program_name "${program}" NAME)
 
+# The terminal, read until the console is done with it (on_terminal.c).
+get_filename_component(here "${CMAKE_CURRENT_LIST_FILE}" DIRECTORY)
+execute_process(COMMAND cc -o "${work}/on_terminal" "${here}/on_terminal.c" -lutil RESULT_VARIABLE built)
+if(NOT built EQUAL 0)
+  message(FATAL_ERROR "the terminal runner could not be built")
+endif()
+
 # The terminal's text is UTF-8, whatever the locale the test runs in.
-execute_process(COMMAND env LC_ALL=C.UTF-8 script -qec "${emulator_line} ${program_name} command CVCMD_Help" /dev/null
+separate_arguments(emulator UNIX_COMMAND "${emulator_line}")
+execute_process(COMMAND env LC_ALL=C.UTF-8 "${work}/on_terminal" ${emulator} "${program_name}" command CVCMD_Help
                 WORKING_DIRECTORY "${folder}" INPUT_FILE /dev/null OUTPUT_VARIABLE shown RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "the help command ended with ${status}:\n${shown}")
