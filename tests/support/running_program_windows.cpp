@@ -5,6 +5,7 @@
 #include <tlhelp32.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <functional>
 
 #include "platform/windows_text.h"
@@ -39,6 +40,7 @@ public:
         // longer, and its caller must still be free to remove the files.
         handle_ = CreateFileW(platform::wideName(path).c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, &inherit,
                               disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (handle_ == INVALID_HANDLE_VALUE) failure_ = GetLastError();
     }
     ~InheritedFile()
     {
@@ -48,10 +50,20 @@ public:
     InheritedFile& operator=(const InheritedFile&) = delete;
     HANDLE handle() const { return handle_; }
     bool isOpen() const { return handle_ != INVALID_HANDLE_VALUE; }
+    DWORD failure() const { return failure_; }
 
 private:
     HANDLE handle_;
+    DWORD failure_ = ERROR_SUCCESS;
 };
+
+// A program that could not be started has no status: the test's own log says why, where its
+// error stream cannot.
+void sayNotStarted(const std::string& program, const std::string& why, DWORD error)
+{
+    std::fprintf(stderr, "%s could not be started: %s: %s\n", program.c_str(), why.c_str(),
+                 platform::systemErrorText(error).c_str());
+}
 
 std::string inFolder(const std::string& folder, const std::string& path)
 {
@@ -94,7 +106,11 @@ RunningProgram::RunningProgram(const std::string& program, const std::vector<std
     const InheritedFile output(outputFile.empty() ? std::string() : inFolder(folder, outputFile), GENERIC_WRITE,
                                CREATE_ALWAYS);
     const InheritedFile error(inFolder(folder, errorFile), GENERIC_WRITE, CREATE_ALWAYS);
-    if (!input.isOpen() || (!output.isOpen() && !outputFile.empty()) || !error.isOpen()) return;
+    for (const InheritedFile* stream : {&input, &output, &error}) {
+        if (stream->isOpen() || (stream == &output && outputFile.empty())) continue;
+        sayNotStarted(program, "a standard stream's file could not be opened", stream->failure());
+        return;
+    }
 
     STARTUPINFOW startup{};
     startup.cb = sizeof(startup);
@@ -105,8 +121,10 @@ RunningProgram::RunningProgram(const std::string& program, const std::vector<std
     PROCESS_INFORMATION process{};
     std::wstring wideCommandLine = platform::wideName(commandLine);
     if (!CreateProcessW(platform::wideName(program).c_str(), wideCommandLine.data(), nullptr, nullptr, TRUE, 0, nullptr,
-                        platform::wideName(folder).c_str(), &startup, &process))
+                        platform::wideName(folder).c_str(), &startup, &process)) {
+        sayNotStarted(program, "CreateProcessW failed", GetLastError());
         return;
+    }
     CloseHandle(process.hThread);
     process_ = reinterpret_cast<std::intptr_t>(process.hProcess);
 }
