@@ -304,7 +304,8 @@ std::optional<FileIdentity> Draft::identityAt(const char* name) const
 {
     struct statx status {};
     if (::statx(folder_, name, AT_SYMLINK_NOFOLLOW | AT_STATX_FORCE_SYNC, STATX_INO, &status) != 0) return std::nullopt;
-    return FileIdentity{static_cast<std::uint64_t>(makedev(status.stx_dev_major, status.stx_dev_minor)), status.stx_ino};
+    const auto device = static_cast<std::uint64_t>(makedev(status.stx_dev_major, status.stx_dev_minor));
+    return FileIdentity{device, status.stx_ino};
 }
 
 // Removes `name` of the folder where it is the file `identity`, looked at just before; true where

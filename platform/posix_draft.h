@@ -56,10 +56,10 @@ public:
     // throw, which puts that back in its place (where the name still holds the draft, or nothing)
     // and keeps the draft, so that a file put at the name, or changed, after the last look is
     // never replaced. Without it, what is at that name just after the exchange is taken for what
-    // the draft displaced. What is left where it does not belong, the refusal thrown on, is said
-    // by displacedLeft(), holdsTheName() and tookAnother(). Elsewhere (EINVAL, ENOSYS) the draft
-    // is renamed over the name, and that instant remains. False, with errno set, when the system
-    // refused.
+    // the draft displaced. Where anything is then left where it does not belong (a refusal thrown
+    // on, or none), displacedLeft(), holdsTheName() and tookAnother() say what. Elsewhere (EINVAL,
+    // ENOSYS) the draft is renamed over the name, and that instant remains. False, with errno set,
+    // when the system refused.
     bool putInPlace(const std::string& name, const std::function<void()>& lastLook,
                     const std::function<FileIdentity(const char* displaced)>& lookAtDisplaced = {});
 

@@ -380,7 +380,9 @@ bool writeThroughDraft(const std::string& path, const Destination& destination, 
     if (replaced.isOpen()) {
         // The file there may have changed while the text was made and written: it is looked at
         // again by its name, and once more where the exchange puts what the draft displaced.
-        const auto lookAtFile = [&](const char* name) { return requireTheFileChecked(path, destination, name, spared); };
+        const auto lookAtFile = [&](const char* name) {
+            return requireTheFileChecked(path, destination, name, spared);
+        };
         bool inPlace = false;
         try {
             inPlace = draft.putInPlace(place.name, [&] { lookAtFile(place.name.c_str()); }, lookAtFile);

@@ -1,6 +1,7 @@
 // A named draft and the signals that stop a program while it has one: the draft of a file system
 // that makes no files without a name, the name an unnamed draft takes for the moment of
-// replacing, and that moment itself; and a name taken by another as a named draft is made.
+// replacing, and that moment itself; a name taken by another as a named draft is made; and what
+// another program puts at the draft's name, which is never removed.
 #include "platform/posix_draft.h"
 
 #include <fcntl.h>

@@ -211,7 +211,8 @@ TEST(PosixPlace, ALinkWhoseTextEndsInASlashAsksForAFolder)
         if (opened >= 0) ::close(opened);
         const std::string message = "cannot write " + link + ": " + std::strerror(c.reason);
         EXPECT_TRUE(refusedWith([&] { platform::requireWritable(link); }, message)) << c.label << ", checked";
-        EXPECT_TRUE(refusedWith([&] { platform::writeWholeFile(link, valuesWritten); }, message)) << c.label << ", written";
+        EXPECT_TRUE(refusedWith([&] { platform::writeWholeFile(link, valuesWritten); }, message))
+            << c.label << ", written";
         EXPECT_EQ(folder.read("existing.csv"), plantedValues) << c.label;
         EXPECT_FALSE(folder.holds("new")) << c.label;
         EXPECT_EQ(folder.fileCount(), 2u) << c.label << ": no draft is left";

@@ -1092,11 +1092,11 @@ TEST_F(WholeFilePosixReplacing, OnlyTheDraftAndWhatItDisplacedAreRemovedAndAnyth
         bool changedAfterTheLastLook;
         AfterTheExchange at;
         std::function<void(const TempFolder& folder, const std::string& draftsName)> act;
-        int removalRefusal;  // of anything at the draft's name
+        int removalRefusal;        // of anything at the draft's name
         int folderSyncRefusal;
-        std::string reason;         // after "cannot write OUT: ", DRAFT the draft's name shown; empty where done
-        const char* found;          // at out.csv afterwards
-        const char* atDraftsName;   // nullptr for nothing
+        std::string reason;        // after "cannot write OUT: ", DRAFT the draft's name shown; empty where done
+        const char* found;         // at out.csv afterwards
+        const char* atDraftsName;  // nullptr for nothing
     };
     const auto nothing = [](const TempFolder&, const std::string&) {};
     const Case cases[] = {
@@ -1142,9 +1142,9 @@ TEST_F(WholeFilePosixReplacing, OnlyTheDraftAndWhatItDisplacedAreRemovedAndAnyth
         actAfterTheExchange(c.at, draftsName, [&](const std::string& name) { c.act(folder, name); });
         if (c.changedAfterTheLastLook) {
             const auto exchange = system_calls::renaming;
-            system_calls::renaming = [exchange, renames = 0, &out](int folder, const char* name, unsigned flags) mutable {
+            system_calls::renaming = [exchange, renames = 0, &out](int at, const char* name, unsigned flags) mutable {
                 if (++renames == 1) ::chmod(out.c_str(), 0600);
-                return exchange ? exchange(folder, name, flags) : 0;
+                return exchange ? exchange(at, name, flags) : 0;
             };
         }
         system_calls::unlinking = [&](int, const char* name) { return isDraftsName(name) ? c.removalRefusal : 0; };
