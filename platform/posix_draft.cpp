@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
@@ -40,18 +41,28 @@ sigset_t stopSignals()
     return stops;
 }
 
-// The named draft a stop removes. Set only while the stop signals are held back, and read only
-// by the handler, which may make only async-signal-safe calls.
+// The named draft a stop removes, and what the system knows it by: a file another program put at
+// its name stays. Set only while the stop signals are held back, and read only by the handler,
+// which may make only async-signal-safe calls.
 volatile std::sig_atomic_t draftArmed = 0;
 int draftFolder = -1;
 char draftName[16];
+FileIdentity draftIdentity;
 // What the program did with each stop signal before the draft, and whether the draft took it.
 struct sigaction previousActions[NSIG];
 bool caught[NSIG];
 
+FileIdentity identityOf(const struct stat& status)
+{
+    return {static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino)};
+}
+
 void removeDraftAndStop(int signalNumber)
 {
-    if (draftArmed) ::unlinkat(draftFolder, draftName, 0);
+    struct stat named {};
+    if (draftArmed && ::fstatat(draftFolder, draftName, &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+        identityOf(named) == draftIdentity)
+        ::unlinkat(draftFolder, draftName, 0);
     // What the program would have done without the draft, now that the signal is blocked: it
     // comes again once this handler returns.
     ::sigaction(signalNumber, &previousActions[signalNumber], nullptr);
@@ -137,15 +148,24 @@ int openUnnamed(int folder, mode_t mode)
 Draft::Draft(int folder, mode_t mode, Kind kind) : folder_(folder)
 {
     catchStops();
-    if (kind == Kind::unnamedWherePossible) file_.reset(openUnnamed(folder, mode));
+    if (kind == Kind::unnamedWherePossible) hold(openUnnamed(folder, mode));
     for (int attempt = 0; attempt < 100 && !file_.isOpen(); ++attempt) {
         newName();
         const StopsHeld held;
         // O_EXCL makes the file afresh, never one a link or another program put there first.
-        file_.reset(::openat(folder_, name_, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode));
-        if (file_.isOpen()) arm();
+        if (hold(::openat(folder_, name_, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode))) arm();
         else if (errno != EEXIST) break;
     }
+}
+
+// Holds the draft made as `file`, knowing it by what the system knows it by; false, with errno
+// set, where none was made.
+bool Draft::hold(int file)
+{
+    file_.reset(file);
+    struct stat status {};
+    if (file_.isOpen() && ::fstat(file, &status) == 0) identity_ = identityOf(status);
+    return file_.isOpen();
 }
 
 Draft::~Draft()
@@ -159,19 +179,19 @@ bool Draft::remove()
     file_.close();
     if (!named_) return true;
     const StopsHeld held;
-    const bool removed = ::unlinkat(folder_, name_, 0) == 0;
+    const bool removed = removeIfHeld(name_, identity_);
     disarm();
     return removed;
 }
 
 bool Draft::putInPlace(const std::string& name, const std::function<void()>& lastLook,
-                       const std::function<void(const char* displaced)>& lookAtDisplaced)
+                       const std::function<FileIdentity(const char* displaced)>& lookAtDisplaced)
 {
     if (!named_ && !nameUnnamed()) return false;
     lastLook();
     const StopsHeld held;
     if (::renameat2(folder_, name_, folder_, name.c_str(), RENAME_EXCHANGE) == 0)
-        return exchangeInto(name, lookAtDisplaced);
+        return exchangeInto(name.c_str(), lookAtDisplaced);
     if (errno != EINVAL && errno != ENOSYS) return false;
     if (::renameat(folder_, name_, folder_, name.c_str()) != 0) return false;
     disarm();
@@ -179,27 +199,46 @@ bool Draft::putInPlace(const std::string& name, const std::function<void()>& las
 }
 
 // Once exchanged, the draft's name holds what the draft displaced: the file it replaces, which
-// then goes, or one put at the name meanwhile, or changed, which is put back, the draft then at
-// its own name again. Stops are held meanwhile, so that the one the draft's name holds is what a
-// stop removes.
-bool Draft::exchangeInto(const std::string& name, const std::function<void(const char* displaced)>& lookAtDisplaced)
+// then goes, or one put at the name meanwhile, or changed, which is put back. Stops are held
+// meanwhile, so that the one the draft's name holds is what a stop removes.
+bool Draft::exchangeInto(const char* name, const std::function<FileIdentity(const char* displaced)>& lookAtDisplaced)
 {
+    std::optional<FileIdentity> displaced;
     try {
-        if (lookAtDisplaced) lookAtDisplaced(name_);
+        displaced = lookAtDisplaced ? lookAtDisplaced(name_) : identityAt(name_);
     }
     catch (...) {
-        // Where it cannot be put back, the draft stays in place and the displaced file keeps the
-        // draft's name: neither a stop nor the draft's end may remove it.
-        if (::renameat2(folder_, name_, folder_, name.c_str(), RENAME_EXCHANGE) != 0) {
-            notPutBack_ = errno;
-            disarm();
-        }
+        putBack(name);
         throw;
     }
-    // The values are in place whether or not the former file can be removed.
-    ::unlinkat(folder_, name_, 0);
+    // The values are in place whether or not the former file can be removed; it is removed only
+    // as the file looked at, never one put at the draft's name since.
+    const bool gone = displaced ? removeIfHeld(name_, *displaced) : errno == ENOENT;
+    if (!gone) displacedLeft_ = errno;
     disarm();
     return true;
+}
+
+// Puts what the draft displaced back at `name` where that holds the draft, the draft then at its
+// own name again, or where it holds nothing (another program removed the draft): never in the
+// place of a file put there since, which the draft's name would take, and which removing the
+// draft would remove. Where what was displaced stays at the draft's name, neither a stop nor the
+// draft's end may remove it.
+void Draft::putBack(const char* name)
+{
+    const std::optional<FileIdentity> there = identityAt(name);
+    if (there && *there != identity_) errno = EEXIST;
+    else if (::renameat2(folder_, name_, folder_, name, RENAME_EXCHANGE) == 0 ||
+             (errno == ENOENT && ::renameat2(folder_, name_, folder_, name, RENAME_NOREPLACE) == 0)) {
+        // A file put at the name just before the exchange is what the exchange took.
+        const std::optional<FileIdentity> taken = identityAt(name_);
+        tookAnother_ = taken && *taken != identity_;
+        if (tookAnother_) disarm();
+        return;
+    }
+    displacedLeft_ = errno;
+    holdsTheName_ = identityAt(name) == identity_;
+    disarm();
 }
 
 bool Draft::putAsNewFile(const std::string& name)
@@ -230,7 +269,7 @@ bool Draft::renameUnlessTaken(const char* name)
     if (::renameat2(folder_, name_, folder_, name, RENAME_NOREPLACE) == 0) return true;
     if (errno != EINVAL && errno != ENOSYS) return false;
     if (::linkat(folder_, name_, folder_, name, 0) == 0) {
-        ::unlinkat(folder_, name_, 0);
+        removeIfHeld(name_, identity_);
         return true;
     }
     if (errno != EPERM && errno != EOPNOTSUPP) return false;
@@ -259,6 +298,26 @@ bool Draft::nameUnnamed()
     return false;
 }
 
+// What is at `name` of the folder now, asked of its file system afresh, never through a link;
+// nothing, with errno set, where nothing can be seen there.
+std::optional<FileIdentity> Draft::identityAt(const char* name) const
+{
+    struct statx status {};
+    if (::statx(folder_, name, AT_SYMLINK_NOFOLLOW | AT_STATX_FORCE_SYNC, STATX_INO, &status) != 0) return std::nullopt;
+    const auto device = static_cast<std::uint64_t>(makedev(status.stx_dev_major, status.stx_dev_minor));
+    return FileIdentity{device, status.stx_ino};
+}
+
+// Removes `name` of the folder where it is the file `identity`, looked at just before; true where
+// the name no longer holds that file (another program's may be there), false, with errno set, where
+// it stays or cannot be looked at.
+bool Draft::removeIfHeld(const char* name, const FileIdentity& identity) const
+{
+    const std::optional<FileIdentity> there = identityAt(name);
+    if (!there) return errno == ENOENT;
+    return *there != identity || ::unlinkat(folder_, name, 0) == 0;
+}
+
 void Draft::newName()
 {
     std::random_device seed;
@@ -269,6 +328,7 @@ void Draft::arm()
 {
     named_ = true;
     draftFolder = folder_;
+    draftIdentity = identity_;
     static_assert(sizeof draftName == sizeof name_);
     std::memcpy(draftName, name_, sizeof draftName);
     draftArmed = 1;

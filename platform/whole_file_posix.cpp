@@ -267,10 +267,11 @@ int lookAt(int folder, const char* name, struct statx& status)
 // Throws unless what is at `name` of the place's folder is the file replaced, as the write's
 // checks found it and handing on what it did then, which its successor was given (one changed
 // since would have the change undone), and none the program reads (a link made to an input
-// meanwhile). Asked at the last look by the file's name, and of what the draft displaced at the
-// name the draft had: the descriptor held is that same file.
-void requireTheFileChecked(const std::string& path, const Destination& destination, const char* name,
-                           const std::vector<SparedFile>& spared)
+// meanwhile); gives what the system knows the file found there by. Asked at the last look by the
+// file's name, and of what the draft displaced at the name the draft had: the descriptor held is
+// that same file.
+FileIdentity requireTheFileChecked(const std::string& path, const Destination& destination, const char* name,
+                                   const std::vector<SparedFile>& spared)
 {
     struct statx now {};
     if (lookAt(destination.place.folder.get(), name, now) != 0) throw goneMeanwhile(path, errno);
@@ -280,6 +281,7 @@ void requireTheFileChecked(const std::string& path, const Destination& destinati
     if (const std::string lost = readHandedOn(destination.replaced.get(), handedOnNow); !lost.empty())
         throw cannotWrite(path, lost);
     if (handedOnNow != destination.handedOn) throw cannotWrite(path, changedMeanwhile);
+    return identityOf(now);
 }
 
 // Why the draft could not take the file's place: the system refuses an exchange with nothing at
@@ -306,26 +308,50 @@ bool syncFolder(int folder, int file)
     return ::syncfs(file) == 0;
 }
 
-// A write that failed once its draft was made: the draft goes, or, where its folder keeps it (an
-// append-only folder), the message says where the values are.
+// What a write that failed once its draft was made leaves where it does not belong, said after
+// the reason: a file the draft's name took from the file's name as what the draft displaced was
+// put back; what the draft displaced, where it could not be put back, and whether the values are
+// in place; or the draft, where its folder keeps it (an append-only folder), which otherwise goes.
+// "" where nothing is left.
+std::string leftBehind(const PathPlace& place, Draft& draft)
+{
+    const std::string at = shownName(place.folderShown + draft.name());
+    if (draft.tookAnother()) return "; a file put at its name meanwhile is now " + at;
+    if (const int why = draft.displacedLeft())
+        return std::string(draft.holdsTheName() ? "; the values are in place, but"
+                                                : "; the values were taken from its name meanwhile, and") +
+               " the file they took the place of could not be put back, and is now " + at + ": " + std::strerror(why);
+    if (!draft.remove()) return "; the values are left in " + at;
+    return {};
+}
+
+// A write that failed once its draft was made: the message says what it leaves behind.
 std::runtime_error notWritten(const std::string& path, const PathPlace& place, Draft& draft,
                               const std::string& reason = std::strerror(errno))
 {
-    if (draft.remove()) return cannotWrite(path, reason);
-    return cannotWrite(path, reason + "; the values are left in " + shownName(place.folderShown + draft.name()));
+    return cannotWrite(path, reason + leftBehind(place, draft));
 }
 
-// A refusal once the draft took the file's place, where what it displaced could not be put back:
-// the values are in place, and that file is at the name the draft had.
-std::runtime_error notPutBack(const std::string& path, const PathPlace& place, const Draft& draft,
-                              const std::runtime_error& refusal)
+// A refusal's words as a message of the write, a refusal of a file spared included.
+std::string refusalSaid(const std::string& path, const std::runtime_error& refusal)
 {
-    const std::string why =
-        dynamic_cast<const SparedFileError*>(&refusal) != nullptr ? cannotWrite(path, refusal.what()).what()
-                                                                   : refusal.what();
-    return std::runtime_error(why + "; the values are in place, but the file they took the place of could not be "
-                                    "put back, and is now " + shownName(place.folderShown + draft.name()) + ": " +
-                              std::strerror(draft.displacedNotPutBack()));
+    if (dynamic_cast<const SparedFileError*>(&refusal) == nullptr) return refusal.what();
+    return cannotWrite(path, refusal.what()).what();
+}
+
+// What the draft displaced, where it could not be removed once the values took its place, and
+// the folder where it could not be made safe on disk, each said with the system's reason: "" for
+// neither.
+std::string leftUnsafe(const PathPlace& place, const Draft& draft, int unsynced)
+{
+    std::string left;
+    if (const int why = draft.displacedLeft())
+        left = "the file they took the place of could not be removed, and is now " +
+               shownName(place.folderShown + draft.name()) + ": " + std::strerror(why);
+    if (unsynced != 0)
+        left += (left.empty() ? "" : ", and ") + std::string("its folder could not be made safe on disk: ") +
+                std::strerror(unsynced);
+    return left;
 }
 
 // Writes a file through a draft that takes its place, or its name where it is new. False where a
@@ -354,14 +380,18 @@ bool writeThroughDraft(const std::string& path, const Destination& destination, 
     if (replaced.isOpen()) {
         // The file there may have changed while the text was made and written: it is looked at
         // again by its name, and once more where the exchange puts what the draft displaced.
-        const auto lookAtFile = [&](const char* name) { requireTheFileChecked(path, destination, name, spared); };
+        const auto lookAtFile = [&](const char* name) {
+            return requireTheFileChecked(path, destination, name, spared);
+        };
         bool inPlace = false;
         try {
             inPlace = draft.putInPlace(place.name, [&] { lookAtFile(place.name.c_str()); }, lookAtFile);
         }
         catch (const std::runtime_error& refusal) {
-            if (draft.displacedNotPutBack() == 0) throw;
-            throw notPutBack(path, place, draft, refusal);
+            // One that leaves nothing behind is thrown on as it is.
+            const std::string left = leftBehind(place, draft);
+            if (left.empty()) throw;
+            throw std::runtime_error(refusalSaid(path, refusal) + left);
         }
         if (!inPlace) throw notWritten(path, place, draft, whyNotInPlace(place, errno));
     }
@@ -369,9 +399,9 @@ bool writeThroughDraft(const std::string& path, const Destination& destination, 
         if (errno == EEXIST) return false;
         throw notWritten(path, place, draft);
     }
-    if (!syncFolder(folder, draft.file()))
-        throw cannotWrite(path, std::string("the values are in place, but its folder could not be made safe on disk: ") +
-                                    std::strerror(errno));
+    const int unsynced = syncFolder(folder, draft.file()) ? 0 : errno;
+    if (const std::string left = leftUnsafe(place, draft, unsynced); !left.empty())
+        throw cannotWrite(path, "the values are in place, but " + left);
     return true;
 }
 

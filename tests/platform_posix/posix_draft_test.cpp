@@ -1,6 +1,7 @@
 // A named draft and the signals that stop a program while it has one: the draft of a file system
 // that makes no files without a name, the name an unnamed draft takes for the moment of
-// replacing, and that moment itself; and a name taken by another as a named draft is made.
+// replacing, and that moment itself; a name taken by another as a named draft is made; and what
+// another program puts at the draft's name, which is never removed.
 #include "platform/posix_draft.h"
 
 #include <fcntl.h>
@@ -231,6 +232,90 @@ TEST_F(PosixDraftNaming, ANameTakenAsTheDraftIsMadeIsLeftAndAnotherTaken)
     }
 }
 
+// What another program puts at a named draft's name: a file of its own, or a link to the draft
+// (linked elsewhere first), which leads to the draft but is not it; and whether what it put is
+// still there.
+struct Taker {
+    const char* label;
+    std::function<void(const TempFolder& folder, const std::string& name)> put;
+    std::function<bool(const TempFolder& folder, const std::string& name)> isThere;
+};
+
+const Taker takers[] = {
+    {"another program's file",
+     [](const TempFolder& folder, const std::string& name) {
+         std::ofstream(folder.file("taker")) << takersText;
+         std::filesystem::rename(folder.file("taker"), folder.file(name));
+     },
+     [](const TempFolder& folder, const std::string& name) { return folder.read(name) == takersText; }},
+    {"a link to the draft",
+     [](const TempFolder& folder, const std::string& name) {
+         std::filesystem::create_hard_link(folder.file(name), folder.file("held"));
+         std::filesystem::create_symlink("held", folder.file("taker"));
+         std::filesystem::rename(folder.file("taker"), folder.file(name));
+     },
+     [](const TempFolder& folder, const std::string& name) {
+         return std::filesystem::is_symlink(folder.file(name)) && folder.read(name) == newText;
+     }},
+};
+
+// What another program put at a named draft's name is never removed: not by the draft's end, nor
+// once the draft took a new file's name by a link (where the file system cannot rename only where
+// the name is free), nor by a stop. (In a child, which a stop ends.)
+TEST(PosixDraft, WhatIsPutAtTheDraftsNameIsNeverRemoved)
+{
+    using PutAtItsName = std::function<void()>;
+    struct Case {
+        const char* label;
+        std::function<void(platform::Draft& draft, const PutAtItsName& putAtItsName)> end;
+        Ending ending;
+        const char* newFile;  // what new.csv holds afterwards
+    };
+    const Case cases[] = {
+        {"at the draft's end", [](platform::Draft&, const PutAtItsName& putAtItsName) { putAtItsName(); }, exited(0),
+         ""},
+        {"as the draft takes a new file's name by a link",
+         [](platform::Draft& draft, const PutAtItsName& putAtItsName) {
+             system_calls::renaming = [](int, const char*, unsigned flags) {
+                 return (flags & RENAME_NOREPLACE) != 0 ? EINVAL : 0;
+             };
+             // Just before the draft's name is removed, once the link is made.
+             system_calls::lookingUp = [&, done = false](int, const char* name, int, struct statx*) mutable {
+                 if (std::strcmp(name, draft.name()) == 0 && !std::exchange(done, true)) putAtItsName();
+                 return 0;
+             };
+             if (!draft.putAsNewFile("new.csv")) ::_exit(4);
+         },
+         exited(0), newText},
+        {"by a stop",
+         [](platform::Draft&, const PutAtItsName& putAtItsName) {
+             putAtItsName();
+             ::raise(SIGTERM);
+         },
+         signalled(SIGTERM), ""},
+    };
+    for (const Taker& taker : takers) {
+        for (const Case& c : cases) {
+            const std::string label = std::string(taker.label) + ", " + c.label;
+            TempFolder folder;
+            const Ending ending = inChild([&] {
+                defaultAction(SIGTERM);
+                const platform::Descriptor place = openFolder(folder);
+                platform::Draft draft(place.get(), 0600, platform::Draft::Kind::named);
+                if (!seenByName(place, draft) || !writeNewText(draft)) ::_exit(3);
+                c.end(draft, [&] { taker.put(folder, draft.name()); });
+            });
+            EXPECT_EQ(ending, c.ending) << label << " (3: no named draft, 4: not given the new name)";
+            std::vector<std::string> drafts;
+            for (const auto& entry : std::filesystem::directory_iterator(folder.file("")))
+                if (entry.path().filename().string().rfind(".cv", 0) == 0) drafts.push_back(entry.path().filename());
+            ASSERT_EQ(drafts.size(), 1u) << label;
+            EXPECT_TRUE(taker.isThere(folder, drafts.front())) << label;
+            EXPECT_EQ(folder.read("new.csv"), c.newFile) << label;
+        }
+    }
+}
+
 // A stop that comes at the very moment the draft takes the file's place waits for it: the file
 // is then the new one, whole, and no draft is left.
 class PosixDraftReplacing : public system_calls::StandIns {};
@@ -255,7 +340,7 @@ TEST(PosixDraft, AStopWhileWhatWasDisplacedIsPutBackRemovesOnlyTheDraft)
             const platform::Descriptor place = openFolder(folder);
             platform::Draft draft(place.get(), 0600);
             if (!writeNewText(draft)) ::_exit(3);
-            const auto notTheFileChecked = [stop](const char*) {
+            const auto notTheFileChecked = [stop](const char*) -> platform::FileIdentity {
                 ::raise(stop);
                 throw std::runtime_error("put back");
             };

@@ -1,9 +1,10 @@
 // Links and files another user put in a folder all users share (sticky and writable by all, as
 // /tmp is), or its group shares (sticky and writable by the group): the write follows and
 // replaces only what the system lets each user follow and replace there at its strictest,
-// whatever the machine's fs.protected_symlinks and fs.protected_regular say. And the walk through
-// /proc: the program's own descriptors on any mount of it, a new name where no file can be made,
-// a folder reached through another program's link shown by the path given.
+// whatever the machine's fs.protected_symlinks and fs.protected_regular say. A link whose text
+// ends in '/'. And the walk through /proc: the program's own descriptors on any mount of it, a new
+// name where no file can be made, a folder reached through another program's link shown by the
+// path given.
 #include <fcntl.h>
 #include <sched.h>
 #include <sys/mount.h>
@@ -181,6 +182,40 @@ TEST(PosixPlace, WhatAnotherUserPutInASharedFolderIsNeitherFollowedNorReplaced)
                 EXPECT_EQ(folders.file("private/new.csv"), valuesWritten) << label;
             }
         }
+    }
+}
+
+// A link whose text ends in '/' asks for a folder where it leads, as a path ending so does: one to
+// a file is refused as not a folder, one to no file yet as a folder that the write would make a
+// file; the file is left as it is, and none is made. The system's own open of the link, as a
+// program writing it opens it, says the same.
+TEST(PosixPlace, ALinkWhoseTextEndsInASlashAsksForAFolder)
+{
+    struct Case {
+        const char* label;
+        const char* text;
+        int reason;
+        int openFlags;
+    };
+    const Case cases[] = {
+        {"to a file", "existing.csv/", ENOTDIR, O_WRONLY},
+        {"to no file yet", "new/", EISDIR, O_WRONLY | O_CREAT},
+    };
+    for (const Case& c : cases) {
+        TempFolder folder;
+        std::ofstream(folder.file("existing.csv")) << plantedValues;
+        const std::string link = folder.file("link");
+        fs::create_symlink(c.text, link);
+        const int opened = ::open(link.c_str(), c.openFlags | O_CLOEXEC, 0644);
+        EXPECT_EQ(opened < 0 ? errno : 0, c.reason) << c.label << ": the system's own open";
+        if (opened >= 0) ::close(opened);
+        const std::string message = "cannot write " + link + ": " + std::strerror(c.reason);
+        EXPECT_TRUE(refusedWith([&] { platform::requireWritable(link); }, message)) << c.label << ", checked";
+        EXPECT_TRUE(refusedWith([&] { platform::writeWholeFile(link, valuesWritten); }, message))
+            << c.label << ", written";
+        EXPECT_EQ(folder.read("existing.csv"), plantedValues) << c.label;
+        EXPECT_FALSE(folder.holds("new")) << c.label;
+        EXPECT_EQ(folder.fileCount(), 2u) << c.label << ": no draft is left";
     }
 }
 

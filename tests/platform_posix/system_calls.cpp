@@ -11,6 +11,7 @@ namespace system_calls {
 
 std::function<int(int folder, const char* name, unsigned flags)> renaming;
 std::function<int(int folder, const char* name)> linking;
+std::function<int(int folder, const char* name)> unlinking;
 std::function<int(int folder, const char* name, int flags)> opening;
 std::function<int(int folder, const char* name, int flags, struct statx* status)> lookingUp;
 std::function<int(Sync sync, int file)> syncing;
@@ -65,6 +66,12 @@ extern "C" int linkat(int oldFolder, const char* oldName, int newFolder, const c
     if (const auto taken = takenBy(system_calls::linking, newFolder, newName)) return *taken;
     return systemCall<int (*)(int, const char*, int, const char*, int)>("linkat")(oldFolder, oldName, newFolder, newName,
                                                                                flags);
+}
+
+extern "C" int unlinkat(int folder, const char* name, int flags)
+{
+    if (const auto taken = takenBy(system_calls::unlinking, folder, name)) return *taken;
+    return systemCall<int (*)(int, const char*, int)>("unlinkat")(folder, name, flags);
 }
 
 extern "C" int openat(int folder, const char* name, int flags, ...)

@@ -27,6 +27,9 @@ extern std::function<int(int folder, const char* name, unsigned flags)> renaming
 // (linkat).
 extern std::function<int(int folder, const char* name)> linking;
 
+// Called just before the system removes `name` of the folder open as `folder` (unlinkat).
+extern std::function<int(int folder, const char* name)> unlinking;
+
 // Called just before the system opens `name` of the folder open as `folder` with `flags` (openat).
 extern std::function<int(int folder, const char* name, int flags)> opening;
 
@@ -49,6 +52,7 @@ protected:
     {
         renaming = nullptr;
         linking = nullptr;
+        unlinking = nullptr;
         opening = nullptr;
         lookingUp = nullptr;
         syncing = nullptr;

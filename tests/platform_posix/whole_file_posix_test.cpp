@@ -727,9 +727,11 @@ void putAnotherFileInItsPlace(const TempFolder& folder)
 }
 
 // The file about to be replaced, changed at its name just before the draft takes it: made a link
-// to a file the program reads, replaced by another file, or removed; or another file put there
-// while what it hands on is read, and it put back after. It is looked at each time, and what is
-// there is kept: it is neither an input nor other than the file whose permissions the draft took.
+// to a file the program reads, replaced by another file, or removed, or moved and a link to it put
+// at its name; or another file, or a link to none, put there while what it hands on is read, and
+// it put back after. It is looked at each time, never through a link, and what is there is kept:
+// it is neither an input nor other than the file whose permissions the draft took, and a link is
+// said to be what replaced it.
 TEST_F(WholeFilePosixReplacing, AFileChangedJustBeforeItIsReplacedIsKept)
 {
     using Make = std::function<void(const TempFolder& folder)>;
@@ -757,6 +759,19 @@ TEST_F(WholeFilePosixReplacing, AFileChangedJustBeforeItIsReplacedIsKept)
              std::filesystem::rename(folder.file("kept.csv"), folder.file("out.csv"));
          },
          "it was replaced while the values were made", anotherProgramsValues},
+        {"a link to no file while it is opened",
+         [](const TempFolder& folder) {
+             std::filesystem::remove(folder.file("out.csv"));
+             std::filesystem::create_symlink("gone.csv", folder.file("out.csv"));
+         },
+         unchanged, "it was replaced while the values were made", ""},
+        {"moved, a link to it put at its name",
+         unchanged,
+         [](const TempFolder& folder) {
+             std::filesystem::rename(folder.file("out.csv"), folder.file("kept.csv"));
+             std::filesystem::create_symlink("kept.csv", folder.file("out.csv"));
+         },
+         "it was replaced while the values were made", "the values of yesterday\n"},
     };
     for (const Change& change : changes) {
         TempFolder folder;
@@ -1027,6 +1042,130 @@ TEST_F(WholeFilePosixReplacing, ADisplacedFileThatCannotBePutBackIsSaidToBeAtThe
     EXPECT_EQ(status.st_mode & 07777, 0600u) << displaced << ": as changed";
 }
 
+// The instants after the draft took the file's place by an exchange of names, where the draft's
+// name holds what it displaced: as that is looked at, as it is put back (where it was changed after
+// the last look), and as it is looked at once more just before it goes (where it was not).
+enum class AfterTheExchange { displacedLookedAt, displacedPutBack, draftsNameLookedAtAgain };
+
+// Sets the stand-ins to call `act` once at the instant, given the draft's name; the draft's name
+// is also what `draftsName` holds afterwards.
+void actAfterTheExchange(AfterTheExchange instant, std::string& draftsName,
+                         const std::function<void(const std::string& draftsName)>& act)
+{
+    const auto looks = std::make_shared<int>(0);
+    system_calls::lookingUp = [instant, looks, act, &draftsName](int, const char* name, int, struct statx*) {
+        if (!isDraftsName(name)) return 0;
+        draftsName = name;
+        ++*looks;
+        if ((instant == AfterTheExchange::displacedLookedAt && *looks == 1) ||
+            (instant == AfterTheExchange::draftsNameLookedAtAgain && *looks == 2))
+            act(draftsName);
+        return 0;
+    };
+    if (instant != AfterTheExchange::displacedPutBack) return;
+    system_calls::renaming = [renames = 0, act, &draftsName](int, const char*, unsigned) mutable {
+        if (++renames == 2) act(draftsName);
+        return 0;
+    };
+}
+
+// Once the draft took the file's place, only the draft and what it displaced are removed, each
+// known by what the system knows it by and looked at just before; anything else left at the
+// draft's name is said to be there, and "the values are in place" only where the file's name
+// holds them. A file put at the file's name as what the draft displaced (changed after the last
+// look) is put back is taken to the draft's name, and kept there; one put there before is kept
+// at the name, what was displaced then at the draft's; where the name was removed, what was
+// displaced is put back there. Where the folder keeps the draft (made append-only then), the
+// message says where the values are. Where the values are in place and the file they took the
+// place of cannot be removed, it is said to be at the draft's name, and the write fails; a file
+// put at the draft's name just before that is removed stays, and the write is done.
+TEST_F(WholeFilePosixReplacing, OnlyTheDraftAndWhatItDisplacedAreRemovedAndAnythingLeftIsSaid)
+{
+    const auto putAnother = [](const TempFolder& folder, const std::string& name) {
+        makeFile(folder, "another.csv", 0644, ::geteuid());
+        std::filesystem::rename(folder.file("another.csv"), folder.file(name));
+    };
+    const std::string changed = "it was changed while the values were made";
+    const std::string unsafe = std::string("its folder could not be made safe on disk: ") + std::strerror(EIO);
+    struct Case {
+        const char* label;
+        bool changedAfterTheLastLook;
+        AfterTheExchange at;
+        std::function<void(const TempFolder& folder, const std::string& draftsName)> act;
+        int removalRefusal;        // of anything at the draft's name
+        int folderSyncRefusal;
+        std::string reason;        // after "cannot write OUT: ", DRAFT the draft's name shown; empty where done
+        const char* found;         // at out.csv afterwards
+        const char* atDraftsName;  // nullptr for nothing
+    };
+    const auto nothing = [](const TempFolder&, const std::string&) {};
+    const Case cases[] = {
+        {"nothing", false, AfterTheExchange::displacedLookedAt, nothing, 0, 0, "", values, nullptr},
+        {"a file put at its name as the changed one is put back", true, AfterTheExchange::displacedPutBack,
+         [&](const TempFolder& folder, const std::string&) { putAnother(folder, "out.csv"); }, 0, 0,
+         changed + "; a file put at its name meanwhile is now DRAFT", formerValues, anotherProgramsValues},
+        {"a file put at its name before the changed one is put back", true, AfterTheExchange::displacedLookedAt,
+         [&](const TempFolder& folder, const std::string&) { putAnother(folder, "out.csv"); }, 0, 0,
+         changed + "; the values were taken from its name meanwhile, and the file they took the place of could not "
+                   "be put back, and is now DRAFT: " + std::strerror(EEXIST),
+         anotherProgramsValues, formerValues},
+        {"its name removed as the changed one is put back", true, AfterTheExchange::displacedPutBack,
+         [](const TempFolder& folder, const std::string&) { std::filesystem::remove(folder.file("out.csv")); }, 0, 0,
+         changed, formerValues, nullptr},
+        {"the draft put back not to be removed", true, AfterTheExchange::displacedLookedAt, nothing, EPERM, 0,
+         changed + "; the values are left in DRAFT", formerValues, values},
+        {"what the draft displaced not to be removed", false, AfterTheExchange::displacedLookedAt, nothing, EPERM, 0,
+         "the values are in place, but the file they took the place of could not be removed, and is now DRAFT: " +
+             std::string(std::strerror(EPERM)),
+         values, formerValues},
+        {"what the draft displaced not to be removed, nor the folder synced", false,
+         AfterTheExchange::displacedLookedAt, nothing, EPERM, EIO,
+         "the values are in place, but the file they took the place of could not be removed, and is now DRAFT: " +
+             std::string(std::strerror(EPERM)) + ", and " + unsafe,
+         values, formerValues},
+        {"a file put at the draft's name as what it displaced would go", false,
+         AfterTheExchange::draftsNameLookedAtAgain, putAnother, 0, 0, "", values, anotherProgramsValues},
+        {"a link to what the draft displaced (linked elsewhere) put at the draft's name as that would go", false,
+         AfterTheExchange::draftsNameLookedAtAgain,
+         [](const TempFolder& folder, const std::string& draftsName) {
+             std::filesystem::create_hard_link(folder.file(draftsName), folder.file("linked.csv"));
+             std::filesystem::create_symlink("linked.csv", folder.file("link"));
+             std::filesystem::rename(folder.file("link"), folder.file(draftsName));
+         },
+         0, 0, "", values, formerValues},
+    };
+    for (const Case& c : cases) {
+        TempFolder folder;
+        makeFormerFile(folder);
+        const std::string out = folder.file("out.csv");
+        std::string draftsName;
+        actAfterTheExchange(c.at, draftsName, [&](const std::string& name) { c.act(folder, name); });
+        if (c.changedAfterTheLastLook) {
+            const auto exchange = system_calls::renaming;
+            system_calls::renaming = [exchange, renames = 0, &out](int at, const char* name, unsigned flags) mutable {
+                if (++renames == 1) ::chmod(out.c_str(), 0600);
+                return exchange ? exchange(at, name, flags) : 0;
+            };
+        }
+        system_calls::unlinking = [&](int, const char* name) { return isDraftsName(name) ? c.removalRefusal : 0; };
+        system_calls::syncing = [&](system_calls::Sync, int file) {
+            struct stat status {};
+            return ::fstat(file, &status) == 0 && S_ISDIR(status.st_mode) ? c.folderSyncRefusal : 0;
+        };
+        const std::string outcome = outcomeOf([&] { platform::writeWholeFile(out, values); });
+        putAllBack();
+        std::string expected = c.reason.empty() ? "" : "cannot write " + out + ": " + c.reason;
+        if (const std::size_t at = expected.find("DRAFT"); at != std::string::npos)
+            expected.replace(at, 5, folder.file(draftsName));
+        EXPECT_EQ(outcome, expected) << c.label;
+        EXPECT_EQ(folder.read("out.csv"), c.found) << c.label;
+        if (c.atDraftsName != nullptr) {
+            EXPECT_EQ(folder.read(draftsName), c.atDraftsName) << c.label;
+        }
+        EXPECT_EQ(draftsLeft(folder), c.atDraftsName == nullptr ? 0u : 1u) << c.label;
+    }
+}
+
 // The draft takes the file's place by exchanging the two names, and looks at what it displaced
 // before that goes: a file or a link to an input put at the name after the last look is put back
 // and kept, and the run refused, as it is where the file was removed then; so is the file itself
@@ -1062,8 +1201,9 @@ TEST_F(WholeFilePosixReplacing, WhatIsPutAtTheNameAfterTheLastLookIsPutBack)
          "cannot write OUT: it was removed while the values were made", ""},
         {"the file, where what the draft displaced cannot be looked at",
          [](const TempFolder&, unsigned) {
-             system_calls::lookingUp = [](int, const char* name, int, struct statx*) {
-                 return isDraftsName(name) ? EIO : 0;
+             // The look at it alone: the draft it puts back is looked at again before it goes.
+             system_calls::lookingUp = [looked = false](int, const char* name, int, struct statx*) mutable {
+                 return isDraftsName(name) && !std::exchange(looked, true) ? EIO : 0;
              };
              return 0;
          },
