@@ -191,6 +191,53 @@ TEST_F(CorvalleProgram, TheWorkbookMadeTheOutputWhileItCalculatesIsKept)
     }
 }
 
+// Every other file the program has loaded is spared too: written over, a library would leave the
+// program unable to start again. Here a copy of the C++ runtime beside a copy of the program,
+// which looks there first (its run path starts at its own folder): named before anything is
+// calculated, by its name or a link; and made the output while the workbook is calculated, by a
+// hard link, its own name then removed, so that the system knows it by its identity alone.
+TEST_F(CorvalleProgram, ALibraryTheProgramHasLoadedIsRefusedAsTheOutput)
+{
+    const std::optional<std::string> runtime = sharedRuntimeLibrary();
+    if (!runtime) GTEST_SKIP() << "the program has its runtime linked in, and loads no library from a folder of ours";
+    const fs::path installed = folder / "installed";
+    fs::create_directory(installed);
+    useACopyOfTheBuild(installed);
+    const std::string name = fs::path(*runtime).filename().string();
+    fs::copy_file(*runtime, installed / name);
+    const std::string library = readFile(installed / name);
+    const std::string loaded = fs::canonical(installed / name).string();
+    fs::create_symlink("installed/" + name, folder / "link.csv");
+    write("book.csv", book);
+    for (const std::string& output : {"installed/" + name, std::string("link.csv")}) {
+        const Outcome outcome = run({"run", "book.csv", "-o", output});
+        EXPECT_EQ(outcome.status, 2) << output << ": " << outcome.err;
+        EXPECT_NE(outcome.err.find("corvalle: the output " + output + " is the library " + loaded +
+                                   " itself, which the program has loaded: name another file"),
+                  std::string::npos)
+            << output << ": " << outcome.err;
+        EXPECT_EQ(outcome.err.find("formula cell"), std::string::npos) << "refused before calculating: " << outcome.err;
+    }
+    EXPECT_EQ(readFile(installed / name), library);
+
+    write("book.csv", slowBook());
+    const auto running = start({"run", "book.csv", "-o", "out.csv"});
+    const bool calculating = waitFor([&] { return readFile(folder / "err.txt").find("A1: #NUM!") != std::string::npos; });
+    if (calculating) {
+        fs::create_hard_link(installed / name, folder / "out.csv");
+        fs::remove(installed / name);
+    }
+    const Outcome outcome = finish(*running);
+    ASSERT_TRUE(calculating) << outcome.err;
+    ASSERT_NE(outcome.err.find("formula cell"), std::string::npos) << "linked too late: " << outcome.err;
+    EXPECT_EQ(outcome.status, 2) << outcome.err;
+    EXPECT_NE(outcome.err.find("corvalle: the output out.csv is the library once named " + loaded +
+                               ", which the program has loaded: name another file"),
+              std::string::npos)
+        << outcome.err;
+    EXPECT_EQ(readFile(folder / "out.csv"), library);
+}
+
 TEST_F(CorvalleProgram, AWriteCutShortLeavesTheFormerOutputWhole)
 {
     if (!canLimitFileSize()) GTEST_SKIP() << "this system holds a program to no file size";
