@@ -59,7 +59,7 @@ std::vector<LoadedFile> loadedFiles()
     std::vector<LoadedFile> files;
     for (const HMODULE module : modules) {
         try {
-            if (std::string name = moduleFile(module); !name.empty()) files.push_back({std::move(name)});
+            if (std::string name = moduleFile(module); !name.empty()) files.push_back({std::move(name), std::nullopt});
         }
         catch (const UnrepresentableName&) {
             // No name given to the program spells it.

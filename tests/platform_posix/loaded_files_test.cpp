@@ -18,14 +18,14 @@
 
 namespace {
 
-platform::FileIdentity identityOf(const std::string& name)
+platform::FileIdentity statIdentity(const std::string& name)
 {
     struct stat status {};
     EXPECT_EQ(::stat(name.c_str(), &status), 0) << name;
     return {static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino)};
 }
 
-std::vector<platform::LoadedFile> listedAs(const platform::FileIdentity& identity)
+std::vector<platform::LoadedFile> loadedAs(const platform::FileIdentity& identity)
 {
     std::vector<platform::LoadedFile> listed;
     for (const platform::LoadedFile& file : platform::loadedFiles())
@@ -65,14 +65,14 @@ TEST(LoadedFiles, AFileMappedIsListedByItsNameAndIdentityWhileMapped)
         {
             const MappedFile mapped(folder.file(name));
             const std::string path = std::filesystem::canonical(folder.file(name)).string();
-            identity = identityOf(path);
-            const auto listed = listedAs(identity);
+            identity = statIdentity(path);
+            const auto listed = loadedAs(identity);
             ASSERT_EQ(listed.size(), 1u) << name;
             EXPECT_EQ(listed[0].name, path);
             EXPECT_FALSE(listed[0].code) << name << ": read, not run";
             EXPECT_FALSE(listed[0].removed) << name;
         }
-        EXPECT_TRUE(listedAs(identity).empty()) << name << ": unmapped";
+        EXPECT_TRUE(loadedAs(identity).empty()) << name << ": unmapped";
     }
 }
 
@@ -83,14 +83,14 @@ TEST(LoadedFiles, AFileRemovedIsListedAsRemovedByItsFormerName)
     TempFolder folder;
     const MappedFile mapped(folder.file("gone.bin"));
     const std::string path = std::filesystem::canonical(folder.file("gone.bin")).string();
-    const platform::FileIdentity identity = identityOf(path);
+    const platform::FileIdentity identity = statIdentity(path);
     ASSERT_EQ(::unlink(path.c_str()), 0);
     std::ofstream(path) << "another file";
-    const auto listed = listedAs(identity);
+    const auto listed = loadedAs(identity);
     ASSERT_EQ(listed.size(), 1u);
     EXPECT_EQ(listed[0].name, path);
     EXPECT_TRUE(listed[0].removed);
-    EXPECT_TRUE(listedAs(identityOf(path)).empty()) << "the new file at the name is not loaded";
+    EXPECT_TRUE(loadedAs(statIdentity(path)).empty()) << "the new file at the name is not loaded";
 }
 
 // A library is mapped in several parts (its code, its constants, its data): one file, code.
@@ -102,7 +102,7 @@ TEST(LoadedFiles, ALibraryIsListedOnceAsCode)
     ASSERT_EQ(::dlinfo(runtime, RTLD_DI_LINKMAP, &library), 0);
     const std::string path = std::filesystem::canonical(library->l_name).string();
     ::dlclose(runtime);
-    const auto listed = listedAs(identityOf(path));
+    const auto listed = loadedAs(statIdentity(path));
     ASSERT_EQ(listed.size(), 1u) << path;
     EXPECT_EQ(listed[0].name, path);
     EXPECT_TRUE(listed[0].code);
