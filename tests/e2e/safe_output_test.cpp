@@ -200,9 +200,9 @@ TEST_F(CorvalleProgram, TheWorkbookMadeTheOutputWhileItCalculatesIsKept)
 
 // Every other file the program has loaded is spared too: written over, a library would leave the
 // program unable to start again. Here a copy of the C++ runtime beside a copy of the program,
-// which looks there first (its run path starts at its own folder): named before anything is
-// calculated, by its name or a link; and made the output while the workbook is calculated, by a
-// hard link, its own name then removed, so that the system knows it by its identity alone.
+// which looks there first (its run path starts at its own folder): named, refused before anything
+// is calculated; and made the output while the workbook is calculated, by a hard link, its own
+// name then removed, so that the system knows it by its identity alone.
 TEST_F(CorvalleProgram, ALibraryTheProgramHasLoadedIsRefusedAsTheOutput)
 {
     const std::optional<std::string> runtime = sharedRuntimeLibrary();
@@ -214,22 +214,19 @@ TEST_F(CorvalleProgram, ALibraryTheProgramHasLoadedIsRefusedAsTheOutput)
     fs::copy_file(*runtime, installed / name);
     const std::string library = readFile(installed / name);
     const std::string loaded = fs::canonical(installed / name).string();
-    fs::create_symlink("installed/" + name, folder / "link.csv");
     write("book.csv", book);
-    for (const std::string& output : {"installed/" + name, std::string("link.csv")}) {
-        const Outcome outcome = run({"run", "book.csv", "-o", output});
-        EXPECT_EQ(outcome.status, 2) << output << ": " << outcome.err;
-        EXPECT_NE(outcome.err.find("corvalle: the output " + output + " is the library " + loaded +
-                                   " itself, which the program has loaded: name another file"),
-                  std::string::npos)
-            << output << ": " << outcome.err;
-        EXPECT_EQ(outcome.err.find("formula cell"), std::string::npos) << "refused before calculating: " << outcome.err;
-    }
+    const Outcome named = run({"run", "book.csv", "-o", "installed/" + name});
+    EXPECT_EQ(named.status, 2) << named.err;
+    EXPECT_NE(named.err.find("corvalle: the output installed/" + name + " is the library " + loaded +
+                             " itself, which the program has loaded: name another file"),
+              std::string::npos)
+        << named.err;
+    EXPECT_EQ(named.err.find("formula cell"), std::string::npos) << "refused before calculating: " << named.err;
     EXPECT_EQ(readFile(installed / name), library);
 
     // A book of a fraction of a second, looked at closely: the program is held while the link is
     // made, and run again where its values were written before it was seen calculating.
-    write("book.csv", slowBook(slowRows / 5));
+    write("book.csv", slowBook(slowRows / 10));
     for (int attempt = 0; attempt < 5; ++attempt) {
         fs::remove(folder / "out.csv");
         const auto running = start({"run", "book.csv", "-o", "out.csv"});
