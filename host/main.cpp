@@ -206,7 +206,8 @@ struct SparedFiles {
 };
 
 // What a command reads before the add-in is loaded: the Globals sheet and, for `run`, the
-// workbook; and the files the command reads, the add-in and the program too.
+// workbook; and the files the command reads, the add-in and the program too, which `run`'s values
+// must not replace.
 struct Inputs {
     CsvRows globals;
     CsvRows book;
