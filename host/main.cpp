@@ -1,5 +1,6 @@
 // corvalle: plays Excel for the Corvalle add-in, which then runs without Excel (on Linux, and
 // under Wine).
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -65,8 +66,8 @@ Options:
   -o, --output FILE run: where the values go (default: standard output): a new file that
                     takes FILE's place once complete, keeping its owner, permissions and
                     attributes; never a file the run reads (the workbook, the --globals file,
-                    the add-in) or the program's own. A device, or a name of an open
-                    descriptor such as /dev/stdout, is written in place
+                    the add-in), the program or a library it has loaded. A device, or a name
+                    of an open descriptor such as /dev/stdout, is written in place
   -h, --help        this text
 
 What each function computes and what its arguments mean is in docs/functions.md of the
@@ -188,65 +189,100 @@ void flushStandardOutput()
         throw std::runtime_error("cannot write to standard output" + systemReason());
 }
 
+// Files `run`'s values must not replace, each with what a refusal says of it.
+struct SparedFiles {
+    std::vector<platform::SparedFile> files;
+    std::vector<std::string> as;
+
+    void add(const std::string& name, std::optional<platform::FileIdentity> read, const std::string& said)
+    {
+        files.push_back({name, read});
+        as.push_back(said);
+    }
+    bool names(const std::string& name) const
+    {
+        return std::any_of(files.begin(), files.end(), [&](const platform::SparedFile& file) { return file.name == name; });
+    }
+};
+
 // What a command reads before the add-in is loaded: the Globals sheet and, for `run`, the
-// workbook; and the files the command reads, the add-in too, which `run`'s values must not
-// replace, each with what a refusal says of it.
+// workbook; and the files the command reads, the add-in and the program too, which `run`'s values
+// must not replace.
 struct Inputs {
     CsvRows globals;
     CsvRows book;
-    std::vector<platform::SparedFile> spared;
-    std::vector<std::string> sparedAs;
+    SparedFiles spared;
 };
 
 Inputs readInputs(const Options& options, const std::string& addin)
 {
     Inputs inputs;
-    auto spare = [&](const std::string& name, std::optional<platform::FileIdentity> read, const std::string& as) {
-        inputs.spared.push_back({name, read});
-        inputs.sparedAs.push_back(as);
-    };
     platform::FileIdentity read;
     if (options.words[0] == "run") {
         inputs.book = readCsvFile(options.words[1], &read);
-        spare(options.words[1], read,
-              "the workbook " + platform::shownName(options.words[1]) +
-                  " itself, whose formulas its values would replace");
+        inputs.spared.add(options.words[1], read,
+                          "the workbook " + platform::shownName(options.words[1]) +
+                              " itself, whose formulas its values would replace");
     }
     if (options.globals.empty()) {
         inputs.globals = defaultGlobals();
     }
     else {
         inputs.globals = readCsvFile(options.globals, &read);
-        spare(options.globals, read,
-              "the --globals file " + platform::shownName(options.globals) + " itself, which the run reads");
+        inputs.spared.add(options.globals, read,
+                          "the --globals file " + platform::shownName(options.globals) + " itself, which the run reads");
     }
     const std::string& addinNamed = options.addin.empty() ? addin : options.addin;
-    spare(addin, std::nullopt, "the add-in " + platform::shownName(addinNamed) + " itself, which the run loads");
+    inputs.spared.add(addin, std::nullopt,
+                      "the add-in " + platform::shownName(addinNamed) + " itself, which the run loads");
     // Written over, the program would not start again.
     if (const std::string program = platform::programPath(); !program.empty())
-        spare(program, std::nullopt, "the program " + platform::shownName(program) + " itself, which is running");
+        inputs.spared.add(program, std::nullopt,
+                          "the program " + platform::shownName(program) + " itself, which is running");
     if (const std::string library = platform::callbackLibraryPath(); !library.empty())
-        spare(library, std::nullopt,
-              "the library " + platform::shownName(library) + " itself, which the program runs with");
+        inputs.spared.add(library, std::nullopt,
+                          "the library " + platform::shownName(library) + " itself, which the program runs with");
     return inputs;
 }
 
-// Checks or writes the output, refusing it where it is a file the run reads, by what the system
-// knows that file by, whatever name or link leads there.
+// What a refusal says of a file the program has loaded.
+std::string loadedFileSaid(const platform::LoadedFile& file)
+{
+    const std::string kind = file.code ? "the library " : "the file ";
+    if (file.removed) return kind + "once named " + platform::shownName(file.name) + ", which the program has loaded";
+    return kind + platform::shownName(file.name) + " itself, which the program has loaded";
+}
+
+// The inputs and every file the program has loaded as things stand: written over, a library
+// would leave the program, or its next run, unable to start. A file spared already by the same
+// name is not listed again, and one spared by another name is found first, in its own words. A
+// file removed since it was loaded is known by its identity alone: another file may have its name.
+SparedFiles withLoadedFiles(const SparedFiles& inputs)
+{
+    SparedFiles spared = inputs;
+    for (const platform::LoadedFile& file : platform::loadedFiles())
+        if (file.removed || !inputs.names(file.name))
+            spared.add(file.removed ? std::string() : file.name, file.identity, loadedFileSaid(file));
+    return spared;
+}
+
+// Checks or writes the output, refusing it where it is a file the run reads or the program has
+// loaded, by what the system knows that file by, whatever name or link leads there.
 template <class Call>
-void sparingInputs(const Options& options, const Inputs& inputs, Call&& call)
+void sparing(const Options& options, const SparedFiles& spared, Call&& call)
 {
     try {
-        call();
+        call(spared.files);
     }
-    catch (const platform::SparedFileError& spared) {
-        throw UsageError("the output " + platform::shownName(options.output) + " is " +
-                         inputs.sparedAs[spared.index] + ": name another file");
+    catch (const platform::SparedFileError& refused) {
+        throw UsageError("the output " + platform::shownName(options.output) + " is " + spared.as[refused.index] +
+                         ": name another file");
     }
 }
 
 // The inputs are looked at again just before the output's place would be taken: a link made to
-// one while the workbook was calculated, or a workbook saved anew, is refused like one before.
+// one while the workbook was calculated, or a workbook saved anew, is refused like one before. The
+// files loaded are listed again, since the add-in has loaded its own libraries since the check.
 void writeValues(const std::string& values, const Options& options, const Inputs& inputs)
 {
     errno = 0;
@@ -255,7 +291,8 @@ void writeValues(const std::string& values, const Options& options, const Inputs
         flushStandardOutput();
         return;
     }
-    sparingInputs(options, inputs, [&] { platform::writeWholeFile(options.output, values, inputs.spared); });
+    sparing(options, withLoadedFiles(inputs.spared),
+            [&](const auto& spared) { platform::writeWholeFile(options.output, values, spared); });
 }
 
 // An output that would replace an input, or that cannot be written, is refused before the
@@ -263,7 +300,8 @@ void writeValues(const std::string& values, const Options& options, const Inputs
 void checkOutput(const Options& options, const Inputs& inputs)
 {
     if (options.output.empty()) return;
-    sparingInputs(options, inputs, [&] { platform::requireWritable(options.output, inputs.spared); });
+    sparing(options, withLoadedFiles(inputs.spared),
+            [&](const auto& spared) { platform::requireWritable(options.output, spared); });
 }
 
 // What the host tells of each formula cell, unless the person asked for quiet.

@@ -2,8 +2,11 @@
 // (program_posix.cpp, program_windows.cpp).
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "platform/whole_file.h"
 
 namespace platform {
 
@@ -14,6 +17,26 @@ std::string programPath();
 // The file of the library of Excel's callbacks the program runs with (this project's stand-in:
 // libcorvalle_platform.so, XLCALL32.DLL); empty when the system does not tell.
 std::string callbackLibraryPath();
+
+// A file the program has loaded: its own, a library, or on Linux any file mapped into its memory.
+struct LoadedFile {
+    // As the system shows it: on Linux the name it was mapped by, with every link resolved; on
+    // Windows the module's name.
+    std::string name;
+    // What the system knew it by when it was mapped (Linux), whatever becomes of its name; on an
+    // overlay file system that of the file beneath, which the name does not show.
+    std::optional<FileIdentity> identity;
+    // Whether the program runs code of it (a library) rather than reads it alone.
+    bool code = true;
+    // Whether the name no longer leads to it (Linux): the file was removed or replaced since.
+    bool removed = false;
+};
+
+// The files the program has loaded as things stand, each once: on Linux those mapped into its
+// memory (/proc/self/maps), none where /proc is not mounted; on Windows its modules (under Wine
+// Wine's own DLLs among them), but for one whose name UTF-8 cannot hold, which no name given to
+// the program could spell.
+std::vector<LoadedFile> loadedFiles();
 
 // The program's arguments after its name, as UTF-8: on Windows read from the wide command line,
 // since `argv` holds them in the ANSI code page, where a name outside it is lost or replaced by

@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <psapi.h>
 #include <shellapi.h>
 #include <fcntl.h>
 #include <io.h>
@@ -40,6 +41,31 @@ std::string callbackLibraryPath()
 {
     const HMODULE library = GetModuleHandleW(L"XLCALL32.DLL");
     return library == nullptr ? std::string() : moduleFile(library);
+}
+
+// The list grows until every module fits: the add-in's may be loaded meanwhile. A module unloaded
+// between the two calls has no name left and is no longer loaded.
+std::vector<LoadedFile> loadedFiles()
+{
+    std::vector<HMODULE> modules(64);
+    DWORD needed = 0;
+    for (;;) {
+        const DWORD room = static_cast<DWORD>(modules.size() * sizeof(HMODULE));
+        if (!EnumProcessModules(GetCurrentProcess(), modules.data(), room, &needed)) return {};
+        if (needed <= room) break;
+        modules.resize(needed / sizeof(HMODULE));
+    }
+    modules.resize(needed / sizeof(HMODULE));
+    std::vector<LoadedFile> files;
+    for (const HMODULE module : modules) {
+        try {
+            if (std::string name = moduleFile(module); !name.empty()) files.push_back({std::move(name), std::nullopt});
+        }
+        catch (const UnrepresentableName&) {
+            // No name given to the program spells it.
+        }
+    }
+    return files;
 }
 
 std::vector<std::string> commandLineArguments(int, char**)

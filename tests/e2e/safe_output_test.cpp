@@ -117,18 +117,25 @@ bool writingValues(RunningProgram& running, const fs::path& folder, const std::s
 
 // A workbook that takes a while to calculate and says so at once: its first cell ends in an error
 // value, which is reported as soon as it is calculated, and many more cells follow.
-std::string slowBook()
+std::string slowBook(int rows = slowRows)
 {
     std::string text = "\"=DiffMX(37287, 37346, 100)\"\n";
-    for (int row = 0; row < slowRows; ++row) text += "\"=IRRT({36526,36891,37257,37622},{-100,30,40,50})\"\n";
+    for (int row = 0; row < rows; ++row) text += "\"=IRRT({36526,36891,37257,37622},{-100,30,40,50})\"\n";
     return text;
 }
 
-bool waitFor(const std::function<bool()>& condition)
+// Whether the run of a slow book writing its reports to err.txt in `folder` is calculating.
+bool firstCellReported(const fs::path& folder)
 {
-    for (int attempt = 0; attempt < 1200; ++attempt) {
+    return readFile(folder / "err.txt").find("A1: #NUM!") != std::string::npos;
+}
+
+// Looks every `interval` for a minute.
+bool waitFor(const std::function<bool()>& condition, std::chrono::milliseconds interval = std::chrono::milliseconds(50))
+{
+    for (auto waited = std::chrono::milliseconds(0); waited < std::chrono::minutes(1); waited += interval) {
         if (condition()) return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        std::this_thread::sleep_for(interval);
     }
     return false;
 }
@@ -169,7 +176,7 @@ TEST_F(CorvalleProgram, TheWorkbookMadeTheOutputWhileItCalculatesIsKept)
         fs::remove(folder / "out.csv");
         fs::create_directory(folder / "values");
         const auto running = start({"run", "book.csv", "-o", swap.output});
-        const bool calculating = waitFor([&] { return readFile(folder / "err.txt").find("A1: #NUM!") != std::string::npos; });
+        const bool calculating = waitFor([&] { return firstCellReported(folder); });
         bool swapped = calculating;
         try {
             if (calculating) swap.make(folder);
@@ -189,6 +196,59 @@ TEST_F(CorvalleProgram, TheWorkbookMadeTheOutputWhileItCalculatesIsKept)
         EXPECT_EQ(readFile(folder / "book.csv"), book) << swap.label;
         EXPECT_EQ(draftsIn(folder), std::vector<std::string>{}) << swap.label;
     }
+}
+
+// Every other file the program has loaded is spared too: written over, a library would leave the
+// program unable to start again. Here a copy of the C++ runtime beside a copy of the program,
+// which looks there first (its run path starts at its own folder): named, refused before anything
+// is calculated; and made the output while the workbook is calculated, by a hard link, its own
+// name then removed, so that the system knows it by its identity alone.
+TEST_F(CorvalleProgram, ALibraryTheProgramHasLoadedIsRefusedAsTheOutput)
+{
+    const std::optional<std::string> runtime = sharedRuntimeLibrary();
+    if (!runtime) GTEST_SKIP() << "the program has its runtime linked in, and loads no library from a folder of ours";
+    const fs::path installed = folder / "installed";
+    fs::create_directory(installed);
+    useACopyOfTheBuild(installed);
+    const std::string name = fs::path(*runtime).filename().string();
+    fs::copy_file(*runtime, installed / name);
+    const std::string library = readFile(installed / name);
+    const std::string loaded = fs::canonical(installed / name).string();
+    write("book.csv", book);
+    const Outcome named = run({"run", "book.csv", "-o", "installed/" + name});
+    EXPECT_EQ(named.status, 2) << named.err;
+    EXPECT_NE(named.err.find("corvalle: the output installed/" + name + " is the library " + loaded +
+                             " itself, which the program has loaded: name another file"),
+              std::string::npos)
+        << named.err;
+    EXPECT_EQ(named.err.find("formula cell"), std::string::npos) << "refused before calculating: " << named.err;
+    EXPECT_EQ(readFile(installed / name), library);
+
+    // A book of a fraction of a second, looked at closely: the program is held while the link is
+    // made, and run again where its values were written before it was seen calculating.
+    write("book.csv", slowBook(slowRows / 10));
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        fs::remove(folder / "out.csv");
+        const auto running = start({"run", "book.csv", "-o", "out.csv"});
+        const bool calculating = waitFor([&] { return firstCellReported(folder); }, std::chrono::milliseconds(1));
+        const bool linked = calculating && running->hold() && !fs::exists(folder / "out.csv");
+        if (linked) {
+            fs::create_hard_link(installed / name, folder / "out.csv");
+            fs::remove(installed / name);
+        }
+        running->release();
+        const Outcome outcome = finish(*running);
+        ASSERT_TRUE(calculating) << outcome.err;
+        if (!linked) continue;
+        EXPECT_EQ(outcome.status, 2) << outcome.err;
+        EXPECT_NE(outcome.err.find("corvalle: the output out.csv is the library once named " + loaded +
+                                   ", which the program has loaded: name another file"),
+                  std::string::npos)
+            << outcome.err;
+        EXPECT_EQ(readFile(folder / "out.csv"), library);
+        return;
+    }
+    GTEST_SKIP() << "in five runs never seen calculating before its values were written";
 }
 
 TEST_F(CorvalleProgram, AWriteCutShortLeavesTheFormerOutputWhole)

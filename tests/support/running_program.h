@@ -28,6 +28,10 @@ std::vector<std::string> nullDeviceNames();
 // none on Windows.
 std::vector<std::string> ownProgramNames();
 
+// The file of the C++ runtime library this build's programs load (libstdc++.so.6 on Linux), as
+// this program loads it; nothing where each program has the runtime linked in (Windows).
+std::optional<std::string> sharedRuntimeLibrary();
+
 // How a line written to a file in text mode ends on this system.
 const char* textModeLineEnd();
 

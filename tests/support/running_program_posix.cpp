@@ -1,6 +1,8 @@
 #include "tests/support/running_program.h"
 
+#include <dlfcn.h>
 #include <fcntl.h>
+#include <link.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -70,6 +72,16 @@ const char* nullDevice() { return "/dev/null"; }
 std::vector<std::string> nullDeviceNames() { return {"/dev/null"}; }
 
 std::vector<std::string> ownProgramNames() { return {"/proc/self/exe"}; }
+
+std::optional<std::string> sharedRuntimeLibrary()
+{
+    void* runtime = dlopen("libstdc++.so.6", RTLD_LAZY | RTLD_NOLOAD);
+    if (runtime == nullptr) return std::nullopt;
+    link_map* library = nullptr;
+    const bool found = dlinfo(runtime, RTLD_DI_LINKMAP, &library) == 0;
+    dlclose(runtime);
+    return found ? std::optional<std::string>(library->l_name) : std::nullopt;
+}
 
 std::vector<EndRequest> endRequests() { return {EndRequest::terminate, EndRequest::interrupt, EndRequest::hangUp}; }
 

@@ -84,6 +84,8 @@ std::vector<std::string> nullDeviceNames() { return {"NUL", "nul", "\\\\.\\NUL"}
 
 std::vector<std::string> ownProgramNames() { return {}; }
 
+std::optional<std::string> sharedRuntimeLibrary() { return std::nullopt; }
+
 const char* textModeLineEnd() { return "\r\n"; }
 
 // Another program's console cannot be asked from here, and a program without one has no request to end.
