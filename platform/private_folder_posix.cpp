@@ -7,29 +7,52 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <iterator>
 #include <stdexcept>
 
 namespace platform {
 
 std::string makePrivateFolder(const std::string& prefix)
 {
+    // As mktemp(1) does: in the folder TMPDIR names when it is set, else in /tmp.
+    const char* named = std::getenv("TMPDIR");
+    const bool fromVariable = named != nullptr && *named != '\0';
+    const std::string temporary = fromVariable ? named : "/tmp";
     // mkdtemp creates the folder exclusively, with permissions for its owner only.
-    std::string folder = (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
+    std::string folder = (std::filesystem::path(temporary) / (prefix + "-XXXXXX")).string();
     if (::mkdtemp(folder.data()) == nullptr)
-        throw std::runtime_error(folder + " cannot be made: " + std::strerror(errno));
+        throw std::runtime_error("cannot make a folder in " + temporary +
+                                 (fromVariable ? ", the folder TMPDIR names: " : ": ") + std::strerror(errno));
     return folder;
 }
 
 namespace {
 
+// The signals that end a program by default and come from outside it (signal(7)): from a
+// terminal (SIGINT, SIGQUIT, SIGHUP), another program, a timer or a limit, a pipe, and every
+// real-time signal. Not SIGKILL, which no program catches, nor the signals of a fault of the
+// program itself, after which nothing more is done.
+constexpr int namedStopSignals[] = {SIGINT,  SIGTERM, SIGHUP,  SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM,  SIGVTALRM,
+                                    SIGPROF, SIGXCPU, SIGXFSZ, SIGPIPE, SIGPOLL, SIGPWR,  SIGSTKFLT};
+
+bool isStopSignal(int signalNumber)
+{
+    return std::find(std::begin(namedStopSignals), std::end(namedStopSignals), signalNumber) !=
+               std::end(namedStopSignals) ||
+           (signalNumber >= SIGRTMIN && signalNumber <= SIGRTMAX);
+}
+
 // The folder the handler removes; written before the handler is installed, read only by it.
 char interruptedFolder[4096];
 
 // Only calls a signal handler may make: the folder's entries are listed by the system call
-// itself, since readdir may allocate.
+// itself, since readdir may allocate. The stop ends the program as it would have without the
+// handler, whose signal was then left to end it.
 void removeFolderAndEnd(int signalNumber)
 {
     const int folder = ::open(interruptedFolder, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -61,8 +84,18 @@ void removeWhenInterrupted(const std::string& folder)
     interruptedFolder[folder.size()] = '\0';
     struct sigaction action {};
     action.sa_handler = removeFolderAndEnd;
+    // A second stop waits until the first has removed the folder.
     sigemptyset(&action.sa_mask);
-    for (const int signalNumber : {SIGINT, SIGTERM}) sigaction(signalNumber, &action, nullptr);
+    for (const int signalNumber : namedStopSignals) sigaddset(&action.sa_mask, signalNumber);
+    for (int signalNumber = SIGRTMIN; signalNumber <= SIGRTMAX; ++signalNumber) sigaddset(&action.sa_mask, signalNumber);
+    // Only a stop that would end the program is taken: one it ignores, as a script ignores SIGINT
+    // for its background jobs, stays ignored, and one it handles itself stays its own.
+    for (int signalNumber = 1; signalNumber < NSIG; ++signalNumber) {
+        struct sigaction current {};
+        if (!isStopSignal(signalNumber) || ::sigaction(signalNumber, nullptr, &current) != 0) continue;
+        if ((current.sa_flags & SA_SIGINFO) == 0 && current.sa_handler == SIG_DFL)
+            ::sigaction(signalNumber, &action, nullptr);
+    }
 }
 
 }  // namespace platform
