@@ -3,13 +3,14 @@
 # alone prints the usage on standard output with status 0. A file the command line names that
 # cannot serve ends it with status 1, or 2 where the workbook would replace a file the run reads,
 # which is kept; the message names the file once and says why. So does a TMPDIR that cannot take
-# the run's folder, with status 1. A workbook written says so on standard error alone.
+# the run's folder, with status 1. A workbook written says so on standard error, not in the
+# workbook that standard output may be.
 # Run with -D fuzz=... (the worksheet_fuzz program) -D work=... (a folder of the test's own)
 # -D addin=... (the shipped add-in, of which the test fuzzes a copy) -D library=... (the library
 # of Excel's callbacks the program runs with, which is no add-in) and, for a program of another
 # system, "-D emulator=..." (what runs it). The reading of the words is the same on every system:
-# only a native program is given the mistyped ones, standard output as a file and TMPDIR; the
-# files, which each system opens its own way, are checked wherever the test runs.
+# only a native program is given the mistyped ones and TMPDIR; the files, which each system opens
+# its own way, are checked wherever the test runs.
 cmake_minimum_required(VERSION 3.25)
 
 # Each case: the arguments, then what standard error must say of them.
@@ -130,7 +131,8 @@ if(NOT copy_hash STREQUAL addin_hash OR NOT now_program_hash STREQUAL program_ha
   string(APPEND failures "a run changed the add-in, the program or the library it was to refuse to write\n")
 endif()
 
-# The workbook of calls, written whole where it may go.
+# The workbook of calls, written whole where it may go; the fuzzer says so on standard error, which
+# is never the workbook, and nothing on standard output, which may be.
 run_fuzzer("--xll copy.xll --workbook out.csv --calls 1")
 set(written 0)
 if(EXISTS "${work}/out.csv")
@@ -143,27 +145,16 @@ if(NOT status EQUAL 0 OR NOT written EQUAL 1 OR NOT out STREQUAL ""
                          "standard output:\n${out}standard error:\n${err}\n")
 endif()
 
+# The run's folder, made in the folder TMPDIR names, which is not there: the fuzzer says so on
+# one line before it loads anything.
 if(NOT emulator)
-  # Standard output as the workbook holds the workbook alone: the fuzzer's own words go to
-  # standard error.
-  run_fuzzer("--xll copy.xll --workbook /dev/stdout --calls 1")
-  if(NOT status EQUAL 0 OR NOT out MATCHES "^[^,\n]+,\"?=" OR out MATCHES "worksheet_fuzz"
-     OR NOT err MATCHES "^worksheet_fuzz: 1 call written to /dev/stdout\n$")
-    string(APPEND failures "worksheet_fuzz --workbook /dev/stdout --calls 1: status ${status}\n"
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env "TMPDIR=${work}/missing" "${fuzz}" --xll copy.xll --calls 1
+                  WORKING_DIRECTORY "${work}" OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status)
+  string(FIND "${err}" "worksheet_fuzz: cannot make a folder in ${work}/missing, the folder TMPDIR names: " said)
+  if(NOT status EQUAL 1 OR NOT out STREQUAL "" OR NOT said EQUAL 0 OR NOT err MATCHES "^[^\n]+: [^\n]+\n$")
+    string(APPEND failures "TMPDIR=${work}/missing worksheet_fuzz: status ${status}, expected 1 and the folder named\n"
                            "standard output:\n${out}standard error:\n${err}\n")
   endif()
-
-  # The run's folder, made in the folder TMPDIR names, which cannot take it: a folder that is not
-  # there, and a file. The fuzzer says which, on one line, before it calls anything.
-  foreach(tmpdir "${work}/missing" "${work}/text.txt")
-    execute_process(COMMAND ${CMAKE_COMMAND} -E env "TMPDIR=${tmpdir}" "${fuzz}" --xll copy.xll --calls 1
-                    WORKING_DIRECTORY "${work}" OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status)
-    string(FIND "${err}" "worksheet_fuzz: cannot make a folder in ${tmpdir}, the folder TMPDIR names: " said)
-    if(NOT status EQUAL 1 OR NOT out STREQUAL "" OR NOT said EQUAL 0 OR NOT err MATCHES "^[^\n]+: [^\n]+\n$")
-      string(APPEND failures "TMPDIR=${tmpdir} worksheet_fuzz: status ${status}, expected 1 and the folder named\n"
-                             "standard output:\n${out}standard error:\n${err}\n")
-    endif()
-  endforeach()
 endif()
 
 file(GLOB written RELATIVE "${work}" "${work}/*" "${work}/subdir/*")

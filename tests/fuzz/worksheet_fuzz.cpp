@@ -223,13 +223,14 @@ int runFuzzer(const Options& options)
         workbookFile.emplace(options.workbook, options.xll);
         workbookFile->requireWritable();
     }
+    // So is a folder for temporary files that cannot take the run's own.
+    const AddinFolder folder(options.xll);
     SilentUserInterface silent;
     const bool fuzzingSelf = options.xll.empty();
     const std::unique_ptr<platform::LoadedModule> addin =
         fuzzingSelf ? std::make_unique<platform::LoadedModule>() : loadAddin(options.xll);
     const Lifecycle::Lookup lookup = [&addin](const std::string& name) { return addin->symbol(name); };
     std::ostream discarded(nullptr);
-    const AddinFolder folder(options.xll);
     HostExcel excel(folder.path(), lookup, discarded);
     CallRunner runner(excel, reinterpret_cast<CallRunner::Command>(lookup("CVCMD_TraceOn")),
                       reinterpret_cast<CallRunner::Command>(lookup("CVCMD_TraceShow")));
