@@ -7,13 +7,13 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <iterator>
 #include <stdexcept>
+
+#include "platform/posix_stop_signals.h"
 
 namespace platform {
 
@@ -33,26 +33,12 @@ std::string makePrivateFolder(const std::string& prefix)
 
 namespace {
 
-// The signals that end a program by default and come from outside it (signal(7)): from a
-// terminal (SIGINT, SIGQUIT, SIGHUP), another program, a timer or a limit, a pipe, and every
-// real-time signal. Not SIGKILL, which no program catches, nor the signals of a fault of the
-// program itself, after which nothing more is done.
-constexpr int namedStopSignals[] = {SIGINT,  SIGTERM, SIGHUP,  SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM,  SIGVTALRM,
-                                    SIGPROF, SIGXCPU, SIGXFSZ, SIGPIPE, SIGPOLL, SIGPWR,  SIGSTKFLT};
-
-bool isStopSignal(int signalNumber)
-{
-    return std::find(std::begin(namedStopSignals), std::end(namedStopSignals), signalNumber) !=
-               std::end(namedStopSignals) ||
-           (signalNumber >= SIGRTMIN && signalNumber <= SIGRTMAX);
-}
-
 // The folder the handler removes; written before the handler is installed, read only by it.
 char interruptedFolder[4096];
 
 // Only calls a signal handler may make: the folder's entries are listed by the system call
-// itself, since readdir may allocate. The stop ends the program as it would have without the
-// handler, whose signal was then left to end it.
+// itself, since readdir may allocate. Then the stop ends the program as the system's default
+// action, the only one this handler takes the place of, would have.
 void removeFolderAndEnd(int signalNumber)
 {
     const int folder = ::open(interruptedFolder, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -85,15 +71,10 @@ void removeWhenInterrupted(const std::string& folder)
     struct sigaction action {};
     action.sa_handler = removeFolderAndEnd;
     // A second stop waits until the first has removed the folder.
-    sigemptyset(&action.sa_mask);
-    for (const int signalNumber : namedStopSignals) sigaddset(&action.sa_mask, signalNumber);
-    for (int signalNumber = SIGRTMIN; signalNumber <= SIGRTMAX; ++signalNumber) sigaddset(&action.sa_mask, signalNumber);
-    // Only a stop that would end the program is taken: one it ignores, as a script ignores SIGINT
-    // for its background jobs, stays ignored, and one it handles itself stays its own.
+    action.sa_mask = stopSignals();
     for (int signalNumber = 1; signalNumber < NSIG; ++signalNumber) {
         struct sigaction current {};
-        if (!isStopSignal(signalNumber) || ::sigaction(signalNumber, nullptr, &current) != 0) continue;
-        if ((current.sa_flags & SA_SIGINFO) == 0 && current.sa_handler == SIG_DFL)
+        if (isStopSignal(signalNumber) && ::sigaction(signalNumber, nullptr, &current) == 0 && endsTheProgram(current))
             ::sigaction(signalNumber, &action, nullptr);
     }
 }
