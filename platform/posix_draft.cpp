@@ -6,40 +6,16 @@
 #include <sys/xattr.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
-#include <iterator>
 #include <random>
+
+#include "platform/posix_stop_signals.h"
 
 namespace platform {
 namespace {
-
-// The signals that end a program by default and come from outside it, as signal(7) lists them:
-// from a terminal (SIGINT, SIGQUIT, SIGHUP), another program, a timer or a limit (SIGALRM,
-// SIGXCPU, SIGXFSZ), a pipe (SIGPIPE); and every real-time signal. Not SIGKILL, which no program
-// catches, nor the signals of a fault of the program itself (SIGSEGV, SIGBUS, SIGILL, SIGFPE,
-// SIGABRT, SIGSYS, SIGTRAP): a crash, after which nothing more is done.
-constexpr int namedStopSignals[] = {SIGINT,  SIGTERM, SIGHUP,  SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM,  SIGVTALRM,
-                                    SIGPROF, SIGXCPU, SIGXFSZ, SIGPIPE, SIGPOLL, SIGPWR,  SIGSTKFLT};
-
-bool isStopSignal(int signalNumber)
-{
-    return std::find(std::begin(namedStopSignals), std::end(namedStopSignals), signalNumber) !=
-               std::end(namedStopSignals) ||
-           (signalNumber >= SIGRTMIN && signalNumber <= SIGRTMAX);
-}
-
-sigset_t stopSignals()
-{
-    sigset_t stops;
-    sigemptyset(&stops);
-    for (int signalNumber = 1; signalNumber < NSIG; ++signalNumber)
-        if (isStopSignal(signalNumber)) sigaddset(&stops, signalNumber);
-    return stops;
-}
 
 // The named draft a stop removes, and what the system knows it by: a file another program put at
 // its name stays. Set only while the stop signals are held back, and read only by the handler,
@@ -69,14 +45,8 @@ void removeDraftAndStop(int signalNumber)
     ::raise(signalNumber);
 }
 
-bool endsTheProgram(const struct sigaction& action)
-{
-    return (action.sa_flags & SA_SIGINFO) == 0 && action.sa_handler == SIG_DFL;
-}
-
-// Only a stop that would end the program is taken: one it ignores, as a script ignores SIGINT
-// for its background jobs, stays ignored, and one it handles itself stays its own; the draft is
-// then never stopped by it.
+// Only a stop that would end the program is taken (endsTheProgram); the draft is then never
+// stopped by one the program ignores or handles itself.
 void catchStops()
 {
     for (int signalNumber = 1; signalNumber < NSIG; ++signalNumber) {

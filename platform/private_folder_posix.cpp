@@ -8,18 +8,26 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <stdexcept>
+
+#include "platform/posix_stop_signals.h"
 
 namespace platform {
 
 std::string makePrivateFolder(const std::string& prefix)
 {
+    // As mktemp(1) does: in the folder TMPDIR names when it is set, else in /tmp.
+    const char* named = std::getenv("TMPDIR");
+    const bool fromVariable = named != nullptr && *named != '\0';
+    const std::string temporary = fromVariable ? named : "/tmp";
     // mkdtemp creates the folder exclusively, with permissions for its owner only.
-    std::string folder = (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
+    std::string folder = (std::filesystem::path(temporary) / (prefix + "-XXXXXX")).string();
     if (::mkdtemp(folder.data()) == nullptr)
-        throw std::runtime_error(folder + " cannot be made: " + std::strerror(errno));
+        throw std::runtime_error("cannot make a folder in " + temporary +
+                                 (fromVariable ? ", the folder TMPDIR names: " : ": ") + std::strerror(errno));
     return folder;
 }
 
@@ -29,7 +37,8 @@ namespace {
 char interruptedFolder[4096];
 
 // Only calls a signal handler may make: the folder's entries are listed by the system call
-// itself, since readdir may allocate.
+// itself, since readdir may allocate. Then the stop ends the program as the system's default
+// action, the only one this handler takes the place of, would have.
 void removeFolderAndEnd(int signalNumber)
 {
     const int folder = ::open(interruptedFolder, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -61,8 +70,13 @@ void removeWhenInterrupted(const std::string& folder)
     interruptedFolder[folder.size()] = '\0';
     struct sigaction action {};
     action.sa_handler = removeFolderAndEnd;
-    sigemptyset(&action.sa_mask);
-    for (const int signalNumber : {SIGINT, SIGTERM}) sigaction(signalNumber, &action, nullptr);
+    // A second stop waits until the first has removed the folder.
+    action.sa_mask = stopSignals();
+    for (int signalNumber = 1; signalNumber < NSIG; ++signalNumber) {
+        struct sigaction current {};
+        if (isStopSignal(signalNumber) && ::sigaction(signalNumber, nullptr, &current) == 0 && endsTheProgram(current))
+            ::sigaction(signalNumber, &action, nullptr);
+    }
 }
 
 }  // namespace platform

@@ -9,7 +9,6 @@ namespace {
 
 constexpr int mostCells = 1001;  // one more than any range variable holds
 constexpr int longestText = 255;
-constexpr int widestArea = 256;  // columns A to IV
 
 // Day serials of 1 January 1990 and 31 December 2040: the dates a model mostly spans.
 constexpr double firstModelDay = 32874;
@@ -160,7 +159,7 @@ XLOPER CallValues::oddType()
 std::pair<int, int> CallValues::blockShape()
 {
     const int count = oneIn(4) ? 1 + pick(mostCells) : 1 + pick(8);
-    const int columns = 1 + pick(std::min(count, widestArea));
+    const int columns = 1 + pick(std::min(count, widestBlock_));
     return {(count + columns - 1) / columns, columns};
 }
 
@@ -383,7 +382,7 @@ XLOPER CallValues::laidOut(const Cells& cells)
         columns = 2;
         rows = (count + 1) / 2;
     }
-    if (columns > widestArea) std::swap(rows, columns);
+    if (columns > widestBlock_) std::swap(rows, columns);
     switch (pick(10)) {
     case 0:
     case 1:

@@ -18,7 +18,8 @@ namespace fuzz {
 
 class CallValues {
 public:
-    explicit CallValues(HostExcel& excel) : excel_(excel) {}
+    // Blocks of cells are drawn up to `widestBlock` columns wide, by default as wide as a sheet.
+    explicit CallValues(HostExcel& excel, int widestBlock = sheetColumns) : excel_(excel), widestBlock_(widestBlock) {}
     ~CallValues() { forget(); }
     CallValues(const CallValues&) = delete;
     CallValues& operator=(const CallValues&) = delete;
@@ -91,6 +92,7 @@ private:
     XLOPER laidOut(const Cells& cells);
 
     HostExcel& excel_;
+    int widestBlock_;
     std::mt19937 random_;
     std::list<Sheet> sheets_;
     Sheet* current_ = nullptr;

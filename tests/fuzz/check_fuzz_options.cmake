@@ -2,12 +2,15 @@
 # status 2, the mistake and the usage on standard error, and nothing on standard output; --help
 # alone prints the usage on standard output with status 0. A file the command line names that
 # cannot serve ends it with status 1, or 2 where the workbook would replace a file the run reads,
-# which is kept; the message names the file once and says why.
+# which is kept; the message names the file once and says why. So does a TMPDIR that cannot take
+# the run's folder, with status 1. A workbook written says so on standard error, not in the
+# workbook that standard output may be.
 # Run with -D fuzz=... (the worksheet_fuzz program) -D work=... (a folder of the test's own)
-# -D addin=... (the shipped add-in, of which the test fuzzes a copy) -D library=... (a library
-# that is no add-in) and, for a program of another system, "-D emulator=..." (what runs it). The
-# reading of the words is the same on every system: only a native program is given the mistyped
-# ones; the files, which each system opens its own way, are checked wherever the test runs.
+# -D addin=... (the shipped add-in, of which the test fuzzes a copy) -D library=... (the library
+# of Excel's callbacks the program runs with, which is no add-in) and, for a program of another
+# system, "-D emulator=..." (what runs it). The reading of the words is the same on every system:
+# only a native program is given the mistyped ones and TMPDIR; the files, which each system opens
+# its own way, are checked wherever the test runs.
 cmake_minimum_required(VERSION 3.25)
 
 # Each case: the arguments, then what standard error must say of them.
@@ -81,6 +84,7 @@ file(RELATIVE_PATH program "${work}" "${fuzz}")
 file(RELATIVE_PATH library "${work}" "${library}")
 file(SHA256 "${addin}" addin_hash)
 file(SHA256 "${fuzz}" program_hash)
+file(SHA256 "${work}/${library}" library_hash)
 
 # Each case: the arguments, the status, the name the first line of standard error holds once, and
 # how that line starts. The workbook is checked before the add-in is loaded: with a library that
@@ -89,6 +93,7 @@ set(named
   "--xll copy.xll --workbook copy.xll --calls 5"      2 "copy.xll"
     "the workbook copy.xll is the add-in itself, which the run loads: name another file"
   "--xll ${library} --workbook ${program}"            2 "${program}" "the workbook ${program} is the program "
+  "--xll text.txt --workbook ${library}"              2 "${library}" "the workbook ${library} is the library "
   "--xll ${library} --workbook missing/out.csv"       1 "missing/out.csv" "cannot write missing/out.csv: "
   "--xll ${library} --workbook subdir"                1 "subdir" "cannot write subdir: "
   "--xll nothere.xll"                                 1 "nothere.xll" "cannot load the add-in nothere.xll: "
@@ -120,20 +125,36 @@ foreach(i RANGE 0 ${last} 4)
 endforeach()
 file(SHA256 "${work}/copy.xll" copy_hash)
 file(SHA256 "${fuzz}" now_program_hash)
-if(NOT copy_hash STREQUAL addin_hash OR NOT now_program_hash STREQUAL program_hash)
-  string(APPEND failures "a run changed the add-in or the program it was to refuse to write\n")
+file(SHA256 "${work}/${library}" now_library_hash)
+if(NOT copy_hash STREQUAL addin_hash OR NOT now_program_hash STREQUAL program_hash
+   OR NOT now_library_hash STREQUAL library_hash)
+  string(APPEND failures "a run changed the add-in, the program or the library it was to refuse to write\n")
 endif()
 
-# The workbook of calls, written whole where it may go.
+# The workbook of calls, written whole where it may go; the fuzzer says so on standard error, which
+# is never the workbook, and nothing on standard output, which may be.
 run_fuzzer("--xll copy.xll --workbook out.csv --calls 1")
 set(written 0)
 if(EXISTS "${work}/out.csv")
   file(STRINGS "${work}/out.csv" calls REGEX "^[^,]+,\"?=")
   list(LENGTH calls written)
 endif()
-if(NOT status EQUAL 0 OR NOT written EQUAL 1 OR NOT out MATCHES "^worksheet_fuzz: 1 call written to out.csv\r?\n")
+if(NOT status EQUAL 0 OR NOT written EQUAL 1 OR NOT out STREQUAL ""
+   OR NOT err MATCHES "^worksheet_fuzz: 1 call written to out.csv\r?\n$")
   string(APPEND failures "worksheet_fuzz --workbook out.csv --calls 1: status ${status}, ${written} calls written\n"
                          "standard output:\n${out}standard error:\n${err}\n")
+endif()
+
+# The run's folder, made in the folder TMPDIR names, which is not there: the fuzzer says so on
+# one line before it loads anything.
+if(NOT emulator)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env "TMPDIR=${work}/missing" "${fuzz}" --xll copy.xll --calls 1
+                  WORKING_DIRECTORY "${work}" OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status)
+  string(FIND "${err}" "worksheet_fuzz: cannot make a folder in ${work}/missing, the folder TMPDIR names: " said)
+  if(NOT status EQUAL 1 OR NOT out STREQUAL "" OR NOT said EQUAL 0 OR NOT err MATCHES "^[^\n]+: [^\n]+\n$")
+    string(APPEND failures "TMPDIR=${work}/missing worksheet_fuzz: status ${status}, expected 1 and the folder named\n"
+                           "standard output:\n${out}standard error:\n${err}\n")
+  endif()
 endif()
 
 file(GLOB written RELATIVE "${work}" "${work}/*" "${work}/subdir/*")

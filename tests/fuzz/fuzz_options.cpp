@@ -20,13 +20,15 @@ each call answers; at the end prints, per function, the share of calls that answ
   --seed S            the seed of the draws, from 0 to )" + std::to_string(std::numeric_limits<unsigned>::max()) + R"( (default 20261214)
   --xll PATH          the add-in to fuzz (default: the functions linked into this program)
   --workbook OUT.csv  calls nothing: writes the calls of the add-in --xll names, at most
-                      )" + std::to_string(sheetRows) + R"(, as a workbook for corvalle run
+                      )" + std::to_string(sheetRows) + R"(, one a row, as a workbook for corvalle run
   --help              shows this, given alone
 
-Exit status: 0 for a clean run; 1 when a file the command line names cannot serve (an --xll
-that cannot be loaded or is not an add-in, a --workbook that cannot be written); 2 for a
-mistake on the command line, among them a --workbook that names a file the run reads (the
-add-in, this program); a failed check says what failed on standard error and aborts.
+Exit status: 0 for a clean run or the workbook written; 1 when a file the command line names
+cannot serve (an --xll that cannot be loaded or is not an add-in, a --workbook that cannot be
+written) or the run's own folder cannot be made in the folder for temporary files (on Linux
+TMPDIR, else /tmp); 2 for a mistake on the command line, among them a --workbook that names a
+file the run reads (the add-in, this program, the library it runs with); a failed check says
+what failed on standard error and aborts.
 )";
 }
 

@@ -12,9 +12,10 @@
 // Without --xll it fuzzes the functions linked into this program (and calls them before
 // xlAutoOpen too); with it, the add-in at PATH. Functions are found as Excel finds them:
 // xlAutoOpen registers them with the host. With --workbook it calls nothing: it writes the calls,
-// drawn by kind, as a workbook for `corvalle run` (tests/widths compares two builds' values).
-// A mistake on the command line ends it with status 2 and the usage (fuzz_options.h), a file it
-// names that cannot serve with status 1 (named_files.h).
+// drawn by kind, as a workbook for `corvalle run` (tests/widths compares two builds' values), and
+// says so on standard error, which is never the workbook. A mistake on the command line ends it
+// with status 2 and the usage (fuzz_options.h), a file it names that cannot serve with status 1
+// (named_files.h), as does a folder for temporary files that cannot take the run's own.
 #include <unistd.h>
 
 #include <cerrno>
@@ -139,9 +140,9 @@ void printUnknownArguments(const std::vector<Target>& targets)
 }
 
 // The run's own folder, made afresh and private so that no one can plant a file or a link where
-// the add-in's commands write their step logs. It is removed however the
-// run ends: at its end, at a failed check, at a sanitizer's report, or when the run is stopped
-// (Ctrl+C, a request to end).
+// the add-in's commands write their step logs. It is removed however the run ends that the
+// program sees: at its end, at a failed check, at a sanitizer's report, or when the run is stopped
+// from outside (platform/private_folder.h).
 std::filesystem::path runFolder;
 
 void removeRunFolder()
@@ -160,7 +161,7 @@ public:
         try {
             runFolder = platform::filePath(platform::makePrivateFolder("worksheet_fuzz"));
         } catch (const std::runtime_error& failure) {
-            fail("the run's folder", failure.what());
+            throw UnusableFile(failure.what());
         }
         setFailureCleanup(removeRunFolder);
         platform::removeWhenInterrupted(platform::fileName(runFolder));
@@ -190,16 +191,17 @@ std::string counted(std::size_t count, const std::string& noun)
 void writeWorkbook(HostExcel& excel, const std::vector<Target>& targets, const Options& options,
                    const WorkbookFile& file)
 {
-    CallValues values(excel);
-    RandomWorkbook workbook(values, options.calls);
+    RandomWorkbook workbook(excel);
     std::mt19937 choose(options.seed);
     for (long call = 0; call < options.calls; ++call) {
         const Target& target = targets[choose() % targets.size()];
         workbook.addCall(target, static_cast<unsigned>(choose()));
     }
     file.write(writeCsv(workbook.rows()));
-    std::printf("worksheet_fuzz: %s written to %s\n", counted(static_cast<std::size_t>(options.calls), "call").c_str(),
-                platform::shownName(options.workbook).c_str());
+    // Not on standard output, which may be the workbook itself.
+    std::fprintf(stderr, "worksheet_fuzz: %s written to %s\n",
+                 counted(static_cast<std::size_t>(options.calls), "call").c_str(),
+                 platform::shownName(options.workbook).c_str());
 }
 
 // As UTF-8, the names of files among them, which on Windows `argv` holds in the ANSI code page.
@@ -221,13 +223,14 @@ int runFuzzer(const Options& options)
         workbookFile.emplace(options.workbook, options.xll);
         workbookFile->requireWritable();
     }
+    // So is a folder for temporary files that cannot take the run's own.
+    const AddinFolder folder(options.xll);
     SilentUserInterface silent;
     const bool fuzzingSelf = options.xll.empty();
     const std::unique_ptr<platform::LoadedModule> addin =
         fuzzingSelf ? std::make_unique<platform::LoadedModule>() : loadAddin(options.xll);
     const Lifecycle::Lookup lookup = [&addin](const std::string& name) { return addin->symbol(name); };
     std::ostream discarded(nullptr);
-    const AddinFolder folder(options.xll);
     HostExcel excel(folder.path(), lookup, discarded);
     CallRunner runner(excel, reinterpret_cast<CallRunner::Command>(lookup("CVCMD_TraceOn")),
                       reinterpret_cast<CallRunner::Command>(lookup("CVCMD_TraceShow")));
@@ -238,7 +241,8 @@ int runFuzzer(const Options& options)
     const std::vector<Target> targets = lifecycle.open();
     if (targets.empty()) {
         if (fuzzingSelf) fail("this program", "registers no worksheet function");
-        std::printf("worksheet_fuzz: %s registers no worksheet function yet\n", platform::shownName(options.xll).c_str());
+        std::fprintf(workbookFile ? stderr : stdout, "worksheet_fuzz: %s registers no worksheet function yet\n",
+                     platform::shownName(options.xll).c_str());
         return 0;
     }
     if (workbookFile) {

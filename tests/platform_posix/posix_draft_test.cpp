@@ -5,7 +5,6 @@
 #include "platform/posix_draft.h"
 
 #include <fcntl.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <csignal>
@@ -19,31 +18,13 @@
 #include "platform/whole_file.h"
 #include "tests/foundation/temp_folder.h"
 #include "tests/platform_posix/child_process.h"
+#include "tests/platform_posix/stop_signals.h"
 #include "tests/platform_posix/system_calls.h"
 
 namespace {
 
 constexpr const char* formerText = "the values of yesterday\n";
 constexpr const char* newText = "the values of today\n";
-
-// Every signal that ends a program by default and comes from outside it (signal(7)): a person
-// at a terminal, another program, a timer, a limit, a closed pipe, a real-time signal.
-std::vector<int> stopSignals()
-{
-    return {SIGINT,   SIGTERM, SIGHUP,  SIGQUIT, SIGUSR1, SIGUSR2,  SIGALRM,  SIGVTALRM,
-            SIGPROF,  SIGXCPU, SIGXFSZ, SIGPIPE, SIGPOLL, SIGPWR,   SIGRTMIN, SIGRTMAX};
-}
-
-std::string stopLabel(int stop) { return std::to_string(stop) + " " + strsignal(stop); }
-
-// In a child, `stop` as a program finds it, which an earlier write of this process may have
-// ignored (SIGXFSZ); and where its default action dumps the program's memory, no file for that.
-void defaultAction(int stop)
-{
-    std::signal(stop, SIG_DFL);
-    const rlimit none{0, 0};
-    ::setrlimit(RLIMIT_CORE, &none);
-}
 
 platform::Descriptor openFolder(const TempFolder& folder)
 {
