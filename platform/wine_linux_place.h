@@ -57,8 +57,9 @@ std::optional<std::string> posixNameUnderWine(const std::wstring& path);
 // The Windows name Wine gives a POSIX name; nothing where it gives none.
 std::optional<std::wstring> windowsNameUnderWine(const std::string& name);
 
-// The name Linux gives what a descriptor holds now, whatever links led to it (its link in
-// /proc/self/fd); nothing where it gives none from the root.
+// The name Linux gives what a descriptor holds now, or the program's working folder
+// (linux_names::workingFolder), whatever links led to it (its link in /proc/self); nothing where it
+// gives none from the root.
 std::optional<std::string> linuxNameOf(int descriptor);
 
 // The place the full Windows name `path` leads to, walked from the root, or from the working

@@ -159,24 +159,36 @@ std::optional<std::basic_string<Result>> nameGivenByWine(const char* function, c
     return copied;
 }
 
-// Wine's name of a place's file, taken back to a POSIX name by Wine: the name of a file of that
-// folder, or what it leads to instead (or nothing).
+// The Windows name Wine gives a POSIX name, and the POSIX name Wine takes that back to.
 struct WindowsName {
-    std::optional<std::wstring> windows;
-    std::optional<std::string> reached;
+    explicit WindowsName(const std::string& posix) : windows(windowsNameUnderWine(posix))
+    {
+        if (windows) reached = posixNameUnderWine(longName(*windows));
+    }
 
-    // Whether Wine takes it to the place's file: to that name, spelt as the walk spelt it, in
-    // that folder itself (whichever links Wine's name of the folder goes through).
-    bool leadsTo(const LinuxPlace& place) const
+    // Whether Wine takes it back to the name `name` of the folder `folder`, spelt as it is spelt
+    // there, in that folder itself (whichever links Wine's name of the folder goes through).
+    bool leadsTo(int folder, const std::string& name) const
     {
         const std::size_t end = reached ? reached->find_last_of('/') : std::string::npos;
-        if (end == std::string::npos || reached->compare(end + 1, std::string::npos, place.name) != 0) return false;
+        if (end == std::string::npos || reached->compare(end + 1, std::string::npos, name) != 0) return false;
         LinuxStatus there;
-        LinuxStatus folder;
+        LinuxStatus held;
         return linuxStatusAt(linux_names::workingFolder, end == 0 ? "/" : reached->substr(0, end).c_str(), 0, there) == 0 &&
-               linuxStatusAt(place.folder.get(), "", linux_names::emptyPathMeansTheFile, folder) == 0 &&
-               WineLinuxCalls::sameFile(there, folder);
+               linuxStatusAt(folder, "", linux_names::emptyPathMeansTheFile, held) == 0 &&
+               WineLinuxCalls::sameFile(there, held);
     }
+
+    // Whether Wine takes it back to the file or folder of `status`, which is there.
+    bool leadsTo(const LinuxStatus& status) const
+    {
+        LinuxStatus there;
+        return reached && linuxStatusAt(linux_names::workingFolder, reached->c_str(), 0, there) == 0 &&
+               WineLinuxCalls::sameFile(there, status);
+    }
+
+    std::optional<std::wstring> windows;
+    std::optional<std::string> reached;
 };
 
 // Why Wine gives a Windows program no name that leads to `posix`, the place's file: a name on the
@@ -211,12 +223,31 @@ std::wstring windowsNameOf(const std::string& given, const LinuxPlace& place)
     const std::optional<std::string> folder = linuxNameOf(place.folder.get());
     if (!folder) throw cannotWrite(given, "Linux gives no name of the folder it lies in");
     const std::string posix = (*folder == "/" ? "" : *folder) + "/" + place.name;
-    WindowsName name;
-    if ((name.windows = windowsNameUnderWine(posix))) name.reached = posixNameUnderWine(longName(*name.windows));
-    if (!name.leadsTo(place))
+    const WindowsName name(posix);
+    if (!name.leadsTo(place.folder.get(), place.name))
         throw cannotWrite(given, "Wine gives a Windows program no name for " + shownName(posix) + ": " +
                                      whyNoWindowsName(posix, name));
     return longName(*name.windows);
+}
+
+// Throws where Windows' working folder, held, is not the folder the program was started in, which
+// Linux holds as its working folder for the whole run (Wine sets no other): where Wine gives that
+// folder no Windows name that leads there, it starts the program in another (its own Windows
+// folder, or one whose name Wine spells alike); or the program set another.
+void requireTheFolderStartedIn(const std::string& given, int workingFolder)
+{
+    LinuxStatus held;
+    LinuxStatus started;
+    if (linuxStatusAt(workingFolder, "", linux_names::emptyPathMeansTheFile, held) == 0 &&
+        linuxStatusAt(linux_names::workingFolder, ".", 0, started) == 0 && WineLinuxCalls::sameFile(held, started))
+        return;
+    const std::string startedIn = linuxNameOf(linux_names::workingFolder).value_or(".");
+    const WindowsName name(startedIn);
+    if (!name.leadsTo(started))
+        throw cannotWrite(given, "Wine gives a Windows program no name for the folder it was started in, " +
+                                     shownName(startedIn) + ": " + whyNoWindowsName(startedIn, name));
+    throw cannotWrite(given, "Windows' working folder, " + shownName(linuxNameOf(workingFolder).value_or("")) +
+                                 ", is not the folder the program was started in, " + shownName(startedIn));
 }
 
 // Whether the place's folder holds the open `file` at `entry`, itself, not reached through a link.
@@ -268,8 +299,10 @@ std::optional<std::wstring> windowsNameUnderWine(const std::string& name)
 
 std::optional<std::string> linuxNameOf(int descriptor)
 {
+    const std::string link =
+        descriptor == linux_names::workingFolder ? "/proc/self/cwd" : "/proc/self/fd/" + std::to_string(descriptor);
     std::string name;
-    if (linkTextAt(linux_names::workingFolder, "/proc/self/fd/" + std::to_string(descriptor), name) != 0 ||
+    if (linkTextAt(linux_names::workingFolder, link, name) != 0 ||
         name.empty() || name.front() != '/')
         return std::nullopt;
     return name;
@@ -284,6 +317,7 @@ std::optional<LinuxPlace> linuxPlaceOf(const std::string& given, const std::wstr
         workingFolder = heldWorkingFolder();
         if (!workingFolder.isOpen())
             throw cannotWrite(given, "Windows holds no working folder open, from which a relative name is walked");
+        requireTheFolderStartedIn(given, workingFolder.get());
         walked = walkedFromWorkingFolder(path, workingFolder.get());
     }
     if (!walked) walked = posixNameUnderWine(path);

@@ -576,12 +576,12 @@ bool underWineOnLinux()
 // pipes, devices, another user's entries), by their numbers on the processor the tests are built
 // for.
 struct MakingCalls {
-    std::intptr_t read, mkdirat, mknodat, fchownat, unlinkat, renameat, symlinkat, fchmodat;
+    std::intptr_t read, fchdir, mkdirat, mknodat, fchownat, unlinkat, renameat, symlinkat, fchmodat;
 };
 #if defined(__x86_64__)
-constexpr MakingCalls makingCalls{0, 258, 259, 260, 263, 264, 266, 268};
+constexpr MakingCalls makingCalls{0, 81, 258, 259, 260, 263, 264, 266, 268};
 #elif defined(__i386__)
-constexpr MakingCalls makingCalls{3, 296, 297, 298, 301, 302, 304, 306};
+constexpr MakingCalls makingCalls{3, 133, 296, 297, 298, 301, 302, 304, 306};
 #endif
 
 // What Linux's calls take, the same on both processors.
@@ -610,7 +610,7 @@ protected:
     }
     void TearDown() override
     {
-        if (!workingFolder.empty()) SetCurrentDirectoryW(workingFolder.c_str());
+        restoreWorkingFolders();
         for (auto entry = made.rbegin(); entry != made.rend(); ++entry)
             if (platform::linuxCall(makingCalls.unlinkat, held, pointer(*entry), 0) != 0)
                 platform::linuxCall(makingCalls.unlinkat, held, pointer(*entry), linux_flags::removeFolder);
@@ -655,12 +655,28 @@ protected:
     {
         linuxDone(makingCalls.fchownat, held, pointer(name), owner, -1, linux_flags::linkItself);
     }
-    // Windows' working folder set to the test's folder, or a folder in it, as when the program is
-    // started there.
-    void workIn(const std::string& name = "")
+    // The working folders set to the test's folder, or a folder in it, as when the program is
+    // started there: Windows', and Linux's (which Wine sets once, as it starts the program).
+    void workIn(const std::string& name = "") { startIn(name, name); }
+    void restoreWorkingFolders()
+    {
+        if (!workingFolder.empty()) SetCurrentDirectoryW(workingFolder.c_str());
+        workingFolder.clear();
+        if (linuxWorkingFolder >= 0) {
+            platform::linuxCall(makingCalls.fchdir, linuxWorkingFolder);
+            platform::linuxCall(platform::linuxCalls.close, linuxWorkingFolder);
+        }
+        linuxWorkingFolder = -1;
+    }
+    void startIn(const std::string& linuxName, const std::string& windowsName)
     {
         workingFolder = fs::current_path().wstring();
-        ASSERT_TRUE(SetCurrentDirectoryW((windowsFolder / platform::filePath(name)).c_str()));
+        linuxWorkingFolder = linuxDone(platform::linuxCalls.openat, -100, pointer("."), linux_flags::pathOnly);
+        ASSERT_TRUE(SetCurrentDirectoryW((windowsFolder / platform::filePath(windowsName)).c_str()));
+        const std::intptr_t linuxFolder = linuxDone(platform::linuxCalls.openat, held,
+                                                    pointer(linuxName.empty() ? "." : linuxName), linux_flags::pathOnly);
+        linuxDone(makingCalls.fchdir, linuxFolder);
+        platform::linuxCall(platform::linuxCalls.close, linuxFolder);
     }
     std::string windowsName(const std::string& name) const
     {
@@ -677,6 +693,7 @@ protected:
     std::string folder;  // the test's folder as Linux names it from the root
     std::vector<std::string> made;
     std::wstring workingFolder;
+    std::intptr_t linuxWorkingFolder = -1;
 };
 
 // A relative name is walked from the folder Windows holds as its working folder, whatever is done
@@ -715,6 +732,35 @@ TEST_F(WalkedUnderWine, ARelativeNameWithNoWorkingFolderHeldIsRefused)
     const std::string refusal = checkRefusal("out.csv");
     workingFolderHandle() = held;
     EXPECT_EQ(refusal, "cannot write out.csv: Windows holds no working folder open, from which a relative name is walked");
+}
+
+// A relative name is walked only from the folder the program was started in, which Linux holds as
+// its working folder: where Windows' is another, the name would lead elsewhere than a person
+// meant, and is refused, for the reason. Wine starts a program whose folder it gives no Windows
+// name in another (its own Windows folder, or one whose name it spells alike); a program may set
+// another.
+TEST_F(WalkedUnderWine, ARelativeNameIsRefusedWhereWindowsWorksInAnotherFolder)
+{
+    makeFolder("only.");
+    makeFolder("plain");
+    mayBeMade({"out.csv", "only./out.csv", "plain/out.csv"});
+    struct Case {
+        const char* linuxFolder;
+        std::string refusal;  // what follows "cannot write out.csv: "
+    };
+    const Case cases[] = {
+        {"only.", "Wine gives a Windows program no name for the folder it was started in, " + folder +
+                      "/only.: a Windows name cannot end in a dot or a space, as only. does"},
+        {"plain", "Windows' working folder, " + folder + ", is not the folder the program was started in, " + folder +
+                      "/plain"},
+    };
+    for (const Case& c : cases) {
+        startIn(c.linuxFolder, "");
+        EXPECT_EQ(checkRefusal("out.csv"), "cannot write out.csv: " + c.refusal) << c.linuxFolder;
+        EXPECT_EQ(writeRefusal("out.csv", "today\n"), "cannot write out.csv: " + c.refusal) << c.linuxFolder;
+        restoreWorkingFolders();
+    }
+    for (const char* name : {"out.csv", "only./out.csv", "plain/out.csv"}) EXPECT_FALSE(exists(name)) << name;
 }
 
 // Names are Windows names, resolved by their text as Windows resolves them (a `..` climbs from the
