@@ -135,13 +135,15 @@ private:
     int workingFolder_;
 };
 
-// Whether the name a program was given is relative to its working folder: neither from a root
-// (\, /, \\server) nor from a drive (C:).
-bool isRelative(const std::string& given)
+// Whether the name a program was given may be relative to its working folder: neither from a
+// root (\, /, \\server) nor from a drive's root (C:\); one from a drive alone (C:out.csv) is, on
+// the working folder's drive.
+bool mayBeRelative(const std::string& given)
 {
-    const bool fromRoot = !given.empty() && (given.front() == '\\' || given.front() == '/');
-    const bool fromDrive = given.size() >= 2 && given[1] == ':';
-    return !fromRoot && !fromDrive;
+    const auto isSeparator = [](char c) { return c == '\\' || c == '/'; };
+    const bool fromRoot = !given.empty() && isSeparator(given.front());
+    const bool fromDrivesRoot = given.size() >= 3 && given[1] == ':' && isSeparator(given[2]);
+    return !fromRoot && !fromDrivesRoot;
 }
 
 // A name as one of Wine's own functions of kernel32 gives it for another (wine_get_unix_file_name,
@@ -313,12 +315,12 @@ std::optional<LinuxPlace> linuxPlaceOf(const std::string& given, const std::wstr
     LinuxDescriptor workingFolder;
     std::optional<std::string> walked;
     const bool device = path.rfind(L"\\\\.\\", 0) == 0;
-    if (isRelative(given) && !device && underWine()) {
+    if (mayBeRelative(given) && !device && underWine()) {
         workingFolder = heldWorkingFolder();
         if (!workingFolder.isOpen())
             throw cannotWrite(given, "Windows holds no working folder open, from which a relative name is walked");
-        requireTheFolderStartedIn(given, workingFolder.get());
         walked = walkedFromWorkingFolder(path, workingFolder.get());
+        if (walked) requireTheFolderStartedIn(given, workingFolder.get());
     }
     if (!walked) walked = posixNameUnderWine(path);
     if (!walked) return std::nullopt;

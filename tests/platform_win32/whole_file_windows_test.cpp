@@ -709,10 +709,15 @@ TEST_F(WalkedUnderWine, ARelativeNameIsWalkedFromTheWorkingFolderHeld)
     EXPECT_EQ(checkRefusal("out.csv"), "");
     linuxDone(makingCalls.renameat, held, pointer("work"), held, pointer("work-moved"));
     makeLink("work", folder + "/sealed");
-    mayBeMade({"work-moved", "work-moved/out.csv"});
+    mayBeMade({"work-moved", "work-moved/out.csv", "work-moved/drive.csv"});
     EXPECT_EQ(writeRefusal("out.csv", "today\n"), "");
-    EXPECT_EQ(contentOf(windowsFolder / "work-moved" / "out.csv"), "today\n");
+    // A name from the working folder's drive alone is relative to the working folder too.
+    const std::string fromDrive = platform::fileName(windowsFolder.root_name()) + "drive.csv";
+    EXPECT_EQ(writeRefusal(fromDrive, "today\n"), "");
+    for (const char* name : {"out.csv", "drive.csv"})
+        EXPECT_EQ(contentOf(windowsFolder / "work-moved" / name), "today\n") << name;
     EXPECT_EQ(contentOf(windowsFolder / "sealed" / "out.csv"), "root's alone\n");
+    EXPECT_FALSE(exists("sealed/drive.csv"));
 }
 
 // The handle Windows holds for the working folder, in RTL_USER_PROCESS_PARAMETERS' CURDIR at the
