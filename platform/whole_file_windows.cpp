@@ -78,26 +78,6 @@ std::optional<FileHandle> openDevice(const std::string& given, const std::wstrin
     throw cannotWrite(given, reason);
 }
 
-// A name of any length: the system's full form of it, marked (\\?\) so that no part of the
-// system cuts it at MAX_PATH; a name in that form already, or a device's (\\.\), as it is.
-std::wstring longName(const std::wstring& path)
-{
-    if (path.rfind(L"\\\\?\\", 0) == 0 || path.rfind(L"\\\\.\\", 0) == 0) return path;
-    std::wstring full(MAX_PATH, L'\0');
-    for (;;) {
-        const DWORD length = GetFullPathNameW(path.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr);
-        if (length == 0) return path;
-        if (length < full.size()) {
-            full.resize(length);
-            break;
-        }
-        full.resize(length + 1);
-    }
-    if (full.rfind(L"\\\\.\\", 0) == 0) return full;
-    if (full.rfind(L"\\\\", 0) == 0) return L"\\\\?\\UNC\\" + full.substr(2);
-    return L"\\\\?\\" + full;
-}
-
 // The full name of an open file, through any links.
 std::wstring finalName(HANDLE file, const std::wstring& otherwise)
 {

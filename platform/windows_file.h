@@ -73,6 +73,10 @@ bool underWine();
 // The folder a file lies in, with its separator; empty for a name without a folder.
 std::wstring folderOf(const std::wstring& path);
 
+// A name of any length: the system's full form of it, marked (\\?\) so that no part of the
+// system cuts it at MAX_PATH; a name in that form already, or a device's (\\.\), as it is.
+std::wstring longName(const std::wstring& path);
+
 // A full name as a person writes it, without the mark that lifts the limit on its length.
 std::string nameWithoutMark(const std::wstring& name);
 

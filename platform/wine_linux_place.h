@@ -31,7 +31,7 @@ struct LinuxPlace {
     LinuxStatus status;
     int descriptor = -1;
     // The full Windows name of the file, marked (\\?\) to be of any length: the name Wine gives
-    // the folder found, and the last name in it.
+    // the folder found and the last name in it, which Wine takes back to that place.
     std::wstring windowsName;
 
     // Whether what is there is a device or a pipe, which is written in place.
@@ -54,11 +54,21 @@ struct LinuxPlace {
 // ignores case); nothing where it gives none, or does not run the program.
 std::optional<std::string> posixNameUnderWine(const std::wstring& path);
 
-// The place the full Windows name `path` leads to, walked from the root, or from the working folder
-// where `given` (the name the program was given) is relative, as the Linux build walks a relative
-// path. Nothing where Wine gives `path` no POSIX name: a device's (\\.\NUL), or one where a folder
-// on the way is not there. Throws "cannot write GIVEN: " and why, where the walk is refused: a
-// link another user made in a folder all users share, or what Linux refuses, in Windows' words.
+// The Windows name Wine gives a POSIX name; nothing where it gives none.
+std::optional<std::wstring> windowsNameUnderWine(const std::string& name);
+
+// The name Linux gives what a descriptor holds now, or the program's working folder
+// (linux_names::workingFolder), whatever links led to it (its link in /proc/self); nothing where it
+// gives none from the root.
+std::optional<std::string> linuxNameOf(int descriptor);
+
+// The place the full Windows name `path` leads to, walked from the root, or from the working
+// folder Windows holds (platform/wine_linux_working_folder.h) where `given` (the name the program
+// was given) is relative, as the Linux build walks a relative path. Nothing where Wine gives `path`
+// no POSIX name: a device's (\\.\NUL), or one from the root where a folder on the way is not
+// there. Throws "cannot write GIVEN: " and why, where the walk is refused: a link another user
+// made in a folder all users share, what Linux refuses, in Windows' words, or a place Wine gives
+// no Windows name that leads there (a name that ends in a dot or a space, or holds a backslash).
 std::optional<LinuxPlace> linuxPlaceOf(const std::string& given, const std::wstring& path);
 
 }  // namespace platform

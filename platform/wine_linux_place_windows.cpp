@@ -1,5 +1,7 @@
 #include "platform/wine_linux_place.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <cstring>
 #include <optional>
@@ -11,6 +13,7 @@
 #include "platform/shared_folders.h"
 #include "platform/windows_file.h"
 #include "platform/windows_text.h"
+#include "platform/wine_linux_working_folder.h"
 
 namespace platform {
 namespace {
@@ -62,14 +65,13 @@ public:
     using Descriptor = LinuxDescriptor;
     using Status = LinuxStatus;
 
-    // Where a relative path starts: the POSIX name of Windows' working folder, which Wine keeps
-    // apart from Linux's.
-    explicit WineLinuxCalls(std::string workingFolder) : workingFolder_(std::move(workingFolder)) {}
+    // Where a relative path starts: Windows' working folder, held open (heldWorkingFolder).
+    explicit WineLinuxCalls(int workingFolder = -1) : workingFolder_(workingFolder) {}
 
     int start(bool fromRoot, Descriptor& folder)
     {
-        if (fromRoot) return open(linux_names::workingFolder, "/", Opening::folderItself, folder);
-        return open(linux_names::workingFolder, workingFolder_, Opening::folderReached, folder);
+        return open(fromRoot ? linux_names::workingFolder : workingFolder_, fromRoot ? "/" : ".",
+                    Opening::folderItself, folder);
     }
 
     int open(int at, const std::string& name, Opening how, Descriptor& opened)
@@ -130,27 +132,18 @@ public:
     static OwnerAndMode ownerAndMode(const Status& status) { return {status.owner, status.mode}; }
 
 private:
-    std::string workingFolder_;
+    int workingFolder_;
 };
 
-// Whether the name a program was given is relative to its working folder: neither from a root
-// (\, /, \\server) nor from a drive (C:).
-bool isRelative(const std::string& given)
+// Whether the name a program was given may be relative to its working folder: neither from a
+// root (\, /, \\server) nor from a drive's root (C:\); one from a drive alone (C:out.csv) is, on
+// the working folder's drive.
+bool mayBeRelative(const std::string& given)
 {
-    const bool fromRoot = !given.empty() && (given.front() == '\\' || given.front() == '/');
-    const bool fromDrive = given.size() >= 2 && given[1] == ':';
-    return !fromRoot && !fromDrive;
-}
-
-// The folder Windows' relative names start from, which Wine keeps apart from Linux's working folder.
-std::wstring windowsWorkingFolder()
-{
-    std::wstring folder(MAX_PATH, L'\0');
-    for (;;) {
-        const DWORD length = GetCurrentDirectoryW(static_cast<DWORD>(folder.size()), folder.data());
-        if (length < folder.size()) return folder.substr(0, length);
-        folder.resize(length);
-    }
+    const auto isSeparator = [](char c) { return c == '\\' || c == '/'; };
+    const bool fromRoot = !given.empty() && isSeparator(given.front());
+    const bool fromDrivesRoot = given.size() >= 3 && given[1] == ':' && isSeparator(given[2]);
+    return !fromRoot && !fromDrivesRoot;
 }
 
 // A name as one of Wine's own functions of kernel32 gives it for another (wine_get_unix_file_name,
@@ -168,23 +161,95 @@ std::optional<std::basic_string<Result>> nameGivenByWine(const char* function, c
     return copied;
 }
 
-// The Windows name Wine gives a POSIX name; nothing where it gives none.
-std::optional<std::wstring> windowsNameUnderWine(const std::string& name)
+// The Windows name Wine gives a POSIX name, and the POSIX name Wine takes that back to.
+struct WindowsName {
+    explicit WindowsName(const std::string& posix) : windows(windowsNameUnderWine(posix))
+    {
+        if (windows) reached = posixNameUnderWine(longName(*windows));
+    }
+
+    // Whether Wine takes it back to the name `name` of the folder `folder`, spelt as it is spelt
+    // there, in that folder itself (whichever links Wine's name of the folder goes through).
+    bool leadsTo(int folder, const std::string& name) const
+    {
+        const std::size_t end = reached ? reached->find_last_of('/') : std::string::npos;
+        if (end == std::string::npos || reached->compare(end + 1, std::string::npos, name) != 0) return false;
+        LinuxStatus there;
+        LinuxStatus held;
+        return linuxStatusAt(linux_names::workingFolder, end == 0 ? "/" : reached->substr(0, end).c_str(), 0, there) == 0 &&
+               linuxStatusAt(folder, "", linux_names::emptyPathMeansTheFile, held) == 0 &&
+               WineLinuxCalls::sameFile(there, held);
+    }
+
+    // Whether Wine takes it back to the file or folder of `status`, which is there.
+    bool leadsTo(const LinuxStatus& status) const
+    {
+        LinuxStatus there;
+        return reached && linuxStatusAt(linux_names::workingFolder, reached->c_str(), 0, there) == 0 &&
+               WineLinuxCalls::sameFile(there, status);
+    }
+
+    std::optional<std::wstring> windows;
+    std::optional<std::string> reached;
+};
+
+// Why Wine gives a Windows program no name that leads to `posix`, the place's file: a name on the
+// way that Windows names cannot spell, which Wine spells otherwise, or a name of that folder that
+// differs from it only in case, which Wine's lookup takes for it.
+std::string whyNoWindowsName(const std::string& posix, const WindowsName& name)
 {
-    return nameGivenByWine<wchar_t>("wine_get_dos_file_name", name.c_str());
+    for (const std::string& part : path_walk::namesOf(posix)) {
+        if (part.find('\\') != std::string::npos)
+            return "a Windows name cannot hold a backslash, as " + shownName(part) + " does";
+        if (part.back() == '.' || part.back() == ' ')
+            return "a Windows name cannot end in a dot or a space, as " + shownName(part) + " does";
+        if (part.find_first_of("<>:\"|?*") != std::string::npos)
+            return "a Windows name cannot hold any of < > : \" | ? *, as " + shownName(part) + " does";
+    }
+    if (!name.reached) return "Wine finds nothing by the name it gives it";
+    const std::string reachedName = name.reached->substr(name.reached->find_last_of('/') + 1);
+    const std::string placeName = posix.substr(posix.find_last_of('/') + 1);
+    const auto sameLetters = [](char one, char other) {
+        return std::tolower(static_cast<unsigned char>(one)) == std::tolower(static_cast<unsigned char>(other));
+    };
+    if (std::equal(placeName.begin(), placeName.end(), reachedName.begin(), reachedName.end(), sameLetters))
+        return "Windows names ignore case, and Wine takes it for " + shownName(reachedName) + " there";
+    return "the name Wine gives it leads to " + shownName(*name.reached);
 }
 
-// The Windows name of the place's file: of the folder found as Linux names it (its descriptor's
-// link in /proc/self/fd, whatever links led to it), and the name in it.
+// The Windows name of the place's file, of any length: the name Wine gives the folder found as
+// Linux names it (whatever links led to it), and the name in it. Throws where Wine takes that name
+// to another place, or gives none.
 std::wstring windowsNameOf(const std::string& given, const LinuxPlace& place)
 {
-    std::string folder;
-    if (linkTextAt(linux_names::workingFolder, "/proc/self/fd/" + std::to_string(place.folder.get()), folder) == 0 &&
-        !folder.empty() && folder.front() == '/')
-        if (const std::optional<std::wstring> name =
-                windowsNameUnderWine((folder == "/" ? "" : folder) + "/" + place.name))
-            return *name;
-    throw cannotWrite(given, "Wine has no Windows name for the folder it lies in, " + shownName(folder));
+    const std::optional<std::string> folder = linuxNameOf(place.folder.get());
+    if (!folder) throw cannotWrite(given, "Linux gives no name of the folder it lies in");
+    const std::string posix = (*folder == "/" ? "" : *folder) + "/" + place.name;
+    const WindowsName name(posix);
+    if (!name.leadsTo(place.folder.get(), place.name))
+        throw cannotWrite(given, "Wine gives a Windows program no name for " + shownName(posix) + ": " +
+                                     whyNoWindowsName(posix, name));
+    return longName(*name.windows);
+}
+
+// Throws where Windows' working folder, held, is not the folder the program was started in, which
+// Linux holds as its working folder for the whole run (Wine sets no other): where Wine gives that
+// folder no Windows name that leads there, it starts the program in another (its own Windows
+// folder, or one whose name Wine spells alike); or the program set another.
+void requireTheFolderStartedIn(const std::string& given, int workingFolder)
+{
+    LinuxStatus held;
+    LinuxStatus started;
+    if (linuxStatusAt(workingFolder, "", linux_names::emptyPathMeansTheFile, held) == 0 &&
+        linuxStatusAt(linux_names::workingFolder, ".", 0, started) == 0 && WineLinuxCalls::sameFile(held, started))
+        return;
+    const std::string startedIn = linuxNameOf(linux_names::workingFolder).value_or(".");
+    const WindowsName name(startedIn);
+    if (!name.leadsTo(started))
+        throw cannotWrite(given, "Wine gives a Windows program no name for the folder it was started in, " +
+                                     shownName(startedIn) + ": " + whyNoWindowsName(startedIn, name));
+    throw cannotWrite(given, "Windows' working folder, " + shownName(linuxNameOf(workingFolder).value_or("")) +
+                                 ", is not the folder the program was started in, " + shownName(startedIn));
 }
 
 // Whether the place's folder holds the open `file` at `entry`, itself, not reached through a link.
@@ -229,22 +294,40 @@ std::optional<std::string> posixNameUnderWine(const std::wstring& path)
     return nameGivenByWine<char>("wine_get_unix_file_name", path.c_str());
 }
 
+std::optional<std::wstring> windowsNameUnderWine(const std::string& name)
+{
+    return nameGivenByWine<wchar_t>("wine_get_dos_file_name", name.c_str());
+}
+
+std::optional<std::string> linuxNameOf(int descriptor)
+{
+    const std::string link =
+        descriptor == linux_names::workingFolder ? "/proc/self/cwd" : "/proc/self/fd/" + std::to_string(descriptor);
+    std::string name;
+    if (linkTextAt(linux_names::workingFolder, link, name) != 0 ||
+        name.empty() || name.front() != '/')
+        return std::nullopt;
+    return name;
+}
+
 std::optional<LinuxPlace> linuxPlaceOf(const std::string& given, const std::wstring& path)
 {
-    const std::optional<std::string> posix = posixNameUnderWine(path);
-    if (!posix) return std::nullopt;
-    std::string walked = *posix;
-    std::string startedIn;
-    if (isRelative(given))
-        if (const std::optional<std::string> folder = posixNameUnderWine(windowsWorkingFolder())) {
-            if (*posix == *folder) walked = ".";
-            else if (posix->rfind(*folder + "/", 0) == 0) walked = posix->substr(folder->size() + 1);
-            if (walked != *posix) startedIn = *folder;
-        }
-    WineLinuxCalls calls(startedIn);
+    LinuxDescriptor workingFolder;
+    std::optional<std::string> walked;
+    const bool device = path.rfind(L"\\\\.\\", 0) == 0;
+    if (mayBeRelative(given) && !device && underWine()) {
+        workingFolder = heldWorkingFolder();
+        if (!workingFolder.isOpen())
+            throw cannotWrite(given, "Windows holds no working folder open, from which a relative name is walked");
+        walked = walkedFromWorkingFolder(path, workingFolder.get());
+        if (walked) requireTheFolderStartedIn(given, workingFolder.get());
+    }
+    if (!walked) walked = posixNameUnderWine(path);
+    if (!walked) return std::nullopt;
+    WineLinuxCalls calls(workingFolder.get());
     LinuxPlace place;
     try {
-        place = walkTo<LinuxPlace>(walked, calls);
+        place = walkTo<LinuxPlace>(*walked, calls);
     }
     catch (const PlaceRefused& refusal) {
         throw cannotWrite(given, refusal.what());

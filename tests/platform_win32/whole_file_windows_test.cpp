@@ -5,16 +5,19 @@
 #include "platform/whole_file.h"
 
 #include <windows.h>
+#include <winternl.h>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/file_names.h"
@@ -23,7 +26,11 @@
 #include "platform/windows_text.h"
 #include "platform/wine_linux_calls.h"
 #include "platform/wine_linux_file.h"
+#include "platform/wine_linux_place.h"
 #include "system_calls.h"
+
+// The process's environment block, where Windows keeps the working folder it holds.
+extern "C" __declspec(dllimport) PEB* NTAPI RtlGetCurrentPeb();
 
 namespace {
 
@@ -563,6 +570,313 @@ bool underWineOnLinux()
 {
     return GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr &&
            !platform::whyLinuxCannotBeAsked();
+}
+
+// Linux's calls that make what a Windows program cannot (links, names Windows cannot spell,
+// pipes, devices, another user's entries), by their numbers on the processor the tests are built
+// for.
+struct MakingCalls {
+    std::intptr_t read, fchdir, mkdirat, mknodat, fchownat, unlinkat, renameat, symlinkat, fchmodat;
+};
+#if defined(__x86_64__)
+constexpr MakingCalls makingCalls{0, 81, 258, 259, 260, 263, 264, 266, 268};
+#elif defined(__i386__)
+constexpr MakingCalls makingCalls{3, 133, 296, 297, 298, 301, 302, 304, 306};
+#endif
+
+// What Linux's calls take, the same on both processors.
+namespace linux_flags {
+constexpr int readOnly = 0, notWaiting = 04000, folderOnly = 0200000, pathOnly = 010000000;
+constexpr int linkItself = 0x100, removeFolder = 0x200;
+constexpr unsigned pipe = 0010000, characterDevice = 0020000;
+constexpr unsigned nullDevice = 0x103;  // 1:3, /dev/null's
+}  // namespace linux_flags
+
+std::intptr_t pointer(const std::string& text) { return reinterpret_cast<std::intptr_t>(text.c_str()); }
+
+// A folder of the test's own where Wine runs it on Linux, in which Linux's own calls make what a
+// Windows program cannot make; whatever a test made or wrote there is removed again.
+class WalkedUnderWine : public system_calls::StandIns {
+protected:
+    void SetUp() override
+    {
+        if (!underWineOnLinux()) GTEST_SKIP() << "only Wine on Linux walks the path";
+        windowsFolder = fs::temp_directory_path() / ("walked " + std::to_string(GetCurrentProcessId()));
+        fs::remove_all(windowsFolder);
+        fs::create_directories(windowsFolder);
+        held = linuxDone(platform::linuxCalls.openat, -100, pointer(*platform::posixNameUnderWine(windowsFolder.wstring())),
+                     linux_flags::pathOnly | linux_flags::folderOnly);
+        folder = platform::linuxNameOf(static_cast<int>(held)).value_or("");
+    }
+    void TearDown() override
+    {
+        restoreWorkingFolders();
+        for (auto entry = made.rbegin(); entry != made.rend(); ++entry)
+            if (platform::linuxCall(makingCalls.unlinkat, held, pointer(*entry), 0) != 0)
+                platform::linuxCall(makingCalls.unlinkat, held, pointer(*entry), linux_flags::removeFolder);
+        if (held >= 0) platform::linuxCall(platform::linuxCalls.close, held);
+        fs::remove_all(windowsFolder);
+        StandIns::TearDown();
+    }
+
+    // A call that must succeed: its result.
+    std::intptr_t linuxDone(std::intptr_t call, std::intptr_t a, std::intptr_t b = 0, std::intptr_t c = 0,
+                            std::intptr_t d = 0, std::intptr_t e = 0)
+    {
+        const std::intptr_t result = platform::linuxCall(call, a, b, c, d, e);
+        EXPECT_EQ(platform::errorOf(result), 0) << "Linux's call " << call;
+        return result;
+    }
+    // Each makes `name` in the test's folder, to be removed with it.
+    void makeFolder(const std::string& name, unsigned mode = 0755)
+    {
+        linuxDone(makingCalls.mkdirat, held, pointer(name), mode);
+        linuxDone(makingCalls.fchmodat, held, pointer(name), mode);
+        made.push_back(name);
+    }
+    void makeLink(const std::string& name, const std::string& text)
+    {
+        linuxDone(makingCalls.symlinkat, pointer(text), held, pointer(name));
+        made.push_back(name);
+    }
+    void makeNode(const std::string& name, unsigned kind, unsigned device = 0)
+    {
+        linuxDone(makingCalls.mknodat, held, pointer(name), kind | 0666, device);
+        made.push_back(name);
+    }
+    void makeFile(const std::string& name, const std::string& text)
+    {
+        writeText(windowsName(name), text);
+        made.push_back(name);
+    }
+    // Names of what a write may have made, removed with the test's folder.
+    void mayBeMade(const std::vector<std::string>& names) { made.insert(made.end(), names.begin(), names.end()); }
+    void giveTo(const std::string& name, std::uint32_t owner)
+    {
+        linuxDone(makingCalls.fchownat, held, pointer(name), owner, -1, linux_flags::linkItself);
+    }
+    // The working folders set to the test's folder, or a folder in it, as when the program is
+    // started there: Windows', and Linux's (which Wine sets once, as it starts the program).
+    void workIn(const std::string& name = "") { startIn(name, name); }
+    void restoreWorkingFolders()
+    {
+        if (!workingFolder.empty()) SetCurrentDirectoryW(workingFolder.c_str());
+        workingFolder.clear();
+        if (linuxWorkingFolder >= 0) {
+            platform::linuxCall(makingCalls.fchdir, linuxWorkingFolder);
+            platform::linuxCall(platform::linuxCalls.close, linuxWorkingFolder);
+        }
+        linuxWorkingFolder = -1;
+    }
+    void startIn(const std::string& linuxName, const std::string& windowsName)
+    {
+        workingFolder = fs::current_path().wstring();
+        linuxWorkingFolder = linuxDone(platform::linuxCalls.openat, -100, pointer("."), linux_flags::pathOnly);
+        ASSERT_TRUE(SetCurrentDirectoryW((windowsFolder / platform::filePath(windowsName)).c_str()));
+        const std::intptr_t linuxFolder = linuxDone(platform::linuxCalls.openat, held,
+                                                    pointer(linuxName.empty() ? "." : linuxName), linux_flags::pathOnly);
+        linuxDone(makingCalls.fchdir, linuxFolder);
+        platform::linuxCall(platform::linuxCalls.close, linuxFolder);
+    }
+    std::string windowsName(const std::string& name) const
+    {
+        return platform::fileName(windowsFolder / platform::filePath(name));
+    }
+    bool exists(const std::string& name) const
+    {
+        platform::LinuxStatus status;
+        return platform::linuxStatusAt(static_cast<int>(held), name.c_str(), linux_flags::linkItself, status) == 0;
+    }
+
+    fs::path windowsFolder;
+    std::intptr_t held = -1;
+    std::string folder;  // the test's folder as Linux names it from the root
+    std::vector<std::string> made;
+    std::wstring workingFolder;
+    std::intptr_t linuxWorkingFolder = -1;
+};
+
+// A relative name is walked from the folder Windows holds as its working folder, whatever is done
+// to that folder's name meanwhile: another user who renames it and puts a link at its name, to a
+// folder only root enters, leads the values nowhere; they go to the working folder under its new
+// name, as on Linux.
+TEST_F(WalkedUnderWine, ARelativeNameIsWalkedFromTheWorkingFolderHeld)
+{
+    makeFolder("sealed", 0700);
+    makeFile("sealed/out.csv", "root's alone\n");
+    makeFolder("work");
+    workIn("work");
+    EXPECT_EQ(checkRefusal("out.csv"), "");
+    linuxDone(makingCalls.renameat, held, pointer("work"), held, pointer("work-moved"));
+    makeLink("work", folder + "/sealed");
+    mayBeMade({"work-moved", "work-moved/out.csv", "work-moved/drive.csv"});
+    EXPECT_EQ(writeRefusal("out.csv", "today\n"), "");
+    // A name from the working folder's drive alone is relative to the working folder too.
+    const std::string fromDrive = platform::fileName(windowsFolder.root_name()) + "drive.csv";
+    EXPECT_EQ(writeRefusal(fromDrive, "today\n"), "");
+    for (const char* name : {"out.csv", "drive.csv"})
+        EXPECT_EQ(contentOf(windowsFolder / "work-moved" / name), "today\n") << name;
+    EXPECT_EQ(contentOf(windowsFolder / "sealed" / "out.csv"), "root's alone\n");
+    EXPECT_FALSE(exists("sealed/drive.csv"));
+}
+
+// The handle Windows holds for the working folder, in RTL_USER_PROCESS_PARAMETERS' CURDIR at the
+// offset Windows documents for each width.
+HANDLE& workingFolderHandle()
+{
+    char* const parameters = reinterpret_cast<char*>(RtlGetCurrentPeb()->ProcessParameters);
+    return *reinterpret_cast<HANDLE*>(parameters + (sizeof(void*) == 8 ? 0x48 : 0x2c));
+}
+
+// Where Windows holds no working folder open, a relative name has no folder to be walked from,
+// and is refused for that reason.
+TEST_F(WalkedUnderWine, ARelativeNameWithNoWorkingFolderHeldIsRefused)
+{
+    workIn();
+    const HANDLE held = std::exchange(workingFolderHandle(), nullptr);
+    const std::string refusal = checkRefusal("out.csv");
+    workingFolderHandle() = held;
+    EXPECT_EQ(refusal, "cannot write out.csv: Windows holds no working folder open, from which a relative name is walked");
+}
+
+// A relative name is walked only from the folder the program was started in, which Linux holds as
+// its working folder: where Windows' is another, the name would lead elsewhere than a person
+// meant, and is refused, for the reason. Wine starts a program whose folder it gives no Windows
+// name in another (its own Windows folder, or one whose name it spells alike); a program may set
+// another.
+TEST_F(WalkedUnderWine, ARelativeNameIsRefusedWhereWindowsWorksInAnotherFolder)
+{
+    makeFolder("only.");
+    makeFolder("plain");
+    mayBeMade({"out.csv", "only./out.csv", "plain/out.csv"});
+    struct Case {
+        const char* linuxFolder;
+        std::string refusal;  // what follows "cannot write out.csv: "
+    };
+    const Case cases[] = {
+        {"only.", "Wine gives a Windows program no name for the folder it was started in, " + folder +
+                      "/only.: a Windows name cannot end in a dot or a space, as only. does"},
+        {"plain", "Windows' working folder, " + folder + ", is not the folder the program was started in, " + folder +
+                      "/plain"},
+    };
+    for (const Case& c : cases) {
+        startIn(c.linuxFolder, "");
+        EXPECT_EQ(checkRefusal("out.csv"), "cannot write out.csv: " + c.refusal) << c.linuxFolder;
+        EXPECT_EQ(writeRefusal("out.csv", "today\n"), "cannot write out.csv: " + c.refusal) << c.linuxFolder;
+        restoreWorkingFolders();
+    }
+    for (const char* name : {"out.csv", "only./out.csv", "plain/out.csv"}) EXPECT_FALSE(exists(name)) << name;
+}
+
+// Names are Windows names, resolved by their text as Windows resolves them (a `..` climbs from the
+// folder the text names, not from where a link leads; a last `.` goes). A place Wine gives no
+// Windows name that leads there, which Wine would take for another (a name on the way that ends in
+// a dot or a space or holds a backslash, a name that differs from one there only in case), is
+// refused for that reason before anything is calculated, and nothing is made.
+TEST_F(WalkedUnderWine, NamesAreWindowsNamesAndAPlaceWineCannotNameIsRefused)
+{
+    makeFolder("a");
+    makeFolder("a/b");
+    makeLink("l", "a/b");
+    makeFolder("d");
+    makeFile("d/y.csv", "yesterday\n");
+    makeFolder("res.");
+    makeFolder("res");
+    makeFile("res/out.csv", "theirs\n");
+    makeFolder("a\\b");
+    makeFile("Upper.csv", "theirs\n");
+    makeLink("dot.csv", "out.csv.");
+    makeLink("space.csv", "out.csv ");
+    makeLink("res.csv", "res./out.csv");
+    makeLink("slash.csv", "a\\b/out.csv");
+    makeLink("case.csv", "upper.csv");
+    const std::vector<std::string> notMade = {"a/x.csv",      "out.csv",      "out.csv.",    "out.csv ",
+                                              "res./out.csv", "a\\b/out.csv", "a/b/out.csv", "upper.csv"};
+    mayBeMade(notMade);
+    mayBeMade({"x.csv"});
+    workIn();
+    struct Case {
+        const char* given;
+        const char* written;  // the file that takes the values, or null
+        std::string refusal;  // what follows "cannot write NAME: ", or "" for none
+    };
+    const std::string noName = "Wine gives a Windows program no name for " + folder + "/";
+    const std::string endsInDot = "a Windows name cannot end in a dot or a space, as ";
+    const Case cases[] = {
+        {"l\\..\\x.csv", "x.csv", ""},
+        {"l/../x.csv", "x.csv", ""},
+        {"d\\y.csv\\.", "d/y.csv", ""},
+        {"dot.csv", nullptr, noName + "out.csv.: " + endsInDot + "out.csv. does"},
+        {"space.csv", nullptr, noName + "out.csv : " + endsInDot + "out.csv  does"},
+        {"res.csv", nullptr, noName + "res./out.csv: " + endsInDot + "res. does"},
+        {"slash.csv", nullptr, noName + "a\\b/out.csv: a Windows name cannot hold a backslash, as a\\b does"},
+        {"case.csv", nullptr, noName + "upper.csv: Windows names ignore case, and Wine takes it for Upper.csv there"},
+    };
+    for (const Case& c : cases) {
+        const std::string refusal = c.refusal.empty() ? "" : "cannot write " + std::string(c.given) + ": " + c.refusal;
+        EXPECT_EQ(checkRefusal(c.given), refusal) << c.given;
+        EXPECT_EQ(writeRefusal(c.given, "today\n"), refusal) << c.given;
+        if (c.written) {
+            EXPECT_EQ(contentOf(windowsFolder / platform::filePath(c.written)), "today\n") << c.given;
+        }
+    }
+    for (const std::string& name : notMade) EXPECT_FALSE(exists(name)) << name << " was made";
+    EXPECT_EQ(contentOf(windowsFolder / "res" / "out.csv"), "theirs\n");
+    EXPECT_EQ(contentOf(windowsFolder / "Upper.csv"), "theirs\n");
+}
+
+// Run by root, another user's pipe or device in a folder all users share is neither written nor
+// replaced, as the system's strictest settings refuse them (fs.protected_fifos): what root writes
+// there could be theirs to read. Refused before anything is calculated.
+TEST_F(WalkedUnderWine, AnotherUsersPipeOrDeviceInASharedFolderIsNotWritten)
+{
+    if (platform::linuxUser() != 0) GTEST_SKIP() << "only root makes another user's pipe and device";
+    makeFolder("shared", 01777);
+    makeNode("shared/theirs.fifo", linux_flags::pipe);
+    makeNode("shared/theirs.null", linux_flags::characterDevice, linux_flags::nullDevice);
+    giveTo("shared/theirs.fifo", 1);
+    giveTo("shared/theirs.null", 1);
+    // A reader, for whom a write would neither wait nor be lost.
+    const std::intptr_t reader = linuxDone(platform::linuxCalls.openat, held, pointer("shared/theirs.fifo"),
+                                           linux_flags::readOnly | linux_flags::notWaiting);
+    const std::string kept = "it is another user's, in a folder all users share (sticky and writable by all, as /tmp "
+                             "is), and only they may replace or write it";
+    for (const char* name : {"shared/theirs.fifo", "shared/theirs.null"}) {
+        const std::string output = windowsName(name);
+        EXPECT_EQ(checkRefusal(output), "cannot write " + output + ": " + kept);
+        EXPECT_EQ(writeRefusal(output, "today\n"), "cannot write " + output + ": " + kept);
+    }
+    char arrived[8];
+    const std::intptr_t read =
+        platform::linuxCall(makingCalls.read, reader, reinterpret_cast<std::intptr_t>(arrived), sizeof arrived);
+    EXPECT_EQ(read, 0) << "nothing reached the pipe, which no writer holds";
+    platform::linuxCall(platform::linuxCalls.close, reader);
+}
+
+// A folder on the way swapped for a link between the walk's look at it and its opening is not
+// followed: what the walk opens as a folder it opens itself, never through a link (O_NOFOLLOW).
+// Played by a stand-in that answers the look at the link as Linux answers for the folder it leads
+// to.
+TEST_F(WalkedUnderWine, AFolderSwappedForALinkAsItIsOpenedIsNotFollowed)
+{
+    makeFolder("elsewhere");
+    makeLink("swapped", "elsewhere");
+    mayBeMade({"elsewhere/out.csv"});
+    system_calls::linuxCalling = [](std::intptr_t call, const system_calls::LinuxArguments& arguments) {
+        const char* const named = reinterpret_cast<const char*>(arguments[1]);
+        const bool lookAtLink = call == platform::linuxCalls.statx && named != nullptr &&
+                                std::string(named) == "swapped" && (arguments[2] & linux_flags::linkItself);
+        if (!lookAtLink) return std::optional<std::intptr_t>();
+        return std::optional<std::intptr_t>(platform::linuxCall(call, arguments[0], arguments[1],
+                                                                arguments[2] & ~linux_flags::linkItself, arguments[3],
+                                                                arguments[4]));
+    };
+    const std::string output = windowsName("swapped/out.csv");
+    const std::string refusal = "cannot write " + output + ": " + platform::systemErrorText(ERROR_PATH_NOT_FOUND);
+    EXPECT_EQ(checkRefusal(output), refusal);
+    EXPECT_EQ(writeRefusal(output, "today\n"), refusal);
+    system_calls::linuxCalling = nullptr;
+    EXPECT_FALSE(exists("elsewhere/out.csv"));
 }
 
 // Wine's server makes a file renamed to a name ending in .exe executable wherever it may be read:

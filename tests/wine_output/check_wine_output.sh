@@ -18,7 +18,11 @@
 #   folder's default access list), also on another file system; a file another program (user 1)
 #   makes there the instant the draft appears is replaced as one found there, keeping its owner and
 #   mode;
-# - a link to /dev/stdout writes the values to standard output, as its name does;
+# - a link to /dev/stdout writes the values to standard output, as its name does, appending where
+#   it appends;
+# - run by root in another user's folder, that user's swap of the folder for a link to a folder only
+#   root enters, as the workbook calculates, leads a relative output nowhere: it is written in the
+#   folder the run began in, under its new name;
 # - run by another user than root (in `all`), that user's 2775 file of a group they are not in is
 #   refused and kept, Linux having taken the set-group-ID bit from its successor without an error;
 # and a pipe (FIFO) is opened to be written once: its reader gets the values whole.
@@ -177,22 +181,23 @@ and writable by all, as /tmp is), which is not followed"
 
 # Runs the program writing OUTPUT with the planter (plant_at_draft.c) watching FOLDER as user
 # USER, to plant what it plants the instant the draft appears there (the second file made there
-# whose name starts with .cv; the first is the trial made before calculating). Where the run took
-# the name first, what it made there goes and it runs again, up to three times: the run's status.
+# whose name starts with .cv; the first is the trial made before calculating, which $nth=1 takes
+# instead). Where the run took the name first, what it made there goes and it runs again, up to
+# three times: the run's status. The run starts in the folder $from, if set.
 planted_at_draft()
 {
     local user=$1 folder=$2 output=$3
     shift 3
     local planted=${*: -1} attempt status
     for ((attempt = 0; attempt < 3; attempt++)); do
-        setpriv --reuid="$user" --regid="$(id -g "$user")" --clear-groups ./plant_at_draft "$folder" 2 "$@" \
+        setpriv --reuid="$user" --regid="$(id -g "$user")" --clear-groups ./plant_at_draft "$folder" "${nth:-2}" "$@" \
             > planted.txt 2>&1 &
         local planter=$!
         for ((wait = 0; wait < 50; wait++)); do
             grep -qs watching planted.txt && break
             sleep 0.1
         done
-        "${runner[@]}" "$program" run -q large.csv -o "$output" 2> err.txt
+        (cd "${from:-.}" && "${runner[@]}" "$program" run -q "$work/large.csv" -o "$output") 2> err.txt
         status=$?
         kill "$planter" 2> /dev/null
         wait "$planter" 2> /dev/null
@@ -247,12 +252,33 @@ not the 600 of its folder's default access list"
         fail "a file made at a link's target as the draft appeared is $(stat -c '%a %u' late/target.csv), not 600 of user 1"
 }
 
-# A link to /dev/stdout is the program's standard output, as the name itself is.
+# A link to /dev/stdout is the program's standard output, as the name itself is: a file it is
+# appended to (>>) is appended to, not replaced.
 linked_stdout()
 {
     ln -s /dev/stdout stdout.csv
-    run stdout.csv > written.txt || fail "a link to /dev/stdout: status $?: $(cat err.txt)"
-    cmp -s written.txt book.csv || fail "a link to /dev/stdout: standard output got $(wc -c < written.txt) bytes"
+    cp former.csv written.txt
+    run stdout.csv >> written.txt || fail "a link to /dev/stdout: status $?: $(cat err.txt)"
+    cat former.csv book.csv | cmp -s written.txt - ||
+        fail "a link to /dev/stdout: standard output appended to holds $(wc -c < written.txt) bytes"
+}
+
+# A relative output is walked from the folder the run began in, held from the start: another user
+# who renames that folder (theirs) as the workbook calculates and puts a link at its name, to a
+# folder only root enters, leads the values nowhere. They go to the folder under its new name, as
+# on Linux.
+working_folder_swapped()
+{
+    mkdir -p theirs/work sealed
+    chown 1 theirs theirs/work
+    chmod 700 sealed
+    echo "root's alone" > sealed/out.csv
+    chmod 600 sealed/out.csv
+    from=theirs/work nth=1 planted_at_draft 1 theirs/work out.csv swap "$work/sealed" theirs/work
+    local status=$?
+    [ "$status" -eq 0 ] || fail "a working folder swapped for a link: status $status: $(cat err.txt)"
+    [ "$(cat sealed/out.csv)" = "root's alone" ] || fail "root's file where a link at the working folder's name leads was written"
+    cmp -s theirs/work-moved/out.csv large.csv || fail "the working folder, moved as the workbook calculated, lacks the values"
 }
 
 not_theirs_to_replace()
@@ -321,6 +347,7 @@ if [ "$checks" = all ] && [ "$(id -u)" -eq 0 ]; then
     links_on_the_way
     planted_link
     linked_new_files
+    working_folder_swapped
 fi
 # Last: Wine's server, started with umask 022 by a run before unless it was running already, makes
 # every file with its own umask.
