@@ -54,6 +54,9 @@ struct LinuxPlace {
 // ignores case); nothing where it gives none, or does not run the program.
 std::optional<std::string> posixNameUnderWine(const std::wstring& path);
 
+// The full Windows name Wine gives a POSIX name from the root; nothing where it gives none.
+std::optional<std::wstring> windowsNameUnderWine(const std::string& name);
+
 // The place the full Windows name `path` leads to, walked from the root, or from the working folder
 // where `given` (the name the program was given) is relative, as the Linux build walks a relative
 // path. Nothing where Wine gives `path` no POSIX name: a device's (\\.\NUL), or one where a folder

@@ -168,12 +168,6 @@ std::optional<std::basic_string<Result>> nameGivenByWine(const char* function, c
     return copied;
 }
 
-// The Windows name Wine gives a POSIX name; nothing where it gives none.
-std::optional<std::wstring> windowsNameUnderWine(const std::string& name)
-{
-    return nameGivenByWine<wchar_t>("wine_get_dos_file_name", name.c_str());
-}
-
 // The Windows name of the place's file: of the folder found as Linux names it (its descriptor's
 // link in /proc/self/fd, whatever links led to it), and the name in it.
 std::wstring windowsNameOf(const std::string& given, const LinuxPlace& place)
@@ -227,6 +221,11 @@ std::optional<std::string> posixNameUnderWine(const std::wstring& path)
 {
     if (!underWine()) return std::nullopt;
     return nameGivenByWine<char>("wine_get_unix_file_name", path.c_str());
+}
+
+std::optional<std::wstring> windowsNameUnderWine(const std::string& name)
+{
+    return nameGivenByWine<wchar_t>("wine_get_dos_file_name", name.c_str());
 }
 
 std::optional<LinuxPlace> linuxPlaceOf(const std::string& given, const std::wstring& path)

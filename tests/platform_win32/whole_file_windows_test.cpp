@@ -23,6 +23,7 @@
 #include "platform/windows_text.h"
 #include "platform/wine_linux_calls.h"
 #include "platform/wine_linux_file.h"
+#include "platform/wine_linux_place.h"
 #include "system_calls.h"
 
 namespace {
@@ -643,6 +644,217 @@ TEST_F(ReplacedFile, UnderWineOnLinuxWhatANameReachesMustBeWhatTheWalkFound)
     };
     EXPECT_EQ(checkRefusal(output), "cannot write " + output + ": it was replaced while the values were made");
     system_calls::linuxCalling = nullptr;
+}
+
+// Linux's calls a test makes itself, to make what Wine makes no Windows program (a pipe, a link),
+// and to move a folder as another program would.
+struct TestLinuxCalls {
+    std::intptr_t mknodat, renameat, symlinkat, read;
+};
+#if defined(__x86_64__)
+constexpr TestLinuxCalls testLinuxCalls{259, 264, 266, 0};
+#else
+constexpr TestLinuxCalls testLinuxCalls{297, 302, 304, 3};
+#endif
+constexpr std::intptr_t pipeType = 010000;                         // S_IFIFO
+constexpr std::intptr_t readOnly = 0, readNow = 04000, writeOnly = 01;  // O_RDONLY, O_NONBLOCK, O_WRONLY
+constexpr std::intptr_t interrupted = 4, nothingYet = 11;         // EINTR, EAGAIN
+
+std::intptr_t pointer(const std::string& text) { return reinterpret_cast<std::intptr_t>(text.c_str()); }
+
+// The POSIX name Wine gives a file of the test's.
+std::string posixName(const fs::path& path) { return platform::posixNameUnderWine(path.wstring()).value_or(""); }
+
+// The pipe `pipe` (a POSIX name) opened to be read, by Linux's own calls: at once, whether a
+// program writes it or not, or once one does.
+platform::LinuxDescriptor openToRead(const std::string& pipe, bool waitForWriter)
+{
+    const std::intptr_t opened =
+        system_calls::linuxItself(platform::linuxCalls.openat, {platform::linux_names::workingFolder, pointer(pipe),
+                                                                 waitForWriter ? readOnly : readNow, 0, 0});
+    return platform::LinuxDescriptor(platform::errorOf(opened) == 0 ? static_cast<int>(opened) : -1);
+}
+
+// What a pipe open to be read holds: all it holds now, where it was opened so, or all its writer
+// wrote, once it is done.
+std::string readAll(const platform::LinuxDescriptor& reading)
+{
+    std::string content;
+    char block[4096];
+    for (;;) {
+        const std::intptr_t step = system_calls::linuxItself(
+            testLinuxCalls.read, {reading.get(), reinterpret_cast<std::intptr_t>(block), sizeof block, 0, 0});
+        if (step == -interrupted) continue;
+        if (step <= 0) return content;
+        content.append(block, static_cast<std::size_t>(step));
+    }
+}
+
+// Removes the names given by Linux's own calls, as it goes: Wine opens a pipe to remove it, and
+// waits there for a program to write it.
+struct RemovedByLinux {
+    std::vector<std::string> names;
+    ~RemovedByLinux()
+    {
+        for (const std::string& name : names)
+            system_calls::linuxItself(platform::linuxCalls.unlinkat,
+                                      {platform::linux_names::workingFolder, pointer(name), 0, 0, 0});
+    }
+};
+
+// writeWholeFile on a thread of its own, which a pipe no program reads keeps waiting.
+struct WriteOnThread {
+    std::string path;
+    std::string text;
+    std::string refusal;
+};
+
+DWORD WINAPI writeOnThread(void* writing)
+{
+    auto& write = *static_cast<WriteOnThread*>(writing);
+    write.refusal = writeRefusal(write.path, write.text);
+    return 0;
+}
+
+// Under Wine on Linux a pipe the walk found is opened and written by Linux's own calls, from the
+// folder the walk holds: the open waits for a program to read it, as on Linux, where Wine's server
+// would open a pipe no program reads and the values written into it would be lost. Written in the
+// pieces Linux takes, one cut short by a signal, they lose nothing. Something else at its name by
+// the time it is opened (another file, a link, even to the pipe itself) is refused, and kept.
+TEST_F(ReplacedFile, UnderWineOnLinuxAPipeIsWrittenAsOnLinux)
+{
+    if (!underWineOnLinux()) GTEST_SKIP() << "only Wine on Linux walks the path";
+    struct Case {
+        const char* label;
+        bool readerFirst;  // a program reads the pipe before the values are written, or only later
+        std::function<void(const std::string& pipe)> atOpen;  // what is done to the pipe as it is opened
+        const char* refusal;
+        const char* kept;  // what is at the name then, where it is a file
+    };
+    const auto moved = [](const std::string& pipe) {
+        system_calls::linuxItself(testLinuxCalls.renameat, {platform::linux_names::workingFolder, pointer(pipe),
+                                                             platform::linux_names::workingFolder,
+                                                             pointer(pipe + ".moved"), 0});
+    };
+    const Case cases[] = {
+        {"read only later", false, nullptr, nullptr, nullptr},
+        {"read in pieces", true, nullptr, nullptr, nullptr},
+        {"another file put there", true,
+         [&](const std::string& pipe) {
+             moved(pipe);
+             writeText(platform::fileName(*platform::windowsNameUnderWine(pipe)), "theirs\n");
+         },
+         "it was replaced while the values were made", "theirs\n"},
+        {"a link to it put there", true,
+         [&](const std::string& pipe) {
+             moved(pipe);
+             const std::string target = pipe + ".moved";
+             system_calls::linuxItself(testLinuxCalls.symlinkat,
+                                       {pointer(target), platform::linux_names::workingFolder, pointer(pipe), 0, 0});
+         },
+         "it was replaced while the values were made", nullptr},
+    };
+    const std::string output = name("values – pipe");
+    const std::string pipe = posixName(platform::filePath(output));
+    std::string text;
+    for (int row = 0; row < 200; ++row) text += std::to_string(row) + ",the values\n";
+    for (const Case& c : cases) {
+        const RemovedByLinux removed{{pipe, pipe + ".moved"}};
+        ASSERT_EQ(system_calls::linuxItself(testLinuxCalls.mknodat,
+                                            {platform::linux_names::workingFolder, pointer(pipe), pipeType | 0600, 0, 0}),
+                  0)
+            << c.label;
+        platform::LinuxDescriptor reading = c.readerFirst ? openToRead(pipe, false) : platform::LinuxDescriptor();
+        int pieces = 0;
+        system_calls::linuxCalling = [&](std::intptr_t call, const system_calls::LinuxArguments& arguments) {
+            if (call == platform::linuxCalls.openat && (arguments[2] & 03) == writeOnly && c.atOpen) c.atOpen(pipe);
+            if (call != platform::linuxCalls.write) return std::optional<std::intptr_t>();
+            if (pieces++ == 1) return std::optional<std::intptr_t>(-interrupted);
+            system_calls::LinuxArguments piece = arguments;
+            piece[2] = std::min<std::intptr_t>(piece[2], 7);
+            return std::optional<std::intptr_t>(system_calls::linuxItself(call, piece));
+        };
+        WriteOnThread write{output, text, ""};
+        const HANDLE writer = CreateThread(nullptr, 0, writeOnThread, &write, 0, nullptr);
+        ASSERT_NE(writer, nullptr);
+        if (!c.readerFirst) {
+            EXPECT_EQ(WaitForSingleObject(writer, 300), static_cast<DWORD>(WAIT_TIMEOUT))
+                << c.label << ": the write waits for a program to read the pipe: " << write.refusal;
+            reading = openToRead(pipe, true);
+        }
+        WaitForSingleObject(writer, INFINITE);
+        CloseHandle(writer);
+        system_calls::linuxCalling = nullptr;
+        const std::string got = readAll(reading);
+        if (c.refusal) {
+            EXPECT_EQ(write.refusal, "cannot write " + output + ": " + c.refusal) << c.label;
+            EXPECT_EQ(got, "") << c.label;
+        }
+        else {
+            EXPECT_EQ(write.refusal, "") << c.label;
+            EXPECT_EQ(got, text) << c.label << ": the reader got " << got.size() << " bytes";
+            EXPECT_GT(pieces, 2) << c.label << ": written by Linux's own calls";
+        }
+        if (c.kept) {
+            EXPECT_EQ(contentOf(platform::filePath(output)), c.kept) << c.label << ": kept";
+        }
+    }
+}
+
+// Under Wine on Linux Wine's server removes a draft by the name it was made by, and its folder's
+// name is asked again: once the folder has moved (another user's, swapped for a link as the draft
+// takes the output's name), that name leads elsewhere, and the draft would stay where the folder
+// went, unsaid. It is removed from the folder the walk holds, which went with it; where even that
+// is refused, the message says where the values are, as Linux names that folder now.
+TEST_F(ReplacedFile, UnderWineOnLinuxADraftGoesFromWhereItsFolderWent)
+{
+    if (!underWineOnLinux()) GTEST_SKIP() << "only Wine on Linux walks the path";
+    struct Case {
+        const char* label;
+        DWORD placing;        // what the system answers the draft that takes the name
+        bool removable;       // Linux removes a file from the folder
+        std::string refusal;  // the message's start, after "cannot write NAME: "
+    };
+    const Case cases[] = {
+        {"refused", ERROR_ACCESS_DENIED, true, platform::systemErrorText(ERROR_ACCESS_DENIED)},
+        {"its name taken, and the path walked again", ERROR_ALREADY_EXISTS, true,
+         platform::systemErrorText(ERROR_FILE_NOT_FOUND)},
+        {"refused, and kept", ERROR_ACCESS_DENIED, false,
+         platform::systemErrorText(ERROR_ACCESS_DENIED) + " The values are in "},
+    };
+    for (const Case& c : cases) {
+        const fs::path inside = folder / platform::filePath(std::string("folder – ") + c.label);
+        const fs::path went = folder / platform::filePath(std::string("went – ") + c.label);
+        fs::create_directories(inside);
+        const std::string output = platform::fileName(inside / L"values.csv");
+        system_calls::placing = [&](system_calls::Placing, const std::wstring&) {
+            if (fs::exists(inside))
+                system_calls::linuxItself(testLinuxCalls.renameat,
+                                          {platform::linux_names::workingFolder, pointer(posixName(inside)),
+                                           platform::linux_names::workingFolder, pointer(posixName(folder) + "/" +
+                                                                                         platform::fileName(went.filename())),
+                                           0});
+            SetLastError(c.placing);
+            return false;
+        };
+        system_calls::keepsFilesMade = !c.removable;
+        const std::string refusal = writeRefusal(output, "today\n");
+        system_calls::keepsFilesMade = false;
+        system_calls::placing = nullptr;
+        const std::string start = "cannot write " + output + ": " + c.refusal;
+        EXPECT_EQ(refusal.substr(0, start.size()), start) << c.label << ": " << refusal;
+        std::vector<fs::path> left;
+        for (const auto& entry : fs::directory_iterator(went)) left.push_back(entry.path());
+        if (c.removable) {
+            EXPECT_EQ(refusal, start) << c.label;
+            EXPECT_TRUE(left.empty()) << c.label << ": " << platform::fileName(left.front());
+            continue;
+        }
+        ASSERT_EQ(left.size(), 1u) << c.label;
+        const std::string named = refusal.substr(start.size(), refusal.size() - start.size() - 1);
+        EXPECT_EQ(contentOf(platform::filePath(named)), "today\n") << c.label << ": " << named;
+        EXPECT_EQ(fs::canonical(platform::filePath(named)), fs::canonical(left.front())) << c.label << ": " << named;
+    }
 }
 
 // What the system would refuse only once the values are written is refused before they are
