@@ -15,6 +15,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/file_names.h"
@@ -622,11 +623,15 @@ TEST_F(ReplacedFile, UnderWineOnLinuxWhatANameReachesMustBeWhatTheWalkFound)
             written = true;
             return true;
         };
-        // Once the draft is made (its name) or written (the former file's).
+        // Once the draft is made (its name) or written (the former file's). The folder walked to is
+        // the one the output's name is first looked for in.
+        std::intptr_t walkedTo = -1;
         system_calls::linuxCalling = [&](std::intptr_t call, const system_calls::LinuxArguments& arguments) {
             const char* const named = reinterpret_cast<const char*>(arguments[1]);
-            const bool hidden = call == platform::linuxCalls.statx && arguments[0] >= 0 && named != nullptr &&
-                                std::string(named).rfind(c.hidden, 0) == 0 && (c.hidden[0] == '.' || written);
+            if (call != platform::linuxCalls.statx || arguments[0] < 0 || named == nullptr) return std::optional<std::intptr_t>();
+            if (walkedTo < 0 && std::string(named) == "values – walked.csv") walkedTo = arguments[0];
+            const bool hidden = arguments[0] == walkedTo && std::string(named).rfind(c.hidden, 0) == 0 &&
+                                (c.hidden[0] == '.' || written);
             return hidden ? std::optional<std::intptr_t>(-2) : std::nullopt;
         };
         EXPECT_EQ(writeRefusal(output, "today\n"), "cannot write " + output + ": " + c.refusal) << c.label;
@@ -804,36 +809,52 @@ TEST_F(ReplacedFile, UnderWineOnLinuxAPipeIsWrittenAsOnLinux)
 // Under Wine on Linux Wine's server removes a draft by the name it was made by, and its folder's
 // name is asked again: once the folder has moved (another user's, swapped for a link as the draft
 // takes the output's name), that name leads elsewhere, and the draft would stay where the folder
-// went, unsaid. It is removed from the folder the walk holds, which went with it; where even that
-// is refused, the message says where the values are, as Linux names that folder now.
-TEST_F(ReplacedFile, UnderWineOnLinuxADraftGoesFromWhereItsFolderWent)
+// went, unsaid; and a file put at the draft's name, the draft moved away, would go in its place.
+// Linux removes the draft, from the folder the walk holds or from where it lies now, and nothing
+// else; where even Linux may not, the message says where the values are, as the folder is named now.
+TEST_F(ReplacedFile, UnderWineOnLinuxADraftGoesFromWhereItIsAndNothingElseDoes)
 {
     if (!underWineOnLinux()) GTEST_SKIP() << "only Wine on Linux walks the path";
+    const fs::path inside = folder / L"inside";
+    const fs::path went = folder / L"went";
+    const auto folderMoved = [&](const fs::path&) {
+        system_calls::linuxItself(testLinuxCalls.renameat,
+                                  {platform::linux_names::workingFolder, pointer(posixName(inside)),
+                                   platform::linux_names::workingFolder, pointer(posixName(folder) + "/went"), 0});
+    };
     struct Case {
         const char* label;
-        DWORD placing;        // what the system answers the draft that takes the name
-        bool removable;       // Linux removes a file from the folder
+        std::function<void(const fs::path& draft)> meanwhile;  // done as the draft takes the output's name
+        DWORD placing;        // what the system answers it then
+        bool removable;       // Linux removes files from the folder
         std::string refusal;  // the message's start, after "cannot write NAME: "
+        std::vector<std::string> left;  // the files left where the draft was, but the draft, if it stays
     };
+    const std::string denied = platform::systemErrorText(ERROR_ACCESS_DENIED);
     const Case cases[] = {
-        {"refused", ERROR_ACCESS_DENIED, true, platform::systemErrorText(ERROR_ACCESS_DENIED)},
-        {"its name taken, and the path walked again", ERROR_ALREADY_EXISTS, true,
-         platform::systemErrorText(ERROR_FILE_NOT_FOUND)},
-        {"refused, and kept", ERROR_ACCESS_DENIED, false,
-         platform::systemErrorText(ERROR_ACCESS_DENIED) + " The values are in "},
+        {"its folder moved, refused", folderMoved, ERROR_ACCESS_DENIED, true, denied, {}},
+        {"its folder moved, its name taken, the path walked again", folderMoved, ERROR_ALREADY_EXISTS, true,
+         platform::systemErrorText(ERROR_FILE_NOT_FOUND), {}},
+        {"its folder moved, refused, and kept", folderMoved, ERROR_ACCESS_DENIED, false,
+         denied + " The values are in ", {}},
+        {"another file put at its name, refused",
+         [](const fs::path& draft) {
+             system_calls::linuxItself(testLinuxCalls.renameat,
+                                       {platform::linux_names::workingFolder, pointer(posixName(draft)),
+                                        platform::linux_names::workingFolder, pointer(posixName(draft) + ".moved"), 0});
+             writeText(platform::fileName(draft), "theirs\n");
+         },
+         ERROR_ACCESS_DENIED, true, denied, {"theirs\n"}},
     };
     for (const Case& c : cases) {
-        const fs::path inside = folder / platform::filePath(std::string("folder – ") + c.label);
-        const fs::path went = folder / platform::filePath(std::string("went – ") + c.label);
         fs::create_directories(inside);
         const std::string output = platform::fileName(inside / L"values.csv");
+        fs::path draft;
+        system_calls::made = [&](const std::wstring& name, const system_calls::FileKey&) {
+            if (draft.empty()) draft = name;
+        };
         system_calls::placing = [&](system_calls::Placing, const std::wstring&) {
-            if (fs::exists(inside))
-                system_calls::linuxItself(testLinuxCalls.renameat,
-                                          {platform::linux_names::workingFolder, pointer(posixName(inside)),
-                                           platform::linux_names::workingFolder, pointer(posixName(folder) + "/" +
-                                                                                         platform::fileName(went.filename())),
-                                           0});
+            if (!draft.empty()) c.meanwhile(std::exchange(draft, fs::path(L"done")));
             SetLastError(c.placing);
             return false;
         };
@@ -841,19 +862,28 @@ TEST_F(ReplacedFile, UnderWineOnLinuxADraftGoesFromWhereItsFolderWent)
         const std::string refusal = writeRefusal(output, "today\n");
         system_calls::keepsFilesMade = false;
         system_calls::placing = nullptr;
+        system_calls::made = nullptr;
         const std::string start = "cannot write " + output + ": " + c.refusal;
         EXPECT_EQ(refusal.substr(0, start.size()), start) << c.label << ": " << refusal;
-        std::vector<fs::path> left;
-        for (const auto& entry : fs::directory_iterator(went)) left.push_back(entry.path());
+        const fs::path where = fs::exists(went) ? went : inside;
+        std::vector<fs::path> drafts;
+        std::vector<std::string> left;
+        for (const auto& entry : fs::directory_iterator(where)) {
+            if (contentOf(entry.path()) == "today\n") drafts.push_back(entry.path());
+            else left.push_back(contentOf(entry.path()));
+        }
+        EXPECT_EQ(left, c.left) << c.label;
         if (c.removable) {
             EXPECT_EQ(refusal, start) << c.label;
-            EXPECT_TRUE(left.empty()) << c.label << ": " << platform::fileName(left.front());
-            continue;
+            EXPECT_TRUE(drafts.empty()) << c.label << ": " << platform::fileName(drafts.front());
         }
-        ASSERT_EQ(left.size(), 1u) << c.label;
-        const std::string named = refusal.substr(start.size(), refusal.size() - start.size() - 1);
-        EXPECT_EQ(contentOf(platform::filePath(named)), "today\n") << c.label << ": " << named;
-        EXPECT_EQ(fs::canonical(platform::filePath(named)), fs::canonical(left.front())) << c.label << ": " << named;
+        else {
+            ASSERT_EQ(drafts.size(), 1u) << c.label;
+            const std::string named = refusal.substr(start.size(), refusal.size() - start.size() - 1);
+            EXPECT_EQ(fs::canonical(platform::filePath(named)), fs::canonical(drafts.front())) << c.label << ": " << named;
+        }
+        fs::remove_all(inside);
+        fs::remove_all(went);
     }
 }
 
