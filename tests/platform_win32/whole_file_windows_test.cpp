@@ -837,6 +837,8 @@ TEST_F(ReplacedFile, UnderWineOnLinuxADraftGoesFromWhereItIsAndNothingElseDoes)
          platform::systemErrorText(ERROR_FILE_NOT_FOUND), {}},
         {"its folder moved, refused, and kept", folderMoved, ERROR_ACCESS_DENIED, false,
          denied + " The values are in ", {}},
+        {"its folder moved, its name taken, and kept", folderMoved, ERROR_ALREADY_EXISTS, false,
+         "its name was taken as the values were about to take it. The values are in ", {}},
         {"another file put at its name, refused",
          [](const fs::path& draft) {
              system_calls::linuxItself(testLinuxCalls.renameat,
