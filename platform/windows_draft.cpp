@@ -129,17 +129,9 @@ const std::optional<std::wstring>& Draft::remove()
 {
     if (!file_.isOpen()) return keptAt_;
     const LinuxDescriptor draft = heldFolder_ != nullptr ? LinuxDescriptor::of(file_.get()) : LinuxDescriptor();
-    // Linux removes it, and nothing else: from the held folder, where it was made, or from where
-    // it lies now, where it was made through a folder moved meanwhile or has been moved since;
-    // Wine's server, by the name it was made by, then removes nothing. A stop waits until it is
-    // done: one between would leave the draft there, no longer marked to go.
-    if (draft.isOpen())
-        runUncut([&] {
-            setRemovedAtClose(file_.get(), false);
-            setRemovedAtClose(guard_.get(), false);
-            if (removeFromFolder(heldFolder_->get(), utf8Text(name_.substr(folderOf(name_).size())), draft) != 0)
-                removeWhereItLies(draft);
-        });
+    // Wine's server removes it by the name it was made by, where that name still leads to it: not
+    // once a folder on the way has moved.
+    if (draft.isOpen()) removeFromFolder(heldFolder_->get(), utf8Text(name_.substr(folderOf(name_).size())), draft);
     file_.close();
     guard_.close();
     keptAt_ = whereItStays(draft);

@@ -53,12 +53,12 @@ public:
     // Under Wine, once the draft is renamed: why it has not the mode it had before, or nothing.
     const std::optional<std::string>& modeNotKept() const { return modeNotKept_; }
 
-    // Closes the draft, which the system removes: where its held folder is given, from that folder,
-    // by its name there, and only where that name is the draft's own: under Wine on Linux Wine's
-    // server would remove it by the name the draft was made by, which a folder on the way moved
-    // since leads elsewhere. Nothing once it has gone; the full name of where it stays where it
-    // could not be removed (under Wine, a Linux folder marked append-only keeps it), as the system
-    // names it now. Asked again, the same answer.
+    // Closes the draft, which the system removes, and, where its held folder is given, Linux removes
+    // it from there, by its name there, only where that name is the draft's own: under Wine on
+    // Linux, Wine's server removes it only by the name it was made by, which a folder on the way
+    // moved since leads elsewhere. Nothing once it has gone; the full name of where it stays where
+    // it could not be removed (under Wine, a Linux folder marked append-only keeps it, and another
+    // program may have moved it), as the system names it now. Asked again, the same answer.
     const std::optional<std::wstring>& remove();
 
 private:

@@ -74,12 +74,9 @@ int writeAllTo(const LinuxDescriptor& file, const std::string& text);
 
 // Removes `name` from the folder open as `folder` where it is a name of the file open as `file`,
 // itself and not a link: 0, or Linux's error number (ENOENT where it names another file, or none).
-// Wine's server removes a file by the name it was opened by, which a folder on the way moved since
-// leads elsewhere, and another file may hold by then.
+// Wine's server removes a file only by the name it was opened by, which a folder on the way moved
+// since leads elsewhere.
 int removeFromFolder(int folder, const std::string& name, const LinuxDescriptor& file);
-
-// The same, from the folder where Linux says the open file lies now (linuxNameOf).
-int removeWhereItLies(const LinuxDescriptor& file);
 
 // Where the open file lies now, as Linux names it from the root, whatever folder was moved since
 // it was opened; nothing where Linux does not say. Asked of a file that has no name left, it gives

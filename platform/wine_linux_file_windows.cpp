@@ -20,14 +20,11 @@ constexpr int noEntry = 2;           // ENOENT
 constexpr int interrupted = 4;       // EINTR
 constexpr int inputOutput = 5;       // EIO
 
-// What openat takes, the same on both processors: O_WRONLY, O_NOCTTY, O_NOFOLLOW, O_CLOEXEC,
-// O_PATH, O_DIRECTORY.
+// What openat takes, the same on both processors: O_WRONLY, O_NOCTTY, O_NOFOLLOW, O_CLOEXEC.
 constexpr int writeOnly = 01;
 constexpr int noControllingTerminal = 0400;
 constexpr int notThroughLink = 0400000;
 constexpr int closedOnExec = 02000000;
-constexpr int pathOnly = 010000000;
-constexpr int folderOnly = 0200000;
 
 const char* const accessList = "system.posix_acl_access";
 const char* const defaultAccessList = "system.posix_acl_default";
@@ -278,20 +275,6 @@ int removeFromFolder(int folder, const std::string& name, const LinuxDescriptor&
     if (const int error = statusOf(file, opened)) return error;
     if (!isSameFile(there, opened)) return noEntry;
     return errorOf(linuxCall(linuxCalls.unlinkat, folder, reinterpret_cast<std::intptr_t>(name.c_str()), 0));
-}
-
-int removeWhereItLies(const LinuxDescriptor& file)
-{
-    const std::optional<std::string> name = linuxNameOf(file);
-    if (!name) return noEntry;
-    const std::size_t lastSlash = name->find_last_of('/');
-    const std::string folderName = lastSlash == 0 ? "/" : name->substr(0, lastSlash);
-    const std::intptr_t opened = linuxCall(linuxCalls.openat, linux_names::workingFolder,
-                                           reinterpret_cast<std::intptr_t>(folderName.c_str()),
-                                           pathOnly | folderOnly | closedOnExec);
-    if (const int error = errorOf(opened)) return error;
-    const LinuxDescriptor folder(static_cast<int>(opened));
-    return removeFromFolder(folder.get(), name->substr(lastSlash + 1), file);
 }
 
 std::optional<std::string> linuxNameOf(const LinuxDescriptor& file)

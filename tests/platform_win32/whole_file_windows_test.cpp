@@ -783,9 +783,9 @@ TEST_F(ReplacedFile, UnderWineOnLinuxAPipeIsWrittenAsOnLinux)
         const HANDLE writer = CreateThread(nullptr, 0, writeOnThread, &write, 0, nullptr);
         ASSERT_NE(writer, nullptr);
         if (!c.readerFirst) {
-            EXPECT_EQ(WaitForSingleObject(writer, 300), static_cast<DWORD>(WAIT_TIMEOUT))
-                << c.label << ": the write waits for a program to read the pipe: " << write.refusal;
-            reading = openToRead(pipe, true);
+            const bool waits = WaitForSingleObject(writer, 300) == WAIT_TIMEOUT;
+            EXPECT_TRUE(waits) << c.label << ": the write waits for a program to read the pipe: " << write.refusal;
+            reading = openToRead(pipe, waits);
         }
         WaitForSingleObject(writer, INFINITE);
         CloseHandle(writer);
@@ -806,13 +806,13 @@ TEST_F(ReplacedFile, UnderWineOnLinuxAPipeIsWrittenAsOnLinux)
     }
 }
 
-// Under Wine on Linux Wine's server removes a draft by the name it was made by, and its folder's
-// name is asked again: once the folder has moved (another user's, swapped for a link as the draft
-// takes the output's name), that name leads elsewhere, and the draft would stay where the folder
-// went, unsaid; and a file put at the draft's name, the draft moved away, would go in its place.
-// Linux removes the draft, from the folder the walk holds or from where it lies now, and nothing
-// else; where even Linux may not, the message says where the values are, as the folder is named now.
-TEST_F(ReplacedFile, UnderWineOnLinuxADraftGoesFromWhereItIsAndNothingElseDoes)
+// Under Wine on Linux Wine's server removes a draft only by the name it was made by, and its
+// folder's name is asked again: once the folder has moved (another user's, swapped for a link as
+// the draft takes the output's name), that name leads elsewhere, and the draft would stay where
+// the folder went, unsaid. Linux removes it from the folder the walk holds, which went with it, and
+// nothing else there: a file put at its name, the draft moved away by another program, stays. Where
+// the draft stays, the message says where the values are, as its folder is named now.
+TEST_F(ReplacedFile, UnderWineOnLinuxADraftGoesFromTheFolderTheWalkHolds)
 {
     if (!underWineOnLinux()) GTEST_SKIP() << "only Wine on Linux walks the path";
     const fs::path inside = folder / L"inside";
@@ -827,17 +827,18 @@ TEST_F(ReplacedFile, UnderWineOnLinuxADraftGoesFromWhereItIsAndNothingElseDoes)
         std::function<void(const fs::path& draft)> meanwhile;  // done as the draft takes the output's name
         DWORD placing;        // what the system answers it then
         bool removable;       // Linux removes files from the folder
+        bool goes;            // no draft is left
         std::string refusal;  // the message's start, after "cannot write NAME: "
-        std::vector<std::string> left;  // the files left where the draft was, but the draft, if it stays
+        std::vector<std::string> left;  // what the other files left in the draft's folder hold
     };
     const std::string denied = platform::systemErrorText(ERROR_ACCESS_DENIED);
     const Case cases[] = {
-        {"its folder moved, refused", folderMoved, ERROR_ACCESS_DENIED, true, denied, {}},
-        {"its folder moved, its name taken, the path walked again", folderMoved, ERROR_ALREADY_EXISTS, true,
+        {"its folder moved, refused", folderMoved, ERROR_ACCESS_DENIED, true, true, denied, {}},
+        {"its folder moved, its name taken, the path walked again", folderMoved, ERROR_ALREADY_EXISTS, true, true,
          platform::systemErrorText(ERROR_FILE_NOT_FOUND), {}},
-        {"its folder moved, refused, and kept", folderMoved, ERROR_ACCESS_DENIED, false,
+        {"its folder moved, refused, and kept", folderMoved, ERROR_ACCESS_DENIED, false, false,
          denied + " The values are in ", {}},
-        {"its folder moved, its name taken, and kept", folderMoved, ERROR_ALREADY_EXISTS, false,
+        {"its folder moved, its name taken, and kept", folderMoved, ERROR_ALREADY_EXISTS, false, false,
          "its name was taken as the values were about to take it. The values are in ", {}},
         {"another file put at its name, refused",
          [](const fs::path& draft) {
@@ -846,7 +847,7 @@ TEST_F(ReplacedFile, UnderWineOnLinuxADraftGoesFromWhereItIsAndNothingElseDoes)
                                         platform::linux_names::workingFolder, pointer(posixName(draft) + ".moved"), 0});
              writeText(platform::fileName(draft), "theirs\n");
          },
-         ERROR_ACCESS_DENIED, true, denied, {"theirs\n"}},
+         ERROR_ACCESS_DENIED, true, false, denied + " The values are in ", {"theirs\n"}},
     };
     for (const Case& c : cases) {
         fs::create_directories(inside);
@@ -875,7 +876,7 @@ TEST_F(ReplacedFile, UnderWineOnLinuxADraftGoesFromWhereItIsAndNothingElseDoes)
             else left.push_back(contentOf(entry.path()));
         }
         EXPECT_EQ(left, c.left) << c.label;
-        if (c.removable) {
+        if (c.goes) {
             EXPECT_EQ(refusal, start) << c.label;
             EXPECT_TRUE(drafts.empty()) << c.label << ": " << platform::fileName(drafts.front());
         }
