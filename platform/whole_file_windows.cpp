@@ -381,15 +381,38 @@ void requireStillAt(Draft& draft, const std::string& path, const Target& target,
         throw notPlaced(draft, path, "it was changed while the values were made", false);
 }
 
+// Whether the name of the place walked to holds another file now than the walk found there, asked
+// of Linux from the folder the walk holds: Wine would open a pipe or a device put there, and fail
+// to say what it is.
+bool holdsAnotherNow(const LinuxPlace& place)
+{
+    LinuxStatus now;
+    return linuxStatusAt(place.folder.get(), place.name.c_str(), linux_names::linkItself, now) == 0 &&
+           !(place.exists && isSameFile(now, place.status));
+}
+
+// The name of a new file was taken as the draft was about to take it: the draft goes, and the
+// write starts over from the path (false); a draft that stays is said, and ends the write.
+bool startsOver(Draft& draft, const std::string& path)
+{
+    if (draft.remove()) throw notPlaced(draft, path, "its name was taken as the values were about to take it", false);
+    return false;
+}
+
 // Puts the draft in the place of the file at `target` (an existing file, or none; `checked` as
 // the write's checks found it), unless the file there is one of `spared`, and makes its new entry
 // last; throws when the system refuses, the file there as it was. False, leaving what is there,
 // where a file, or a link to one, was made at the name of a new file in the instant the draft
-// would take it (under Wine on Linux, anything): renamed over it, the draft would replace the link
-// itself, and what it is now is for the path to say (placeWritten, walkedTo).
+// would take it (under Wine on Linux, anything, since the draft was made): renamed over it, the
+// draft would replace the link itself, and what it is now is for the path to say (placeWritten,
+// walkedTo).
 bool putInPlace(Draft& draft, const std::string& path, const Target& target, const std::optional<Checked>& checked,
                 const std::vector<SparedFile>& spared)
 {
+    if (target.walked && holdsAnotherNow(*target.walked)) {
+        if (target.walked->exists) throw notPlaced(draft, path, replacedMeanwhile, false);
+        return startsOver(draft, path);
+    }
     std::optional<Replaced> replaced = lookAt(path, target.name);
     if (replaced && !isTheFileWalkedTo(target, replaced->file.get()))
         throw notPlaced(draft, path, replacedMeanwhile, false);
@@ -402,11 +425,7 @@ bool putInPlace(Draft& draft, const std::string& path, const Target& target, con
             return true;
         }
         if (!isTaken(reason)) throw notPlaced(draft, path, systemErrorText(reason), false);
-        if (target.walked || FileHandle(openForQuestions(target.name)).isOpen()) {
-            // The draft goes before the path is walked again: one that stays is said, and ends the write.
-            if (draft.remove()) throw notPlaced(draft, path, "its name was taken as the values were about to take it", false);
-            return false;
-        }
+        if (target.walked || FileHandle(openForQuestions(target.name)).isOpen()) return startsOver(draft, path);
         // A name taken by what opens to no file: a link that leads to no file yet, which Wine
         // shows as no file at all, not as Windows shows it (placeWritten).
         takeLinkedName(draft, path, whereLinkLeads(path, target.name));

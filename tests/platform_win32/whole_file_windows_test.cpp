@@ -725,13 +725,16 @@ DWORD WINAPI writeOnThread(void* writing)
 // folder the walk holds: the open waits for a program to read it, as on Linux, where Wine's server
 // would open a pipe no program reads and the values written into it would be lost. Written in the
 // pieces Linux takes, one cut short by a signal, they lose nothing. Something else at its name by
-// the time it is opened (another file, a link, even to the pipe itself) is refused, and kept.
+// the time it is opened (another file, a link, even to the pipe itself) is refused, and kept. A
+// pipe made at a new output's name as its draft is made is written as one found there; one put in
+// the former file's place then is refused.
 TEST_F(ReplacedFile, UnderWineOnLinuxAPipeIsWrittenAsOnLinux)
 {
     if (!underWineOnLinux()) GTEST_SKIP() << "only Wine on Linux walks the path";
     struct Case {
         const char* label;
-        bool readerFirst;  // a program reads the pipe before the values are written, or only later
+        const char* former;  // the file there before (or "" for none), the pipe made as the draft is; or null
+        bool readerFirst;    // a program reads the pipe before the values are written, or only later
         std::function<void(const std::string& pipe)> atOpen;  // what is done to the pipe as it is opened
         const char* refusal;
         const char* kept;  // what is at the name then, where it is a file
@@ -742,15 +745,18 @@ TEST_F(ReplacedFile, UnderWineOnLinuxAPipeIsWrittenAsOnLinux)
                                                              pointer(pipe + ".moved"), 0});
     };
     const Case cases[] = {
-        {"read only later", false, nullptr, nullptr, nullptr},
-        {"read in pieces", true, nullptr, nullptr, nullptr},
-        {"another file put there", true,
+        {"read only later", nullptr, false, nullptr, nullptr, nullptr},
+        {"read in pieces", nullptr, true, nullptr, nullptr, nullptr},
+        {"made at a new name as the draft is made", "", true, nullptr, nullptr, nullptr},
+        {"put in the former file's place as the draft is made", "yesterday\n", true, nullptr,
+         "it was replaced while the values were made", nullptr},
+        {"another file put there", nullptr, true,
          [&](const std::string& pipe) {
              moved(pipe);
              writeText(platform::fileName(*platform::windowsNameUnderWine(pipe)), "theirs\n");
          },
          "it was replaced while the values were made", "theirs\n"},
-        {"a link to it put there", true,
+        {"a link to it put there", nullptr, true,
          [&](const std::string& pipe) {
              moved(pipe);
              const std::string target = pipe + ".moved";
@@ -765,11 +771,27 @@ TEST_F(ReplacedFile, UnderWineOnLinuxAPipeIsWrittenAsOnLinux)
     for (int row = 0; row < 200; ++row) text += std::to_string(row) + ",the values\n";
     for (const Case& c : cases) {
         const RemovedByLinux removed{{pipe, pipe + ".moved"}};
-        ASSERT_EQ(system_calls::linuxItself(testLinuxCalls.mknodat,
-                                            {platform::linux_names::workingFolder, pointer(pipe), pipeType | 0600, 0, 0}),
-                  0)
-            << c.label;
-        platform::LinuxDescriptor reading = c.readerFirst ? openToRead(pipe, false) : platform::LinuxDescriptor();
+        // Made beside the name and moved there: a file's number freed there first could be the pipe's.
+        const auto makePipe = [&] {
+            const std::string made = pipe + ".made";
+            return system_calls::linuxItself(testLinuxCalls.mknodat, {platform::linux_names::workingFolder, pointer(made),
+                                                                      pipeType | 0600, 0, 0}) |
+                   system_calls::linuxItself(testLinuxCalls.renameat, {platform::linux_names::workingFolder, pointer(made),
+                                                                       platform::linux_names::workingFolder, pointer(pipe), 0});
+        };
+        platform::LinuxDescriptor reading;
+        if (c.former) {
+            if (*c.former) writeText(output, c.former);
+            system_calls::made = [&](const std::wstring& made, const system_calls::FileKey&) {
+                if (reading.isOpen() || fs::path(made).filename().wstring().rfind(L".cv", 0) != 0) return;
+                makePipe();
+                reading = openToRead(pipe, false);
+            };
+        }
+        else {
+            ASSERT_EQ(makePipe(), 0) << c.label;
+            if (c.readerFirst) reading = openToRead(pipe, false);
+        }
         int pieces = 0;
         system_calls::linuxCalling = [&](std::intptr_t call, const system_calls::LinuxArguments& arguments) {
             if (call == platform::linuxCalls.openat && (arguments[2] & 03) == writeOnly && c.atOpen) c.atOpen(pipe);
@@ -790,6 +812,7 @@ TEST_F(ReplacedFile, UnderWineOnLinuxAPipeIsWrittenAsOnLinux)
         WaitForSingleObject(writer, INFINITE);
         CloseHandle(writer);
         system_calls::linuxCalling = nullptr;
+        system_calls::made = nullptr;
         const std::string got = readAll(reading);
         if (c.refusal) {
             EXPECT_EQ(write.refusal, "cannot write " + output + ": " + c.refusal) << c.label;
