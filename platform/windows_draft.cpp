@@ -144,12 +144,10 @@ std::optional<std::wstring> Draft::whereItStays(const LinuxDescriptor& draft) co
         if (GetFileAttributesW(name_.c_str()) == INVALID_FILE_ATTRIBUTES) return std::nullopt;
         return name_;
     }
-    LinuxStatus status;
-    if (linuxStatusAt(draft.get(), "", linux_names::emptyPathMeansTheFile, status) == 0 && status.links == 0)
-        return std::nullopt;
-    if (const std::optional<std::string> linuxName = linuxNameOf(draft))
-        if (const std::optional<std::wstring> name = windowsNameUnderWine(*linuxName)) return *name;
-    return name_;
+    const std::optional<std::string> linuxName = linuxNameOf(draft);
+    if (!linuxName) return name_;
+    if (linuxName->ends_with(" (deleted)")) return std::nullopt;
+    return windowsNameUnderWine(*linuxName).value_or(name_);
 }
 
 // The draft, kept from now on, renamed to `name` in one step; the system's reason when it

@@ -4,7 +4,9 @@
 // its own, makes every file with its own umask and widens the mode of some by their names: the
 // POSIX owner, group and mode a file is to have are read and set by Linux's own calls, on the
 // descriptors Wine holds for the handles. Nor does Wine know the rules of folders shared by all
-// users, which are asked of Linux too. For the Windows implementations of platform/ only.
+// users, which are asked of Linux too; nor does it write a pipe, or remove a file from a folder
+// moved meanwhile, as Linux does, which Linux's own calls do. For the Windows implementations of
+// platform/ only.
 #pragma once
 
 #include <windows.h>
@@ -79,8 +81,8 @@ int writeAllTo(const LinuxDescriptor& file, const std::string& text);
 int removeFromFolder(int folder, const std::string& name, const LinuxDescriptor& file);
 
 // Where the open file lies now, as Linux names it from the root, whatever folder was moved since
-// it was opened; nothing where Linux does not say. Asked of a file that has no name left, it gives
-// the name it had, and " (deleted)".
+// it was opened (of a file with no name left, the name it had, and " (deleted)"); nothing where
+// Linux does not say.
 std::optional<std::string> linuxNameOf(const LinuxDescriptor& file);
 
 }  // namespace platform
