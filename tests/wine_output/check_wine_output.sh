@@ -119,11 +119,13 @@ listed()
 # there for none within twenty seconds.
 waiting_at_pipe()
 {
-    local tries process task
+    local tries process task waits
     for ((tries = 0; tries < 200; tries++)); do
         for process in "$1" $(pgrep -P "$1"); do
             for task in /proc/"$process"/task/*; do
-                [ "$(cat "$task/wchan" 2> /dev/null)" = wait_for_partner ] || continue
+                waits=
+                read -r waits 2> /dev/null < "$task/wchan"
+                [ "$waits" = wait_for_partner ] || continue
                 echo "$process"
                 return 0
             done
