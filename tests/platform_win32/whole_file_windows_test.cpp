@@ -661,9 +661,9 @@ constexpr TestLinuxCalls testLinuxCalls{259, 264, 266, 0};
 #else
 constexpr TestLinuxCalls testLinuxCalls{297, 302, 304, 3};
 #endif
-constexpr std::intptr_t pipeType = 010000;                         // S_IFIFO
+constexpr std::intptr_t pipeType = 010000;                              // S_IFIFO
 constexpr std::intptr_t readOnly = 0, readNow = 04000, writeOnly = 01;  // O_RDONLY, O_NONBLOCK, O_WRONLY
-constexpr std::intptr_t interrupted = 4, nothingYet = 11;         // EINTR, EAGAIN
+constexpr std::intptr_t interrupted = 4;                                // EINTR
 
 std::intptr_t pointer(const std::string& text) { return reinterpret_cast<std::intptr_t>(text.c_str()); }
 
@@ -695,8 +695,8 @@ std::string readAll(const platform::LinuxDescriptor& reading)
     }
 }
 
-// Removes the names given by Linux's own calls, as it goes: Wine opens a pipe to remove it, and
-// waits there for a program to write it.
+// Removes the names given by Linux's own calls, as it goes: Wine would open a pipe to remove it,
+// and wait there for a program at its other end.
 struct RemovedByLinux {
     std::vector<std::string> names;
     ~RemovedByLinux()
@@ -733,7 +733,7 @@ TEST_F(ReplacedFile, UnderWineOnLinuxAPipeIsWrittenAsOnLinux)
     if (!underWineOnLinux()) GTEST_SKIP() << "only Wine on Linux walks the path";
     struct Case {
         const char* label;
-        const char* former;  // the file there before (or "" for none), the pipe made as the draft is; or null
+        const char* former;  // null: the pipe is there; otherwise what is (a file, or "" for none) until the draft is made
         bool readerFirst;    // a program reads the pipe before the values are written, or only later
         std::function<void(const std::string& pipe)> atOpen;  // what is done to the pipe as it is opened
         const char* refusal;
