@@ -449,6 +449,15 @@ bool putInPlace(Draft& draft, const std::string& path, const Target& target, con
     return true;
 }
 
+// Throws where the device or pipe the walk found has no write permission: it is read-only to the
+// person too, whoever runs the program, as on Linux, where root would write it all the same.
+void requireWritePermission(const std::string& given, const LinuxPlace& place)
+{
+    constexpr unsigned writable = 0222;
+    constexpr int denied = 13;  // EACCES
+    if ((place.status.mode & writable) == 0) throw cannotWrite(given, linuxErrorText(denied));
+}
+
 // Under Wine on Linux, the device or pipe the walk found, written as the Linux build writes it
 // (platform/wine_linux_file.h): opened from the folder the walk holds, never through a link put at
 // its name since, and written only if it is still what was found there. A stop while it waits for
@@ -456,6 +465,7 @@ bool putInPlace(Draft& draft, const std::string& path, const Target& target, con
 void writeInPlace(const std::string& given, const LinuxPlace& place, const std::string& text)
 {
     constexpr int noEntry = 2, linkNotFollowed = 40;  // ENOENT, ELOOP
+    requireWritePermission(given, place);
     LinuxDescriptor file;
     if (const int error = openToWriteAt(place.folder.get(), place.name, file)) {
         if (error == noEntry) throw cannotWrite(given, removedMeanwhile);
@@ -550,7 +560,8 @@ void requireWritable(const std::string& path, const std::vector<SparedFile>& spa
     std::wstring target;
     if (walksAsLinux()) {
         const std::optional<LinuxPlace> walked = walkedTo(path, wide);
-        if (!walked || walked->holdsDeviceOrPipe()) return;
+        if (!walked) return;
+        if (walked->holdsDeviceOrPipe()) return requireWritePermission(path, *walked);
         if (walked->descriptor >= 0)
             return requireNotSpared(standardHandle(path, standardHandleOf(path, walked->descriptor)), spared);
         target = longName(walked->windowsName);

@@ -727,7 +727,8 @@ DWORD WINAPI writeOnThread(void* writing)
 // pieces Linux takes, one cut short by a signal, they lose nothing. Something else at its name by
 // the time it is opened (another file, a link, even to the pipe itself) is refused, and kept. A
 // pipe made at a new output's name as its draft is made is written as one found there; one put in
-// the former file's place then is refused.
+// the former file's place then is refused. One without write permission is refused before
+// anything is calculated, whoever runs the program, as on Linux.
 TEST_F(ReplacedFile, UnderWineOnLinuxAPipeIsWrittenAsOnLinux)
 {
     if (!underWineOnLinux()) GTEST_SKIP() << "only Wine on Linux walks the path";
@@ -827,6 +828,15 @@ TEST_F(ReplacedFile, UnderWineOnLinuxAPipeIsWrittenAsOnLinux)
             EXPECT_EQ(contentOf(platform::filePath(output)), c.kept) << c.label << ": kept";
         }
     }
+    const RemovedByLinux removed{{pipe}};
+    ASSERT_EQ(system_calls::linuxItself(testLinuxCalls.mknodat,
+                                        {platform::linux_names::workingFolder, pointer(pipe), pipeType | 0444, 0, 0}),
+              0);
+    const platform::LinuxDescriptor reading = openToRead(pipe, false);
+    const std::string readOnlyRefusal = "cannot write " + output + ": Permission denied";
+    EXPECT_EQ(checkRefusal(output), readOnlyRefusal);
+    EXPECT_EQ(writeRefusal(output, text), readOnlyRefusal);
+    EXPECT_EQ(readAll(reading), "");
 }
 
 // Under Wine on Linux Wine's server removes a draft only by the name it was made by, and its
