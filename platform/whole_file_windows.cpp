@@ -271,6 +271,7 @@ struct Target {
 };
 
 constexpr const char* replacedMeanwhile = "it was replaced while the values were made";
+constexpr const char* removedMeanwhile = "it was removed while the values were made";
 
 // Whether a file opened by the target's name is the one at the place walked to, where a walk found it.
 bool isTheFileWalkedTo(const Target& target, HANDLE file) { return !target.walked || target.walked->holds(file); }
@@ -306,7 +307,8 @@ std::runtime_error notPlaced(Draft& draft, const std::string& path, const std::s
         message += " " + sentence;
     };
     if (replacing) addSentence(shownName(path) + " is as it was.");
-    if (!draft.remove()) addSentence("The values are in " + nameWithoutMark(draft.name()) + ".");
+    if (const std::optional<std::wstring>& kept = draft.remove())
+        addSentence("The values are in " + nameWithoutMark(*kept) + ".");
     return std::runtime_error(message);
 }
 
@@ -348,7 +350,7 @@ void requireStillAt(Draft& draft, const std::string& path, const Target& target,
 {
     const FileHandle now(openForQuestions(target.name));
     if (!now.isOpen() || identityOf(now.get()) != looked.identity || !isTheFileWalkedTo(target, now.get())) {
-        const char* const what = now.isOpen() ? replacedMeanwhile : "it was removed while the values were made";
+        const char* const what = now.isOpen() ? replacedMeanwhile : removedMeanwhile;
         throw notPlaced(draft, path, what, false);
     }
     if (looked.changed == 0) return;
@@ -359,15 +361,38 @@ void requireStillAt(Draft& draft, const std::string& path, const Target& target,
         throw notPlaced(draft, path, "it was changed while the values were made", false);
 }
 
+// Whether the name of the place walked to holds another file now than the walk found there, asked
+// of Linux from the folder the walk holds: Wine would open a pipe or a device put there, and fail
+// to say what it is.
+bool holdsAnotherNow(const LinuxPlace& place)
+{
+    LinuxStatus now;
+    return linuxStatusAt(place.folder.get(), place.name.c_str(), linux_names::linkItself, now) == 0 &&
+           !(place.exists && isSameFile(now, place.status));
+}
+
+// The name of a new file was taken as the draft was about to take it: the draft goes, and the
+// write starts over from the path (false); a draft that stays is said, and ends the write.
+bool startsOver(Draft& draft, const std::string& path)
+{
+    if (draft.remove()) throw notPlaced(draft, path, "its name was taken as the values were about to take it", false);
+    return false;
+}
+
 // Puts the draft in the place of the file at `target` (an existing file, or none; `checked` as
 // the write's checks found it), unless the file there is one of `spared`, and makes its new entry
 // last; throws when the system refuses, the file there as it was. False, leaving what is there,
 // where a file, or a link to one, was made at the name of a new file in the instant the draft
-// would take it (under Wine on Linux, anything): renamed over it, the draft would replace the link
-// itself, and what it is now is for the path to say (placeWritten, walkedTo).
+// would take it (under Wine on Linux, anything, since the draft was made): renamed over it, the
+// draft would replace the link itself, and what it is now is for the path to say (placeWritten,
+// walkedTo).
 bool putInPlace(Draft& draft, const std::string& path, const Target& target, const std::optional<Checked>& checked,
                 const std::vector<SparedFile>& spared)
 {
+    if (target.walked && holdsAnotherNow(*target.walked)) {
+        if (target.walked->exists) throw notPlaced(draft, path, replacedMeanwhile, false);
+        return startsOver(draft, path);
+    }
     std::optional<Replaced> replaced = lookAt(path, target.name);
     if (replaced && !isTheFileWalkedTo(target, replaced->file.get()))
         throw notPlaced(draft, path, replacedMeanwhile, false);
@@ -380,7 +405,7 @@ bool putInPlace(Draft& draft, const std::string& path, const Target& target, con
             return true;
         }
         if (!isTaken(reason)) throw notPlaced(draft, path, systemErrorText(reason), false);
-        if (target.walked || FileHandle(openForQuestions(target.name)).isOpen()) return false;
+        if (target.walked || FileHandle(openForQuestions(target.name)).isOpen()) return startsOver(draft, path);
         // A name taken by what opens to no file: a link that leads to no file yet, which Wine
         // shows as no file at all, not as Windows shows it (placeWritten).
         takeLinkedName(draft, path, whereLinkLeads(path, target.name));
@@ -402,6 +427,35 @@ bool putInPlace(Draft& draft, const std::string& path, const Target& target, con
         throw notPlaced(draft, path, systemErrorText(reason), true);
     settle(draft, path, target.name);
     return true;
+}
+
+// Throws where the device or pipe the walk found has no write permission: it is read-only to the
+// person too, whoever runs the program, as on Linux, where root would write it all the same.
+void requireWritePermission(const std::string& given, const LinuxPlace& place)
+{
+    constexpr unsigned writable = 0222;
+    constexpr int denied = 13;  // EACCES
+    if ((place.status.mode & writable) == 0) throw cannotWrite(given, linuxErrorText(denied));
+}
+
+// Under Wine on Linux, the device or pipe the walk found, written as the Linux build writes it
+// (platform/wine_linux_file.h): opened from the folder the walk holds, never through a link put at
+// its name since, and written only if it is still what was found there. A stop while it waits for
+// a pipe's reader ends the program, as any stop outside a step does.
+void writeInPlace(const std::string& given, const LinuxPlace& place, const std::string& text)
+{
+    constexpr int noEntry = 2, linkNotFollowed = 40;  // ENOENT, ELOOP
+    requireWritePermission(given, place);
+    LinuxDescriptor file;
+    if (const int error = openToWriteAt(place.folder.get(), place.name, file)) {
+        if (error == noEntry) throw cannotWrite(given, removedMeanwhile);
+        throw cannotWrite(given, error == linkNotFollowed ? replacedMeanwhile : linuxErrorText(error));
+    }
+    LinuxStatus opened;
+    if (const int error = linuxStatusAt(file.get(), "", linux_names::emptyPathMeansTheFile, opened))
+        throw cannotWrite(given, linuxErrorText(error));
+    if (!isSameFile(opened, place.status)) throw cannotWrite(given, replacedMeanwhile);
+    if (const int error = writeAllTo(file, text)) throw cannotWrite(given, linuxErrorText(error));
 }
 
 // Writes to a program's standard handle as to a device.
@@ -439,12 +493,12 @@ bool writeByDraft(const std::string& path, const Target& target, const std::stri
         if (replaced->notWritable != ERROR_SUCCESS) throw cannotWrite(path, replaced->notWritable);
         checked = checkedOf(replaced);
     }
-    Draft draft(target.name);
+    Draft draft(target.name, target.walked ? &target.walked->folder : nullptr);
     if (!draft.isOpen()) throw cannotWrite(path, GetLastError());
     // Made by its name, in the folder that name led Wine to then.
     if (target.walked && !target.walked->holds(draft.file(), draft.name()))
         throw notPlaced(draft, path, "its folder was moved while the values were made", false);
-    if (!draft.write(text)) throw cannotWrite(path, GetLastError());
+    if (!draft.write(text)) throw notPlaced(draft, path, systemErrorText(GetLastError()), false);
     return putInPlace(draft, path, target, checked, spared);
 }
 
@@ -486,7 +540,8 @@ void requireWritable(const std::string& path, const std::vector<SparedFile>& spa
     std::wstring target;
     if (walksAsLinux()) {
         const std::optional<LinuxPlace> walked = walkedTo(path, wide);
-        if (!walked || walked->holdsDeviceOrPipe()) return;
+        if (!walked) return;
+        if (walked->holdsDeviceOrPipe()) return requireWritePermission(path, *walked);
         if (walked->descriptor >= 0)
             return requireNotSpared(standardHandle(path, standardHandleOf(path, walked->descriptor)), spared);
         target = longName(walked->windowsName);
@@ -517,14 +572,12 @@ void writeWholeFile(const std::string& path, const std::string& text, const std:
         const std::optional<LinuxPlace> walked = walksAsLinux() ? walkedTo(path, wide) : std::nullopt;
         if (walked && walked->descriptor >= 0)
             return writeToStandardHandle(path, standardHandleOf(path, walked->descriptor), text, spared);
-        if (!walked || walked->holdsDeviceOrPipe()) {
-            const std::wstring named = walked ? longName(walked->windowsName) : wide;
-            if (const std::optional<FileHandle> device = openDevice(path, named)) {
-                if (walked && !walked->holds(device->get())) throw cannotWrite(path, replacedMeanwhile);
+        if (walked && walked->holdsDeviceOrPipe()) return writeInPlace(path, *walked, text);
+        if (!walked)
+            if (const std::optional<FileHandle> device = openDevice(path, wide)) {
                 if (!writeAll(device->get(), text)) throw cannotWrite(path, GetLastError());
                 return;
             }
-        }
         // A link is followed, as on other systems: the file it leads to is replaced and the link stays.
         const Target target = walked ? Target{longName(walked->windowsName), &*walked} : Target{placeWritten(path, wide)};
         if (writeByDraft(path, target, text, spared)) return;

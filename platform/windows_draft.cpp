@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "platform/windows_console.h"
+#include "platform/windows_text.h"
 #include "platform/wine_linux_file.h"
+#include "platform/wine_linux_place.h"
 
 namespace platform {
 namespace {
@@ -71,7 +73,8 @@ HANDLE makeHiddenFile(const std::wstring& folder, DWORD flags, std::wstring& nam
 
 }  // namespace
 
-Draft::Draft(const std::wstring& target) : file_(INVALID_HANDLE_VALUE), guard_(INVALID_HANDLE_VALUE)
+Draft::Draft(const std::wstring& target, const LinuxDescriptor* heldFolder)
+    : heldFolder_(heldFolder), file_(INVALID_HANDLE_VALUE), guard_(INVALID_HANDLE_VALUE)
 {
     // A stop waits until the draft is marked to go: one between would leave it there, empty.
     runUncut([&] {
@@ -117,11 +120,34 @@ bool Draft::close()
     return file_.close();
 }
 
-bool Draft::remove()
+Draft::~Draft()
 {
+    if (file_.isOpen()) remove();
+}
+
+const std::optional<std::wstring>& Draft::remove()
+{
+    if (!file_.isOpen()) return keptAt_;
+    const LinuxDescriptor draft = heldFolder_ != nullptr ? LinuxDescriptor::of(file_.get()) : LinuxDescriptor();
+    // Wine's server removes it by the name it was made by, where that name still leads to it: not
+    // once a folder on the way has moved.
+    if (draft.isOpen()) removeFromFolder(heldFolder_->get(), utf8Text(name_.substr(folderOf(name_).size())), draft);
     file_.close();
     guard_.close();
-    return GetFileAttributesW(name_.c_str()) == INVALID_FILE_ATTRIBUTES;
+    keptAt_ = whereItStays(draft);
+    return keptAt_;
+}
+
+std::optional<std::wstring> Draft::whereItStays(const LinuxDescriptor& draft) const
+{
+    if (!draft.isOpen()) {
+        if (GetFileAttributesW(name_.c_str()) == INVALID_FILE_ATTRIBUTES) return std::nullopt;
+        return name_;
+    }
+    const std::optional<std::string> linuxName = linuxNameOf(draft);
+    if (!linuxName) return name_;
+    if (linuxName->ends_with(" (deleted)")) return std::nullopt;
+    return windowsNameUnderWine(*linuxName).value_or(name_);
 }
 
 // The draft, kept from now on, renamed to `name` in one step; the system's reason when it

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/windows_file.h"
+#include "platform/wine_linux_calls.h"
 
 namespace platform {
 
@@ -18,8 +19,11 @@ namespace platform {
 class Draft {
 public:
     // A new draft in the folder of `target`; under Wine on Linux its owner's alone from the instant it
-    // is made.
-    explicit Draft(const std::wstring& target);
+    // is made, and removed from `heldFolder` (the Linux folder the path's walk holds, where the
+    // draft is meant to be made), where it is given.
+    explicit Draft(const std::wstring& target, const LinuxDescriptor* heldFolder = nullptr);
+    // Removes a draft still open (remove).
+    ~Draft();
     Draft(const Draft&) = delete;
     Draft& operator=(const Draft&) = delete;
 
@@ -49,14 +53,22 @@ public:
     // Under Wine, once the draft is renamed: why it has not the mode it had before, or nothing.
     const std::optional<std::string>& modeNotKept() const { return modeNotKept_; }
 
-    // Closes the draft, which the system removes; false when its folder keeps it (under Wine, a
-    // Linux folder marked append-only): it then stays where name() says.
-    bool remove();
+    // Closes the draft, which the system removes, and, where its held folder is given, Linux removes
+    // it from there, by its name there, only where that name is the draft's own: under Wine on
+    // Linux, Wine's server removes it only by the name it was made by, which a folder on the way
+    // moved since leads elsewhere. Nothing once it has gone; the full name of where it stays where
+    // it could not be removed (under Wine, a Linux folder marked append-only keeps it, and another
+    // program may have moved it), as the system names it now. Asked again, the same answer.
+    const std::optional<std::wstring>& remove();
 
 private:
     DWORD rename(const std::wstring& name, bool replacing);
+    // Where the draft stays once its handles are closed, asked of Linux where it can be (`draft`, a
+    // Linux descriptor of it) and of its name otherwise.
+    std::optional<std::wstring> whereItStays(const LinuxDescriptor& draft) const;
 
     std::wstring name_;
+    const LinuxDescriptor* heldFolder_;
     FileHandle file_;
     // Under Wine a handle's mark is its own, where on Windows it is the file's, and it removes the
     // file by the name the handle knew: this second handle's mark removes the draft if the
@@ -65,6 +77,7 @@ private:
     FileHandle guard_;
     std::optional<unsigned> newFileMode_;
     std::optional<std::string> modeNotKept_;
+    std::optional<std::wstring> keptAt_;
 };
 
 // Throws unless a draft can be made in `folder` and go again, found out by making an empty one

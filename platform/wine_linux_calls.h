@@ -15,13 +15,13 @@ namespace platform {
 // Linux's calls used, by their numbers on the processor the program is built for.
 struct LinuxCalls {
     int close, fchmod, fchown, umask, fgetxattr, fremovexattr, statx, geteuid, sigaction, getpid, kill, openat,
-        readlinkat, fstatfs, pipe2;
+        readlinkat, fstatfs, pipe2, write, unlinkat;
 };
 
 #if defined(__x86_64__)
-inline constexpr LinuxCalls linuxCalls{3, 91, 93, 95, 193, 199, 332, 107, 13, 39, 62, 257, 267, 138, 293};
+inline constexpr LinuxCalls linuxCalls{3, 91, 93, 95, 193, 199, 332, 107, 13, 39, 62, 257, 267, 138, 293, 1, 263};
 #elif defined(__i386__)
-inline constexpr LinuxCalls linuxCalls{6, 94, 207, 60, 231, 237, 383, 201, 174, 20, 37, 295, 305, 100, 331};
+inline constexpr LinuxCalls linuxCalls{6, 94, 207, 60, 231, 237, 383, 201, 174, 20, 37, 295, 305, 100, 331, 4, 301};
 #endif
 
 // What Linux's calls take to name a file from a folder, the same on both processors.
@@ -54,6 +54,12 @@ struct LinuxStatus {
     unsigned mode = 0;  // the permissions and the set-user-ID, set-group-ID and sticky bits
     unsigned type = 0;  // what it is: a file, a folder, a link (S_IFMT's bits, linux_types)
 };
+
+// Whether two statuses are of one file: the same inode of the same file system.
+inline bool isSameFile(const LinuxStatus& one, const LinuxStatus& other)
+{
+    return one.device == other.device && one.index == other.index;
+}
 
 namespace linux_types {
 constexpr unsigned folder = 0040000, file = 0100000, link = 0120000, socket = 0140000;

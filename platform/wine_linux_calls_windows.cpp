@@ -59,11 +59,12 @@ std::string linuxErrorText(int error)
 {
     const std::pair<int, const char*> texts[] = {
         {1, "Operation not permitted"}, {2, "No such file or directory"}, {5, "Input/output error"},
-        {9, "Bad file descriptor"}, {13, "Permission denied"}, {20, "Not a directory"}, {21, "Is a directory"},
-        {22, "Invalid argument"}, {24, "Too many open files"}, {28, "No space left on device"},
-        {30, "Read-only file system"}, {36, "File name too long"}, {38, "Function not implemented"},
-        {40, "Too many levels of symbolic links"}, {61, "No data available"}, {95, "Operation not supported"},
-        {122, "Disk quota exceeded"}};
+        {6, "No such device or address"}, {9, "Bad file descriptor"}, {13, "Permission denied"},
+        {16, "Device or resource busy"}, {20, "Not a directory"}, {21, "Is a directory"}, {22, "Invalid argument"},
+        {24, "Too many open files"}, {27, "File too large"}, {28, "No space left on device"},
+        {30, "Read-only file system"}, {32, "Broken pipe"}, {36, "File name too long"},
+        {38, "Function not implemented"}, {40, "Too many levels of symbolic links"}, {61, "No data available"},
+        {95, "Operation not supported"}, {122, "Disk quota exceeded"}};
     for (const auto& [number, text] : texts)
         if (number == error) return text;
     return "Linux's error " + std::to_string(error);

@@ -4,7 +4,9 @@
 // its own, makes every file with its own umask and widens the mode of some by their names: the
 // POSIX owner, group and mode a file is to have are read and set by Linux's own calls, on the
 // descriptors Wine holds for the handles. Nor does Wine know the rules of folders shared by all
-// users, which are asked of Linux too. For the Windows implementations of platform/ only.
+// users, which are asked of Linux too; nor does it write a pipe, or remove a file from a folder
+// moved meanwhile, as Linux does, which Linux's own calls do. For the Windows implementations of
+// platform/ only.
 #pragma once
 
 #include <windows.h>
@@ -57,5 +59,30 @@ std::optional<std::string> keepMode(HANDLE file, unsigned mode);
 // write in, as /tmp is, or one its group alone may write in. The words that follow "cannot write
 // NAME: "; nothing where it may be, or Linux cannot be asked.
 std::optional<std::string> whyAnotherUsersFile(HANDLE folder, HANDLE file);
+
+// A device or a pipe is written as a Linux program writes it, by Linux's own calls: Wine's server
+// opens a pipe to be written whether a program reads it or not, and the values written into one
+// no program reads are lost.
+//
+// Opens what is at `name` of the folder open as `folder` to be written, as Linux opens it for a
+// program that writes it: a pipe waits until a program opens it to read. Never through a link put
+// there (O_NOFOLLOW), and never as the program's controlling terminal. 0, or Linux's error number.
+int openToWriteAt(int folder, const std::string& name, LinuxDescriptor& opened);
+
+// Writes all of `text` to `file`, as much at a time as it takes (a pipe, as much as its reader
+// makes room for), going on after a signal: 0, or Linux's error number (EPIPE where a pipe's
+// reader has gone).
+int writeAllTo(const LinuxDescriptor& file, const std::string& text);
+
+// Removes `name` from the folder open as `folder` where it is a name of the file open as `file`,
+// itself and not a link: 0, or Linux's error number (ENOENT where it names another file, or none).
+// Wine's server removes a file only by the name it was opened by, which a folder on the way moved
+// since leads elsewhere.
+int removeFromFolder(int folder, const std::string& name, const LinuxDescriptor& file);
+
+// Where the open file lies now, as Linux names it from the root, whatever folder was moved since
+// it was opened (of a file with no name left, the name it had, and " (deleted)"); nothing where
+// Linux does not say.
+std::optional<std::string> linuxNameOf(const LinuxDescriptor& file);
 
 }  // namespace platform

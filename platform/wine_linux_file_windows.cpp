@@ -16,6 +16,15 @@ namespace {
 constexpr int noSuchAttribute = 61;  // ENODATA
 constexpr int notSupported = 95;     // EOPNOTSUPP
 constexpr int notPermitted = 1;      // EPERM
+constexpr int noEntry = 2;           // ENOENT
+constexpr int interrupted = 4;       // EINTR
+constexpr int inputOutput = 5;       // EIO
+
+// What openat takes, the same on both processors: O_WRONLY, O_NOCTTY, O_NOFOLLOW, O_CLOEXEC.
+constexpr int writeOnly = 01;
+constexpr int noControllingTerminal = 0400;
+constexpr int notThroughLink = 0400000;
+constexpr int closedOnExec = 02000000;
 
 const char* const accessList = "system.posix_acl_access";
 const char* const defaultAccessList = "system.posix_acl_default";
@@ -229,6 +238,55 @@ std::optional<std::string> whyAnotherUsersFile(HANDLE folder, HANDLE file)
         statusOf(entry, entryOwnership) != 0)
         return std::nullopt;
     return whyAnotherUsersEntryIsKept(ownerAndModeOf(folderOwnership), entryOwnership.owner, linuxUser());
+}
+
+int openToWriteAt(int folder, const std::string& name, LinuxDescriptor& opened)
+{
+    for (;;) {
+        const std::intptr_t result = linuxCall(linuxCalls.openat, folder, reinterpret_cast<std::intptr_t>(name.c_str()),
+                                               writeOnly | noControllingTerminal | notThroughLink | closedOnExec);
+        const int error = errorOf(result);
+        if (error == interrupted) continue;
+        if (error == 0) opened.reset(static_cast<int>(result));
+        return error;
+    }
+}
+
+int writeAllTo(const LinuxDescriptor& file, const std::string& text)
+{
+    for (std::size_t written = 0; written < text.size();) {
+        const std::intptr_t step = linuxCall(linuxCalls.write, file.get(), reinterpret_cast<std::intptr_t>(text.data() + written),
+                                             static_cast<std::intptr_t>(text.size() - written));
+        const int error = errorOf(step);
+        if (error == interrupted) continue;
+        if (error != 0) return error;
+        // A file that takes nothing of what is left will take no more.
+        if (step == 0) return inputOutput;
+        written += static_cast<std::size_t>(step);
+    }
+    return 0;
+}
+
+int removeFromFolder(int folder, const std::string& name, const LinuxDescriptor& file)
+{
+    LinuxStatus there;
+    LinuxStatus opened;
+    if (const int error = linuxStatusAt(folder, name.c_str(), linux_names::linkItself, there)) return error;
+    if (const int error = statusOf(file, opened)) return error;
+    if (!isSameFile(there, opened)) return noEntry;
+    return errorOf(linuxCall(linuxCalls.unlinkat, folder, reinterpret_cast<std::intptr_t>(name.c_str()), 0));
+}
+
+std::optional<std::string> linuxNameOf(const LinuxDescriptor& file)
+{
+    const std::string link = "/proc/self/fd/" + std::to_string(file.get());
+    std::string name(4096, '\0');  // PATH_MAX, the longest name Linux gives
+    const std::intptr_t length = linuxCall(linuxCalls.readlinkat, linux_names::workingFolder,
+                                           reinterpret_cast<std::intptr_t>(link.c_str()),
+                                           reinterpret_cast<std::intptr_t>(name.data()), static_cast<std::intptr_t>(name.size()));
+    if (errorOf(length) != 0 || name.front() != '/') return std::nullopt;
+    name.resize(static_cast<std::size_t>(length));
+    return name;
 }
 
 }  // namespace platform

@@ -54,7 +54,7 @@ struct LinuxPlace {
 // ignores case); nothing where it gives none, or does not run the program.
 std::optional<std::string> posixNameUnderWine(const std::wstring& path);
 
-// The Windows name Wine gives a POSIX name; nothing where it gives none.
+// The full Windows name Wine gives a POSIX name from the root; nothing where it gives none.
 std::optional<std::wstring> windowsNameUnderWine(const std::string& name);
 
 // The name Linux gives what a descriptor holds now, or the program's working folder

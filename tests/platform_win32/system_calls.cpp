@@ -8,6 +8,7 @@
 #include <set>
 #include <utility>
 
+#include "platform/wine_linux_calls.h"
 #include "platform/wrapped_imports.h"
 
 namespace system_calls {
@@ -305,12 +306,19 @@ std::intptr_t linuxCallStandIn(std::intptr_t call, std::intptr_t a, std::intptr_
 {
     if (system_calls::linuxCalling)
         if (const std::optional<std::intptr_t> answer = system_calls::linuxCalling(call, {a, b, c, d, e})) return *answer;
+    constexpr std::intptr_t notPermitted = -1;  // EPERM
+    if (system_calls::keepsFilesMade && call == platform::linuxCalls.unlinkat) return notPermitted;
     return realLinuxCall(call, a, b, c, d, e);
 }
 
 namespace system_calls {
 
 bool leftIfEndedNow(const FileKey& file) { return !isMarked(file); }
+
+std::intptr_t linuxItself(std::intptr_t call, const LinuxArguments& arguments)
+{
+    return realLinuxCall(call, arguments[0], arguments[1], arguments[2], arguments[3], arguments[4]);
+}
 
 void forgetMarks()
 {

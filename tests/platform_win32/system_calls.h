@@ -57,7 +57,7 @@ extern bool asWindows;
 extern std::string hostSystem;
 
 // Whether the system keeps every file made, as a Linux folder marked append-only does under Wine:
-// a file marked to go when closed stays.
+// a file marked to go when closed stays, and Linux removes none (unlinkat).
 extern bool keepsFilesMade;
 
 // Whether a program ended now would leave a file it made: it was made, or last marked by a
@@ -86,6 +86,10 @@ extern std::function<BOOL(const wchar_t* text, DWORD count, DWORD* written)> con
 // or an error number negated), or nothing for Linux's own.
 using LinuxArguments = std::array<std::intptr_t, 5>;
 extern std::function<std::optional<std::intptr_t>(std::intptr_t call, const LinuxArguments& arguments)> linuxCalling;
+
+// One of Linux's own calls made as Linux makes it, whatever stand-in is in place: a test's own, or
+// a stand-in's that goes on to Linux with other arguments.
+std::intptr_t linuxItself(std::intptr_t call, const LinuxArguments& arguments);
 
 // Forgets what it was told of marks and of handles opened, so that a file's number or a handle the
 // system gives again is not taken for the one that had it.

@@ -935,11 +935,15 @@ TEST_F(ReplacedFile, UnderWineOnLinuxWhatANameReachesMustBeWhatTheWalkFound)
             written = true;
             return true;
         };
-        // Once the draft is made (its name) or written (the former file's).
+        // Once the draft is made (its name) or written (the former file's). The folder walked to is
+        // the one the output's name is first looked for in.
+        std::intptr_t walkedTo = -1;
         system_calls::linuxCalling = [&](std::intptr_t call, const system_calls::LinuxArguments& arguments) {
             const char* const named = reinterpret_cast<const char*>(arguments[1]);
-            const bool hidden = call == platform::linuxCalls.statx && arguments[0] >= 0 && named != nullptr &&
-                                std::string(named).rfind(c.hidden, 0) == 0 && (c.hidden[0] == '.' || written);
+            if (call != platform::linuxCalls.statx || arguments[0] < 0 || named == nullptr) return std::optional<std::intptr_t>();
+            if (walkedTo < 0 && std::string(named) == "values – walked.csv") walkedTo = arguments[0];
+            const bool hidden = arguments[0] == walkedTo && std::string(named).rfind(c.hidden, 0) == 0 &&
+                                (c.hidden[0] == '.' || written);
             return hidden ? std::optional<std::intptr_t>(-2) : std::nullopt;
         };
         EXPECT_EQ(writeRefusal(output, "today\n"), "cannot write " + output + ": " + c.refusal) << c.label;
@@ -957,6 +961,278 @@ TEST_F(ReplacedFile, UnderWineOnLinuxWhatANameReachesMustBeWhatTheWalkFound)
     };
     EXPECT_EQ(checkRefusal(output), "cannot write " + output + ": it was replaced while the values were made");
     system_calls::linuxCalling = nullptr;
+}
+
+// Linux's calls a test makes itself, to make what Wine makes no Windows program (a pipe, a link),
+// and to move a folder as another program would.
+struct TestLinuxCalls {
+    std::intptr_t mknodat, renameat, symlinkat, read;
+};
+#if defined(__x86_64__)
+constexpr TestLinuxCalls testLinuxCalls{259, 264, 266, 0};
+#else
+constexpr TestLinuxCalls testLinuxCalls{297, 302, 304, 3};
+#endif
+constexpr std::intptr_t pipeType = 010000;                              // S_IFIFO
+constexpr std::intptr_t readOnly = 0, readNow = 04000, writeOnly = 01;  // O_RDONLY, O_NONBLOCK, O_WRONLY
+constexpr std::intptr_t interrupted = 4;                                // EINTR
+
+std::intptr_t pointer(const std::string& text) { return reinterpret_cast<std::intptr_t>(text.c_str()); }
+
+// The POSIX name Wine gives a file of the test's.
+std::string posixName(const fs::path& path) { return platform::posixNameUnderWine(path.wstring()).value_or(""); }
+
+// The pipe `pipe` (a POSIX name) opened to be read, by Linux's own calls: at once, whether a
+// program writes it or not, or once one does.
+platform::LinuxDescriptor openToRead(const std::string& pipe, bool waitForWriter)
+{
+    const std::intptr_t opened =
+        system_calls::linuxItself(platform::linuxCalls.openat, {platform::linux_names::workingFolder, pointer(pipe),
+                                                                 waitForWriter ? readOnly : readNow, 0, 0});
+    return platform::LinuxDescriptor(platform::errorOf(opened) == 0 ? static_cast<int>(opened) : -1);
+}
+
+// What a pipe open to be read holds: all it holds now, where it was opened so, or all its writer
+// wrote, once it is done.
+std::string readAll(const platform::LinuxDescriptor& reading)
+{
+    std::string content;
+    char block[4096];
+    for (;;) {
+        const std::intptr_t step = system_calls::linuxItself(
+            testLinuxCalls.read, {reading.get(), reinterpret_cast<std::intptr_t>(block), sizeof block, 0, 0});
+        if (step == -interrupted) continue;
+        if (step <= 0) return content;
+        content.append(block, static_cast<std::size_t>(step));
+    }
+}
+
+// Removes the names given by Linux's own calls, as it goes: Wine would open a pipe to remove it,
+// and wait there for a program at its other end.
+struct RemovedByLinux {
+    std::vector<std::string> names;
+    ~RemovedByLinux()
+    {
+        for (const std::string& name : names)
+            system_calls::linuxItself(platform::linuxCalls.unlinkat,
+                                      {platform::linux_names::workingFolder, pointer(name), 0, 0, 0});
+    }
+};
+
+// writeWholeFile on a thread of its own, which a pipe no program reads keeps waiting.
+struct WriteOnThread {
+    std::string path;
+    std::string text;
+    std::string refusal;
+};
+
+DWORD WINAPI writeOnThread(void* writing)
+{
+    auto& write = *static_cast<WriteOnThread*>(writing);
+    write.refusal = writeRefusal(write.path, write.text);
+    return 0;
+}
+
+// Under Wine on Linux a pipe the walk found is opened and written by Linux's own calls, from the
+// folder the walk holds: the open waits for a program to read it, as on Linux, where Wine's server
+// would open a pipe no program reads and the values written into it would be lost. Written in the
+// pieces Linux takes, one cut short by a signal, they lose nothing. Something else at its name by
+// the time it is opened (another file, a link, even to the pipe itself) is refused, and kept. A
+// pipe made at a new output's name as its draft is made is written as one found there; one put in
+// the former file's place then is refused. One without write permission is refused before
+// anything is calculated, whoever runs the program, as on Linux.
+TEST_F(ReplacedFile, UnderWineOnLinuxAPipeIsWrittenAsOnLinux)
+{
+    if (!underWineOnLinux()) GTEST_SKIP() << "only Wine on Linux walks the path";
+    struct Case {
+        const char* label;
+        const char* former;  // null: the pipe is there; otherwise what is (a file, or "" for none) until the draft is made
+        bool readerFirst;    // a program reads the pipe before the values are written, or only later
+        std::function<void(const std::string& pipe)> atOpen;  // what is done to the pipe as it is opened
+        const char* refusal;
+        const char* kept;  // what is at the name then, where it is a file
+    };
+    const auto moved = [](const std::string& pipe) {
+        system_calls::linuxItself(testLinuxCalls.renameat, {platform::linux_names::workingFolder, pointer(pipe),
+                                                             platform::linux_names::workingFolder,
+                                                             pointer(pipe + ".moved"), 0});
+    };
+    const Case cases[] = {
+        {"read only later", nullptr, false, nullptr, nullptr, nullptr},
+        {"read in pieces", nullptr, true, nullptr, nullptr, nullptr},
+        {"made at a new name as the draft is made", "", true, nullptr, nullptr, nullptr},
+        {"put in the former file's place as the draft is made", "yesterday\n", true, nullptr,
+         "it was replaced while the values were made", nullptr},
+        {"another file put there", nullptr, true,
+         [&](const std::string& pipe) {
+             moved(pipe);
+             writeText(platform::fileName(*platform::windowsNameUnderWine(pipe)), "theirs\n");
+         },
+         "it was replaced while the values were made", "theirs\n"},
+        {"a link to it put there", nullptr, true,
+         [&](const std::string& pipe) {
+             moved(pipe);
+             const std::string target = pipe + ".moved";
+             system_calls::linuxItself(testLinuxCalls.symlinkat,
+                                       {pointer(target), platform::linux_names::workingFolder, pointer(pipe), 0, 0});
+         },
+         "it was replaced while the values were made", nullptr},
+    };
+    const std::string output = name("values – pipe");
+    const std::string pipe = posixName(platform::filePath(output));
+    std::string text;
+    for (int row = 0; row < 200; ++row) text += std::to_string(row) + ",the values\n";
+    for (const Case& c : cases) {
+        const RemovedByLinux removed{{pipe, pipe + ".moved"}};
+        // Made beside the name and moved there: a file's number freed there first could be the pipe's.
+        const auto makePipe = [&] {
+            const std::string made = pipe + ".made";
+            return system_calls::linuxItself(testLinuxCalls.mknodat, {platform::linux_names::workingFolder, pointer(made),
+                                                                      pipeType | 0600, 0, 0}) |
+                   system_calls::linuxItself(testLinuxCalls.renameat, {platform::linux_names::workingFolder, pointer(made),
+                                                                       platform::linux_names::workingFolder, pointer(pipe), 0});
+        };
+        platform::LinuxDescriptor reading;
+        if (c.former) {
+            if (*c.former) writeText(output, c.former);
+            system_calls::made = [&](const std::wstring& made, const system_calls::FileKey&) {
+                if (reading.isOpen() || fs::path(made).filename().wstring().rfind(L".cv", 0) != 0) return;
+                makePipe();
+                reading = openToRead(pipe, false);
+            };
+        }
+        else {
+            ASSERT_EQ(makePipe(), 0) << c.label;
+            if (c.readerFirst) reading = openToRead(pipe, false);
+        }
+        int pieces = 0;
+        system_calls::linuxCalling = [&](std::intptr_t call, const system_calls::LinuxArguments& arguments) {
+            if (call == platform::linuxCalls.openat && (arguments[2] & 03) == writeOnly && c.atOpen) c.atOpen(pipe);
+            if (call != platform::linuxCalls.write) return std::optional<std::intptr_t>();
+            if (pieces++ == 1) return std::optional<std::intptr_t>(-interrupted);
+            system_calls::LinuxArguments piece = arguments;
+            piece[2] = std::min<std::intptr_t>(piece[2], 7);
+            return std::optional<std::intptr_t>(system_calls::linuxItself(call, piece));
+        };
+        WriteOnThread write{output, text, ""};
+        const HANDLE writer = CreateThread(nullptr, 0, writeOnThread, &write, 0, nullptr);
+        ASSERT_NE(writer, nullptr);
+        if (!c.readerFirst) {
+            const bool waits = WaitForSingleObject(writer, 300) == WAIT_TIMEOUT;
+            EXPECT_TRUE(waits) << c.label << ": the write waits for a program to read the pipe: " << write.refusal;
+            reading = openToRead(pipe, waits);
+        }
+        WaitForSingleObject(writer, INFINITE);
+        CloseHandle(writer);
+        system_calls::linuxCalling = nullptr;
+        system_calls::made = nullptr;
+        const std::string got = readAll(reading);
+        if (c.refusal) {
+            EXPECT_EQ(write.refusal, "cannot write " + output + ": " + c.refusal) << c.label;
+            EXPECT_EQ(got, "") << c.label;
+        }
+        else {
+            EXPECT_EQ(write.refusal, "") << c.label;
+            EXPECT_EQ(got, text) << c.label << ": the reader got " << got.size() << " bytes";
+            EXPECT_GT(pieces, 2) << c.label << ": written by Linux's own calls";
+        }
+        if (c.kept) {
+            EXPECT_EQ(contentOf(platform::filePath(output)), c.kept) << c.label << ": kept";
+        }
+    }
+    const RemovedByLinux removed{{pipe}};
+    ASSERT_EQ(system_calls::linuxItself(testLinuxCalls.mknodat,
+                                        {platform::linux_names::workingFolder, pointer(pipe), pipeType | 0444, 0, 0}),
+              0);
+    const platform::LinuxDescriptor reading = openToRead(pipe, false);
+    const std::string readOnlyRefusal = "cannot write " + output + ": Permission denied";
+    EXPECT_EQ(checkRefusal(output), readOnlyRefusal);
+    EXPECT_EQ(writeRefusal(output, text), readOnlyRefusal);
+    EXPECT_EQ(readAll(reading), "");
+}
+
+// Under Wine on Linux Wine's server removes a draft only by the name it was made by, and its
+// folder's name is asked again: once the folder has moved (another user's, swapped for a link as
+// the draft takes the output's name), that name leads elsewhere, and the draft would stay where
+// the folder went, unsaid. Linux removes it from the folder the walk holds, which went with it, and
+// nothing else there: a file put at its name, the draft moved away by another program, stays. Where
+// the draft stays, the message says where the values are, as its folder is named now.
+TEST_F(ReplacedFile, UnderWineOnLinuxADraftGoesFromTheFolderTheWalkHolds)
+{
+    if (!underWineOnLinux()) GTEST_SKIP() << "only Wine on Linux walks the path";
+    const fs::path inside = folder / L"inside";
+    const fs::path went = folder / L"went";
+    const auto folderMoved = [&](const fs::path&) {
+        system_calls::linuxItself(testLinuxCalls.renameat,
+                                  {platform::linux_names::workingFolder, pointer(posixName(inside)),
+                                   platform::linux_names::workingFolder, pointer(posixName(folder) + "/went"), 0});
+    };
+    struct Case {
+        const char* label;
+        std::function<void(const fs::path& draft)> meanwhile;  // done as the draft takes the output's name
+        DWORD placing;        // what the system answers it then
+        bool removable;       // Linux removes files from the folder
+        bool goes;            // no draft is left
+        std::string refusal;  // the message's start, after "cannot write NAME: "
+        std::vector<std::string> left;  // what the other files left in the draft's folder hold
+    };
+    const std::string denied = platform::systemErrorText(ERROR_ACCESS_DENIED);
+    const Case cases[] = {
+        {"its folder moved, refused", folderMoved, ERROR_ACCESS_DENIED, true, true, denied, {}},
+        {"its folder moved, its name taken, the path walked again", folderMoved, ERROR_ALREADY_EXISTS, true, true,
+         platform::systemErrorText(ERROR_FILE_NOT_FOUND), {}},
+        {"its folder moved, refused, and kept", folderMoved, ERROR_ACCESS_DENIED, false, false,
+         denied + " The values are in ", {}},
+        {"its folder moved, its name taken, and kept", folderMoved, ERROR_ALREADY_EXISTS, false, false,
+         "its name was taken as the values were about to take it. The values are in ", {}},
+        {"another file put at its name, refused",
+         [](const fs::path& draft) {
+             system_calls::linuxItself(testLinuxCalls.renameat,
+                                       {platform::linux_names::workingFolder, pointer(posixName(draft)),
+                                        platform::linux_names::workingFolder, pointer(posixName(draft) + ".moved"), 0});
+             writeText(platform::fileName(draft), "theirs\n");
+         },
+         ERROR_ACCESS_DENIED, true, false, denied + " The values are in ", {"theirs\n"}},
+    };
+    for (const Case& c : cases) {
+        fs::create_directories(inside);
+        const std::string output = platform::fileName(inside / L"values.csv");
+        fs::path draft;
+        system_calls::made = [&](const std::wstring& name, const system_calls::FileKey&) {
+            if (draft.empty()) draft = name;
+        };
+        system_calls::placing = [&](system_calls::Placing, const std::wstring&) {
+            if (!draft.empty()) c.meanwhile(std::exchange(draft, fs::path(L"done")));
+            SetLastError(c.placing);
+            return false;
+        };
+        system_calls::keepsFilesMade = !c.removable;
+        const std::string refusal = writeRefusal(output, "today\n");
+        system_calls::keepsFilesMade = false;
+        system_calls::placing = nullptr;
+        system_calls::made = nullptr;
+        const std::string start = "cannot write " + output + ": " + c.refusal;
+        EXPECT_EQ(refusal.substr(0, start.size()), start) << c.label << ": " << refusal;
+        const fs::path where = fs::exists(went) ? went : inside;
+        std::vector<fs::path> drafts;
+        std::vector<std::string> left;
+        for (const auto& entry : fs::directory_iterator(where)) {
+            if (contentOf(entry.path()) == "today\n") drafts.push_back(entry.path());
+            else left.push_back(contentOf(entry.path()));
+        }
+        EXPECT_EQ(left, c.left) << c.label;
+        if (c.goes) {
+            EXPECT_EQ(refusal, start) << c.label;
+            EXPECT_TRUE(drafts.empty()) << c.label << ": " << platform::fileName(drafts.front());
+        }
+        else {
+            ASSERT_EQ(drafts.size(), 1u) << c.label;
+            const std::string named = refusal.substr(start.size(), refusal.size() - start.size() - 1);
+            EXPECT_EQ(fs::canonical(platform::filePath(named)), fs::canonical(drafts.front())) << c.label << ": " << named;
+        }
+        fs::remove_all(inside);
+        fs::remove_all(went);
+    }
 }
 
 // What the system would refuse only once the values are written is refused before they are

@@ -25,7 +25,8 @@
 #   folder the run began in, under its new name;
 # - run by another user than root (in `all`), that user's 2775 file of a group they are not in is
 #   refused and kept, Linux having taken the set-group-ID bit from its successor without an error;
-# and a pipe (FIFO) is opened to be written once: its reader gets the values whole.
+# and a pipe (FIFO) is opened as on Linux, waiting for its reader, which gets the values whole; a
+# run stopped as it waits ends with Ctrl+C's status.
 # Run as: check_wine_output.sh WORK CHECKS PROGRAM RUNNER..., with WORK a folder of the test's
 # own, CHECKS `all`, or `some` for a few runs that still make every Linux call (2775 replaced, a
 # new file with umask 077, the access list, another user's link, a link to /dev/stdout, whose walk
@@ -117,24 +118,54 @@ listed()
     [ "$(getfacl -cn "$file")" = "$before" ] || fail "$file lost its access list"
 }
 
-# A pipe read by another program: opened to be written and closed before the values are, it
-# would tell its reader that all had been written.
-piped()
+# Prints the process started as $1 in the background, or its child, once one of its threads waits
+# in Linux's open of a pipe for a program at the other end; false where it ends first, or waits
+# there for none within twenty seconds.
+waiting_at_pipe()
 {
-    mkfifo pipe
-    cat pipe > piped.csv &
-    local reader=$!
-    run pipe
-    local status=$?
-    [ "$status" -eq 0 ] || fail "a pipe: status $status: $(cat err.txt)"
-    # A reader whose pipe was never written waits for a writer: it is not waited for long.
-    for ((wait = 0; wait < 50; wait++)); do
-        kill -0 "$reader" 2> /dev/null || break
+    local tries process task waits
+    for ((tries = 0; tries < 200; tries++)); do
+        for process in "$1" $(pgrep -P "$1"); do
+            for task in /proc/"$process"/task/*; do
+                waits=
+                read -r waits 2> /dev/null < "$task/wchan"
+                [ "$waits" = wait_for_partner ] || continue
+                echo "$process"
+                return 0
+            done
+        done
+        kill -0 "$1" 2> /dev/null || return 1
         sleep 0.1
     done
-    kill "$reader" 2> /dev/null
-    wait "$reader"
+    return 1
+}
+
+# A pipe is opened to be written as on Linux: the run waits until a program reads it, and that
+# program gets the values whole (a pipe opened to be written and closed before the values are
+# would tell its reader that all had been written). Stopped while it waits, the run ends as Ctrl+C
+# ends it (58): it never ends with status 0 while no program got the values.
+piped()
+{
+    mkfifo pipe unread
+    run pipe &
+    local writer=$!
+    waiting_at_pipe "$writer" > /dev/null || fail "a pipe no program reads yet: the run did not wait: $(cat err.txt)"
+    timeout 20 cat pipe > piped.csv
+    wait "$writer"
+    local status=$?
+    [ "$status" -eq 0 ] || fail "a pipe: status $status: $(cat err.txt)"
     cmp -s piped.csv book.csv || fail "a pipe's reader got $(wc -c < piped.csv) bytes, not the values"
+    run unread &
+    writer=$!
+    local waiting
+    if waiting=$(waiting_at_pipe "$writer"); then
+        kill -INT "$waiting"
+    else
+        fail "a pipe no program reads: the run did not wait: $(cat err.txt)"
+    fi
+    wait "$writer"
+    status=$?
+    [ "$status" -eq 58 ] || fail "a pipe no program reads, the run stopped as it waits: status $status: $(cat err.txt)"
 }
 
 # A run refused with status 1 and the words $2 after "cannot write $1: ".
