@@ -963,21 +963,8 @@ TEST_F(ReplacedFile, UnderWineOnLinuxWhatANameReachesMustBeWhatTheWalkFound)
     system_calls::linuxCalling = nullptr;
 }
 
-// Linux's calls a test makes itself, to make what Wine makes no Windows program (a pipe, a link),
-// and to move a folder as another program would.
-struct TestLinuxCalls {
-    std::intptr_t mknodat, renameat, symlinkat, read;
-};
-#if defined(__x86_64__)
-constexpr TestLinuxCalls testLinuxCalls{259, 264, 266, 0};
-#else
-constexpr TestLinuxCalls testLinuxCalls{297, 302, 304, 3};
-#endif
-constexpr std::intptr_t pipeType = 010000;                              // S_IFIFO
-constexpr std::intptr_t readOnly = 0, readNow = 04000, writeOnly = 01;  // O_RDONLY, O_NONBLOCK, O_WRONLY
-constexpr std::intptr_t interrupted = 4;                                // EINTR
-
-std::intptr_t pointer(const std::string& text) { return reinterpret_cast<std::intptr_t>(text.c_str()); }
+constexpr std::intptr_t writeOnly = 01;     // O_WRONLY
+constexpr std::intptr_t interrupted = 4;  // EINTR
 
 // The POSIX name Wine gives a file of the test's.
 std::string posixName(const fs::path& path) { return platform::posixNameUnderWine(path.wstring()).value_or(""); }
@@ -986,9 +973,9 @@ std::string posixName(const fs::path& path) { return platform::posixNameUnderWin
 // program writes it or not, or once one does.
 platform::LinuxDescriptor openToRead(const std::string& pipe, bool waitForWriter)
 {
-    const std::intptr_t opened =
-        system_calls::linuxItself(platform::linuxCalls.openat, {platform::linux_names::workingFolder, pointer(pipe),
-                                                                 waitForWriter ? readOnly : readNow, 0, 0});
+    const int flags = waitForWriter ? linux_flags::readOnly : linux_flags::notWaiting;
+    const std::intptr_t opened = system_calls::linuxItself(
+        platform::linuxCalls.openat, {platform::linux_names::workingFolder, pointer(pipe), flags, 0, 0});
     return platform::LinuxDescriptor(platform::errorOf(opened) == 0 ? static_cast<int>(opened) : -1);
 }
 
@@ -1000,7 +987,7 @@ std::string readAll(const platform::LinuxDescriptor& reading)
     char block[4096];
     for (;;) {
         const std::intptr_t step = system_calls::linuxItself(
-            testLinuxCalls.read, {reading.get(), reinterpret_cast<std::intptr_t>(block), sizeof block, 0, 0});
+            makingCalls.read, {reading.get(), reinterpret_cast<std::intptr_t>(block), sizeof block, 0, 0});
         if (step == -interrupted) continue;
         if (step <= 0) return content;
         content.append(block, static_cast<std::size_t>(step));
@@ -1053,7 +1040,7 @@ TEST_F(ReplacedFile, UnderWineOnLinuxAPipeIsWrittenAsOnLinux)
         const char* kept;  // what is at the name then, where it is a file
     };
     const auto moved = [](const std::string& pipe) {
-        system_calls::linuxItself(testLinuxCalls.renameat, {platform::linux_names::workingFolder, pointer(pipe),
+        system_calls::linuxItself(makingCalls.renameat, {platform::linux_names::workingFolder, pointer(pipe),
                                                              platform::linux_names::workingFolder,
                                                              pointer(pipe + ".moved"), 0});
     };
@@ -1073,7 +1060,7 @@ TEST_F(ReplacedFile, UnderWineOnLinuxAPipeIsWrittenAsOnLinux)
          [&](const std::string& pipe) {
              moved(pipe);
              const std::string target = pipe + ".moved";
-             system_calls::linuxItself(testLinuxCalls.symlinkat,
+             system_calls::linuxItself(makingCalls.symlinkat,
                                        {pointer(target), platform::linux_names::workingFolder, pointer(pipe), 0, 0});
          },
          "it was replaced while the values were made", nullptr},
@@ -1087,9 +1074,9 @@ TEST_F(ReplacedFile, UnderWineOnLinuxAPipeIsWrittenAsOnLinux)
         // Made beside the name and moved there: a file's number freed there first could be the pipe's.
         const auto makePipe = [&] {
             const std::string made = pipe + ".made";
-            return system_calls::linuxItself(testLinuxCalls.mknodat, {platform::linux_names::workingFolder, pointer(made),
-                                                                      pipeType | 0600, 0, 0}) |
-                   system_calls::linuxItself(testLinuxCalls.renameat, {platform::linux_names::workingFolder, pointer(made),
+            return system_calls::linuxItself(makingCalls.mknodat, {platform::linux_names::workingFolder, pointer(made),
+                                                                      linux_flags::pipe | 0600, 0, 0}) |
+                   system_calls::linuxItself(makingCalls.renameat, {platform::linux_names::workingFolder, pointer(made),
                                                                        platform::linux_names::workingFolder, pointer(pipe), 0});
         };
         platform::LinuxDescriptor reading;
@@ -1141,8 +1128,8 @@ TEST_F(ReplacedFile, UnderWineOnLinuxAPipeIsWrittenAsOnLinux)
         }
     }
     const RemovedByLinux removed{{pipe}};
-    ASSERT_EQ(system_calls::linuxItself(testLinuxCalls.mknodat,
-                                        {platform::linux_names::workingFolder, pointer(pipe), pipeType | 0444, 0, 0}),
+    ASSERT_EQ(system_calls::linuxItself(makingCalls.mknodat,
+                                        {platform::linux_names::workingFolder, pointer(pipe), linux_flags::pipe | 0444, 0, 0}),
               0);
     const platform::LinuxDescriptor reading = openToRead(pipe, false);
     const std::string readOnlyRefusal = "cannot write " + output + ": Permission denied";
@@ -1163,7 +1150,7 @@ TEST_F(ReplacedFile, UnderWineOnLinuxADraftGoesFromTheFolderTheWalkHolds)
     const fs::path inside = folder / L"inside";
     const fs::path went = folder / L"went";
     const auto folderMoved = [&](const fs::path&) {
-        system_calls::linuxItself(testLinuxCalls.renameat,
+        system_calls::linuxItself(makingCalls.renameat,
                                   {platform::linux_names::workingFolder, pointer(posixName(inside)),
                                    platform::linux_names::workingFolder, pointer(posixName(folder) + "/went"), 0});
     };
@@ -1187,7 +1174,7 @@ TEST_F(ReplacedFile, UnderWineOnLinuxADraftGoesFromTheFolderTheWalkHolds)
          "its name was taken as the values were about to take it. The values are in ", {}},
         {"another file put at its name, refused",
          [](const fs::path& draft) {
-             system_calls::linuxItself(testLinuxCalls.renameat,
+             system_calls::linuxItself(makingCalls.renameat,
                                        {platform::linux_names::workingFolder, pointer(posixName(draft)),
                                         platform::linux_names::workingFolder, pointer(posixName(draft) + ".moved"), 0});
              writeText(platform::fileName(draft), "theirs\n");
