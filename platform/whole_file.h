@@ -80,24 +80,29 @@ public:
 // look, and what hands nothing on (another hard link, its access time) is none; the draft takes the
 // file's place by exchanging the two names where the file system can, and puts back what it
 // displaced unless that is the file checked, unchanged, so that nothing put at the name or changed
-// after the last look is replaced; where that cannot be put back, the write throws saying where it
-// is, the values then in place. A file made at the name of a new one in the instant the values
-// would take it is dealt with as any file found there (replaced, handing on what it has, or refused
-// and kept), and a name taken so twice is refused. Once the file is in place its folder is made
-// safe on disk (on POSIX systems, where the
-// folder cannot be synced, its whole file system; on Windows where the system lets the folder be
-// flushed), so that a write that returned survives a power cut; a sync that fails throws, the
-// values then in place. Under Wine on Linux the draft is its owner's alone from the instant it is
-// made, and a file renamed to its place is given again the mode it was to have, which Wine's server
-// widens by a name ending in .exe or .com; where that fails the write throws, the values then in
-// place. There the path is walked as on POSIX systems, by Linux's own calls, each link on it
-// judged by the same rules (platform/wine_linux_place.h), when the write is checked, when it
-// starts, and when it starts over; the draft is made in the folder the walk found, beside the file
-// a link leads to, and takes a new file's name only where nothing is there, anything made there in
-// that instant sending the write back to the path. On Windows (under Wine too) a file changed since
-// the write's checks found it (its change time moved, where the volume keeps one) is not replaced,
-// and kept; and a link made at the name of a new one in the instant the values would take it is
-// followed, as the path leads, never replaced.
+// after the last look is replaced; only the draft and what it displaced are ever removed, each
+// known by its identity, and whatever stays where it does not belong (what could not be put back, a
+// file put at the name meanwhile) is named in what the write throws, which says the values are in
+// place only where the name holds them. A file made at the name of a new one in the instant the
+// values would take it is dealt with as any file found there (replaced, handing on what it has, or
+// refused and kept), and a name taken so twice is refused. Once the file is in place its folder is
+// made safe on disk (on POSIX systems, where the folder cannot be synced, its whole file system; on
+// Windows where the system lets the folder be flushed), so that a write that returned survives a
+// power cut; a sync that fails throws, the values then in place. Under Wine on Linux the draft is
+// its owner's alone from the instant it is made, and a file renamed to its place is given again the
+// mode it was to have, which Wine's server widens by a name ending in .exe or .com; where that
+// fails the write throws, the values then in place. There the path is walked as on POSIX systems,
+// by Linux's own calls, each link on it judged by the same rules (platform/wine_linux_place.h), a
+// relative one from the working folder held since the program started
+// (platform/wine_linux_working_folder.h), when the write is checked, when it starts, and when it
+// starts over; a place Wine gives no Windows name that leads back to it is refused; a device or
+// pipe found is opened and written by Linux's own calls, a pipe waiting for its reader; the draft
+// is made in the folder the walk found, beside the file a link leads to, is removed from there on a
+// refusal (or named where it stays), and takes a new file's name only where nothing is there,
+// anything made there in that instant sending the write back to the path. On Windows (under Wine
+// too) a file changed since the write's checks found it (its change time moved, where the volume
+// keeps one) is not replaced, and kept; and a link made at the name of a new one in the instant the
+// values would take it is followed, as the path leads, never replaced.
 void writeWholeFile(const std::string& path, const std::string& text, const std::vector<SparedFile>& spared = {});
 
 // Throws what writeWholeFile would throw as things stand for the reasons that can be known before
