@@ -67,7 +67,8 @@ Options:
                     takes FILE's place once complete, keeping its owner, permissions and
                     attributes; never a file the run reads (the workbook, the --globals file,
                     the add-in), the program or a library it has loaded. A device, or a name
-                    of an open descriptor such as /dev/stdout, is written in place
+                    of an open descriptor such as /dev/stdout, is written in place; - is a
+                    file of that name, not standard output
   -h, --help        this text
 
 What each function computes and what its arguments mean is in docs/functions.md of the
