@@ -312,6 +312,21 @@ std::runtime_error notPlaced(Draft& draft, const std::string& path, const std::s
     return std::runtime_error(message);
 }
 
+// Throws SparedFileError when the file the draft would replace is one of `spared`, the draft then
+// gone; where the draft stays (its folder keeps it, or another program moved it), the refusal is a
+// write's that says where the values are.
+void requireNotSparedBeside(Draft& draft, const std::string& path, const FileIdentity& identity,
+                            const std::vector<SparedFile>& spared)
+{
+    try {
+        requireNotSpared(identity, spared);
+    }
+    catch (const SparedFileError& refusal) {
+        if (!draft.remove()) throw;
+        throw notPlaced(draft, path, refusal.what(), true);
+    }
+}
+
 // The draft at `name`: its handles closed, and then its folder flushed, as it now stays; throws
 // where it lost the mode it had as it took the name, the values then in place.
 void settle(Draft& draft, const std::string& path, const std::wstring& name)
@@ -411,7 +426,7 @@ bool putInPlace(Draft& draft, const std::string& path, const Target& target, con
         takeLinkedName(draft, path, whereLinkLeads(path, target.name));
         return true;
     }
-    requireNotSpared(replaced->identity, spared);
+    requireNotSparedBeside(draft, path, replaced->identity, spared);
     if (replaced->othersFile) throw notPlaced(draft, path, *replaced->othersFile, true);
     if (replaced->notWritable != ERROR_SUCCESS)
         throw notPlaced(draft, path, systemErrorText(replaced->notWritable), true);

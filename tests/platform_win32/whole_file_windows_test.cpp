@@ -1299,6 +1299,31 @@ TEST_F(ReplacedFile, AFolderThatKeepsEveryFileMadeIsRefused)
     EXPECT_EQ(contentOf(platform::filePath(output)), "yesterday\n");
 }
 
+// A file the program reads that is found only as the values are written (a library the add-in
+// loaded meanwhile) is refused then; where the draft's folder keeps the draft, the refusal says
+// where the values are, as every other refusal does.
+TEST_F(ReplacedFile, ADraftKeptBesideAFileTheProgramReadsIsNamed)
+{
+    const std::string output = name("values – read.csv");
+    writeText(output, "yesterday\n");
+    system_calls::keepsFilesMade = true;
+    std::string refusal;
+    try {
+        platform::writeWholeFile(output, "today\n", {{output, std::nullopt}});
+    }
+    catch (const platform::SparedFileError&) {
+        refusal = "refused as a file the program reads, the draft unsaid";
+    }
+    catch (const std::runtime_error& error) {
+        refusal = error.what();
+    }
+    system_calls::keepsFilesMade = false;
+    const std::string start = "cannot write " + output + ": the file to be written is one the program reads. " +
+                              output + " is as it was. The values are in ";
+    EXPECT_EQ(refusal.substr(0, start.size()), start) << refusal;
+    EXPECT_EQ(contentOf(platform::filePath(output)), "yesterday\n");
+}
+
 // A console's request to stop (Ctrl+C), made at the instant each file of a write is made, ends the
 // program only once the file is marked to go when closed: an end from the moment before would
 // leave it there, empty. Made here on a thread of the test's own, whose end of the program goes no
