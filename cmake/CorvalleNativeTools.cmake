@@ -22,15 +22,13 @@ function(corvalle_native_tools out_dir out_target)
     if(CORVALLE_TESTS AND NOT CORVALLE_ADDIN_ONLY)
       set(tests ON)
     endif()
-    # The build machine's compilers: an empty toolchain and no emulator; the environment's
-    # CMAKE_CXX_COMPILER_LAUNCHER still applies. The programs run briefly, once a build, so they
-    # are compiled quickly (no optimisation, no debug information) rather than made fast: without
-    # fast-math, optimisation changes no double the code computes.
+    # The programs run briefly, once a build: a folder of their own builds them quickly, and a
+    # native build's folder (.ci/run gives the default preset's) serves with what it has built.
     ExternalProject_Add(corvalle_native_tools
       SOURCE_DIR ${PROJECT_SOURCE_DIR}
       BINARY_DIR ${native}
-      CMAKE_ARGS -G Ninja -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O0 -g0 -DNDEBUG"
-                 -DCORVALLE_TESTS=${tests} -DCORVALLE_BENCH=OFF -DCMAKE_TOOLCHAIN_FILE= -DCMAKE_CROSSCOMPILING_EMULATOR=
+      CONFIGURE_COMMAND ${CMAKE_COMMAND} -D source=${PROJECT_SOURCE_DIR} -D folder=${native} -D tests=${tests}
+                        -P ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/configure_native_tools.cmake
       BUILD_COMMAND ${CMAKE_COMMAND} --build ${native} --target generate_functions
       BUILD_ALWAYS ON
       BUILD_BYPRODUCTS ${native}/docs/generate_functions
