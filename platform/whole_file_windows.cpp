@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/file_names.h"
+#include "platform/path_walk.h"
 #include "platform/windows_console.h"
 #include "platform/windows_draft.h"
 #include "platform/windows_file.h"
@@ -459,12 +460,12 @@ void requireWritePermission(const std::string& given, const LinuxPlace& place)
 // a pipe's reader ends the program, as any stop outside a step does.
 void writeInPlace(const std::string& given, const LinuxPlace& place, const std::string& text)
 {
-    constexpr int noEntry = 2, linkNotFollowed = 40;  // ENOENT, ELOOP
     requireWritePermission(given, place);
     LinuxDescriptor file;
     if (const int error = openToWriteAt(place.folder.get(), place.name, file)) {
-        if (error == noEntry) throw cannotWrite(given, removedMeanwhile);
-        throw cannotWrite(given, error == linkNotFollowed ? replacedMeanwhile : linuxErrorText(error));
+        if (error == linux_errors::noEntry) throw cannotWrite(given, removedMeanwhile);
+        // O_NOFOLLOW met a link put at its name since.
+        throw cannotWrite(given, error == linux_errors::tooManyLinks ? replacedMeanwhile : linuxErrorText(error));
     }
     LinuxStatus opened;
     if (const int error = linuxStatusAt(file.get(), "", linux_names::emptyPathMeansTheFile, opened))

@@ -144,7 +144,7 @@ std::optional<std::wstring> Draft::whereItStays(const LinuxDescriptor& draft) co
         if (GetFileAttributesW(name_.c_str()) == INVALID_FILE_ATTRIBUTES) return std::nullopt;
         return name_;
     }
-    const std::optional<std::string> linuxName = linuxNameOf(draft);
+    const std::optional<std::string> linuxName = linuxNameOf(draft.get());
     if (!linuxName) return name_;
     if (linuxName->ends_with(" (deleted)")) return std::nullopt;
     return windowsNameUnderWine(*linuxName).value_or(name_);

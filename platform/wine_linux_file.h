@@ -80,9 +80,4 @@ int writeAllTo(const LinuxDescriptor& file, const std::string& text);
 // since leads elsewhere.
 int removeFromFolder(int folder, const std::string& name, const LinuxDescriptor& file);
 
-// Where the open file lies now, as Linux names it from the root, whatever folder was moved since
-// it was opened (of a file with no name left, the name it had, and " (deleted)"); nothing where
-// Linux does not say.
-std::optional<std::string> linuxNameOf(const LinuxDescriptor& file);
-
 }  // namespace platform

@@ -277,16 +277,4 @@ int removeFromFolder(int folder, const std::string& name, const LinuxDescriptor&
     return errorOf(linuxCall(linuxCalls.unlinkat, folder, reinterpret_cast<std::intptr_t>(name.c_str()), 0));
 }
 
-std::optional<std::string> linuxNameOf(const LinuxDescriptor& file)
-{
-    const std::string link = "/proc/self/fd/" + std::to_string(file.get());
-    std::string name(4096, '\0');  // PATH_MAX, the longest name Linux gives
-    const std::intptr_t length = linuxCall(linuxCalls.readlinkat, linux_names::workingFolder,
-                                           reinterpret_cast<std::intptr_t>(link.c_str()),
-                                           reinterpret_cast<std::intptr_t>(name.data()), static_cast<std::intptr_t>(name.size()));
-    if (errorOf(length) != 0 || name.front() != '/') return std::nullopt;
-    name.resize(static_cast<std::size_t>(length));
-    return name;
-}
-
 }  // namespace platform

@@ -58,8 +58,9 @@ std::optional<std::string> posixNameUnderWine(const std::wstring& path);
 std::optional<std::wstring> windowsNameUnderWine(const std::string& name);
 
 // The name Linux gives what a descriptor holds now, or the program's working folder
-// (linux_names::workingFolder), whatever links led to it (its link in /proc/self); nothing where it
-// gives none from the root.
+// (linux_names::workingFolder), whatever links led to it and whatever folder was moved since (its
+// link in /proc/self; of a file with no name left, the name it had and " (deleted)"); nothing where
+// it gives none from the root.
 std::optional<std::string> linuxNameOf(int descriptor);
 
 // The place the full Windows name `path` leads to, walked from the root, or from the working
